@@ -1,0 +1,60 @@
+#pragma once
+// A fixed-width single-byte text field as the radio, the data file and the
+// channel file hold it. The bytes are kept exactly (NUL and space padding
+// included), because files are compared byte for byte by the unsaved-changes
+// check and written back unchanged.
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tolvaro {
+
+template <std::size_t N>
+struct FixedText {
+  std::array<char, N> bytes{};
+
+  // All bytes are spaces: the value of a fixed-width field nobody assigned.
+  static constexpr FixedText Blank() {
+    FixedText t;
+    t.bytes.fill(' ');
+    return t;
+  }
+
+  // Assigning a text to a fixed-width field: the text is cut to N bytes and
+  // padded on the right with spaces.
+  static constexpr FixedText From(std::string_view text) {
+    FixedText t = Blank();
+    std::copy_n(text.begin(), std::min(text.size(), N), t.bytes.begin());
+    return t;
+  }
+
+  // The value as it is commonly stored: the text followed by one NUL (when it
+  // fits), then space padding. Readers stop at the NUL (see TrimAtNul).
+  static constexpr FixedText WithNul(std::string_view text) {
+    std::string s(text);
+    s.push_back('\0');
+    return From(s);
+  }
+
+  static constexpr std::size_t size() { return N; }
+
+  // All N bytes as a string.
+  std::string Raw() const { return std::string(bytes.begin(), bytes.end()); }
+
+  // The value a reader sees: trailing spaces removed, then cut at the first NUL.
+  std::string Text() const {
+    std::string s = Raw();
+    const auto last = s.find_last_not_of(' ');
+    s.erase(last == std::string::npos ? 0 : last + 1);
+    const auto nul = s.find('\0');
+    if (nul != std::string::npos) s.erase(nul);
+    return s;
+  }
+
+  friend bool operator==(const FixedText&, const FixedText&) = default;
+};
+
+}  // namespace tolvaro
