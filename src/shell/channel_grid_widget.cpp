@@ -3,6 +3,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
+#include "shell/channel_grid.h"
+
 namespace tolvaro {
 namespace {
 
@@ -13,10 +15,6 @@ const QColor kHeaderText(0, 0, 155);
 const QColor kRowLabelText(0, 0, 255);
 const QColor kEvenRowBackground(250, 250, 240);
 
-QString RowLabel(int row) {
-  if (row <= 200) return QString::number(row - 1);
-  return row == 201 ? QStringLiteral("PA") : row == 202 ? QStringLiteral("PB") : QStringLiteral("VFO");
-}
 
 }  // namespace
 
@@ -36,12 +34,11 @@ ChannelGridWidget::ChannelGridWidget(QWidget* parent) : QTableWidget(kRows, kCol
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   // Widths of data columns 1..11 in twips (0 hides the column).
   constexpr int kWidths[kColumns] = {1400, 1400, 1200, 1000, 1500, 0, 1200, 1400, 1400, 1600, 0};
-  for (int c = 0; c < kColumns; ++c) {
-    if (kWidths[c] == 0 && c == 5) setColumnHidden(c, true);
-    else if (kWidths[c] > 0) setColumnWidth(c, Px(kWidths[c]));
-  }
+  for (int c = 0; c < kColumns; ++c)
+    if (kWidths[c] > 0) setColumnWidth(c, Px(kWidths[c]));
+  setColumnHidden(5, true);  // the aux-mode column has zero width
   for (int r = 0; r < kRows; ++r) {
-    auto* label = new QTableWidgetItem(RowLabel(r + 1));
+    auto* label = new QTableWidgetItem(QString::fromStdString(GridRowLabel(r + 1)));
     label->setForeground(kRowLabelText);
     label->setTextAlignment(Qt::AlignCenter);
     setVerticalHeaderItem(r, label);

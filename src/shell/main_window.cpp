@@ -14,6 +14,7 @@
 #include <QUrl>
 
 #include "shell/about_dialog.h"
+#include "shell/channel_grid.h"
 #include "shell/language_dialog.h"
 #include "shell/model_band_dialog.h"
 #include "shell/password_dialog.h"
@@ -91,7 +92,9 @@ MainWindow::MainWindow(AppState& state, ShellState& shell, DataActions& data, Pr
   ApplyLanguage();
   LoadShowTree();
   ShowListByData();
-  splitter_->setSizes({kInitialSplitter, std::max(1, width() - kInitialSplitter)});
+  // The tree starts wide enough for its longest caption.
+  const int treeWidth = std::max(kInitialSplitter, tree_->sizeHintForColumn(0) + 2 * tree_->indentation());
+  splitter_->setSizes({treeWidth, std::max(1, width() - treeWidth)});
 }
 
 void MainWindow::BuildMenus() {
@@ -173,11 +176,7 @@ void MainWindow::ApplyLanguage() {
   // The port button has no tooltip key of its own; it says what the menu says.
   for (QAction* action : toolBar_->actions())
     if (action->objectName() == QStringLiteral("TCommPort")) action->setToolTip(Q(lang.Text(1031)).remove('&'));
-  std::vector<std::string> titles = {lang.Text(1101), lang.Text(1140), lang.Text(1103), lang.Text(1104),
-                                     lang.Text(1106), lang.Text(1108), lang.Text(1109),
-                                     lang.Text(1107) + "\r\n" + lang.Text(1112),
-                                     lang.Text(1107) + "\r\n" + lang.Text(1113), lang.Text(1110), ""};
-  grid_->SetTitles(titles, lang.Text(3006));
+  grid_->SetTitles(GridTitles(lang), lang.Text(3006));
 }
 
 void MainWindow::SetCommandHandler(Command command, std::function<void()> handler) {
@@ -269,14 +268,19 @@ void MainWindow::LoadShowTree() {
 
 void MainWindow::ShowListByData() {
   setWindowTitle(Q(WindowTitle(state_, shell_.language)));
+  const GridContext context = MakeGridContext(state_, shell_.language, prompt_);
   grid_->setUpdatesEnabled(false);
-  for (int row = 1; row <= ChannelGridWidget::kRows; ++row) ReShowGrid(row);
+  for (int row = 1; row <= kGridRows; ++row) grid_->SetRowTexts(row, GridRowTexts(state_, row, context));
   grid_->setUpdatesEnabled(true);
 }
 
-void MainWindow::ReShowGrid(int row) { grid_->SetRowTexts(row, {}); }
+void MainWindow::ReShowGrid(int row) {
+  grid_->SetRowTexts(row, GridRowTexts(state_, row, MakeGridContext(state_, shell_.language, prompt_)));
+}
 
-void MainWindow::OnClipboardKey(char, int) {}
+void MainWindow::OnClipboardKey(char key, int row) {
+  if (GridClipboardKey(state_, shell_.clipboardFilled, key, row)) ReShowGrid(row);
+}
 
 void MainWindow::ReloadLanguage() {
   ApplyLanguage();

@@ -16,7 +16,7 @@ std::vector<std::string> SerialPortNames() {
 }
 
 PortDialog::PortDialog(const std::string& current, const Language& language, QWidget* parent)
-    : QDialog(parent), form_(current, language.Text(1403)) {
+    : QDialog(parent), form_(current, language.Text(1403), SerialPortNames()) {
   setObjectName(QStringLiteral("FrmComSet"));
   setWindowTitle(QText(language.Text(1401)));
   list_ = new QListWidget;

@@ -4,9 +4,9 @@
 
 namespace tolvaro {
 
-PortForm::PortForm(std::string current, std::string virtualLabel)
+PortForm::PortForm(std::string current, std::string virtualLabel, const std::vector<std::string>& ports)
     : virtualLabel_(std::move(virtualLabel)), chosen_(std::move(current)) {
-  Refresh({});
+  Refresh(ports);
 }
 
 void PortForm::Refresh(const std::vector<std::string>& ports) {

@@ -14,8 +14,8 @@ namespace tolvaro {
 class PortForm {
  public:
   // `current` is the configured port; `virtualLabel` the list text of the
-  // virtual radio.
-  PortForm(std::string current, std::string virtualLabel);
+  // virtual radio; `ports` the ports present now.
+  PortForm(std::string current, std::string virtualLabel, const std::vector<std::string>& ports);
 
   // Rebuilds the list from the ports present and selects the chosen port
   // again (the first item when it is gone).

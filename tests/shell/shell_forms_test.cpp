@@ -215,12 +215,11 @@ TEST(EmbeddedInfoForm, BandPositionAndFields) {
 }
 
 TEST(PortForm, VirtualRadioAlwaysListedAndSelectionSurvivesRefresh) {
-  PortForm form("ttyUSB1", "Virtual radio");
+  PortForm form("ttyUSB1", "Virtual radio", {});
   EXPECT_EQ(form.Items(), (std::vector<std::string>{"Virtual radio"}));
   EXPECT_EQ(form.Chosen(), kVirtualRadioPort);  // the configured port is not there
 
-  PortForm plugged("ttyUSB1", "Virtual radio");
-  plugged.Refresh({"ttyS0", "ttyUSB1"});
+  PortForm plugged("ttyUSB1", "Virtual radio", {"ttyS0", "ttyUSB1"});
   EXPECT_EQ(plugged.Selected(), 1);
   EXPECT_EQ(plugged.Chosen(), "ttyUSB1");
   plugged.Refresh({"ttyS0"});  // unplugged: the first item
