@@ -180,5 +180,19 @@ TEST(RevalidateChannelRefs, KeepsListedAndNoneRepointsTheRest) {
   EXPECT_EQ(a.AlarmChannel, 0);
 }
 
+TEST(RevalidateChannelRefs, AgainstTheChannelList) {
+  ChannelList list;
+  for (const int number : {12, 203, 7}) list.records[static_cast<std::size_t>(list.count++)].Number = static_cast<std::int16_t>(number);
+  ScanSettings s;
+  AlertSettings a;
+  s.PriorityChannel1 = 12;
+  s.PriorityChannel2 = 0;
+  a.AlarmChannel = 150;  // deleted: the last memory channel in list order
+  RevalidateChannelRefs(s, a, list);
+  EXPECT_EQ(s.PriorityChannel1, 12);
+  EXPECT_EQ(s.PriorityChannel2, 0);
+  EXPECT_EQ(a.AlarmChannel, 7);
+}
+
 }  // namespace
 }  // namespace tolvaro
