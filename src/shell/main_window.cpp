@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTime>
+#include <QTreeWidgetItemIterator>
 #include <QUrl>
 
 #include "shell/about_dialog.h"
@@ -93,7 +94,10 @@ MainWindow::MainWindow(AppState& state, ShellState& shell, DataActions& data, Pr
   LoadShowTree();
   ShowListByData();
   // The tree starts wide enough for its longest caption.
-  const int treeWidth = std::max(kInitialSplitter, tree_->sizeHintForColumn(0) + 2 * tree_->indentation());
+  int textWidth = 0;
+  for (QTreeWidgetItemIterator it(tree_); *it; ++it)
+    textWidth = std::max(textWidth, tree_->fontMetrics().horizontalAdvance((*it)->text(0)));
+  const int treeWidth = std::max(kInitialSplitter, textWidth + 3 * tree_->indentation());
   splitter_->setSizes({treeWidth, std::max(1, width() - treeWidth)});
 }
 
