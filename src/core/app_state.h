@@ -4,6 +4,7 @@
 // image used as scratch space between records and radio, and the file and
 // feature flags. Passed by reference; tests create as many as they like.
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "core/config_record.h"
 #include "core/identity.h"
 #include "core/radio_image.h"
+#include "testmode/test_data.h"
 
 namespace tolvaro {
 
@@ -43,6 +45,10 @@ struct AppState {
   FileState file;
   FeatureFlags features;
   bool testModeEnabled = false;
+  TestDataState testData;  // factory adjustment bytes, live and saved
+  // Clipboard-holds-data flags of the channel, 2-Tone and 5-Tone grids;
+  // a new configuration clears them.
+  std::array<bool, 3> gridClipboardFilled{};
   bool radioKilled = false;   // from the last read's identity reply
   bool radioStunned = false;
   bool encodeOk = true;
