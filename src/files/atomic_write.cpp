@@ -9,10 +9,14 @@
 
 namespace tolvaro {
 
-bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
+namespace {
+
+// Writes the bytes to a new temporary file beside `path` and flushes it.
+// Returns the temporary's name, or nothing (and no file) on failure.
+std::optional<std::string> WriteTemporary(const std::string& path, std::span<const std::uint8_t> bytes) {
   std::string tmpl = path + ".XXXXXX";
   const int fd = ::mkstemp(tmpl.data());
-  if (fd < 0) return false;
+  if (fd < 0) return std::nullopt;
   bool ok = true;
   std::size_t done = 0;
   while (ok && done < bytes.size()) {
@@ -24,9 +28,38 @@ bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> 
   // The new file gets ordinary permissions (mkstemp creates it 0600).
   ok = ok && ::fchmod(fd, 0644) == 0 && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
-  ok = ok && std::rename(tmpl.c_str(), path.c_str()) == 0;
-  if (!ok) std::remove(tmpl.c_str());
+  if (!ok) {
+    std::remove(tmpl.c_str());
+    return std::nullopt;
+  }
+  return tmpl;
+}
+
+}  // namespace
+
+bool WriteFilesAtomically(std::span<const FileContent> files) {
+  std::vector<std::string> temporaries;
+  temporaries.reserve(files.size());
+  bool ok = true;
+  for (const auto& file : files) {
+    auto tmp = WriteTemporary(file.path, file.bytes);
+    if (!tmp) {
+      ok = false;
+      break;
+    }
+    temporaries.push_back(std::move(*tmp));
+  }
+  for (std::size_t i = 0; ok && i < temporaries.size(); ++i) {
+    ok = std::rename(temporaries[i].c_str(), files[i].path.c_str()) == 0;
+  }
+  // Whatever was not renamed is left over and goes.
+  for (const auto& tmp : temporaries) std::remove(tmp.c_str());
   return ok;
+}
+
+bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
+  const FileContent file{path, bytes};
+  return WriteFilesAtomically(std::span<const FileContent>(&file, 1));
 }
 
 bool WriteFileAtomically(const std::string& path, const std::string& text) {
