@@ -1,16 +1,21 @@
 #pragma once
-// Option, scan and emergency alert records. (Being filled in: fields, codecs, defaults.)
+// Option, scan and emergency alert records, and the repair that keeps their
+// channel references pointing at channels that exist.
+
+#include <functional>
+
+#include "core/alert_settings.h"
+#include "core/option_settings.h"
+#include "core/scan_settings.h"
 
 namespace tolvaro {
 
-struct OptionSettings {
-  friend bool operator==(const OptionSettings&, const OptionSettings&) = default;
-};
-struct ScanSettings {
-  friend bool operator==(const ScanSettings&, const ScanSettings&) = default;
-};
-struct AlertSettings {
-  friend bool operator==(const AlertSettings&, const AlertSettings&) = default;
-};
+// Run after the channel list changed: PriorityChannel1, PriorityChannel2 and
+// AlarmChannel again name a listed memory channel or are 0. A reference of 0
+// ("none") stays 0; any other goes through `nearestChannelNumber`, which
+// returns its argument when that channel is listed, else the Number of the
+// last listed memory channel, else 0.
+void RevalidateChannelRefs(ScanSettings& scan, AlertSettings& alert,
+                           const std::function<int(int)>& nearestChannelNumber);
 
 }  // namespace tolvaro

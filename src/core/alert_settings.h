@@ -1,0 +1,52 @@
+#pragma once
+// Emergency alert settings: 12 bytes in the record and the data file, image
+// bytes 928..940 (byte 935 is never touched).
+//
+//  byte image  member                byte image  member
+//   0   928    AlarmMode               6   934   AlarmChannelMode
+//   1   929    AlarmIdType             7   936   AlarmChannel (image: value - 1)
+//   2   930    AlarmIdCode             8   937   AlarmCycle
+//   3   931    AlarmTime               9   938   LoneWorker
+//   4   932    AlarmTxTime            10   939   LoneWorkerPreAlert
+//   5   933    AlarmRxTime            11   940   LoneWorkerTime
+
+#include <cstddef>
+#include <cstdint>
+
+#include "core/radio_image.h"
+#include "files/byte_stream.h"
+
+namespace tolvaro {
+
+struct AlertSettings {
+  std::uint8_t AlarmMode = 0;           // 0..3
+  std::uint8_t AlarmIdType = 0;         // 0 none, 1 DTMF, 2 5-Tone
+  std::uint8_t AlarmIdCode = 0;         // DTMF dial memory 0..15 or 5-Tone entry 0..99
+  std::uint8_t AlarmTime = 0;           // 1..255 s
+  std::uint8_t AlarmTxTime = 0;         // 1..255 s
+  std::uint8_t AlarmRxTime = 0;         // 1..255 s
+  std::uint8_t AlarmChannelMode = 0;    // 0 lets the user pick AlarmChannel
+  std::uint8_t AlarmChannel = 0;        // channel Number 1..200, 0 none
+  std::uint8_t AlarmCycle = 0;          // 0 off, 1..255
+  std::uint8_t LoneWorker = 0;          // check box
+  std::uint8_t LoneWorkerPreAlert = 1;  // 1..254 s
+  std::uint8_t LoneWorkerTime = 5;      // 5..255 s
+
+  friend bool operator==(const AlertSettings&, const AlertSettings&) = default;
+};
+
+inline constexpr std::size_t kAlertSettingsFileSize = 12;
+
+// Every byte 0 except LoneWorkerPreAlert = 1 and LoneWorkerTime = 5.
+void SetDefaultAlert(AlertSettings& alert);
+
+// Cannot fail: bytes are stored as they are, AlarmChannel as value - 1 with
+// 0 (none) becoming 0xFF.
+void EncodeAlert(const AlertSettings& alert, RadioImage& image);
+// AlarmChannel reads as image byte + 1, so 0xFF reads as 0 (none).
+void DecodeAlert(const RadioImage& image, AlertSettings& alert);
+
+void Serialize(ByteWriter& out, const AlertSettings& alert);
+void Deserialize(ByteReader& in, AlertSettings& alert);
+
+}  // namespace tolvaro

@@ -1,0 +1,156 @@
+#include "core/option_settings.h"
+
+#include <string>
+
+#include "core/text_helpers.h"
+
+namespace tolvaro {
+namespace {
+
+constexpr std::size_t kMessageLength = 7;
+constexpr std::size_t kPasswordLength = 6;
+
+// Stores values into the image one byte at a time. The first value outside
+// 0..255 stops every later store, so the image keeps exactly the bytes
+// written before the fault.
+class CheckedByteStore {
+ public:
+  explicit CheckedByteStore(RadioImage& image) : image_(image) {}
+
+  void Put(std::size_t address, int value) {
+    if (!ok_) return;
+    if (value < 0 || value > 255) {
+      ok_ = false;
+      return;
+    }
+    image_[address] = static_cast<std::uint8_t>(value);
+  }
+
+  // The text cut with TrimAtNul, one byte per character, 0x00 after its end.
+  void PutText(std::size_t address, std::size_t width, const std::string& raw) {
+    const std::string text = TrimAtNul(raw);
+    for (std::size_t i = 0; i < width; ++i)
+      Put(address + i, i < text.size() ? static_cast<unsigned char>(text[i]) : 0);
+  }
+
+  bool Ok() const { return ok_; }
+
+ private:
+  RadioImage& image_;
+  bool ok_ = true;
+};
+
+// Characters up to the first 0x00 or 0xFF; the stored text carries a NUL
+// after them when it is shorter than the field.
+template <std::size_t N>
+FixedText<N> ReadStoppedText(const RadioImage& image, std::size_t address) {
+  std::string text;
+  for (std::size_t i = 0; i < N; ++i) {
+    const std::uint8_t b = image[address + i];
+    if (b == 0x00 || b == 0xFF) break;
+    text.push_back(static_cast<char>(b));
+  }
+  return FixedText<N>::WithNul(text);
+}
+
+std::int16_t Bit(std::uint8_t byte, int bit) { return static_cast<std::int16_t>((byte >> bit) & 1U); }
+
+}  // namespace
+
+void SetDefaultOptions(OptionSettings& options) { options = OptionSettings{}; }
+
+bool EncodeOptions(const OptionSettings& o, OptionRegionDtmfValues dtmf, RadioImage& image, Prompt& prompt) {
+  CheckedByteStore store(image);
+  store.Put(544, o.Option1702);
+  store.Put(545, o.Option1703);
+  store.Put(546, o.OptionChannel);
+  store.Put(547, o.Option1705);
+  store.Put(549, o.Option1707);
+  store.Put(550, o.Option1702Alt);
+  store.Put(551, o.Option1709);
+  store.Put(552, o.Option1710);
+  store.Put(553, 0);
+  store.Put(554, 0);
+  store.Put(555, o.ToneFrequency);
+  store.Put(556, o.Option1712);
+  store.Put(557, 0);
+  store.Put(558, o.Option1713);
+  store.Put(559, o.Option1714);
+  store.Put(560, o.Option1716 + 2 * o.TailToneElimination + 4 * dtmf.AniEnabled);
+  store.Put(561, o.Option1717);
+  store.Put(562, dtmf.SendTimeIndex);
+  store.Put(563, o.FunctionOperation + 2 * o.InternalFunctionOperation + 8 * o.InitializationKey);
+  store.Put(564, o.PhaseShift);
+  store.Put(565, o.Option1719);
+  store.Put(568, o.PowerOnPasswordEnabled);
+  store.PutText(region::kPowerOnMessage, kMessageLength, o.PowerOnMessage.Raw());
+  store.PutText(region::kPowerOnPassword, kPasswordLength, o.PowerOnPassword.Raw());
+  if (!store.Ok()) prompt.Tell(kOptionEncodeError, PromptIcon::Critical);
+  return store.Ok();
+}
+
+OptionRegionDtmfValues DecodeOptions(const RadioImage& image, OptionSettings& o) {
+  const auto at = [&image](std::size_t address) { return static_cast<std::int16_t>(image[address]); };
+  o.Option1702 = at(544);
+  o.Option1703 = at(545);
+  o.OptionChannel = at(546);
+  o.Option1705 = at(547);
+  o.Option1707 = at(549);
+  o.Option1702Alt = at(550) > 1 ? std::int16_t{0} : at(550);
+  o.Option1709 = at(551);
+  o.Option1710 = at(552);
+  o.ToneFrequency = at(555);
+  o.Option1712 = at(556);
+  o.Option1713 = at(558);
+  o.Option1714 = at(559);
+
+  const std::uint8_t flags = image[560];
+  o.Option1716 = Bit(flags, 0);
+  o.TailToneElimination = Bit(flags, 1);
+  OptionRegionDtmfValues dtmf;
+  dtmf.AniEnabled = Bit(flags, 2);
+
+  o.Option1717 = at(561);
+  dtmf.SendTimeIndex = at(562);
+
+  const std::uint8_t keys = image[563];
+  o.FunctionOperation = Bit(keys, 0);
+  o.InternalFunctionOperation = Bit(keys, 1);
+  o.InitializationKey = Bit(keys, 3);
+
+  o.PhaseShift = at(564);
+  o.Option1719 = at(565);
+  o.PowerOnPasswordEnabled = at(568);
+  o.PowerOnPassword = ReadStoppedText<kPasswordLength>(image, region::kPowerOnPassword);
+  o.PowerOnMessage = ReadStoppedText<kMessageLength>(image, region::kPowerOnMessage);
+  return dtmf;
+}
+
+namespace {
+// The 23 numbers in file order, shared by both directions.
+template <typename Options, typename Visit>
+void ForEachNumber(Options& o, Visit visit) {
+  for (auto* field : {&o.Option1702, &o.Option1703, &o.OptionChannel, &o.Option1705, &o.Option1707,
+                      &o.Option1702Alt, &o.Option1709, &o.Option1710, &o.ToneFrequency, &o.Option1712,
+                      &o.Option1713, &o.Option1714, &o.Option1716, &o.TailToneElimination, &o.Option1717,
+                      &o.FunctionOperation, &o.InternalFunctionOperation, &o.InitializationKey, &o.PhaseShift,
+                      &o.Option1719, &o.Option1706, &o.Option1708, &o.Option1715})
+    visit(*field);
+}
+}  // namespace
+
+void Serialize(ByteWriter& out, const OptionSettings& o) {
+  ForEachNumber(o, [&out](std::int16_t v) { out.I16(v); });
+  out.Text(o.PowerOnMessage);
+  out.I16(o.PowerOnPasswordEnabled);
+  out.Text(o.PowerOnPassword);
+}
+
+void Deserialize(ByteReader& in, OptionSettings& o) {
+  ForEachNumber(o, [&in](std::int16_t& v) { v = in.I16(); });
+  in.Text(o.PowerOnMessage);
+  o.PowerOnPasswordEnabled = in.I16();
+  in.Text(o.PowerOnPassword);
+}
+
+}  // namespace tolvaro

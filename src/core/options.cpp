@@ -1,0 +1,23 @@
+#include "core/options.h"
+
+#include <cstdint>
+
+namespace tolvaro {
+namespace {
+
+void Revalidate(std::uint8_t& ref, const std::function<int(int)>& nearest) {
+  if (ref == 0) return;  // "none" is a valid choice and stays
+  const int n = nearest(ref);
+  ref = (n >= 0 && n <= 255) ? static_cast<std::uint8_t>(n) : std::uint8_t{0};
+}
+
+}  // namespace
+
+void RevalidateChannelRefs(ScanSettings& scan, AlertSettings& alert,
+                           const std::function<int(int)>& nearestChannelNumber) {
+  Revalidate(scan.PriorityChannel1, nearestChannelNumber);
+  Revalidate(scan.PriorityChannel2, nearestChannelNumber);
+  Revalidate(alert.AlarmChannel, nearestChannelNumber);
+}
+
+}  // namespace tolvaro

@@ -1,0 +1,55 @@
+#pragma once
+// Scan settings: 14 bytes, the same in the record, the image (944..957) and
+// the data file.
+//
+//  byte image  member             byte image  member
+//   0   944    ScanMode             7   951   ScanType
+//   1   945    PriorityMode         8   952   ScanEntryTone
+//   2   946    RevertChannel        9   953   ScanWaitTime (25 ms units)
+//   3   947    LookBackTimeA       10   954   PriorityGroup1   \  image holds
+//   4   948    LookBackTimeB       11   955   PriorityChannel1  | value - 1
+//   5   949    RxResumeDelay       12   956   PriorityGroup2    | (0 -> 0xFF)
+//   6   950    TxResumeDelay       13   957   PriorityChannel2 /
+
+#include <cstddef>
+#include <cstdint>
+
+#include "core/radio_image.h"
+#include "files/byte_stream.h"
+
+namespace tolvaro {
+
+struct ScanSettings {
+  std::uint8_t ScanMode = 0;          // 0 or 1; 0 leaves the rest inactive
+  std::uint8_t PriorityMode = 0;      // 0 none, 1 channel 1, 2 channel 2, 3 both
+  std::uint8_t RevertChannel = 0;     // 0..7 in the revert-channel list
+  std::uint8_t LookBackTimeA = 5;     // (value + 5) x 0.1 s
+  std::uint8_t LookBackTimeB = 5;     // (value + 5) x 0.1 s
+  std::uint8_t RxResumeDelay = 0;     // (value + 1) x 0.1 s
+  std::uint8_t TxResumeDelay = 0;     // (value + 1) x 0.1 s
+  std::uint8_t ScanType = 0;          // 0..3
+  std::uint8_t ScanEntryTone = 0;     // check box
+  std::uint8_t ScanWaitTime = 0;      // 2..255, 25 ms units
+  std::uint8_t PriorityGroup1 = 0;    // carried through, never edited
+  std::uint8_t PriorityChannel1 = 0;  // channel Number 1..200, 0 none
+  std::uint8_t PriorityGroup2 = 0;    // carried through, never edited
+  std::uint8_t PriorityChannel2 = 0;  // channel Number 1..200, 0 none
+
+  friend bool operator==(const ScanSettings&, const ScanSettings&) = default;
+};
+
+inline constexpr std::size_t kScanSettingsFileSize = 14;
+
+// Every byte 0 except LookBackTimeA = LookBackTimeB = 5 (1.0 s).
+void SetDefaultScan(ScanSettings& scan);
+
+// Cannot fail: bytes are stored as they are, the last four as value - 1 with
+// 0 (none) becoming 0xFF.
+void EncodeScan(const ScanSettings& scan, RadioImage& image);
+// The last four bytes read as image byte + 1, so 0xFF reads as 0 (none).
+void DecodeScan(const RadioImage& image, ScanSettings& scan);
+
+void Serialize(ByteWriter& out, const ScanSettings& scan);
+void Deserialize(ByteReader& in, ScanSettings& scan);
+
+}  // namespace tolvaro
