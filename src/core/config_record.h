@@ -21,7 +21,7 @@ struct ConfigRecord {
   ScanSettings Scan;
   AlertSettings Alert;
   CommBook Book;
-  std::uint8_t DecodeTime = 0;  // 5-Tone decode time
+  std::uint8_t DecodeTime = kDefaultDecodeTime;  // 5-Tone decode time, list position 0..200
 
   friend bool operator==(const ConfigRecord&, const ConfigRecord&) = default;
 };

@@ -1,10 +1,120 @@
 #pragma once
-// 2-Tone settings. (Being filled in: record, codec, defaults.)
+// 2-Tone settings: the own code (two tones, or one long tone, out of the four
+// tone frequencies A..D), timing, and 32 decode entries; and their image codec.
+//
+// Frequencies are in 0.1 Hz. Counts are what the radio's tone generator and
+// detector use: own code 4 800 000 / f, decode entries 600 000 / f (f in Hz).
+//
+// Image layout (decimal offsets; "lo" = low byte first, "hi" = high byte first):
+//   768 FirstTone lo    770 SecondTone lo   772 FirstToneCount lo
+//   774 SecondToneCount lo   776 DecodeResponse  777..780 Timing1..4
+//   781 ResetTime  782 SideTone  783 Sequence
+//   784 ToneA hi  786 ToneB hi  788 ToneC hi  790 ToneD hi
+//   896..899 entry bitmap: bit e = 1 when entry e is free
+//   2816+16e entry slot:
+//     +0 Count1 lo | +2 Count2 lo | +4 Tone1 lo | +6 Tone2 lo | +8..+14 Name | +15 (kept)
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "core/fixed_text.h"
 
 namespace tolvaro {
 
-struct TwoToneSettings {
-  friend bool operator==(const TwoToneSettings&, const TwoToneSettings&) = default;
+class ByteReader;
+class ByteWriter;
+class Prompt;
+class RadioImage;
+
+inline constexpr std::size_t kTwoToneEntryCount = 32;
+inline constexpr std::size_t kTwoToneNameWidth = 7;
+inline constexpr int kTwoToneSequenceCount = 15;
+
+struct TwoToneEntry {
+  std::int16_t Free = 1;     // 0 in use, 1 free
+  std::uint16_t Count1 = 0;  // 600 000 / tone 1 (Hz)
+  std::uint16_t Count2 = 0;  // 0 when the entry has one tone
+  std::uint16_t Tone1 = 0;   // 0.1 Hz
+  std::uint16_t Tone2 = 0;   // 0.1 Hz, 0 when absent
+  FixedText<kTwoToneNameWidth> Name = FixedText<kTwoToneNameWidth>::WithNul("");
+  friend bool operator==(const TwoToneEntry&, const TwoToneEntry&) = default;
 };
+
+// Entry 0 of new data: in use, counts 14 920 and 5 172, tones 321.7 and
+// 928.1 Hz. (The counts are not 600 000 / f; the editor recomputes a count
+// when the user commits its tone.)
+inline TwoToneEntry NewDataTwoToneEntry() {
+  TwoToneEntry e;
+  e.Free = 0;
+  e.Count1 = 14920;
+  e.Count2 = 5172;
+  e.Tone1 = 3217;
+  e.Tone2 = 9281;
+  return e;
+}
+
+struct TwoToneSettings {
+  std::uint16_t FirstTone = 0;
+  std::uint16_t SecondTone = 0;  // 0 for the long types
+  std::uint8_t Sequence = 0;     // position in TwoToneSequenceName
+  std::uint16_t FirstToneCount = 0;
+  std::uint16_t SecondToneCount = 0;
+  std::uint8_t ResetTime = 0;       // 0..250 x 0.1 s
+  std::uint8_t DecodeResponse = 0;  // 0..2
+  std::uint8_t SideTone = 0;
+  std::uint16_t ToneA = 0;
+  std::uint16_t ToneB = 0;
+  std::uint16_t ToneC = 0;
+  std::uint16_t ToneD = 0;
+  std::uint8_t Timing1 = 0;  // 5..100 x 0.1 s
+  std::uint8_t Timing2 = 0;
+  std::uint8_t Timing3 = 0;
+  std::uint8_t Timing4 = 0;  // 0..20 x 100 ms
+  std::array<TwoToneEntry, kTwoToneEntryCount> Entry = NewDataEntries();
+
+  friend bool operator==(const TwoToneSettings&, const TwoToneSettings&) = default;
+
+ private:
+  static std::array<TwoToneEntry, kTwoToneEntryCount> NewDataEntries() {
+    std::array<TwoToneEntry, kTwoToneEntryCount> e{};
+    e[0] = NewDataTwoToneEntry();
+    return e;
+  }
+};
+
+inline constexpr std::size_t kTwoToneSettingsFileSize = 568;
+
+// Sequence types: which of the tones A..D (0..3) are the first and second
+// tone of the own code; the long types have no second tone (-1).
+struct TwoToneSequence {
+  std::string_view name;
+  int first;
+  int second;
+};
+inline constexpr std::array<TwoToneSequence, kTwoToneSequenceCount> kTwoToneSequences{{
+    {"A-B", 0, 1}, {"A-C", 0, 2}, {"A-D", 0, 3}, {"B-A", 1, 0}, {"B-C", 1, 2},
+    {"B-D", 1, 3}, {"C-A", 2, 0}, {"C-B", 2, 1}, {"C-D", 2, 3}, {"D-A", 3, 0},
+    {"D-B", 3, 1}, {"D-C", 3, 2}, {"Long A", 0, -1}, {"Long B", 1, -1}, {"Long C", 2, -1},
+}};
+
+// The 2-Tone values of new data.
+void SetDefaultTwoTone(TwoToneSettings& twoTone);
+
+// Writes the 2-Tone region (the entry bitmap must have been cleared to 0xFF
+// before, as ClearRadioImage does). Every field fits its image bytes by type,
+// so this encoder has nothing to refuse; it keeps the encoder signature so that
+// the whole-image encode treats every group alike.
+bool SetCommDataBy2Tone(const TwoToneSettings& twoTone, RadioImage& image, Prompt& prompt);
+
+// Reads the 2-Tone region; a sequence above 14 reads as 0.
+void GetCommDataBy2Tone(const RadioImage& image, TwoToneSettings& twoTone);
+
+// Entry i when it is in use, else the lowest entry in use, else 0.
+int ValidTwoToneEntry(const TwoToneSettings& twoTone, int i);
+
+void Serialize(ByteWriter& out, const TwoToneSettings& twoTone);
+void Deserialize(ByteReader& in, TwoToneSettings& twoTone);
 
 }  // namespace tolvaro

@@ -1,0 +1,219 @@
+#include "core/channel_codec.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/frequency.h"
+#include "core/text_helpers.h"
+
+namespace tolvaro {
+namespace {
+
+constexpr std::size_t kRecordBytes = 32;
+constexpr std::size_t kPttIdCodeLength = 5;
+constexpr std::size_t kNameOffset = 19;
+constexpr std::size_t kNameLength = 7;
+
+// A record field held in `width` bits of byte W+offset, from bit `shift`.
+struct PackedField {
+  std::size_t offset;
+  unsigned shift;
+  unsigned width;
+  std::int16_t ChannelRecord::*field;
+};
+
+// Every field stored as plain bits. The offset direction (+10 b0-1), the DCS
+// low bytes (+14, +15), the frequencies and the name need their own rules.
+constexpr auto kPackedFields = std::to_array<PackedField>({
+    {8, 0, 8, &ChannelRecord::StepIndex},
+    {9, 0, 1, &ChannelRecord::TxInhibit},
+    {9, 1, 1, &ChannelRecord::Reverse},
+    {9, 2, 2, &ChannelRecord::Bandwidth},
+    {9, 4, 1, &ChannelRecord::RxDcsInverted},
+    {9, 5, 1, &ChannelRecord::RxDcsHighBit},
+    {9, 6, 1, &ChannelRecord::PttIdDecode},
+    {10, 2, 2, &ChannelRecord::TxPower},
+    {10, 4, 1, &ChannelRecord::TxDcsInverted},
+    {10, 5, 1, &ChannelRecord::TxDcsHighBit},
+    {10, 6, 1, &ChannelRecord::Compander},
+    {10, 7, 1, &ChannelRecord::TalkAround},
+    {11, 0, 2, &ChannelRecord::RxToneMode},
+    {11, 2, 2, &ChannelRecord::TxToneMode},
+    {11, 4, 4, &ChannelRecord::DtmfCode},
+    {12, 0, 8, &ChannelRecord::RxCtcssIndex},
+    {13, 0, 8, &ChannelRecord::TxCtcssIndex},
+    {16, 0, 8, &ChannelRecord::OptionalSignal},
+    {17, 0, 8, &ChannelRecord::TwoToneCode},
+    {18, 0, 8, &ChannelRecord::FiveToneCode},
+    {26, 0, 8, &ChannelRecord::BusyLock},
+    {27, 0, 8, &ChannelRecord::ChannelByte27},
+    {28, 0, 4, &ChannelRecord::DtmfPttId},
+    {28, 4, 4, &ChannelRecord::FiveTonePttId},
+    {29, 0, 8, &ChannelRecord::SquelchMode},
+    {30, 0, 8, &ChannelRecord::Scrambler},
+});
+
+constexpr std::size_t kDirectionOffset = 10;
+constexpr std::size_t kRxDcsLowOffset = 14;
+constexpr std::size_t kTxDcsLowOffset = 15;
+constexpr int kDcsMax = 511;
+
+bool HasBitmapBits(int slot) { return slot != kSlotVFO; }
+bool IsMemorySlot(int slot) { return slot >= 0 && slot < kMemoryChannelCount; }
+
+std::size_t PttIdCodeAddress(int slot) {
+  return region::kChannelPttIdCodes + kPttIdCodeLength * static_cast<std::size_t>(slot);
+}
+
+std::uint8_t Bits(std::uint8_t byte, unsigned shift, unsigned width) {
+  return static_cast<std::uint8_t>((byte >> shift) & ((1U << width) - 1U));
+}
+
+void DecodeRecordBytes(std::span<const std::uint8_t, kRecordBytes> w, ChannelRecord& r) {
+  for (const auto& f : kPackedFields) {
+    r.*f.field = Bits(w[f.offset], f.shift, f.width);
+  }
+  if (r.TxPower == 3) r.TxPower = 2;
+  // Stored 0 off, 2 "-", 3 "+"; the unused 1 reads as off.
+  const int direction = Bits(w[kDirectionOffset], 0, 2);
+  r.OffsetDirection = static_cast<std::int16_t>(direction > 0 ? direction - 1 : 0);
+  r.RxDcsCode = static_cast<std::int16_t>(256 * r.RxDcsHighBit + w[kRxDcsLowOffset]);
+  r.TxDcsCode = static_cast<std::int16_t>(256 * r.TxDcsHighBit + w[kTxDcsLowOffset]);
+
+  const auto nameBytes = w.subspan<kNameOffset, kNameLength>();
+  const std::string raw(nameBytes.begin(), nameBytes.end());
+  r.Name = FixedText<7>::From(TrimAtNul(raw));
+}
+
+// The PTT-ID code of a memory channel: one hexadecimal digit per byte. Bytes
+// above 15 are damaged; they are repaired to 0 in the image.
+FixedText<5> DecodePttIdCode(RadioImage& image, int slot) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string code;
+  for (auto& b : image.Span(PttIdCodeAddress(slot), kPttIdCodeLength)) {
+    if (b > 15) b = 0;
+    code += kHex[b];
+  }
+  return FixedText<5>::From(code);
+}
+
+// Builds the 32 record bytes of one channel; nothing when a value does not fit.
+// Normalised values (DCS high bits, trimmed name) are stored back into `r`.
+std::optional<std::array<std::uint8_t, kRecordBytes>> EncodeRecordBytes(ChannelRecord& r) {
+  std::array<std::uint8_t, kRecordBytes> w{};
+  if (!DigitsToImage(r.RxFreq.Raw(), true, std::span<std::uint8_t, 4>(w.data(), 4))) return std::nullopt;
+  if (!DigitsToImage(r.TxOffset.Raw(), false, std::span<std::uint8_t, 4>(w.data() + 4, 4))) return std::nullopt;
+
+  if (r.RxDcsCode < 0 || r.RxDcsCode > kDcsMax || r.TxDcsCode < 0 || r.TxDcsCode > kDcsMax) return std::nullopt;
+  r.RxDcsHighBit = static_cast<std::int16_t>(r.RxDcsCode / 256);
+  r.TxDcsHighBit = static_cast<std::int16_t>(r.TxDcsCode / 256);
+  w[kRxDcsLowOffset] = static_cast<std::uint8_t>(r.RxDcsCode % 256);
+  w[kTxDcsLowOffset] = static_cast<std::uint8_t>(r.TxDcsCode % 256);
+
+  // A value wider than its field would spill into its neighbours' bits, so it
+  // fails the encode like a value that does not fit its byte.
+  for (const auto& f : kPackedFields) {
+    const int v = r.*f.field;
+    if (v < 0 || v >= (1 << f.width)) return std::nullopt;
+    w[f.offset] = static_cast<std::uint8_t>(w[f.offset] | (v << f.shift));
+  }
+  const int direction = r.OffsetDirection < 1 ? 0 : r.OffsetDirection + 1;
+  if (direction > 3) return std::nullopt;
+  w[kDirectionOffset] = static_cast<std::uint8_t>(w[kDirectionOffset] | direction);
+
+  // The name field holds at most seven bytes, so a name can never be too long
+  // here; it is trimmed and written space padded, or as zeros when empty.
+  const std::string name = r.Name.Text();
+  r.Name = FixedText<7>::From(name);
+  for (std::size_t i = 0; i < kNameLength; ++i) {
+    const auto c = i < name.size() ? static_cast<std::uint8_t>(name[i]) : std::uint8_t{0x20};
+    w[kNameOffset + i] = name.empty() ? std::uint8_t{0} : c;
+  }
+  return w;
+}
+
+// The digits of a memory channel's PTT-ID code, padded on the right with "0";
+// nothing when a digit is not hexadecimal.
+std::optional<std::array<std::uint8_t, kPttIdCodeLength>> EncodePttIdCode(ChannelRecord& r) {
+  std::string code = r.PttIdCode.Text();
+  r.PttIdCode = FixedText<5>::From(code);
+  code.resize(kPttIdCodeLength, '0');
+  std::array<std::uint8_t, kPttIdCodeLength> digits{};
+  for (std::size_t k = 0; k < kPttIdCodeLength; ++k) {
+    const auto v = HexDigitValue(code[k]);
+    if (!v) return std::nullopt;
+    digits[k] = static_cast<std::uint8_t>(*v);
+  }
+  return digits;
+}
+
+}  // namespace
+
+std::size_t ChannelRecordAddress(int slot) {
+  switch (slot) {
+    case kSlotPA: return region::kChannelPA;
+    case kSlotPB: return region::kChannelPB;
+    case kSlotVFO: return region::kChannelVFO;
+    default: return region::kMemoryChannels + kRecordBytes * static_cast<std::size_t>(slot);
+  }
+}
+
+void DecodeChannels(RadioImage& image, ChannelList& list) {
+  list.count = 0;
+  for (int slot = 0; slot <= kLastSlot; ++slot) {
+    const auto n = static_cast<std::size_t>(slot);
+    if (HasBitmapBits(slot) && image.Bit(region::kChannelEmptyBitmap, n)) continue;
+    const auto w = image.Span(ChannelRecordAddress(slot), kRecordBytes).first<kRecordBytes>();
+    const std::string rx = RxImageToDigits(w.first<4>());
+    if (rx == kNoFrequency) continue;
+
+    ChannelRecord r = list.records[static_cast<std::size_t>(list.count)];
+    r.Number = static_cast<std::int16_t>(slot + 1);
+    r.InUse = 1;
+    if (HasBitmapBits(slot)) r.ScanSkip = image.Bit(region::kScanSkipBitmap, n) ? 1 : 0;
+    r.RxFreq = FixedText<9>::From(rx);
+    r.TxOffset = FixedText<9>::From(TxImageToDigits(w.subspan<4, 4>()));
+    DecodeRecordBytes(w, r);
+    if (IsMemorySlot(slot)) r.PttIdCode = DecodePttIdCode(image, slot);
+
+    list.records[static_cast<std::size_t>(list.count)] = r;
+    ++list.count;
+  }
+}
+
+bool EncodeChannels(ChannelList& list, RadioImage& image, Prompt& prompt) {
+  const auto fail = [&prompt] {
+    prompt.Tell(kChannelEncodeErrorText);
+    return false;
+  };
+  if (list.count < 0 || list.count > kSlotCount) return fail();
+  for (int i = 0; i < list.count; ++i) {
+    ChannelRecord& r = list.records[static_cast<std::size_t>(i)];
+    const int slot = r.Number - 1;
+    if (slot < 0 || slot > kLastSlot) return fail();
+    const auto bytes = EncodeRecordBytes(r);
+    if (!bytes) return fail();
+    std::optional<std::array<std::uint8_t, kPttIdCodeLength>> code;
+    if (IsMemorySlot(slot)) {
+      code = EncodePttIdCode(r);
+      if (!code) return fail();
+    }
+
+    const auto n = static_cast<std::size_t>(slot);
+    if (HasBitmapBits(slot)) {
+      // Both bitmaps start all ones after the clear: a used channel clears its
+      // empty bit and a scanned channel its skip bit.
+      if (r.InUse == 1) image.SetBit(region::kChannelEmptyBitmap, n, false);
+      if (r.ScanSkip == 0) image.SetBit(region::kScanSkipBitmap, n, false);
+    }
+    auto w = image.Span(ChannelRecordAddress(slot), kRecordBytes);
+    // Byte +31 is not the channel's: it keeps what the clear left there.
+    std::copy(bytes->begin(), bytes->begin() + 31, w.begin());
+    if (code) std::copy(code->begin(), code->end(), image.Span(PttIdCodeAddress(slot), kPttIdCodeLength).begin());
+  }
+  return true;
+}
+
+}  // namespace tolvaro

@@ -1,0 +1,201 @@
+#include "core/frequency.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "core/text_helpers.h"
+
+namespace tolvaro {
+namespace {
+
+// 10 Hz units per MHz: the unit of the record text.
+constexpr double kUnitsPerMhz = 100000;
+// Nine decimal digits hold at most 9999.99999 MHz.
+constexpr double kMaxRecordUnits = 999999999;
+
+bool AllDigits(std::string_view s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The value of record text "DDDDddddd": the first four digits are whole MHz,
+// the rest the fraction.
+double RecordTextMhz(std::string_view digits) {
+  const auto whole = digits.substr(0, 4);
+  const auto fraction = digits.size() > 4 ? digits.substr(4) : std::string_view{};
+  double value = 0;
+  for (char c : whole) value = value * 10 + (c - '0');
+  double scale = 0.1;
+  for (char c : fraction) {
+    value += (c - '0') * scale;
+    scale /= 10;
+  }
+  return value;
+}
+
+// A number as plain text, as short as it reads back exactly ("400", "433.5").
+std::string PlainNumber(double v) {
+  char text[32];
+  const auto r = std::to_chars(text, text + sizeof text, v);
+  return std::string(text, r.ptr);
+}
+
+// The 10 Hz digit the image does not hold, from the last digit it does.
+char TenthDigit(char lastStored) {
+  switch (lastStored) {
+    case '2': return '5';  // ...0625, ...5625
+    case '3': return '3';  // ...0833
+    case '6': return '6';  // ...1666
+    case '7': return '5';  // ...1875
+    default: return '0';
+  }
+}
+
+// Four image bytes as eight hexadecimal characters.
+std::string ImageHex(std::span<const std::uint8_t, 4> bytes) {
+  std::string s;
+  for (auto b : bytes) s += ByteToHex2(b);
+  return s;
+}
+
+double Snap(double mhz, double low, int bandCode) {
+  const std::int64_t step = RasterStep(bandCode);
+  const auto base = static_cast<std::int64_t>(RoundHalfEven(low * kUnitsPerMhz));
+  auto x = static_cast<std::int64_t>(RoundHalfEven(mhz * kUnitsPerMhz));
+  const std::int64_t d = x - base;
+  const std::int64_t h = d % step;
+  const std::int64_t r = d % 2500;  // one 8.33 kHz cycle is three steps in 25 kHz
+  const auto o = static_cast<std::int64_t>(RoundHalfEven(static_cast<double>(r) / 833));
+  const bool onSixPointTwoFive = d % 625 == 0;
+  const bool onEightPointThree = r % 833 == 0;
+  if (h != 0 && !onSixPointTwoFive && !onEightPointThree) {
+    x -= h;  // down to the step raster
+  } else if (o == 3 && onEightPointThree) {
+    // ...2499 is the third 8.33 kHz step cut to 10 Hz; it means ...2500.
+    // Values on the step raster (such as ...2250) are left as they are.
+    x += 1;
+  }
+  return static_cast<double>(x) / kUnitsPerMhz;
+}
+
+double Check(double mhz, double low, double high, int bandCode, const BandCheck& band) {
+  if (mhz < low) {
+    band.prompt.Tell(band.outOfBandText, PromptIcon::Warning);
+    return low;
+  }
+  if (mhz <= high) return Snap(mhz, low, bandCode);
+  band.prompt.Tell(band.outOfBandText, PromptIcon::Warning);
+  return high;
+}
+
+}  // namespace
+
+std::string FormatMhz(double mhz) {
+  char text[48];
+  std::snprintf(text, sizeof text, mhz < 0 ? "-%09.5f" : "%09.5f", std::fabs(mhz));
+  return text;
+}
+
+std::string FreqTextToStored(std::string_view text) {
+  if (text.empty() || !IsNumeric(text)) return {};
+  // Text with a point and text without one read the same way: a number of
+  // MHz. Short integer text ("145") is thereby whole MHz, and so is longer
+  // integer text ("0145"), which keeps every result nine digits long.
+  const double units = std::round(NumericValue(text) * kUnitsPerMhz);
+  if (!(units >= 0 && units <= kMaxRecordUnits)) return {};
+  char out[16];
+  std::snprintf(out, sizeof out, "%09lld", static_cast<long long>(units));
+  return out;
+}
+
+std::string StoredToFreqText(std::string_view field, double rxLow, Prompt& prompt) {
+  const std::string digits = TrimAtNul(field);
+  if (digits.empty() || digits == "FFFFFFFFF") return {};
+  if (!AllDigits(digits)) {
+    prompt.Tell(kNotNumericText);
+    return PlainNumber(rxLow);
+  }
+  return FormatMhz(RecordTextMhz(digits));
+}
+
+std::string StoredToOffsetText(std::string_view field, Prompt& prompt) {
+  const std::string digits = TrimAtNul(field);
+  if (digits.empty() || digits == "FFFFFFFFF") return "0.00000";
+  if (!AllDigits(digits)) {
+    prompt.Tell(kNotNumericText);
+    return "0.00000";
+  }
+  char text[32];
+  std::snprintf(text, sizeof text, "%.5f", RecordTextMhz(digits));
+  return text;
+}
+
+std::string RxImageToDigits(std::span<const std::uint8_t, 4> bytes) {
+  // Only BCD digits make a frequency: hexadecimal letters (an erased 0xFF or a
+  // damaged byte) mean the slot holds no channel.
+  const std::string s = ImageHex(bytes);
+  if (!AllDigits(s)) return std::string(9, 'F');
+  return s + TenthDigit(s.back());
+}
+
+std::string TxImageToDigits(std::span<const std::uint8_t, 4> bytes) {
+  const std::string s = ImageHex(bytes);
+  if (!AllDigits(s)) return std::string(9, '0');
+  return s + TenthDigit(s.back());
+}
+
+bool DigitsToImage(std::string_view digits, bool receive, std::span<std::uint8_t, 4> out) {
+  std::string s(digits);
+  if (receive) {
+    s = TrimAtNul(s);
+    if (s.empty()) s = "FFFFFFFF";
+  }
+  s.resize(std::max<std::size_t>(s.size(), 8), '0');
+  std::array<std::uint8_t, 4> bytes{};
+  for (std::size_t i = 0; i < 4; ++i) {
+    const auto hi = HexDigitValue(s[2 * i]);
+    const auto lo = HexDigitValue(s[2 * i + 1]);
+    if (!hi || !lo) return false;
+    bytes[i] = static_cast<std::uint8_t>(*hi * 16 + *lo);
+  }
+  std::copy(bytes.begin(), bytes.end(), out.begin());
+  return true;
+}
+
+double SnapRxFreq(double mhz, const BandLimits& limits, int bandCode) { return Snap(mhz, limits.RxLow, bandCode); }
+double SnapTxFreq(double mhz, const BandLimits& limits, int bandCode) { return Snap(mhz, limits.TxLow, bandCode); }
+
+double CheckRxFreq(double mhz, const BandCheck& band) {
+  return Check(mhz, band.limits.RxLow, band.limits.RxHigh, band.bandCode, band);
+}
+double CheckTxFreq(double mhz, const BandCheck& band) {
+  return Check(mhz, band.limits.TxLow, band.limits.TxHigh, band.bandCode, band);
+}
+
+std::string CheckedRxText(std::string_view value, const BandCheck& band) {
+  if (IsNumeric(value)) return FormatMhz(CheckRxFreq(NumericValue(value), band));
+  band.prompt.Tell(band.outOfBandText, PromptIcon::Warning);
+  return FormatMhz(band.limits.RxLow);
+}
+
+std::string CheckedTxText(std::string_view value, const BandCheck& band) {
+  if (IsNumeric(value)) return FormatMhz(CheckTxFreq(NumericValue(value), band));
+  band.prompt.Tell(band.outOfBandText, PromptIcon::Warning);
+  return FormatMhz(band.limits.TxLow);
+}
+
+std::string NormalizeOffset(std::string_view offsetText, std::string_view rxText, int direction,
+                            const BandCheck& band) {
+  constexpr std::string_view kNoOffsetText = "000.00000";
+  if (!IsNumeric(offsetText) || !IsNumeric(rxText)) return std::string(kNoOffsetText);
+  const bool add = direction == 0 || direction == 2;
+  const double rx = NumericValue(rxText);
+  const double offset = NumericValue(offsetText);
+  const double wanted = add ? rx + offset : rx - offset;
+  // The fitted transmit frequency as it is shown, so the offset matches it.
+  const double tx = NumericValue(FormatMhz(CheckTxFreq(wanted, band)));
+  return FormatMhz(add ? tx - rx : rx - tx);
+}
+
+}  // namespace tolvaro

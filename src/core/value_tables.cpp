@@ -1,0 +1,53 @@
+#include "core/value_tables.h"
+
+#include <cstdio>
+
+namespace tolvaro {
+
+std::string CtcssToneText(int index) {
+  if (index < 0 || index >= static_cast<int>(kCtcssTones.size())) index = 0;
+  return std::string(kCtcssTones[static_cast<std::size_t>(index)]);
+}
+
+ComboList CtcssToneList() { return ComboList(kCtcssTones.begin(), kCtcssTones.end()); }
+
+std::string DcsCodeText(int value) {
+  if (value < 0 || value >= kDcsCodeCount) value = 0;
+  char text[8];
+  std::snprintf(text, sizeof text, "%03o", static_cast<unsigned>(value));
+  return text;
+}
+
+ComboList DcsCodeList() {
+  ComboList list;
+  list.reserve(kDcsCodeCount);
+  for (int v = 0; v < kDcsCodeCount; ++v) list.push_back(DcsCodeText(v));
+  return list;
+}
+
+ComboList DcsCodeListN() {
+  ComboList list = DcsCodeList();
+  for (auto& code : list) code += 'N';
+  return list;
+}
+
+std::string DcsDisplayText(int value, bool inverted) {
+  return "D" + DcsCodeText(value) + (inverted ? "I" : "N");
+}
+
+int GridBandwidthIndex(int stored) {
+  if (stored == 3) return 1;
+  return stored >= 0 && stored < static_cast<int>(kBandwidthTexts.size()) ? stored : 0;
+}
+
+std::string OptionalSignalGridText(int type, int dtmfCode, int twoToneCode, int fiveToneCode,
+                                   std::string_view noneText) {
+  switch (type) {
+    case 1: return "DTMF M" + std::to_string(dtmfCode + 1);
+    case 2: return "2tone " + std::to_string(twoToneCode);
+    case 3: return "5tone " + std::to_string(fiveToneCode);
+    default: return std::string(noneText);
+  }
+}
+
+}  // namespace tolvaro

@@ -1,0 +1,158 @@
+#include "signalling/two_tone.h"
+
+#include "core/radio_image.h"
+#include "files/byte_stream.h"
+#include "signalling/signal_codec.h"
+
+namespace tolvaro {
+
+namespace {
+
+constexpr std::size_t kBitmapBase = 896;
+constexpr std::size_t kEntriesBase = 2816;
+constexpr std::size_t kEntrySize = 16;
+
+void PutLowFirst(RadioImage& image, std::size_t at, std::uint16_t v) {
+  image[at] = static_cast<std::uint8_t>(v & 0xFF);
+  image[at + 1] = static_cast<std::uint8_t>(v >> 8);
+}
+void PutHighFirst(RadioImage& image, std::size_t at, std::uint16_t v) {
+  image[at] = static_cast<std::uint8_t>(v >> 8);
+  image[at + 1] = static_cast<std::uint8_t>(v & 0xFF);
+}
+std::uint16_t GetLowFirst(const RadioImage& image, std::size_t at) {
+  return static_cast<std::uint16_t>(image[at] | image[at + 1] << 8);
+}
+std::uint16_t GetHighFirst(const RadioImage& image, std::size_t at) {
+  return static_cast<std::uint16_t>(image[at] << 8 | image[at + 1]);
+}
+
+// The data file holds most 16-bit values high byte first (the tone
+// frequencies A..D low byte first); ByteWriter's I16 is low byte first.
+void WriteHighFirst(ByteWriter& out, std::uint16_t v) {
+  out.U8(static_cast<std::uint8_t>(v >> 8));
+  out.U8(static_cast<std::uint8_t>(v & 0xFF));
+}
+void WriteLowFirst(ByteWriter& out, std::uint16_t v) {
+  out.U8(static_cast<std::uint8_t>(v & 0xFF));
+  out.U8(static_cast<std::uint8_t>(v >> 8));
+}
+std::uint16_t ReadHighFirst(ByteReader& in) {
+  const std::uint16_t hi = in.U8();
+  return static_cast<std::uint16_t>(hi << 8 | in.U8());
+}
+std::uint16_t ReadLowFirst(ByteReader& in) {
+  const std::uint16_t lo = in.U8();
+  return static_cast<std::uint16_t>(lo | in.U8() << 8);
+}
+
+}  // namespace
+
+void SetDefaultTwoTone(TwoToneSettings& twoTone) { twoTone = TwoToneSettings{}; }
+
+bool SetCommDataBy2Tone(const TwoToneSettings& t, RadioImage& image, Prompt& /*prompt*/) {
+  PutLowFirst(image, 768, t.FirstTone);
+  PutLowFirst(image, 770, t.SecondTone);
+  PutLowFirst(image, 772, t.FirstToneCount);
+  PutLowFirst(image, 774, t.SecondToneCount);
+  image[776] = t.DecodeResponse;
+  image[777] = t.Timing1;
+  image[778] = t.Timing2;
+  image[779] = t.Timing3;
+  image[780] = t.Timing4;
+  image[781] = t.ResetTime;
+  image[782] = t.SideTone;
+  image[783] = t.Sequence;
+  PutHighFirst(image, 784, t.ToneA);
+  PutHighFirst(image, 786, t.ToneB);
+  PutHighFirst(image, 788, t.ToneC);
+  PutHighFirst(image, 790, t.ToneD);
+
+  for (std::size_t e = 0; e < kTwoToneEntryCount; ++e) {
+    const auto& entry = t.Entry[e];
+    if (entry.Free == 0) image.SetBit(kBitmapBase, e, false);
+    const std::size_t p = kEntriesBase + kEntrySize * e;
+    PutLowFirst(image, p, entry.Count1);
+    PutLowFirst(image, p + 2, entry.Count2);
+    PutLowFirst(image, p + 4, entry.Tone1);
+    PutLowFirst(image, p + 6, entry.Tone2);
+    signal_codec::WriteEntryName(image, p + 8, entry.Name);
+  }
+  return true;
+}
+
+void GetCommDataBy2Tone(const RadioImage& image, TwoToneSettings& t) {
+  t.FirstTone = GetLowFirst(image, 768);
+  t.SecondTone = GetLowFirst(image, 770);
+  t.FirstToneCount = GetLowFirst(image, 772);
+  t.SecondToneCount = GetLowFirst(image, 774);
+  t.DecodeResponse = image[776];
+  t.Timing1 = image[777];
+  t.Timing2 = image[778];
+  t.Timing3 = image[779];
+  t.Timing4 = image[780];
+  t.ResetTime = image[781];
+  t.SideTone = image[782];
+  t.Sequence = image[783] < kTwoToneSequenceCount ? image[783] : 0;
+  t.ToneA = GetHighFirst(image, 784);
+  t.ToneB = GetHighFirst(image, 786);
+  t.ToneC = GetHighFirst(image, 788);
+  t.ToneD = GetHighFirst(image, 790);
+
+  for (std::size_t e = 0; e < kTwoToneEntryCount; ++e) {
+    auto& entry = t.Entry[e];
+    entry.Free = image.Bit(kBitmapBase, e) ? 1 : 0;
+    const std::size_t p = kEntriesBase + kEntrySize * e;
+    entry.Count1 = GetLowFirst(image, p);
+    entry.Count2 = GetLowFirst(image, p + 2);
+    entry.Tone1 = GetLowFirst(image, p + 4);
+    entry.Tone2 = GetLowFirst(image, p + 6);
+    entry.Name = signal_codec::ReadEntryName(image, p + 8);
+  }
+}
+
+int ValidTwoToneEntry(const TwoToneSettings& t, int i) {
+  if (i >= 0 && i < static_cast<int>(kTwoToneEntryCount) && t.Entry[static_cast<std::size_t>(i)].Free == 0)
+    return i;
+  for (std::size_t e = 0; e < kTwoToneEntryCount; ++e)
+    if (t.Entry[e].Free == 0) return static_cast<int>(e);
+  return 0;
+}
+
+void Serialize(ByteWriter& out, const TwoToneSettings& t) {
+  WriteHighFirst(out, t.FirstTone);
+  WriteHighFirst(out, t.SecondTone);
+  out.U8(t.Sequence);
+  WriteHighFirst(out, t.FirstToneCount);
+  WriteHighFirst(out, t.SecondToneCount);
+  out.U8(t.ResetTime);
+  out.U8(t.DecodeResponse);
+  out.U8(t.SideTone);
+  for (auto v : {t.ToneA, t.ToneB, t.ToneC, t.ToneD}) WriteLowFirst(out, v);
+  for (auto v : {t.Timing1, t.Timing2, t.Timing3, t.Timing4}) out.U8(v);
+  for (const auto& e : t.Entry) {
+    out.I16(e.Free);
+    for (auto v : {e.Count1, e.Count2, e.Tone1, e.Tone2}) WriteHighFirst(out, v);
+    out.Text(e.Name);
+  }
+}
+
+void Deserialize(ByteReader& in, TwoToneSettings& t) {
+  t.FirstTone = ReadHighFirst(in);
+  t.SecondTone = ReadHighFirst(in);
+  t.Sequence = in.U8();
+  t.FirstToneCount = ReadHighFirst(in);
+  t.SecondToneCount = ReadHighFirst(in);
+  t.ResetTime = in.U8();
+  t.DecodeResponse = in.U8();
+  t.SideTone = in.U8();
+  for (auto* v : {&t.ToneA, &t.ToneB, &t.ToneC, &t.ToneD}) *v = ReadLowFirst(in);
+  for (auto* v : {&t.Timing1, &t.Timing2, &t.Timing3, &t.Timing4}) *v = in.U8();
+  for (auto& e : t.Entry) {
+    e.Free = in.I16();
+    for (auto* v : {&e.Count1, &e.Count2, &e.Tone1, &e.Tone2}) *v = ReadHighFirst(in);
+    in.Text(e.Name);
+  }
+}
+
+}  // namespace tolvaro
