@@ -11,6 +11,7 @@ void SetDefaultData(ConfigRecord& config) {
   SetDefaultDtmf(config.Dtmf);
   SetDefaultTwoTone(config.TwoTone);
   SetDefaultFiveTone(config.FiveTone);
+  config.DecodeTime = kDefaultDecodeTime;  // the 5-Tone byte kept outside its record
   SetDefaultOptions(config.Options);
   SetDefaultScan(config.Scan);
   SetDefaultAlert(config.Alert);
@@ -34,7 +35,7 @@ void NewConfiguration(AppState& state, const NewConfigurationSettings& settings)
   state.file.CommBookFileName = "new.cb";
   SetDefaultData(state.config);
   state.channels.count = 1;
-  MakeDefaultChannelList(state.channels, state.band);
+  MakeDefaultChannelList(state.channels, state.band.Limits);
   if (settings.isFirstRun) {
     // Without factory files the defaults themselves are the unmodified state.
     TakeSnapshot(state);

@@ -22,8 +22,8 @@ struct NewConfigurationSettings {
 
 inline constexpr std::string_view kFallbackFactoryFile = "ZT-914_3.dat";
 
-// Gives every record group its defaults: DTMF, 2-Tone, 5-Tone, options, scan,
-// emergency alert, communication book.
+// Gives every record group its defaults: DTMF, 2-Tone, 5-Tone (with the
+// decode time), options, scan, emergency alert, communication book.
 void SetDefaultData(ConfigRecord& config);
 
 // "<dataFolder>/Init/<model code>_<band code>.dat".

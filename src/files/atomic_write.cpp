@@ -40,20 +40,51 @@ std::optional<std::string> WriteTemporary(const std::string& path, std::span<con
 bool WriteFilesAtomically(std::span<const FileContent> files) {
   std::vector<std::string> temporaries;
   temporaries.reserve(files.size());
-  bool ok = true;
+  auto removeTemporaries = [&] {
+    for (const auto& tmp : temporaries) std::remove(tmp.c_str());
+  };
   for (const auto& file : files) {
     auto tmp = WriteTemporary(file.path, file.bytes);
     if (!tmp) {
-      ok = false;
-      break;
+      removeTemporaries();
+      return false;
     }
     temporaries.push_back(std::move(*tmp));
   }
-  for (std::size_t i = 0; ok && i < temporaries.size(); ++i) {
-    ok = std::rename(temporaries[i].c_str(), files[i].path.c_str()) == 0;
+  if (files.size() == 1) {
+    const bool ok = std::rename(temporaries[0].c_str(), files[0].path.c_str()) == 0;
+    if (!ok) removeTemporaries();
+    return ok;
   }
-  // Whatever was not renamed is left over and goes.
-  for (const auto& tmp : temporaries) std::remove(tmp.c_str());
+
+  // Several files: keep a hard link to every file being replaced, so that a
+  // rename failing half-way (say, a folder in the way) can put back the ones
+  // already replaced.
+  std::vector<std::string> backups(files.size());
+  bool ok = true;
+  for (std::size_t i = 0; ok && i < files.size(); ++i) {
+    if (!FileExists(files[i].path)) continue;
+    backups[i] = temporaries[i] + ".old";
+    if (::link(files[i].path.c_str(), backups[i].c_str()) != 0) {
+      backups[i].clear();
+      ok = false;
+    }
+  }
+  std::size_t renamed = 0;
+  while (ok && renamed < files.size()) {
+    if (std::rename(temporaries[renamed].c_str(), files[renamed].path.c_str()) != 0) break;
+    ++renamed;
+  }
+  ok = ok && renamed == files.size();
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (!ok && i < renamed) {
+      // Undo: the old file comes back, or the new one goes if there was none.
+      if (!backups[i].empty()) std::rename(backups[i].c_str(), files[i].path.c_str());
+      else std::remove(files[i].path.c_str());
+    }
+    if (!backups[i].empty()) std::remove(backups[i].c_str());
+  }
+  if (!ok) removeTemporaries();
   return ok;
 }
 

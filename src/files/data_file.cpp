@@ -133,7 +133,8 @@ bool LoadFallbackFile(AppState& state, const std::string& path) {
   loaded->config.DataBandCode = state.band.DataBandCode;
   AdoptAsSaved(state, path, std::move(*loaded));
   RestoreSnapshot(state);
-  MakeDefaultChannelList(state.channels, state.band);
+  state.channels.count = 1;
+  MakeDefaultChannelList(state.channels, state.band.Limits);
   TakeSnapshot(state);
   return true;
 }

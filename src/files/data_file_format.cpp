@@ -11,7 +11,7 @@ static_assert(2 + kDtmfSettingsFileSize + kTwoToneSettingsFileSize + kFiveToneSe
                       kCommBookFileSize + 1 ==
                   kDataFileSize,
               "the data file's members must add up to one 8586-byte record");
-static_assert(kChannelRecordFileSize == kChannelFileRecordSize);
+static_assert(kChannelFileRecordSize == 108);
 
 std::string ChannelFileName(std::string_view dataFileName) {
   const auto keep = dataFileName.size() >= 3 ? dataFileName.size() - 3 : 0;

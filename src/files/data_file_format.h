@@ -30,7 +30,6 @@
 namespace tolvaro {
 
 inline constexpr std::size_t kDataFileSize = 8586;
-inline constexpr std::size_t kChannelFileRecordSize = 108;
 
 // The data file name without its last three characters, followed by "fre":
 // "x.dat" gives "x.fre".

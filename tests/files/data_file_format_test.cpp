@@ -86,9 +86,9 @@ TEST(DataFileFormat, ChannelFileBytesRoundTrip) {
 TEST(DataFileFormat, ChannelRecordTextsAreWrittenAsTheirExactBytes) {
   ChannelList list;
   list.count = 1;
-  MakeDefaultChannelList(list, BandState{});
+  MakeDefaultChannelList(list, BandState{}.Limits);
   ChannelRecord named = list.records[0];
-  named.Name = decltype(named.Name)::From("AB");
+  named.Name = FixedText<7>::From("AB");
   list.records[1] = named;
   list.count = 2;
   const auto bytes = ChannelFileBytes(list);

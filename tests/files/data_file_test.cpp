@@ -117,9 +117,13 @@ TEST_F(DataFileTest, OpenFailuresShowFileErrorAndChangeNothing) {
 
   expectRefused("missing data file");
   WriteBytes(fre, goodChannels);
+  // Every shorter length. (Each length gets a new file: rewriting one file
+  // in place makes the file system flush it every time, which is slow.)
   for (std::size_t n = 0; n < goodData.size(); ++n) {
-    WriteBytes(dat, std::vector<std::uint8_t>(goodData.begin(), goodData.begin() + static_cast<std::ptrdiff_t>(n)));
-    ASSERT_FALSE(OpenDataFile(s, dat, prompt, kEnglish)) << "data file of " << n << " bytes";
+    const auto cut = dir.File("cut" + std::to_string(n) + ".dat");
+    WriteBytes(cut, std::vector<std::uint8_t>(goodData.begin(), goodData.begin() + static_cast<std::ptrdiff_t>(n)));
+    ASSERT_FALSE(OpenDataFile(s, cut, prompt, kEnglish)) << "data file of " << n << " bytes";
+    std::filesystem::remove(cut);
   }
   EXPECT_TRUE(Observable(s) == before);
   WriteBytes(dat, RandomDataFile(3, 204, 9));
@@ -131,23 +135,29 @@ TEST_F(DataFileTest, OpenFailuresShowFileErrorAndChangeNothing) {
   std::filesystem::remove(fre);
   expectRefused("missing channel file");
   for (std::size_t n = 0; n < goodChannels.size(); ++n) {
-    WriteBytes(fre, std::vector<std::uint8_t>(goodChannels.begin(), goodChannels.begin() + static_cast<std::ptrdiff_t>(n)));
-    ASSERT_FALSE(OpenDataFile(s, dat, prompt, kEnglish)) << "channel file of " << n << " bytes";
+    const auto base = dir.File("short" + std::to_string(n) + ".");
+    WriteBytes(base + "dat", goodData);
+    WriteBytes(base + "fre", std::vector<std::uint8_t>(goodChannels.begin(), goodChannels.begin() + static_cast<std::ptrdiff_t>(n)));
+    ASSERT_FALSE(OpenDataFile(s, base + "dat", prompt, kEnglish)) << "channel file of " << n << " bytes";
+    std::filesystem::remove(base + "dat");
+    std::filesystem::remove(base + "fre");
   }
   EXPECT_TRUE(Observable(s) == before);
 
   // Random files of every kind are refused or read, never half-read.
   for (std::uint32_t seed = 0; seed < 50; ++seed) {
-    WriteBytes(dat, testing::RandomBytes(seed % 2 ? kDataFileSize : seed * 97, seed));
-    WriteBytes(fre, testing::RandomBytes(seed * 300, seed + 1));
+    const auto base = dir.File("random" + std::to_string(seed) + ".");
+    WriteBytes(base + "dat", testing::RandomBytes(seed % 2 ? kDataFileSize : seed * 97, seed));
+    WriteBytes(base + "fre", testing::RandomBytes(seed * 300, seed + 1));
     AppState copy = s;
-    if (OpenDataFile(copy, dat, prompt, kEnglish)) {
+    if (OpenDataFile(copy, base + "dat", prompt, kEnglish)) {
       EXPECT_FALSE(IsDataModified(copy));
     } else {
       EXPECT_TRUE(Observable(copy) == before) << seed;
     }
   }
 
+  WriteBytes(dat, goodData);
   WriteBytes(fre, goodChannels);
   prompt.Clear();
   EXPECT_TRUE(OpenDataFile(s, dat, prompt, kEnglish));
@@ -167,7 +177,6 @@ TEST_F(DataFileTest, FailedSaveKeepsThePreviousFilesAndTheUnsavedChanges) {
   s.file.DataFileName = dat;
   ASSERT_TRUE(SaveDataFile(s, prompt, kEnglish));
   const auto oldData = ReadBytes(dat);
-  const auto oldChannels = ReadBytes(dir.File("keep.fre"));
 
   // The channel file cannot be replaced: a folder stands in its way.
   std::filesystem::remove(dir.File("keep.fre"));
@@ -181,7 +190,7 @@ TEST_F(DataFileTest, FailedSaveKeepsThePreviousFilesAndTheUnsavedChanges) {
   EXPECT_EQ(ReadBytes(dat), oldData);
   EXPECT_TRUE(Observable(s) == before);
   EXPECT_TRUE(IsDataModified(s));
-  (void)oldChannels;
+  EXPECT_TRUE(std::filesystem::is_directory(dir.File("keep.fre")));
 
   // Save As into a folder that does not exist keeps the old name.
   prompt.Clear();
@@ -290,7 +299,7 @@ TEST_F(DataFileTest, FallbackFileGivesItsDataWithTheDefaultChannelList) {
   EXPECT_EQ(s.config, fromFile);
   ChannelList expected;
   expected.count = 1;
-  MakeDefaultChannelList(expected, s.band);
+  MakeDefaultChannelList(expected, s.band.Limits);
   ASSERT_EQ(s.channels.count, 1);
   EXPECT_EQ(s.channels.records[0], expected.records[0]);
   EXPECT_FALSE(IsDataModified(s));

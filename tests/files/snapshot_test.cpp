@@ -26,7 +26,7 @@ TEST(Snapshot, EachKindOfChangeIsDetected) {
       {"channel count", [](AppState& s) { s.channels.count = 5; }},
       {"decode time", [](AppState& s) { s.config.DecodeTime ^= 1; }},
       {"channel field", [](AppState& s) { s.channels.records[2].ScanSkip ^= 1; }},
-      {"channel name", [](AppState& s) { s.channels.records[2].Name = decltype(s.channels.records[2].Name)::From("X"); }},
+      {"channel name", [](AppState& s) { s.channels.records[2].Name = FixedText<7>::From("X"); }},
       {"channel Number", [](AppState& s) { s.channels.records[5].Number = 150; }},
       {"DTMF", [](AppState& s) { s.config.Dtmf = DtmfSettings{}; }},
       {"2-Tone", [](AppState& s) { s.config.TwoTone = TwoToneSettings{}; }},
@@ -54,13 +54,13 @@ TEST(Snapshot, ChannelsAreMatchedByNumberAndTextsComparedAsRead) {
 
   // Bytes after a NUL, or trailing spaces instead of a NUL, do not count.
   auto& name = s.channels.records[1].Name;
-  name = decltype(name)::WithNul("AB");
+  name = FixedText<7>::WithNul("AB");
   TakeSnapshot(s);
   name.bytes[4] = 'Z';
   EXPECT_FALSE(IsDataModified(s));
-  name = decltype(name)::From("AB");
+  name = FixedText<7>::From("AB");
   EXPECT_FALSE(IsDataModified(s));
-  name = decltype(name)::From("AC");
+  name = FixedText<7>::From("AC");
   EXPECT_TRUE(IsDataModified(s));
 }
 

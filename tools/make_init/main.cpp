@@ -18,7 +18,7 @@
 #include "core/channels.h"
 #include "core/default_data.h"
 #include "core/options.h"
-#include "core/text_helpers.h"
+#include "core/frequency.h"
 #include "files/atomic_write.h"
 #include "files/data_file_format.h"
 
@@ -80,7 +80,7 @@ bool BuildConfiguration(const FileBlock& block, ConfigRecord& config, ChannelLis
 
   ChannelList defaults;
   defaults.count = 1;
-  MakeDefaultChannelList(defaults, band);
+  MakeDefaultChannelList(defaults, band.Limits);
   const ChannelRecord vfo = defaults.records[0];
 
   channels = ChannelList{};
@@ -92,6 +92,7 @@ bool BuildConfiguration(const FileBlock& block, ConfigRecord& config, ChannelLis
     }
     ChannelRecord record = vfo;
     record.Number = static_cast<std::int16_t>(line.number);
+    record.ScanSkip = 0;  // memory channels take part in scans (the VFO does not)
     record.RxFreq = decltype(record.RxFreq)::From(FreqTextToStored(line.mhz));
     record.Name = decltype(record.Name)::From(line.name);
     channels.records[static_cast<std::size_t>(channels.count++)] = record;
