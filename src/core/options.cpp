@@ -20,4 +20,8 @@ void RevalidateChannelRefs(ScanSettings& scan, AlertSettings& alert,
   Revalidate(alert.AlarmChannel, nearestChannelNumber);
 }
 
+void RevalidateChannelRefs(ScanSettings& scan, AlertSettings& alert, const ChannelList& channels) {
+  RevalidateChannelRefs(scan, alert, [&channels](int n) { return NearestChannelNumber(channels, n); });
+}
+
 }  // namespace tolvaro

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/alert_settings.h"
+#include "core/channels.h"
 #include "core/option_settings.h"
 #include "core/scan_settings.h"
 
@@ -17,5 +18,7 @@ namespace tolvaro {
 // last listed memory channel, else 0.
 void RevalidateChannelRefs(ScanSettings& scan, AlertSettings& alert,
                            const std::function<int(int)>& nearestChannelNumber);
+// The same against the channel list (NearestChannelNumber).
+void RevalidateChannelRefs(ScanSettings& scan, AlertSettings& alert, const ChannelList& channels);
 
 }  // namespace tolvaro

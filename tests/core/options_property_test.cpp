@@ -1,0 +1,91 @@
+// Random memory images: the option, scan, alert and book decoders accept any
+// bytes, and what they read survives an encode and a second decode.
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "core/comm_book.h"
+#include "core/options.h"
+#include "core/scripted_prompt.h"
+
+namespace tolvaro {
+namespace {
+
+RadioImage RandomImage(std::mt19937& rng) {
+  RadioImage image;
+  // Bias towards the bytes that end or cut fields (0x00, 0xFF, digits, spaces).
+  std::uniform_int_distribution<int> kind(0, 9);
+  std::uniform_int_distribution<int> any(0, 255);
+  std::uniform_int_distribution<int> digit('0', '9');
+  for (auto& b : image.All()) {
+    switch (kind(rng)) {
+      case 0: b = 0x00; break;
+      case 1: b = 0xFF; break;
+      case 2: case 3: b = static_cast<std::uint8_t>(digit(rng)); break;
+      case 4: b = ' '; break;
+      default: b = static_cast<std::uint8_t>(any(rng));
+    }
+  }
+  return image;
+}
+
+// Texts compare as a reader sees them: trailing spaces of a full-width text
+// are not sent to the radio.
+void ExpectSameOptions(const OptionSettings& a, const OptionSettings& b) {
+  OptionSettings x = a, y = b;
+  EXPECT_EQ(x.PowerOnMessage.Text(), y.PowerOnMessage.Text());
+  EXPECT_EQ(x.PowerOnPassword.Text(), y.PowerOnPassword.Text());
+  x.PowerOnMessage = y.PowerOnMessage;
+  x.PowerOnPassword = y.PowerOnPassword;
+  EXPECT_EQ(x, y);
+}
+
+TEST(RegionCodecProperty, DecodeEncodeDecodeKeepsWhatTheImageHolds) {
+  std::mt19937 rng(4242);
+  for (int round = 0; round < 150; ++round) {
+    SCOPED_TRACE(round);
+    RadioImage image = RandomImage(rng);
+    const RadioImage original = image;
+
+    OptionSettings options;
+    ScanSettings scan;
+    AlertSettings alert;
+    CommBook book;
+    const auto dtmf = DecodeOptions(image, options);
+    DecodeScan(image, scan);
+    DecodeAlert(image, alert);
+    DecodeCommBook(image, book);
+    ASSERT_EQ(image, original);  // decoding never writes
+
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(EncodeOptions(options, dtmf, image, prompt));
+    EncodeScan(scan, image);
+    EncodeAlert(alert, image);
+    CommBook sorted = book;
+    EncodeCommBook(sorted, image);
+    EXPECT_TRUE(prompt.Messages().empty());
+
+    OptionSettings options2 = options;
+    ScanSettings scan2;
+    AlertSettings alert2;
+    CommBook book2;
+    EXPECT_EQ(DecodeOptions(image, options2), dtmf);
+    DecodeScan(image, scan2);
+    DecodeAlert(image, alert2);
+    DecodeCommBook(image, book2);
+
+    ExpectSameOptions(options, options2);
+    EXPECT_EQ(scan, scan2);
+    EXPECT_EQ(alert, alert2);
+    SortCommBook(book);  // the encoder writes the book in sorted order
+    for (std::size_t n = 0; n < kCommBookEntryCount; ++n) {
+      EXPECT_EQ(book[n].Index, book2[n].Index);
+      EXPECT_EQ(book[n].CallId, book2[n].CallId) << n;
+      EXPECT_EQ(book[n].Name.Text(), book2[n].Name.Text()) << n;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tolvaro

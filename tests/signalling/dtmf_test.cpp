@@ -1,0 +1,250 @@
+#include "signalling/dtmf.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/radio_image.h"
+#include "core/scripted_prompt.h"
+#include "files/byte_stream.h"
+#include "support/random_signalling.h"
+
+namespace tolvaro {
+namespace {
+
+constexpr std::uint8_t kUntouched = 0xAA;
+
+RadioImage FilledImage() {
+  RadioImage image;
+  image.Fill(0, kImageSize, kUntouched);
+  return image;
+}
+
+std::vector<std::uint8_t> Bytes(const RadioImage& image, std::size_t from, std::size_t n) {
+  const auto s = image.Span(from, n);
+  return {s.begin(), s.end()};
+}
+
+TEST(DtmfCodec, PacksCodesTwoSymbolsPerByte) {
+  struct Case {
+    const char* what;
+    std::string text;
+    int len;
+    std::size_t data, length;  // image places of the code
+    std::vector<std::uint8_t> bytes;
+    int storedLen;
+  };
+  const Case cases[] = {
+      {"odd length ends with a 0 nibble", "123", 3, 832, 844, {0x12, 0x30}, 3},
+      {"* and # as E and F", "EF", 2, 752, 759, {0xEF}, 2},
+      {"text longer than its length is cut", "12345", 3, 1024, 1036, {0x12, 0x30}, 3},
+      {"text shorter than its length is completed", "1", 4, 848, 860, {0x10, 0x00}, 4},
+      {"lower-case hex digits", "abcd", 4, 760, 767, {0xAB, 0xCD}, 4},
+      {"full width", "0123456789ABCDEF01234567", 24, 1024 + 16 * 15, 1036 + 16 * 15,
+       {0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF, 0x01, 0x23, 0x45, 0x67}, 24},
+      {"length beyond the width is stored as empty", "123", 25, 832, 844, {}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DtmfSettings d;
+    auto set = [&](auto& code, std::int16_t& len) {
+      code = std::remove_reference_t<decltype(code)>::WithNul(c.text);
+      len = static_cast<std::int16_t>(c.len);
+    };
+    if (c.data == 832) set(d.BeginCode, d.BeginLen);
+    else if (c.data == 848) set(d.EndCode, d.EndLen);
+    else if (c.data == 752) set(d.KillCode, d.KillLen);
+    else if (c.data == 760) set(d.StunCode, d.StunLen);
+    else set(d.Memory[(c.data - 1024) / 16].Code, d.Memory[(c.data - 1024) / 16].Len);
+
+    RadioImage image = FilledImage();
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(SetCommDataByDTMF(d, image, prompt));
+    EXPECT_EQ(image[c.length], c.storedLen);
+    EXPECT_EQ(Bytes(image, c.data, c.bytes.size()), c.bytes);
+    // Bytes between the last data byte and the length byte are not written.
+    for (std::size_t i = c.data + c.bytes.size(); i < c.length; ++i) EXPECT_EQ(image[i], kUntouched) << i;
+
+    DtmfSettings back;
+    GetCommDataByDTMF(image, back);
+    if (c.data == 832) {
+      EXPECT_EQ(back.BeginLen, c.storedLen);
+      EXPECT_EQ(back.BeginCode.Text(), std::string(c.text).substr(0, static_cast<std::size_t>(c.storedLen)));
+    }
+  }
+}
+
+TEST(DtmfCodec, UnpacksCodesAndRejectsLengthsBeyondTheWidth) {
+  RadioImage image;
+  image[832] = 0x12;
+  image[833] = 0x30;
+  image[844] = 3;
+  image[752] = 0xEF;
+  image[759] = 2;
+  image[860] = 25;  // end code length beyond 24
+  image[767] = 15;  // stun code length beyond 14
+  DtmfSettings d;
+  GetCommDataByDTMF(image, d);
+  EXPECT_EQ(d.BeginLen, 3);
+  EXPECT_EQ(d.BeginCode, FixedText<24>::WithNul("123"));
+  EXPECT_EQ(d.KillCode.Text(), "EF");
+  EXPECT_EQ(d.KillLen, 2);
+  EXPECT_EQ(d.EndLen, 0);
+  EXPECT_EQ(d.EndCode.Text(), "");
+  EXPECT_EQ(d.StunLen, 0);
+}
+
+TEST(DtmfCodec, SettingsBytesAreCheckedBothWays) {
+  DtmfSettings d;
+  d.Separator = 9;
+  d.GroupCode = kDtmfGroupCodeOff;
+  d.DecodeResponse = 3;
+  d.FirstDigitDelay = 251;
+  d.PreSendDelay = 7;
+  d.ResetTime = 250;
+  d.SideTone = 1;
+  d.PostSendDelay = 33;
+  d.PauseTime = 75;
+  RadioImage image;
+  ScriptedPrompt prompt;
+  ASSERT_TRUE(SetCommDataByDTMF(d, image, prompt));
+  EXPECT_EQ(Bytes(image, 736, 6), (std::vector<std::uint8_t>{14, 255, 0, 7, 0, 250}));
+  EXPECT_EQ(Bytes(image, 749, 3), (std::vector<std::uint8_t>{1, 33, 75}));
+
+  // The decoder maps the same way, and repairs 738 and 740 in the image.
+  image[736] = 16;
+  image[738] = 7;
+  image[740] = 251;
+  DtmfSettings back;
+  GetCommDataByDTMF(image, back);
+  EXPECT_EQ(back.Separator, 14);
+  EXPECT_EQ(back.GroupCode, 10);  // 255 (off) reads as A
+  EXPECT_EQ(back.DecodeResponse, 0);
+  EXPECT_EQ(image[738], 0);
+  EXPECT_EQ(back.FirstDigitDelay, 0);
+  EXPECT_EQ(image[740], 0);
+  EXPECT_EQ(back.PreSendDelay, 7);
+  EXPECT_EQ(back.ResetTime, 250);
+}
+
+TEST(DtmfCodec, OwnIdentityDigits) {
+  struct Case {
+    std::string stored;
+    std::vector<std::uint8_t> bytes;
+    std::string after;
+  };
+  const Case encodes[] = {
+      {"   ", {0, 0, 0}, "000"},  // not numeric
+      {"407", {4, 0, 7}, "407"},
+      {"12", {1, 2, 0}, "120"},   // completed with 0
+      {"", {0, 0, 0}, "000"},
+  };
+  for (const auto& c : encodes) {
+    SCOPED_TRACE(c.stored);
+    DtmfSettings d;
+    d.SelfId = FixedText<3>::WithNul(c.stored);
+    RadioImage image;
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(SetCommDataByDTMF(d, image, prompt));
+    EXPECT_EQ(Bytes(image, 743, 3), c.bytes);
+    EXPECT_EQ(d.SelfId.Raw(), c.after);
+  }
+
+  const std::pair<std::vector<std::uint8_t>, std::string> decodes[] = {
+      {{1, 2, 10}, "000"}, {{4, 0, 7}, "407"}, {{9, 9, 9}, "999"}};
+  for (const auto& [bytes, id] : decodes) {
+    RadioImage image;
+    for (std::size_t i = 0; i < 3; ++i) image[743 + i] = bytes[i];
+    DtmfSettings d;
+    GetCommDataByDTMF(image, d);
+    EXPECT_EQ(d.SelfId.Raw(), id);
+  }
+}
+
+TEST(DtmfCodec, LeavesBytesWithoutAFieldUnchanged) {
+  RadioImage image = FilledImage();
+  DtmfSettings d = testing::SignallingRandom(7).Dtmf();
+  ScriptedPrompt prompt;
+  ASSERT_TRUE(SetCommDataByDTMF(d, image, prompt));
+  std::vector<std::size_t> kept{742, 746, 747, 748, 845, 846, 847};
+  for (std::size_t k = 0; k < 16; ++k)
+    for (std::size_t i = 1037; i < 1040; ++i) kept.push_back(i + 16 * k);
+  for (auto i : kept) EXPECT_EQ(image[i], kUntouched) << "byte " << i;
+  // The option bytes that carry AniEnabled and SendTimeIndex belong to the option codec.
+  EXPECT_EQ(image[560], kUntouched);
+  EXPECT_EQ(image[562], kUntouched);
+}
+
+TEST(DtmfCodec, ValuesThatCannotBeStoredFailTheEncoder) {
+  struct Case {
+    const char* what;
+    void (*change)(DtmfSettings&);
+  };
+  const Case cases[] = {
+      {"symbol that is not hexadecimal",
+       [](DtmfSettings& d) { d.Memory[3] = {FixedText<24>::WithNul("12G4"), 4}; }},
+      {"own identity with a non-digit", [](DtmfSettings& d) { d.SelfId = FixedText<3>::From("1.5"); }},
+      {"number above a byte", [](DtmfSettings& d) { d.PreSendDelay = 256; }},
+      {"negative number", [](DtmfSettings& d) { d.PauseTime = -1; }},
+      {"negative code length", [](DtmfSettings& d) { d.KillLen = -2; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DtmfSettings d;
+    c.change(d);
+    RadioImage image;
+    ScriptedPrompt prompt;
+    EXPECT_FALSE(SetCommDataByDTMF(d, image, prompt));
+    EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"SetCommDataByDTMFError"});
+  }
+}
+
+TEST(DtmfCodec, RandomRecordsSurviveEncodeAndDecode) {
+  testing::SignallingRandom random(2024);
+  for (int round = 0; round < 200; ++round) {
+    DtmfSettings d = random.Dtmf();
+    const DtmfSettings original = d;
+    RadioImage image;
+    ClearRadioImage(image);
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(SetCommDataByDTMF(d, image, prompt));
+    EXPECT_EQ(d, original) << "a valid record is not changed by encoding";
+    DtmfSettings back = random.Dtmf();  // fields outside the image come from here
+    back.AniEnabled = original.AniEnabled;
+    back.SendTimeIndex = original.SendTimeIndex;
+    back.PttIdMode = original.PttIdMode;
+    GetCommDataByDTMF(image, back);
+    ASSERT_EQ(back, original) << "round " << round;
+  }
+}
+
+TEST(DtmfFile, LayoutAndRoundTrip) {
+  ByteWriter out;
+  Serialize(out, DtmfSettings{});
+  ASSERT_EQ(out.Size(), kDtmfSettingsFileSize);
+  const auto& bytes = out.Bytes();
+  // After 16 memories and four codes (500 bytes): AniEnabled, SendTimeIndex,
+  // PttIdMode, the own identity, then Separator.
+  EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin() + 500, bytes.begin() + 511),
+            (std::vector<std::uint8_t>{0, 0, 1, 0, 3, 0, '0', '0', '0', 14, 0}));
+  EXPECT_EQ(bytes[24], 0);  // first memory's length follows its 24 text bytes
+  EXPECT_EQ(bytes[0], 0);   // empty code: NUL, then spaces
+  EXPECT_EQ(bytes[1], ' ');
+
+  const DtmfSettings d = testing::SignallingRandom(5).Dtmf();
+  ByteWriter w;
+  Serialize(w, d);
+  ByteReader r(w.Bytes());
+  DtmfSettings back;
+  Deserialize(r, back);
+  EXPECT_TRUE(r.AtEnd());
+  EXPECT_FALSE(r.Failed());
+  EXPECT_EQ(back, d);
+
+  ByteReader shortInput(std::span(w.Bytes()).first(kDtmfSettingsFileSize - 1));
+  Deserialize(shortInput, back);
+  EXPECT_TRUE(shortInput.Failed());
+}
+
+}  // namespace
+}  // namespace tolvaro
