@@ -1,0 +1,26 @@
+#include "signalling/signal_references.h"
+
+namespace tolvaro {
+
+namespace {
+constexpr std::int16_t kSignalTwoTone = 2;
+constexpr std::int16_t kSignalFiveTone = 3;
+constexpr std::uint8_t kAlarmIdFiveTone = 2;
+}  // namespace
+
+void RepairSignalReferences(ChannelList& channels, const TwoToneSettings& twoTone, const FiveToneSettings& fiveTone) {
+  for (int i = 0; i < channels.count && i < kSlotCount; ++i) {
+    auto& ch = channels.records[static_cast<std::size_t>(i)];
+    if (ch.OptionalSignal == kSignalTwoTone)
+      ch.TwoToneCode = static_cast<std::int16_t>(ValidTwoToneEntry(twoTone, ch.TwoToneCode));
+    else if (ch.OptionalSignal == kSignalFiveTone)
+      ch.FiveToneCode = static_cast<std::int16_t>(ValidFiveToneEntry(fiveTone, ch.FiveToneCode));
+  }
+}
+
+void RevalidateAlertCode(AlertSettings& alert, const FiveToneSettings& fiveTone) {
+  if (alert.AlarmIdType == kAlarmIdFiveTone)
+    alert.AlarmIdCode = static_cast<std::uint8_t>(ValidFiveToneEntry(fiveTone, alert.AlarmIdCode));
+}
+
+}  // namespace tolvaro
