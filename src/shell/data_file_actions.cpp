@@ -1,35 +1,29 @@
 #include "shell/data_file_actions.h"
 
-#include "shell/messages.h"
+#include "core/default_data.h"
+#include "files/data_file.h"
+#include "files/snapshot.h"
 
 namespace tolvaro {
 
-bool DataFileActions::IsModified(const AppState& state) const {
-  return !(state.config == state.savedConfig) || !(state.channels == state.savedChannels);
+bool DataFileActions::IsModified(const AppState& state) const { return IsDataModified(state); }
+
+void DataFileActions::NewData(AppState& state, const ShellState& shell, bool initialSetup) {
+  NewConfigurationSettings settings;
+  settings.isFirstRun = shell.settings.IsFirstRun;
+  settings.factoryFrequencies = initialSetup || shell.settings.FactoryFres != 0;
+  settings.dataFolder = shell.dataFolder;
+  NewConfiguration(state, settings);
 }
 
-void DataFileActions::NewData(AppState& state, const ShellState&, bool) {
-  state.config = ConfigRecord{};
-  state.config.DataBandCode = state.band.DataBandCode;
-  state.channels = ChannelList{};
-  MakeDefaultChannelList(state.channels, state.band.Limits);
-  state.channels.count = 1;
-  state.channelClipboard = ChannelRecord{};
-  state.file = FileState{};
-  state.savedConfig = state.config;
-  state.savedChannels = state.channels;
+bool DataFileActions::Save(AppState& state, const std::string& path, Prompt& prompt) {
+  if (path == state.file.DataFileName && !state.file.FileIsUntitled)
+    return SaveDataFile(state, prompt, Language());
+  return SaveDataFileAs(state, path, prompt, Language());
 }
 
-// Data files are not written by this build yet: the failure is reported, never
-// shown as success.
-bool DataFileActions::Save(AppState&, const std::string&, Prompt& prompt) {
-  prompt.Tell(MessageText(Msg::FileError, LanguageIndex::English), PromptIcon::Critical);
-  return false;
-}
-
-bool DataFileActions::Open(AppState&, const std::string&, Prompt& prompt) {
-  prompt.Tell(MessageText(Msg::FileError, LanguageIndex::English), PromptIcon::Critical);
-  return false;
+bool DataFileActions::Open(AppState& state, const std::string& path, Prompt& prompt) {
+  return OpenDataFile(state, path, prompt, Language());
 }
 
 }  // namespace tolvaro

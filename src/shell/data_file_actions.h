@@ -7,10 +7,17 @@ namespace tolvaro {
 
 class DataFileActions : public DataActions {
  public:
+  // The file-error message follows the shell's language.
+  explicit DataFileActions(const ShellState& shell) : shell_(shell) {}
+
   bool IsModified(const AppState& state) const override;
   void NewData(AppState& state, const ShellState& shell, bool initialSetup) override;
   bool Save(AppState& state, const std::string& path, Prompt& prompt) override;
   bool Open(AppState& state, const std::string& path, Prompt& prompt) override;
+
+ private:
+  LanguageIndex Language() const { return shell_.language.Index(); }
+  const ShellState& shell_;
 };
 
 }  // namespace tolvaro

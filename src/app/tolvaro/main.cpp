@@ -16,9 +16,11 @@
 #include "shell/file_chooser_qt.h"
 #include "shell/main_window.h"
 #include "shell/message_box_prompt_qt.h"
+#include "shell/password_dialog.h"
 #include "shell/port_dialog.h"
 #include "shell/splash_window.h"
 #include "shell/startup.h"
+#include "testmode/test_data.h"
 
 namespace {
 
@@ -52,11 +54,14 @@ int main(int argc, char** argv) {
   tolvaro::ShellState shell;
   shell.dataFolder = tolvaro::ResolveDataFolder(QCoreApplication::applicationDirPath().toStdString());
   shell.userFolder = tolvaro::UserSettingsFolder("tolvaro");
-  tolvaro::DataFileActions data;
+  tolvaro::DataFileActions data(shell);
   tolvaro::StartupHooks hooks;
   hooks.buildDefaultData = [&data](tolvaro::AppState& s, const tolvaro::ShellState& sh) {
     tolvaro::SetDefaultIdentity(s.identity, Today());
     data.NewData(s, sh, false);
+  };
+  hooks.loadTestDataSwitch = [](tolvaro::AppState& s, const tolvaro::ShellState& sh) {
+    s.testModeEnabled = tolvaro::LoadTestDataSwitch(sh.userFolder);
   };
   tolvaro::RunStartup(state, shell, tolvaro::SerialPortNames(), tolvaro::LocaleNameFromEnvironment(), hooks);
 
@@ -68,6 +73,11 @@ int main(int argc, char** argv) {
     startup.start();
     window = std::make_unique<tolvaro::MainWindow>(state, shell, data, prompt, chooser);
     prompt.SetParent(window.get());
+    prompt.SetPasswordAsker([&](std::string_view) -> std::optional<std::string> {
+      tolvaro::PasswordDialog dialog(shell.enteredPassword, shell.language, window.get());
+      if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+      return dialog.Password();
+    });
     chooser.SetParent(window.get());
     if (size.size() == 2) window->resize(size[0].toInt(), size[1].toInt());
     window->show();
