@@ -16,6 +16,7 @@
 #include "core/band.h"
 #include "core/default_data.h"
 #include "core/regions.h"
+#include "core/text_helpers.h"
 #include "files/atomic_write.h"
 #include "files/config_listing.h"
 #include "files/data_file.h"
