@@ -102,6 +102,8 @@ std::string FreqTextToStored(std::string_view text) {
   // Text with a point and text without one read the same way: a number of
   // MHz. Short integer text ("145") is thereby whole MHz, and so is longer
   // integer text ("0145"), which keeps every result nine digits long.
+  // Rounded to the nearest 10 Hz, halves away from zero as the number formats
+  // round; the product is never exact, so this only absorbs binary error.
   const double units = std::round(NumericValue(text) * kUnitsPerMhz);
   if (!(units >= 0 && units <= kMaxRecordUnits)) return {};
   char out[16];

@@ -9,10 +9,14 @@
 
 namespace tolvaro {
 
-bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
+namespace {
+
+// Writes the bytes to a new temporary file beside `path` and flushes it.
+// Returns the temporary's name, or nothing (and no file) on failure.
+std::optional<std::string> WriteTemporary(const std::string& path, std::span<const std::uint8_t> bytes) {
   std::string tmpl = path + ".XXXXXX";
   const int fd = ::mkstemp(tmpl.data());
-  if (fd < 0) return false;
+  if (fd < 0) return std::nullopt;
   bool ok = true;
   std::size_t done = 0;
   while (ok && done < bytes.size()) {
@@ -24,9 +28,69 @@ bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> 
   // The new file gets ordinary permissions (mkstemp creates it 0600).
   ok = ok && ::fchmod(fd, 0644) == 0 && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
-  ok = ok && std::rename(tmpl.c_str(), path.c_str()) == 0;
-  if (!ok) std::remove(tmpl.c_str());
+  if (!ok) {
+    std::remove(tmpl.c_str());
+    return std::nullopt;
+  }
+  return tmpl;
+}
+
+}  // namespace
+
+bool WriteFilesAtomically(std::span<const FileContent> files) {
+  std::vector<std::string> temporaries;
+  temporaries.reserve(files.size());
+  auto removeTemporaries = [&] {
+    for (const auto& tmp : temporaries) std::remove(tmp.c_str());
+  };
+  for (const auto& file : files) {
+    auto tmp = WriteTemporary(file.path, file.bytes);
+    if (!tmp) {
+      removeTemporaries();
+      return false;
+    }
+    temporaries.push_back(std::move(*tmp));
+  }
+  if (files.size() == 1) {
+    const bool ok = std::rename(temporaries[0].c_str(), files[0].path.c_str()) == 0;
+    if (!ok) removeTemporaries();
+    return ok;
+  }
+
+  // Several files: keep a hard link to every file being replaced, so that a
+  // rename failing half-way (say, a folder in the way) can put back the ones
+  // already replaced.
+  std::vector<std::string> backups(files.size());
+  bool ok = true;
+  for (std::size_t i = 0; ok && i < files.size(); ++i) {
+    if (!FileExists(files[i].path)) continue;
+    backups[i] = temporaries[i] + ".old";
+    if (::link(files[i].path.c_str(), backups[i].c_str()) != 0) {
+      backups[i].clear();
+      ok = false;
+    }
+  }
+  std::size_t renamed = 0;
+  while (ok && renamed < files.size()) {
+    if (std::rename(temporaries[renamed].c_str(), files[renamed].path.c_str()) != 0) break;
+    ++renamed;
+  }
+  ok = ok && renamed == files.size();
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (!ok && i < renamed) {
+      // Undo: the old file comes back, or the new one goes if there was none.
+      if (!backups[i].empty()) std::rename(backups[i].c_str(), files[i].path.c_str());
+      else std::remove(files[i].path.c_str());
+    }
+    if (!backups[i].empty()) std::remove(backups[i].c_str());
+  }
+  if (!ok) removeTemporaries();
   return ok;
+}
+
+bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
+  const FileContent file{path, bytes};
+  return WriteFilesAtomically(std::span<const FileContent>(&file, 1));
 }
 
 bool WriteFileAtomically(const std::string& path, const std::string& text) {

@@ -33,6 +33,8 @@ constexpr std::array kMessages = {
     Pair{Msg::CloseCaption, "&Close", "关闭(&C)"},
     Pair{Msg::PrintCaption, "&Print", "打印(&P)"},
     Pair{Msg::HelpCaption, "&Help", "帮助(&H)"},
+    Pair{Msg::CommSearch, "Search for communication setting,please wait for a few minutes...",
+         "正在匹配串口配置，可能需要几分钟，请等待。。。"},
 };
 
 }  // namespace

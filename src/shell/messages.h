@@ -29,6 +29,7 @@ enum class Msg {
   CloseCaption,
   PrintCaption,
   HelpCaption,
+  CommSearch,
 };
 
 std::string MessageText(Msg msg, LanguageIndex language);

@@ -297,48 +297,64 @@ TEST(ChannelCodec, EncodeRefusesValuesThatDoNotFit) {
   }
 }
 
-// Random images: decoding reads only the image, changes nothing in it but the
-// repaired PTT-ID code bytes, and what it reads survives an encode and a
-// second decode unchanged.
-TEST(ChannelCodec, RandomImagesRoundTrip) {
+// Images of many shapes: decoding reads only the image, changes nothing in it
+// but the repaired PTT-ID code bytes, and what it reads survives an encode into
+// a cleared image and a second decode unchanged.
+TEST(ChannelCodec, ImagesRoundTripThroughTheRecords) {
+  struct Shape {
+    const char* what;
+    int fillByte;     // every image byte; -1 for random bytes
+    int bitmapByte;   // both bitmaps; -1 to keep the fill
+    int bcdPercent;   // share of slots given a BCD receive frequency (the VFO always)
+    int minListed, maxListed;
+  };
+  const Shape shapes[] = {
+      {"random bytes, most slots with a frequency", -1, -1, 75, 1, kSlotCount},
+      {"random bytes, every slot used and scanned", -1, 0x00, 100, kSlotCount, kSlotCount},
+      {"random bytes, every slot marked empty", -1, 0xFF, 100, 1, 1},
+      {"random bytes, no frequencies added", -1, -1, 0, 1, kSlotCount},
+      {"all bytes 0x00", 0x00, -1, 0, kSlotCount, kSlotCount},
+      {"all bytes 0x99", 0x99, -1, 0, 1, kSlotCount},
+      {"erased: all bytes 0xFF", 0xFF, -1, 0, 1, 1},
+  };
   std::mt19937 rng(20261212);
   std::uniform_int_distribution<int> byte(0, 255), digit(0, 9), percent(0, 99);
-  int channelsSeen = 0;
-  for (int round = 0; round < 200; ++round) {
-    RadioImage image;
-    for (auto& b : image.All()) b = static_cast<std::uint8_t>(byte(rng));
-    // Most slots get a valid BCD frequency so that many channels decode. The
-    // VFO always does: a cleared image holds a 0 MHz VFO, so a list without
-    // one would not come back as it was.
-    for (int slot = 0; slot <= kLastSlot; ++slot) {
-      if (slot != kSlotVFO && percent(rng) < 25) continue;
-      const std::size_t w = ChannelRecordAddress(slot);
-      const int bcdBytes = percent(rng) < 80 ? 8 : 4;
-      for (int i = 0; i < bcdBytes; ++i) image[w + static_cast<std::size_t>(i)] =
-          static_cast<std::uint8_t>(digit(rng) << 4 | digit(rng));
-    }
-    const RadioImage original = image;
-
-    ChannelList first;
-    DecodeChannels(image, first);
-    channelsSeen += first.count;
-    for (std::size_t i = 0; i < kImageSize; ++i) {
-      const bool pttIdByte = i >= 1536 && i < 1536 + 1000;
-      if (image[i] != original[i]) {
-        ASSERT_TRUE(pttIdByte && original[i] > 15 && image[i] == 0) << "byte " << i;
+  for (const auto& shape : shapes) {
+    SCOPED_TRACE(shape.what);
+    for (int round = 0; round < 40; ++round) {
+      RadioImage image;
+      for (auto& b : image.All()) b = static_cast<std::uint8_t>(shape.fillByte < 0 ? byte(rng) : shape.fillByte);
+      if (shape.bitmapByte >= 0) image.Fill(256, 64, static_cast<std::uint8_t>(shape.bitmapByte));
+      for (int slot = 0; slot <= kLastSlot; ++slot) {
+        if (slot != kSlotVFO && percent(rng) >= shape.bcdPercent) continue;
+        const std::size_t w = ChannelRecordAddress(slot);
+        const int bcdBytes = percent(rng) < 80 ? 8 : 4;  // the offset sometimes not BCD
+        for (int i = 0; i < bcdBytes; ++i)
+          image[w + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(digit(rng) << 4 | digit(rng));
       }
-    }
+      const RadioImage original = image;
 
-    ChannelList encoded = first;
-    RadioImage second;
-    ClearRadioImage(second);
-    ScriptedPrompt prompt;
-    ASSERT_TRUE(EncodeChannels(encoded, second, prompt)) << "round " << round;
-    ChannelList again;
-    DecodeChannels(second, again);
-    ASSERT_EQ(again, first) << "round " << round;
+      ChannelList first;
+      DecodeChannels(image, first);
+      ASSERT_GE(first.count, shape.minListed);
+      ASSERT_LE(first.count, shape.maxListed);
+      for (std::size_t i = 0; i < kImageSize; ++i) {
+        const bool pttIdByte = i >= 1536 && i < 1536 + 1000;
+        if (image[i] != original[i]) {
+          ASSERT_TRUE(pttIdByte && original[i] > 15 && image[i] == 0) << "byte " << i;
+        }
+      }
+
+      ChannelList encoded = first;
+      RadioImage second;
+      ClearRadioImage(second);
+      ScriptedPrompt prompt;
+      ASSERT_TRUE(EncodeChannels(encoded, second, prompt)) << "round " << round;
+      ChannelList again;
+      DecodeChannels(second, again);
+      ASSERT_EQ(again, first) << "round " << round;
+    }
   }
-  EXPECT_GT(channelsSeen, 200 * 50);  // the property was exercised on many channels
 }
 
 }  // namespace

@@ -1,0 +1,142 @@
+#include "files/data_file.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "files/atomic_write.h"
+#include "files/data_file_format.h"
+#include "files/snapshot.h"
+#include "shell/messages.h"
+#include "testmode/test_data.h"
+
+namespace tolvaro {
+
+namespace {
+
+constexpr std::int16_t kVfoNumber = kSlotCount;  // "VFO" is the last slot
+
+void ShowFileError(Prompt& prompt, LanguageIndex language) {
+  prompt.Show({MessageText(Msg::FileError, language), PromptButtons::Ok, PromptIcon::Critical, {}});
+}
+
+// A data file and its channel file, read completely.
+struct LoadedFiles {
+  ConfigRecord config;
+  ChannelList channels;
+};
+
+std::optional<LoadedFiles> ReadFilePair(const std::string& path) {
+  LoadedFiles loaded;
+  const auto data = ReadWholeFile(path);
+  if (!data || !ParseDataFile(*data, loaded.config, loaded.channels.count)) return std::nullopt;
+  // A configuration without channels needs no channel file.
+  if (loaded.channels.count == 0) return loaded;
+  const auto channelBytes = ReadWholeFile(ChannelFileName(path));
+  if (!channelBytes || !ParseChannelFile(*channelBytes, loaded.channels.count, loaded.channels)) {
+    return std::nullopt;
+  }
+  return loaded;
+}
+
+// The loaded files become the saved copies (and, in test mode, the ".ted"
+// beside them the saved test bytes; its errors are silent).
+void AdoptAsSaved(AppState& state, const std::string& path, LoadedFiles&& loaded) {
+  state.savedConfig = std::move(loaded.config);
+  state.savedChannels = std::move(loaded.channels);
+  if (state.testModeEnabled) LoadTestDataBeside(path, state.testData);
+}
+
+bool WriteConfiguration(AppState& state, const std::string& path) {
+  const std::string channelPath = ChannelFileName(path);
+  const std::string testPath = state.testModeEnabled ? TestDataPathBeside(path) : std::string();
+  // A name whose companion files would be the file itself ("x.fre" or
+  // "x.ted") would overwrite one file with another.
+  if (channelPath == path || testPath == path || (!testPath.empty() && testPath == channelPath)) return false;
+
+  // The files hold what the snapshot will hold: the live records with the
+  // configuration's band. The snapshot itself is taken only once they are written.
+  ConfigRecord config = state.config;
+  config.DataBandCode = state.band.DataBandCode;
+  const auto data = DataFileBytes(config, state.channels.count);
+  const auto channels = ChannelFileBytes(state.channels);
+  std::vector<FileContent> files{{path, data}, {channelPath, channels}};
+  if (!testPath.empty()) files.push_back({testPath, state.testData.live.bytes});
+  if (!WriteFilesAtomically(files)) return false;
+
+  TakeSnapshot(state);
+  if (!testPath.empty()) state.testData.LastTestDataFile = testPath;
+  state.file.FileIsUntitled = false;
+  return true;
+}
+
+}  // namespace
+
+bool SaveDataFile(AppState& state, Prompt& prompt, LanguageIndex language) {
+  if (WriteConfiguration(state, state.file.DataFileName)) return true;
+  ShowFileError(prompt, language);
+  return false;
+}
+
+bool SaveDataFileAs(AppState& state, const std::string& path, Prompt& prompt, LanguageIndex language) {
+  if (!WriteConfiguration(state, path)) {
+    ShowFileError(prompt, language);
+    return false;
+  }
+  state.file.DataFileName = path;
+  return true;
+}
+
+bool OpenDataFile(AppState& state, const std::string& path, Prompt& prompt, LanguageIndex language) {
+  auto loaded = ReadFilePair(path);
+  if (!loaded) {
+    ShowFileError(prompt, language);
+    return false;
+  }
+  AdoptAsSaved(state, path, std::move(*loaded));
+  RestoreSnapshot(state);
+  state.file.DataFileName = path;
+  state.file.FileIsUntitled = false;
+  return true;
+}
+
+bool LoadFactoryFile(AppState& state, const std::string& path, bool keepFactoryChannels) {
+  auto loaded = ReadFilePair(path);
+  if (!loaded) {
+    TakeSnapshot(state);
+    return false;
+  }
+  // A factory file never changes the band.
+  loaded->config.DataBandCode = state.band.DataBandCode;
+  if (!keepFactoryChannels) {
+    auto& list = loaded->channels;
+    const auto end = list.records.begin() + list.count;
+    const auto vfo = std::find_if(list.records.begin(), end, [](const ChannelRecord& c) { return c.Number == kVfoNumber; });
+    if (vfo != end) {
+      list.records[0] = *vfo;
+      list.count = 1;
+    } else {
+      list.count = 0;
+    }
+  }
+  AdoptAsSaved(state, path, std::move(*loaded));
+  RestoreSnapshot(state);
+  return true;
+}
+
+bool LoadFallbackFile(AppState& state, const std::string& path) {
+  auto loaded = ReadFilePair(path);
+  if (!loaded) {
+    TakeSnapshot(state);
+    return false;
+  }
+  loaded->config.DataBandCode = state.band.DataBandCode;
+  AdoptAsSaved(state, path, std::move(*loaded));
+  RestoreSnapshot(state);
+  state.channels.count = 1;
+  MakeDefaultChannelList(state.channels, state.band.Limits);
+  TakeSnapshot(state);
+  return true;
+}
+
+}  // namespace tolvaro

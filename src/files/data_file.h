@@ -1,0 +1,47 @@
+#pragma once
+// Saving and opening a configuration as a data file and its channel file
+// (and, in factory test mode, the ".ted" test-data file beside them), and
+// loading the factory default files.
+//
+// Every load reads into a scratch copy and changes the configuration only
+// when all files were read completely, so a bad file never leaves a half-
+// loaded configuration behind. Saves replace the files together or not at all.
+
+#include <string>
+
+#include "core/app_state.h"
+#include "core/prompt.h"
+#include "shell/language.h"
+
+namespace tolvaro {
+
+// Writes the live configuration to state.file.DataFileName and its channel
+// file (and the ".ted" file in test mode), then takes the snapshot and marks
+// the file titled. On failure shows "file error." and changes nothing: the
+// previous files stay intact and the unsaved changes are still unsaved.
+bool SaveDataFile(AppState& state, Prompt& prompt, LanguageIndex language);
+
+// Save As: as SaveDataFile to `path`, which becomes the data file name only
+// when the save succeeded.
+bool SaveDataFileAs(AppState& state, const std::string& path, Prompt& prompt, LanguageIndex language);
+
+// Reads `path` and its channel file (and the ".ted" file in test mode) and
+// makes them the configuration, with the file's band; `path` becomes the
+// data file name. A missing or unreadable file, a data file of the wrong
+// size, a channel count outside 0..203 or a channel file holding fewer
+// records shows "file error." and leaves the configuration as it was.
+bool OpenDataFile(AppState& state, const std::string& path, Prompt& prompt, LanguageIndex language);
+
+// Loads a model-and-band factory default file: its data replaces the
+// configuration but the band stays. Its channels are kept when
+// `keepFactoryChannels` (the "FactoryFres" setting or the initial-setup
+// dialog's flag); otherwise only its "VFO" channel, if it has one. Errors are
+// silent: the live configuration then becomes the saved state.
+bool LoadFactoryFile(AppState& state, const std::string& path, bool keepFactoryChannels);
+
+// Loads the fallback factory file: its data replaces the configuration, the
+// band stays, and the channel list becomes the single default "VFO" channel.
+// Errors are silent as for LoadFactoryFile.
+bool LoadFallbackFile(AppState& state, const std::string& path);
+
+}  // namespace tolvaro

@@ -1,0 +1,83 @@
+#include "files/data_file_format.h"
+
+#include <bitset>
+
+#include "files/byte_stream.h"
+
+namespace tolvaro {
+
+static_assert(2 + kDtmfSettingsFileSize + kTwoToneSettingsFileSize + kFiveToneSettingsFileSize +
+                      kOptionSettingsFileSize + kScanSettingsFileSize + kAlertSettingsFileSize + 2 +
+                      kCommBookFileSize + 1 ==
+                  kDataFileSize,
+              "the data file's members must add up to one 8586-byte record");
+static_assert(kChannelFileRecordSize == 108);
+
+std::string ChannelFileName(std::string_view dataFileName) {
+  const auto keep = dataFileName.size() >= 3 ? dataFileName.size() - 3 : 0;
+  return std::string(dataFileName.substr(0, keep)) + "fre";
+}
+
+std::vector<std::uint8_t> DataFileBytes(const ConfigRecord& config, std::int16_t channelCount) {
+  ByteWriter w;
+  w.I16(config.DataBandCode);
+  Serialize(w, config.Dtmf);
+  Serialize(w, config.TwoTone);
+  Serialize(w, config.FiveTone);
+  Serialize(w, config.Options);
+  Serialize(w, config.Scan);
+  Serialize(w, config.Alert);
+  w.I16(channelCount);
+  Serialize(w, config.Book);
+  w.U8(config.DecodeTime);
+  return w.Bytes();
+}
+
+bool ParseDataFile(std::span<const std::uint8_t> bytes, ConfigRecord& config, std::int16_t& channelCount) {
+  if (bytes.size() != kDataFileSize) return false;
+  ByteReader r(bytes);
+  ConfigRecord read;
+  read.DataBandCode = r.I16();
+  Deserialize(r, read.Dtmf);
+  Deserialize(r, read.TwoTone);
+  Deserialize(r, read.FiveTone);
+  Deserialize(r, read.Options);
+  Deserialize(r, read.Scan);
+  Deserialize(r, read.Alert);
+  const std::int16_t count = r.I16();
+  Deserialize(r, read.Book);
+  read.DecodeTime = r.U8();
+  if (r.Failed() || !r.AtEnd() || count < 0 || count > kSlotCount) return false;
+  config = read;
+  channelCount = count;
+  return true;
+}
+
+std::vector<std::uint8_t> ChannelFileBytes(const ChannelList& channels) {
+  ByteWriter w;
+  for (int i = 0; i < channels.count; ++i) Serialize(w, channels.records[static_cast<std::size_t>(i)]);
+  return w.Bytes();
+}
+
+bool ParseChannelFile(std::span<const std::uint8_t> bytes, std::int16_t count, ChannelList& channels) {
+  if (count < 0 || count > kSlotCount) return false;
+  const auto needed = static_cast<std::size_t>(count) * kChannelFileRecordSize;
+  if (bytes.size() < needed) return false;
+  ByteReader r(bytes.first(needed));
+  ChannelList read;
+  std::bitset<kSlotCount + 1> seen;
+  for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
+    auto& record = read.records[i];
+    Deserialize(r, record);
+    if (record.Number < 1 || record.Number > kSlotCount || seen[static_cast<std::size_t>(record.Number)]) {
+      return false;
+    }
+    seen.set(static_cast<std::size_t>(record.Number));
+  }
+  if (r.Failed()) return false;
+  read.count = count;
+  channels = read;
+  return true;
+}
+
+}  // namespace tolvaro

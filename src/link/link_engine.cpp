@@ -1,0 +1,673 @@
+#include "link/link_engine.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/band.h"
+#include "core/radio_image.h"
+#include "core/text_helpers.h"
+#include "link/password.h"
+
+namespace tolvaro {
+namespace {
+
+constexpr int kBlock = static_cast<int>(frame::kBlockSize);
+constexpr int kLastBlock = 0x3FF0;
+
+// Total reply lengths after the echo.
+constexpr std::size_t kWakeUpReply = frame::kWakeUpAck.size();
+constexpr std::size_t kIdentityReply = frame::kIdentityReplyLength;
+constexpr std::size_t kReadReply = frame::kDataFrameLength;
+constexpr std::size_t kAckReply = 1;
+
+bool IsBandThreeOrSeven(int code) { return code == 3 || code == 7; }
+
+}  // namespace
+
+LinkEngine::LinkEngine(LinkContext context, PortSettings settings)
+    : context_(context), settings_(std::move(settings)) {
+  context_.port.SetReceiveHandler([this](std::span<const std::uint8_t> bytes) { OnDataReceived(bytes); });
+  context_.waitTimer.SetExpiryHandler([this] { OnWaitTimerExpired(); });
+}
+
+LinkEngine::~LinkEngine() {
+  context_.port.SetReceiveHandler(nullptr);
+  context_.waitTimer.SetExpiryHandler(nullptr);
+}
+
+std::string LinkEngine::Message(Msg msg) const { return MessageText(msg, context_.language.Index()); }
+
+void LinkEngine::TellError(std::string_view text, PromptIcon icon) { context_.prompt.Tell(text, icon); }
+
+// ---------------------------------------------------------------- entry points
+
+bool LinkEngine::StartRead() {
+  if (Busy()) return false;
+  context_.host.OfferToSaveChanges();
+  commMode_ = CommMode::Read;
+  if (!OpenCommPort()) {
+    commMode_ = CommMode::Idle;
+    return false;
+  }
+  const auto answer = context_.prompt.Show(
+      {Message(Msg::ReadConfirm), PromptButtons::OkCancel, PromptIcon::Question, {}});
+  if (answer != PromptAnswer::Ok && answer != PromptAnswer::Yes) {
+    context_.port.Close();
+    commMode_ = CommMode::Idle;
+    return false;
+  }
+  ClearRadioImage(context_.app.image);
+  progressCaption_ = Message(Msg::OperationTitleRead);
+  context_.host.ShowProgress(progressCaption_);
+  context_.host.SetProgressValue(0);
+  SendProgramCommand();
+  return true;
+}
+
+bool LinkEngine::StartWrite() {
+  if (Busy()) return false;
+  commMode_ = CommMode::Write;
+  if (!OpenCommPort()) {
+    commMode_ = CommMode::Idle;
+    return false;
+  }
+  const auto answer = context_.prompt.Show(
+      {Message(Msg::WriteConfirm), PromptButtons::OkCancel, PromptIcon::Question, {}});
+  if (answer != PromptAnswer::Ok && answer != PromptAnswer::Yes) {
+    context_.port.Close();
+    commMode_ = CommMode::Idle;
+    return false;
+  }
+  ClearRadioImage(context_.app.image);
+  context_.app.encodeOk = true;
+  if (!context_.host.EncodeForWrite() || !context_.app.encodeOk) {
+    // Nothing has been sent: the radio keeps what it had.
+    context_.app.encodeOk = false;
+    context_.port.Close();
+    commMode_ = CommMode::Idle;
+    return false;
+  }
+  progressCaption_ = Message(Msg::OperationTitleWrite);
+  context_.host.ShowProgress(progressCaption_);
+  context_.host.SetProgressValue(0);
+  if (context_.app.testModeEnabled)
+    SendFactoryCommand();
+  else
+    SendProgramCommand();
+  return true;
+}
+
+bool LinkEngine::StartEmbeddedInfoRead() {
+  if (Busy()) return false;
+  commMode_ = CommMode::EmbeddedInfo;
+  if (!OpenCommPort()) {
+    commMode_ = CommMode::Idle;
+    return false;
+  }
+  ClearRadioImage(context_.app.image);
+  progressCaption_.clear();
+  SendProgramCommand();
+  return true;
+}
+
+// ---------------------------------------------------------------- port and state
+
+void LinkEngine::SetRange() {
+  switch (commMode_) {
+    case CommMode::Read:
+      startAddress_ = 0x0010;
+      endAddress_ = kLastBlock;
+      break;
+    case CommMode::Write:
+      startAddress_ = 0x0100;
+      endAddress_ = kLastBlock;
+      break;
+    case CommMode::EmbeddedInfo:
+      startAddress_ = 0x0010;
+      endAddress_ = 0x00FF;
+      break;
+    default:
+      return;
+  }
+  // Every transfer step advances before it sends.
+  currentAddress_ = startAddress_ - kBlock;
+}
+
+bool LinkEngine::OpenCommPort() {
+  if (commMode_ != CommMode::Read && commMode_ != CommMode::Write && commMode_ != CommMode::EmbeddedInfo)
+    return false;
+  SetRange();
+  context_.waitTimer.Stop();
+  commStep_ = comm_step::kIdle;
+  context_.port.Close();
+  ResetRetryCounters();
+  if (!OpenWithCurrentSettings()) {
+    TellError(Text(link_text::kPortError), PromptIcon::Critical);
+    return false;
+  }
+  lastPercent_ = 0;
+  return true;
+}
+
+bool LinkEngine::OpenWithCurrentSettings() {
+  context_.port.Close();
+  if (settings_.port.empty() || !context_.port.Open(settings_)) return false;
+  context_.port.SetReceiveThreshold(1);
+  return true;
+}
+
+void LinkEngine::ResetRetryCounters() {
+  wakeUpSends_ = identitySends_ = passwordSends_ = kSendsPerCommand;
+  std::size_t blocks = 0;
+  switch (commMode_) {
+    case CommMode::Read: blocks = (kLastBlock - 0x0010) / kBlock + 1; break;   // 1023
+    case CommMode::Write: blocks = (kLastBlock - 0x0100) / kBlock + 1; break;  // 1008
+    case CommMode::EmbeddedInfo: blocks = (0x00F0 - 0x0010) / kBlock + 1; break;  // 15
+    default: return;
+  }
+  blockSends_.assign(blocks, kSendsPerCommand);
+}
+
+// A restart goes back to the wake-up and to the first block of the range, so
+// that a block that failed is fetched or sent again rather than skipped.
+void LinkEngine::RestartExchange() {
+  ResetRetryCounters();
+  currentAddress_ = startAddress_ - kBlock;
+  SendEndCommand(comm_step::kRestart);
+}
+
+// ---------------------------------------------------------------- senders
+
+void LinkEngine::Send(std::span<const std::uint8_t> bytes, std::size_t replyLength, Sent kind) {
+  echoLength_ = bytes.size();
+  replyLength_ = replyLength;
+  lastSent_ = kind;
+  context_.waitTimer.Start(kWaitTimerMs);
+  context_.port.ClearBuffers();
+  context_.port.SetReceiveThreshold(echoLength_ + replyLength_);
+  context_.port.Write(bytes);
+}
+
+void LinkEngine::SendWakeUp(bool factory) {
+  if (!context_.port.IsOpen()) OpenWithCurrentSettings();
+  lastPercent_ = 0;
+  commStep_ = comm_step::kWakeUp;
+  factoryExchange_ = factory;
+  Send(factory ? frame::kFactoryWakeUp : frame::kWakeUp, kWakeUpReply, Sent::WakeUp);
+}
+
+void LinkEngine::SendProgramCommand() { SendWakeUp(false); }
+void LinkEngine::SendFactoryCommand() { SendWakeUp(true); }
+
+void LinkEngine::SendIdentityRequest() {
+  const std::array<std::uint8_t, 1> request{frame::kIdentityRequest};
+  Send(request, kIdentityReply, Sent::Identity);
+}
+
+void LinkEngine::SendReadRequest(std::uint16_t address) {
+  requestedAddress_ = address;
+  Send(frame::BuildReadRequest(address), kReadReply, Sent::ReadRequest);
+}
+
+void LinkEngine::SendDataFrame(const frame::DataFrame& f) {
+  lastFrame_ = f;
+  Send(lastFrame_, kAckReply, Sent::DataFrame);
+}
+
+void LinkEngine::ReadNextBlock(bool advance) {
+  if (advance) currentAddress_ += kBlock;
+  const bool past = advance ? currentAddress_ > endAddress_ : currentAddress_ > kLastBlock;
+  if (past) {
+    SendEndCommand(comm_step::kFinish);
+    return;
+  }
+  if (advance && commMode_ != CommMode::EmbeddedInfo) UpdateCommProgress();
+  SendReadRequest(static_cast<std::uint16_t>(currentAddress_));
+}
+
+void LinkEngine::WriteNextBlock(bool advance) {
+  if (advance) currentAddress_ += kBlock;
+  UpdateCommProgress();
+  if (currentAddress_ > kLastBlock) {
+    SendEndCommand(comm_step::kFinish);
+    return;
+  }
+  const auto address = static_cast<std::size_t>(currentAddress_);
+  const auto data = context_.app.image.Span(address, frame::kBlockSize);
+  SendDataFrame(frame::BuildDataFrame(static_cast<std::uint16_t>(address),
+                                      std::span<const std::uint8_t, frame::kBlockSize>(data)));
+}
+
+void LinkEngine::SendTestBlockWrite() {
+  SendDataFrame(frame::BuildDataFrame(frame::kTestBlock, context_.testData));
+}
+
+void LinkEngine::SendEndCommand(std::int16_t step) {
+  commStep_ = step;
+  Send(frame::kEnd, kAckReply, Sent::End);
+}
+
+// ---------------------------------------------------------------- progress and end
+
+void LinkEngine::UpdateCommProgress() {
+  const double span = endAddress_ - startAddress_ + kBlock;
+  const auto percent = static_cast<std::int16_t>(
+      std::clamp(RoundHalfEven((currentAddress_ - startAddress_) * 100.0 / span), 0.0, 100.0));
+  if (percent - lastPercent_ >= 1) {
+    lastPercent_ = percent;
+    context_.host.SetProgressValue(percent);
+  }
+}
+
+void LinkEngine::FinishComm(bool ok) {
+  context_.host.CloseProgress();
+  context_.waitTimer.Stop();
+  context_.port.Close();
+  const auto mode = commMode_;
+  if (!ok) {
+    const int key = mode == CommMode::Read    ? link_text::kReadFailed
+                    : mode == CommMode::Write ? link_text::kWriteFailed
+                                              : link_text::kInfoFailed;
+    TellError(Text(key), PromptIcon::Critical);
+  } else if (mode == CommMode::Read) {
+    context_.host.ReadCompleted();
+    context_.prompt.Tell(Text(link_text::kReadDone), PromptIcon::Information);
+  } else if (mode == CommMode::Write) {
+    context_.prompt.Tell(Text(link_text::kWriteDone), PromptIcon::Information);
+  } else if (mode == CommMode::EmbeddedInfo) {
+    DecodeIdentityBlock(context_.app.image, context_.app.identity);
+    context_.host.EmbeddedInfoCompleted();
+  }
+  commStep_ = comm_step::kIdle;
+  commMode_ = CommMode::Idle;
+  lastSent_ = Sent::Nothing;
+  context_.host.ExchangeFinished(mode, ok);
+}
+
+// ---------------------------------------------------------------- receive handler
+
+void LinkEngine::OnDataReceived(std::span<const std::uint8_t> bytes) {
+  if (commMode_ == CommMode::Idle || lastSent_ == Sent::Nothing) return;
+  // Every reply follows the echo of the command; the echoed part is skipped,
+  // not compared, and the total length must be exact.
+  if (bytes.size() != echoLength_ + replyLength_) return;
+  const auto reply = bytes.subspan(echoLength_);
+  if (commMode_ == CommMode::Search) {
+    HandleSearchReply(reply);
+    return;
+  }
+
+  // 1. Acknowledge (of a data frame or of END).
+  if (reply.size() == 1 && reply[0] == frame::kAck) {
+    if (lastSent_ == Sent::DataFrame || lastSent_ == Sent::End) DoNextCommStep();
+    return;
+  }
+  // 2. Resend request: the same data frame again, without using a retry.
+  if (reply.size() == 1 && reply[0] == frame::kResendRequest) {
+    if (lastSent_ == Sent::DataFrame) {
+      context_.waitTimer.Stop();
+      SendDataFrame(lastFrame_);
+    }
+    return;
+  }
+  // 3. Wake-up acknowledgement.
+  if (std::ranges::equal(reply, frame::kWakeUpAck)) {
+    if (lastSent_ == Sent::WakeUp) DoNextCommStep();
+    return;
+  }
+  // 4. Identity reply.
+  if (lastSent_ == Sent::Identity) {
+    if (const auto identity = frame::ParseIdentityReply(reply)) {
+      DecodeIdentity(*identity);
+      if (!IdentityChecksPass()) {
+        context_.waitTimer.Stop();
+        FinishComm(false);
+        return;
+      }
+      DoNextCommStep();
+    }
+    return;
+  }
+  if (lastSent_ != Sent::ReadRequest) return;
+  const auto data = frame::ParseDataFrame(reply);
+  if (!data || data->address != requestedAddress_) return;
+  // 5. Password block.
+  if (data->address == frame::kPasswordBlock && commStep_ == comm_step::kPassword) {
+    if (PasswordMatches(data->data, context_.enteredPassword))
+      DoNextCommStep();
+    else
+      HandlePasswordMismatch(data->data);
+    return;
+  }
+  // 6. Factory test block.
+  if (data->address == frame::kTestBlock) {
+    auto& test = context_.testData;
+    if (commMode_ == CommMode::Read) {
+      std::ranges::copy(data->data, test.begin());
+    } else {
+      for (const std::size_t i : {0, 1, 14, 15}) test[i] = data->data[i];
+    }
+    DoNextCommStep();
+    return;
+  }
+  // 7. Data block at the current address.
+  if (commStep_ == comm_step::kTransfer && data->address == currentAddress_) {
+    std::ranges::copy(data->data, context_.app.image.Span(data->address, frame::kBlockSize).begin());
+    DoNextCommStep();
+  }
+  // Anything else is ignored; the response timer resends.
+}
+
+void LinkEngine::DecodeIdentity(const frame::RadioIdentity& identity) {
+  auto& app = context_.app;
+  app.band.ModelCodeText = identity.model;
+  const auto code = frame::ValidRadioBandCode(identity.bandCode);
+  app.band.RadioBandCode = code;
+  app.band.RadioBandText = BandText(code);
+  radioVersion_ = identity.version;
+  // A feature once on stays on for the rest of the run.
+  auto turnOn = [](std::int16_t& flag, bool bit) {
+    if (flag == 0 && bit) flag = -1;
+  };
+  turnOn(app.features.FiveToneEnabled, identity.features & 0x80U);
+  turnOn(app.features.TwoToneEnabled, identity.features & 0x40U);
+  turnOn(app.features.DtmfEnabled, identity.features & 0x20U);
+  turnOn(app.features.FeatureFlag4, identity.features & 0x10U);
+  app.radioKilled = (identity.state & 0x01U) != 0;
+  app.radioStunned = (identity.state & 0x02U) != 0;
+  context_.host.FeaturesChanged();
+}
+
+bool LinkEngine::IdentityChecksPass() {
+  context_.waitTimer.Stop();
+  const auto& app = context_.app;
+  if (app.band.ModelCodeText != kExpectedModel) {
+    TellError(Message(Msg::ModelWrong), PromptIcon::None);
+    return false;
+  }
+  if (radioVersion_ != kExpectedVersion) {
+    TellError(Message(Msg::VersionWrong), PromptIcon::None);
+    return false;
+  }
+  if (commMode_ != CommMode::Write) return true;
+  const int radio = app.band.RadioBandCode;
+  const int data = app.band.DataBandCode;
+  if (radio != data && !(IsBandThreeOrSeven(radio) && IsBandThreeOrSeven(data))) {
+    TellError(Message(Msg::BandWrong), PromptIcon::Warning);
+    return false;
+  }
+  if (app.radioKilled) {
+    TellError(Message(Msg::RadioKilled), PromptIcon::None);
+    return false;
+  }
+  if (app.radioStunned) {
+    TellError(Message(Msg::RadioStunned), PromptIcon::None);
+    return false;
+  }
+  return true;
+}
+
+void LinkEngine::HandlePasswordMismatch(const frame::Block& block) {
+  context_.waitTimer.Stop();
+  if (auto typed = context_.prompt.AskPassword(Text(link_text::kPasswordCaption)))
+    context_.enteredPassword = NormalizeEnteredPassword(*typed);
+  if (!PasswordMatches(block, context_.enteredPassword)) {
+    FinishComm(false);
+    return;
+  }
+  RestartExchange();
+}
+
+// ---------------------------------------------------------------- next step
+
+void LinkEngine::DoNextCommStep() {
+  context_.waitTimer.Stop();
+  const bool factoryWrite = commMode_ == CommMode::Write && factoryExchange_;
+  switch (commStep_) {
+    case comm_step::kWakeUp:
+      commStep_ = comm_step::kIdentity;
+      if (commMode_ != CommMode::EmbeddedInfo) context_.host.SetProgressValue(0);
+      SendIdentityRequest();
+      break;
+    case comm_step::kIdentity:
+      commStep_ = comm_step::kPassword;
+      SendReadRequest(frame::kPasswordBlock);
+      break;
+    case comm_step::kPassword:
+      commStep_ = comm_step::kTransfer;
+      if (commMode_ == CommMode::Read && context_.app.testModeEnabled) {
+        SendReadRequest(frame::kTestBlock);
+      } else if (commMode_ == CommMode::Write) {
+        if (context_.app.testModeEnabled && factoryExchange_) {
+          commStep_ = comm_step::kFactoryTestWrite;
+          SendReadRequest(frame::kTestBlock);
+        } else {
+          WriteNextBlock(true);
+        }
+      } else {
+        ReadNextBlock(true);
+      }
+      break;
+    case comm_step::kTransfer:
+      if (commMode_ != CommMode::Write) {
+        ReadNextBlock(true);
+      } else if (factoryWrite) {
+        // The factory part is done; the ordinary write follows its own wake-up.
+        ResetRetryCounters();
+        SendProgramCommand();
+      } else {
+        WriteNextBlock(true);
+      }
+      break;
+    case comm_step::kFactoryTestWrite:
+      commStep_ = comm_step::kTransfer;
+      SendTestBlockWrite();
+      break;
+    case comm_step::kRestart:
+      SendProgramCommand();
+      break;
+    case comm_step::kFinish:
+      FinishComm(true);
+      break;
+    default:
+      break;
+  }
+}
+
+// ---------------------------------------------------------------- response timer
+
+std::int16_t& LinkEngine::StepCounter() {
+  return commStep_ == comm_step::kWakeUp ? wakeUpSends_
+         : commStep_ == comm_step::kIdentity ? identitySends_
+                                             : passwordSends_;
+}
+
+void LinkEngine::OnWaitTimerExpired() {
+  context_.waitTimer.Stop();
+  if (commMode_ == CommMode::Idle) return;
+
+  if (commMode_ == CommMode::Search) {
+    if (commStep_ != comm_step::kWakeUp && commStep_ != comm_step::kIdentity) return;
+    const auto sendsLeft = StepCounter()--;
+    if (sendsLeft < 2)
+      TryNextCommSetting(true);
+    else if (commStep_ == comm_step::kWakeUp)
+      SendProgramCommand();
+    else
+      SendIdentityRequest();
+    return;
+  }
+
+  switch (commStep_) {
+    case comm_step::kWakeUp:
+    case comm_step::kIdentity: {
+      const auto sendsLeft = StepCounter()--;
+      if (sendsLeft >= 2) {
+        if (commStep_ == comm_step::kWakeUp)
+          SendProgramCommand();
+        else
+          SendIdentityRequest();
+      } else if (commMode_ == CommMode::EmbeddedInfo) {
+        FinishComm(false);
+      } else if (context_.app.testModeEnabled) {
+        context_.port.Close();
+        AskRetryOrFail(true);
+      } else {
+        StartCommSearch();
+      }
+      break;
+    }
+    case comm_step::kPassword: {
+      const auto sendsLeft = passwordSends_--;
+      if (sendsLeft >= 2)
+        SendReadRequest(frame::kPasswordBlock);
+      else if (commMode_ == CommMode::EmbeddedInfo)
+        FinishComm(false);
+      else
+        AskRetryOrFail(false);
+      break;
+    }
+    case comm_step::kTransfer: {
+      const int index = (currentAddress_ - startAddress_) / kBlock;
+      if (currentAddress_ < startAddress_ || index >= static_cast<int>(blockSends_.size())) {
+        FinishComm(false);
+        break;
+      }
+      auto& sendsLeft = blockSends_[static_cast<std::size_t>(index)];
+      --sendsLeft;
+      if (sendsLeft >= 1) {
+        if (commMode_ == CommMode::Write)
+          SendDataFrame(lastFrame_);
+        else
+          ReadNextBlock(false);
+      } else if (commMode_ == CommMode::EmbeddedInfo) {
+        FinishComm(false);
+      } else {
+        AskRetryOrFail(false);
+      }
+      break;
+    }
+    case comm_step::kFactoryTestWrite:
+      context_.port.Close();
+      AskRetryOrFail(true);
+      break;
+    case comm_step::kRestart:
+      if (context_.prompt.Show({Text(link_text::kNoAnswerRetry), PromptButtons::RetryCancel,
+                                PromptIcon::Question, {}}) == PromptAnswer::Retry)
+        SendEndCommand(comm_step::kRestart);
+      else
+        FinishComm(false);
+      break;
+    case comm_step::kFinish:
+      // A missing acknowledgement of the final END does not fail the exchange.
+      FinishComm(true);
+      break;
+    default:
+      break;
+  }
+}
+
+void LinkEngine::AskRetryOrFail(bool reopenPort) {
+  const auto answer = context_.prompt.Show(
+      {Text(link_text::kNoAnswerRetry), PromptButtons::RetryCancel, PromptIcon::Question, {}});
+  if (answer != PromptAnswer::Retry) {
+    FinishComm(false);
+    return;
+  }
+  if (reopenPort && !OpenCommPort()) {
+    FinishComm(false);
+    return;
+  }
+  RestartExchange();
+}
+
+// ---------------------------------------------------------------- setting search
+
+void LinkEngine::StartCommSearch() {
+  searchingFor_ = commMode_;
+  commMode_ = CommMode::Search;
+  haveResponder_ = false;
+  savedCaption_ = progressCaption_;
+  context_.host.SetProgressCaption(Message(Msg::CommSearch));
+  context_.port.Close();
+  searchPorts_ = context_.host.CandidatePorts();
+  if (searchPorts_.empty()) {
+    commMode_ = searchingFor_;
+    context_.host.SetProgressCaption(savedCaption_);
+    FinishComm(false);
+    return;
+  }
+  searchPortIndex_ = 0;
+  settings_.port = searchPorts_.front();
+  settings_.handshaking = 0;
+  settings_.stopBits = 1;
+  TryNextCommSetting(false);
+}
+
+void LinkEngine::TryNextCommSetting(bool advance) {
+  if (advance) {
+    if (++settings_.handshaking > 3) {
+      settings_.handshaking = 0;
+      if (++settings_.stopBits > 2) {
+        settings_.stopBits = 1;
+        ++searchPortIndex_;
+      }
+    }
+  }
+  for (;;) {
+    if (searchPortIndex_ >= searchPorts_.size()) {
+      EndCommSearch();
+      return;
+    }
+    settings_.port = searchPorts_[searchPortIndex_];
+    if (OpenWithCurrentSettings()) break;
+    // A port that cannot be opened is skipped with all its settings.
+    ++searchPortIndex_;
+    settings_.handshaking = 0;
+    settings_.stopBits = 1;
+  }
+  wakeUpSends_ = identitySends_ = kSendsPerCommand;
+  SendProgramCommand();
+}
+
+void LinkEngine::HandleSearchReply(std::span<const std::uint8_t> reply) {
+  if (commStep_ == comm_step::kWakeUp && lastSent_ == Sent::WakeUp && std::ranges::equal(reply, frame::kWakeUpAck)) {
+    context_.waitTimer.Stop();
+    commStep_ = comm_step::kIdentity;
+    SendIdentityRequest();
+    return;
+  }
+  if (commStep_ != comm_step::kIdentity || lastSent_ != Sent::Identity) return;
+  const auto identity = frame::ParseIdentityReply(reply);
+  if (!identity) return;
+  context_.waitTimer.Stop();
+  DecodeIdentity(*identity);
+  if (context_.app.band.ModelCodeText == kExpectedModel) {
+    commMode_ = searchingFor_;
+    context_.host.SaveCommSetting(settings_);
+    context_.host.SetProgressCaption(savedCaption_);
+    commStep_ = comm_step::kWakeUp;
+    DoNextCommStep();
+    return;
+  }
+  if (!haveResponder_) {
+    haveResponder_ = true;
+    responder_ = settings_;
+  }
+  TryNextCommSetting(true);
+}
+
+void LinkEngine::EndCommSearch() {
+  commMode_ = searchingFor_;
+  context_.host.SetProgressCaption(savedCaption_);
+  if (!haveResponder_) {
+    FinishComm(false);
+    return;
+  }
+  settings_ = responder_;
+  context_.host.SaveCommSetting(settings_);
+  OpenWithCurrentSettings();
+  SendProgramCommand();
+}
+
+}  // namespace tolvaro

@@ -1,0 +1,165 @@
+#pragma once
+// The exchange engine: reads the whole radio, writes it, or reads only the
+// embedded-information area. A state machine fed by two events, bytes
+// received (OnDataReceived) and the response timer's expiry
+// (OnWaitTimerExpired); each accepted reply sends the next command, each
+// expiry resends, asks the user, searches other port settings or gives up.
+//
+// The engine touches the configuration only through AppState's image, band,
+// feature flags and radio state; the records change in LinkHost::ReadCompleted,
+// which runs only after a read that completed.
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/app_state.h"
+#include "core/prompt.h"
+#include "link/frames.h"
+#include "link/link_host.h"
+#include "link/serial_port.h"
+#include "shell/language.h"
+#include "shell/messages.h"
+
+namespace tolvaro {
+
+namespace comm_step {
+inline constexpr std::int16_t kIdle = 0;
+inline constexpr std::int16_t kWakeUp = 1;            // waiting for 'Z' 'T' 06
+inline constexpr std::int16_t kIdentity = 2;          // waiting for the identity reply
+inline constexpr std::int16_t kPassword = 3;          // waiting for the password block
+inline constexpr std::int16_t kTransfer = 4;          // transferring blocks
+inline constexpr std::int16_t kFactoryTestWrite = 31; // factory write: waiting for the test block
+inline constexpr std::int16_t kRestart = 45;          // waiting for the ack of a restarting END
+inline constexpr std::int16_t kFinish = 69;           // waiting for the ack of the final END
+}  // namespace comm_step
+
+inline constexpr int kWaitTimerMs = 300;
+inline constexpr int kSendsPerCommand = 3;
+inline constexpr std::string_view kExpectedModel = "ZT-914";
+inline constexpr std::string_view kExpectedVersion = "V100";
+
+// Language keys of the link's messages (section "OTHER").
+namespace link_text {
+inline constexpr int kPortError = 2002;
+inline constexpr int kNoAnswerRetry = 2003;
+inline constexpr int kReadDone = 2004;
+inline constexpr int kWriteDone = 2005;
+inline constexpr int kReadFailed = 2006;
+inline constexpr int kWriteFailed = 2007;
+inline constexpr int kInfoFailed = 2008;
+inline constexpr int kPasswordCaption = 3100;
+}  // namespace link_text
+
+struct LinkContext {
+  AppState& app;
+  SerialPort& port;
+  Timer& waitTimer;
+  Prompt& prompt;
+  const Language& language;
+  LinkHost& host;
+  // The password the user typed last (kept for the run, never saved).
+  std::string& enteredPassword;
+  // The live factory adjustment block (test data).
+  std::span<std::uint8_t, frame::kBlockSize> testData;
+};
+
+class LinkEngine {
+ public:
+  LinkEngine(LinkContext context, PortSettings settings);
+  ~LinkEngine();
+  LinkEngine(const LinkEngine&) = delete;
+  LinkEngine& operator=(const LinkEngine&) = delete;
+
+  // Entry points. Each returns true when the exchange started; the outcome
+  // arrives later through LinkHost::ExchangeFinished.
+  bool StartRead();
+  bool StartWrite();
+  bool StartEmbeddedInfoRead();
+
+  // Events.
+  void OnDataReceived(std::span<const std::uint8_t> bytes);
+  void OnWaitTimerExpired();
+
+  CommMode Mode() const { return commMode_; }
+  std::int16_t Step() const { return commStep_; }
+  bool Busy() const { return commMode_ != CommMode::Idle; }
+  const PortSettings& Settings() const { return settings_; }
+  void SetSettings(const PortSettings& settings) { settings_ = settings; }
+  const std::string& RadioVersion() const { return radioVersion_; }
+
+ private:
+  // Command kinds, so that a reply is accepted only for the command it answers.
+  enum class Sent { Nothing, WakeUp, Identity, ReadRequest, DataFrame, End };
+
+  bool OpenCommPort();
+  bool OpenWithCurrentSettings();
+  void SetRange();
+  void ResetRetryCounters();
+  void RestartExchange();
+
+  void Send(std::span<const std::uint8_t> bytes, std::size_t replyLength, Sent kind);
+  void SendProgramCommand();
+  void SendFactoryCommand();
+  void SendWakeUp(bool factory);
+  void SendIdentityRequest();
+  void SendReadRequest(std::uint16_t address);
+  void SendDataFrame(const frame::DataFrame& frame);
+  void ReadNextBlock(bool advance);
+  void WriteNextBlock(bool advance);
+  void SendTestBlockWrite();
+  void SendEndCommand(std::int16_t step);
+
+  void DoNextCommStep();
+  void UpdateCommProgress();
+  void FinishComm(bool ok);
+
+  void HandleSearchReply(std::span<const std::uint8_t> reply);
+  void DecodeIdentity(const frame::RadioIdentity& identity);
+  bool IdentityChecksPass();
+  void HandlePasswordMismatch(const frame::Block& block);
+  void AskRetryOrFail(bool reopenPort);
+
+  void StartCommSearch();
+  void TryNextCommSetting(bool advance);
+  void EndCommSearch();
+
+  std::string Text(int key) const { return context_.language.Text(key); }
+  std::string Message(Msg msg) const;
+  void TellError(std::string_view text, PromptIcon icon);
+  std::int16_t& StepCounter();
+
+  LinkContext context_;
+  PortSettings settings_;
+
+  CommMode commMode_ = CommMode::Idle;
+  std::int16_t commStep_ = comm_step::kIdle;
+  std::size_t echoLength_ = 0;
+  std::size_t replyLength_ = 0;
+  Sent lastSent_ = Sent::Nothing;
+  std::uint16_t requestedAddress_ = 0;  // block of the last read request
+  frame::DataFrame lastFrame_{};        // the last data frame sent, for resends
+  int currentAddress_ = 0;
+  int startAddress_ = 0;
+  int endAddress_ = 0;
+  std::int16_t lastPercent_ = 0;
+  std::int16_t wakeUpSends_ = kSendsPerCommand;
+  std::int16_t identitySends_ = kSendsPerCommand;
+  std::int16_t passwordSends_ = kSendsPerCommand;
+  std::vector<std::int16_t> blockSends_;
+  bool factoryExchange_ = false;
+  std::string radioVersion_ = "V100";
+
+  // Setting search.
+  CommMode searchingFor_ = CommMode::Idle;
+  std::vector<std::string> searchPorts_;
+  std::size_t searchPortIndex_ = 0;
+  std::string progressCaption_;
+  std::string savedCaption_;
+  bool haveResponder_ = false;
+  PortSettings responder_;
+};
+
+}  // namespace tolvaro

@@ -1,0 +1,512 @@
+#include "link/link_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+
+#include "link/link_rig.h"
+#include "link/password.h"
+
+namespace tolvaro {
+namespace {
+
+using testing::FillPattern;
+using testing::LinkRig;
+
+std::vector<std::uint16_t> Blocks(std::uint16_t first, std::uint16_t last) {
+  std::vector<std::uint16_t> out;
+  for (unsigned a = first; a <= last; a += 16) out.push_back(static_cast<std::uint16_t>(a));
+  return out;
+}
+
+bool HasText(const ScriptedPrompt& prompt, const std::string& text) {
+  const auto texts = prompt.Texts();
+  return std::ranges::find(texts, text) != texts.end();
+}
+
+// A prompt that runs an action when the Retry/Cancel question comes, then
+// answers from its script.
+struct ActingPrompt : ScriptedPrompt {
+  std::function<void()> onRetryQuestion;
+  PromptAnswer Show(const PromptMessage& m) override {
+    if (m.buttons == PromptButtons::RetryCancel && onRetryQuestion) onRetryQuestion();
+    return ScriptedPrompt::Show(m);
+  }
+};
+
+TEST(LinkRead, CopiesTheWholeRadioAndCompletesOnce) {
+  LinkRig rig;
+  FillPattern(rig.radio.Image(), 0, kImageSize, 3);
+  rig.app.image.Fill(0, 16, 0xAB);  // the factory block is not read outside test mode
+
+  ASSERT_TRUE(rig.engine.StartRead());
+  EXPECT_TRUE(rig.Run());
+
+  const auto& log = rig.radio.History();
+  auto expected = Blocks(0x0010, 0x3FF0);
+  expected.insert(expected.begin(), 0x0040);  // the password block comes first
+  EXPECT_EQ(log.reads, expected);
+  EXPECT_TRUE(log.writes.empty());
+  EXPECT_EQ(log.wakeUps, 1);
+  EXPECT_EQ(log.ends, 1);
+  for (std::size_t i = 0x10; i < kImageSize; ++i) ASSERT_EQ(rig.app.image[i], rig.radio.Image()[i]) << i;
+  EXPECT_EQ(rig.app.image[0], 0xAB);
+  EXPECT_EQ(rig.readsCompleted, 1);
+  EXPECT_EQ(rig.finishedMode, CommMode::Read);
+  EXPECT_EQ(rig.prompt.Texts().back(), rig.language.Text(2004));
+  EXPECT_FALSE(rig.engine.Busy());
+  EXPECT_FALSE(rig.port.IsOpen());
+  // Progress starts at 0, only rises and reaches 100.
+  ASSERT_FALSE(rig.progress.empty());
+  EXPECT_EQ(rig.progress.front(), 0);
+  EXPECT_TRUE(std::ranges::is_sorted(rig.progress));
+  EXPECT_EQ(rig.progress.back(), 100);
+}
+
+TEST(LinkRead, ConfirmationCancelSendsNothing) {
+  LinkRig rig;
+  rig.prompt.Answer(PromptAnswer::Cancel);
+  EXPECT_FALSE(rig.engine.StartRead());
+  rig.clock.RunUntilIdle();
+  EXPECT_EQ(rig.port.BytesSent(), 0u);
+  EXPECT_FALSE(rig.engine.Busy());
+}
+
+TEST(LinkRead, PortThatCannotOpenReportsAndSendsNothing) {
+  LinkRig rig({}, VirtualLine{.ports = {"ttyS0"}, .answersOn = {}});
+  EXPECT_FALSE(rig.engine.StartRead());
+  EXPECT_EQ(rig.prompt.Texts(), std::vector<std::string>{rig.language.Text(2002)});
+  EXPECT_EQ(rig.port.BytesSent(), 0u);
+  EXPECT_FALSE(rig.engine.Busy());
+}
+
+TEST(LinkWrite, SendsOnlyTheProgrammableRangeAndKeepsTheIdentityArea) {
+  LinkRig rig;
+  FillPattern(rig.radio.Image(), 0, 0x100, 9);
+  const auto identityBefore = rig.radio.Image();
+
+  ASSERT_TRUE(rig.engine.StartWrite());
+  EXPECT_TRUE(rig.Run());
+
+  EXPECT_EQ(rig.radio.History().writes, Blocks(0x0100, 0x3FF0));
+  EXPECT_EQ(rig.radio.History().reads, std::vector<std::uint16_t>{0x0040});
+  for (std::size_t i = 0; i < 0x100; ++i) ASSERT_EQ(rig.radio.Image()[i], identityBefore[i]) << i;
+  for (std::size_t i = 0x100; i < kImageSize; ++i) ASSERT_EQ(rig.radio.Image()[i], rig.app.image[i]) << i;
+  EXPECT_EQ(rig.prompt.Texts().back(), rig.language.Text(2005));
+  EXPECT_EQ(rig.readsCompleted, 0);
+}
+
+TEST(LinkWrite, FailedEncodingNeverTouchesTheRadio) {
+  LinkRig rig;
+  rig.encodeResult = false;
+  EXPECT_FALSE(rig.engine.StartWrite());
+  rig.clock.RunUntilIdle();
+  EXPECT_EQ(rig.encodes, 1);
+  EXPECT_EQ(rig.port.BytesSent(), 0u);
+  EXPECT_FALSE(rig.app.encodeOk);
+  EXPECT_FALSE(rig.engine.Busy());
+}
+
+TEST(LinkEmbeddedInfo, ReadsTheIdentityAreaAndDecodesIt) {
+  LinkRig rig;
+  const std::string serial = "SN-000042";
+  std::ranges::copy(serial, rig.radio.Image().Span(32, 16).begin());
+  rig.radio.Image()[23] = 0x21;
+
+  ASSERT_TRUE(rig.engine.StartEmbeddedInfoRead());
+  EXPECT_TRUE(rig.Run());
+
+  auto expected = Blocks(0x0010, 0x00F0);
+  expected.insert(expected.begin(), 0x0040);
+  EXPECT_EQ(rig.radio.History().reads, expected);
+  EXPECT_EQ(rig.infoCompleted, 1);
+  EXPECT_EQ(rig.app.identity.SerialNumber.Text(), serial);
+  EXPECT_EQ(rig.app.identity.BandCode, 0x21);
+  EXPECT_TRUE(rig.prompt.Texts().empty());  // no confirmation, no message
+}
+
+// One-shot faults of the radio that the retries must absorb: the read still
+// delivers every byte exactly.
+TEST(LinkRetries, OneShotFaultsAreAbsorbed) {
+  struct Case {
+    const char* name;
+    SimulatedRadioConfig config;
+    bool write;
+  };
+  auto with = [](auto change) {
+    SimulatedRadioConfig c;
+    change(c);
+    return c;
+  };
+  const Case cases[] = {
+      {"wake-up ack dropped", with([](auto& c) { c.dropReply = 1; }), false},
+      {"identity dropped", with([](auto& c) { c.dropReply = 2; }), false},
+      {"password block dropped", with([](auto& c) { c.dropReply = 3; }), false},
+      {"data block dropped", with([](auto& c) { c.dropReply = 500; }), false},
+      {"data block damaged", with([](auto& c) { c.badChecksum = 300; }), false},
+      {"write ack dropped", with([](auto& c) { c.dropReply = 200; }), true},
+      {"resend requested", with([](auto& c) { c.resendRequest = 17; }), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LinkRig rig(c.config);
+    FillPattern(rig.radio.Image(), 0x10, kImageSize, 1);
+    ASSERT_TRUE(c.write ? rig.engine.StartWrite() : rig.engine.StartRead());
+    EXPECT_TRUE(rig.Run());
+    const auto& source = c.write ? rig.app.image : rig.radio.Image();
+    const auto& target = c.write ? rig.radio.Image() : rig.app.image;
+    const std::size_t from = c.write ? 0x100 : 0x10;
+    for (std::size_t i = from; i < kImageSize; ++i) ASSERT_EQ(source[i], target[i]) << i;
+    // The confirmation and the success message: no question was needed.
+    EXPECT_EQ(rig.prompt.Texts().size(), 2u);
+    EXPECT_EQ(rig.prompt.Texts().back(), rig.language.Text(c.write ? 2005 : 2004));
+  }
+}
+
+TEST(LinkRetries, ResendRequestDoesNotUseARetry) {
+  // Three resend requests for one frame in a row would exhaust three sends if
+  // they counted; the write must still succeed without a question.
+  SimulatedRadioConfig config;
+  config.resendRequest = 5;
+  LinkRig rig(config);
+  ASSERT_TRUE(rig.engine.StartWrite());
+  rig.clock.RunUntilIdle();
+  EXPECT_EQ(rig.radio.History().resendRequests, 1);
+  // The frame at 0x0140 was stored once, right after the resend.
+  EXPECT_EQ(std::ranges::count(rig.radio.History().writes, 0x0140), 1);
+  EXPECT_EQ(rig.outcome, true);
+}
+
+TEST(LinkRetries, FinalEndWithoutAcknowledgementStillSucceeds) {
+  SimulatedRadioConfig config;
+  config.dropReply = 3 + 1023 + 1;  // wake-up, identity, password, blocks, END
+  LinkRig rig(config);
+  ASSERT_TRUE(rig.engine.StartRead());
+  EXPECT_TRUE(rig.Run());
+  EXPECT_EQ(rig.readsCompleted, 1);
+}
+
+TEST(LinkRetries, UnansweredBlockAsksAndCancelLeavesRecordsAlone) {
+  ActingPrompt prompt;
+  LinkRig rig;
+  // Replace the rig's prompt: rebuild the engine around the acting prompt.
+  LinkEngine engine{LinkContext{rig.app, rig.port, rig.timer, prompt, rig.language, rig, rig.enteredPassword,
+                                rig.testData},
+                    PortSettings{"ttyUSB0", 0, 1}};
+  FillPattern(rig.radio.Image(), 0x10, kImageSize, 2);
+  prompt.Answer(PromptAnswer::Ok);  // confirmation
+  prompt.Answer(PromptAnswer::Cancel);
+  ASSERT_TRUE(engine.StartRead());
+  // Go silent in the middle of the transfer.
+  while (rig.radio.History().reads.size() < 400 && rig.clock.RunNext()) {
+  }
+  rig.radio.Config().silent = true;  // the reply already under way still arrives
+  const auto readsBefore = rig.radio.History().reads.size();
+  rig.clock.RunUntilIdle();
+  EXPECT_EQ(rig.outcome, false);
+  EXPECT_EQ(rig.readsCompleted, 0);
+  // Three sends of the block that went unanswered, then the question.
+  EXPECT_EQ(rig.radio.History().reads.size(), readsBefore + 3);
+  const auto texts = prompt.Texts();
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_EQ(texts[1], rig.language.Text(2003));
+  EXPECT_EQ(texts[2], rig.language.Text(2006));
+}
+
+TEST(LinkRetries, RetryRestartsFromTheFirstBlock) {
+  ActingPrompt prompt;
+  LinkRig rig;
+  LinkEngine engine{LinkContext{rig.app, rig.port, rig.timer, prompt, rig.language, rig, rig.enteredPassword,
+                                rig.testData},
+                    PortSettings{"ttyUSB0", 0, 1}};
+  FillPattern(rig.radio.Image(), 0x10, kImageSize, 4);
+  prompt.onRetryQuestion = [&] { rig.radio.Config().silent = false; };
+  prompt.Answer(PromptAnswer::Ok);
+  prompt.Answer(PromptAnswer::Retry);
+  ASSERT_TRUE(engine.StartRead());
+  while (rig.radio.History().reads.size() < 700 && rig.clock.RunNext()) {
+  }
+  const auto failedBlock = rig.radio.History().reads.back();
+  rig.radio.Config().silent = true;
+  rig.clock.RunUntilIdle();
+  EXPECT_EQ(rig.outcome, true);
+  const auto& log = rig.radio.History();
+  EXPECT_EQ(log.wakeUps, 2);
+  EXPECT_EQ(log.ends, 2);
+  // After the restart the read begins again at 0x0010 and covers the block
+  // that failed, so the image is complete.
+  const auto restart = std::ranges::find(log.reads.begin() + 700, log.reads.end(), 0x0040);
+  ASSERT_NE(restart, log.reads.end());
+  EXPECT_EQ(*(restart + 1), 0x0010);
+  EXPECT_NE(std::find(restart, log.reads.end(), failedBlock), log.reads.end());
+  for (std::size_t i = 0x10; i < kImageSize; ++i) ASSERT_EQ(rig.app.image[i], rig.radio.Image()[i]) << i;
+}
+
+TEST(LinkSearch, SilentRadioTriesEverySettingOfEveryPortThenFails) {
+  SimulatedRadioConfig config;
+  config.echo = false;  // without the echo no reply can match
+  LinkRig rig(config);
+  rig.candidates = {"ttyUSB0", "ttyUSB1"};
+  ASSERT_TRUE(rig.engine.StartRead());
+  EXPECT_FALSE(rig.Run());
+  // Three wake-ups on the configured setting, then three on each of the
+  // 4 handshaking x 2 stop-bit settings of each port.
+  EXPECT_EQ(rig.radio.History().wakeUps, 3 + 2 * 8 * 3);
+  EXPECT_EQ(rig.radio.History().identityRequests, 0);
+  EXPECT_EQ(rig.prompt.Texts().back(), rig.language.Text(2006));
+  EXPECT_FALSE(rig.saved.has_value());
+  EXPECT_EQ(rig.readsCompleted, 0);
+  EXPECT_EQ(rig.captions.back(), "Read data from radio");  // caption restored
+}
+
+TEST(LinkSearch, FindsTheSettingTheRadioAnswersOnAndContinues) {
+  const PortSettings answering{"ttyUSB1", 2, 2};
+  LinkRig rig({}, VirtualLine{.ports = {"ttyUSB0", "ttyUSB1"}, .answersOn = answering});
+  rig.candidates = {"ttyS9", "ttyUSB0", "ttyUSB1"};  // ttyS9 cannot be opened
+  FillPattern(rig.radio.Image(), 0x10, kImageSize, 6);
+  ASSERT_TRUE(rig.engine.StartRead());
+  EXPECT_TRUE(rig.Run());
+  EXPECT_EQ(rig.saved, answering);
+  EXPECT_EQ(rig.engine.Settings(), answering);
+  EXPECT_EQ(rig.port.Current(), answering);
+  EXPECT_EQ(rig.radio.History().wakeUps, 1);  // the exchange continues without a new wake-up
+  for (std::size_t i = 0x10; i < kImageSize; ++i) ASSERT_EQ(rig.app.image[i], rig.radio.Image()[i]) << i;
+}
+
+TEST(LinkSearch, OnlyAnotherModelAnswersThenTheModelCheckFails) {
+  SimulatedRadioConfig config;
+  config.identity.model = "ZT-999";
+  LinkRig rig(config, VirtualLine{.ports = {}, .answersOn = PortSettings{"ttyUSB0", 1, 1}});
+  ASSERT_TRUE(rig.engine.StartRead());
+  EXPECT_FALSE(rig.Run());
+  EXPECT_EQ(rig.saved, (PortSettings{"ttyUSB0", 1, 1}));
+  EXPECT_TRUE(HasText(rig.prompt, "Model type is wrong. Overwrite?"));
+  EXPECT_EQ(rig.prompt.Texts().back(), rig.language.Text(2006));
+}
+
+TEST(LinkSearch, EmbeddedInfoReadGivesUpWithoutSearching) {
+  SimulatedRadioConfig config;
+  config.silent = true;
+  LinkRig rig(config);
+  ASSERT_TRUE(rig.engine.StartEmbeddedInfoRead());
+  EXPECT_FALSE(rig.Run());
+  EXPECT_EQ(rig.radio.History().wakeUps, 3);
+  EXPECT_EQ(rig.prompt.Texts(), std::vector<std::string>{rig.language.Text(2008)});
+}
+
+TEST(LinkSearch, TestModeAsksInsteadOfSearching) {
+  SimulatedRadioConfig config;
+  config.silent = true;
+  LinkRig rig(config);
+  rig.app.testModeEnabled = true;
+  rig.prompt.Answer(PromptAnswer::Ok);
+  rig.prompt.Answer(PromptAnswer::Cancel);
+  ASSERT_TRUE(rig.engine.StartRead());
+  EXPECT_FALSE(rig.Run());
+  EXPECT_EQ(rig.radio.History().wakeUps, 3);
+  const auto texts = rig.prompt.Texts();
+  EXPECT_EQ(texts, (std::vector<std::string>{"Read data from radio.\r\nDo you wish continue?", rig.language.Text(2003),
+                                             rig.language.Text(2006)}));
+}
+
+TEST(LinkIdentity, ChecksRefuseBeforeAnyBlockIsSent) {
+  struct Case {
+    const char* name;
+    std::string model;
+    std::string version;
+    std::uint8_t radioBand;
+    std::int16_t dataBand;
+    std::uint8_t state;
+    std::string message;  // empty: the write goes through
+  };
+  const Case cases[] = {
+      {"model", "ZT-913", "V100", 0x31, 0x31, 0, "Model type is wrong. Overwrite?"},
+      {"version", "ZT-914", "V101", 0x31, 0x31, 0, "Version is wrong. Overwrite?"},
+      {"band", "ZT-914", "V100", 0x32, 0x31, 0, "Frequencys is wrong!"},
+      {"band 3 vs 7", "ZT-914", "V100", 0x03, 0x07, 0, ""},
+      {"band 7 vs 3", "ZT-914", "V100", 0x07, 0x03, 0, ""},
+      {"band 3 vs 2", "ZT-914", "V100", 0x03, 0x02, 0, "Frequencys is wrong!"},
+      {"invalid band reads as 0x30", "ZT-914", "V100", 0x38, 0x30, 0, ""},
+      {"killed", "ZT-914", "V100", 0x31, 0x31, 1, "Radio is killed,can't be written!"},
+      {"stunned", "ZT-914", "V100", 0x31, 0x31, 2, "Radio is fainted,can't be written!"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SimulatedRadioConfig config;
+    config.identity = {c.model, c.radioBand, c.version, 0, c.state};
+    LinkRig rig(config);
+    rig.app.band.SetDataBand(c.dataBand);
+    ASSERT_TRUE(rig.engine.StartWrite());
+    const bool ok = rig.Run();
+    EXPECT_EQ(ok, c.message.empty());
+    if (!c.message.empty()) {
+      EXPECT_TRUE(rig.radio.History().writes.empty());
+      EXPECT_TRUE(rig.radio.History().reads.empty());
+      EXPECT_TRUE(HasText(rig.prompt, c.message));
+      EXPECT_EQ(rig.prompt.Texts().back(), rig.language.Text(2007));
+    }
+  }
+}
+
+TEST(LinkIdentity, KilledRadioCanStillBeRead) {
+  SimulatedRadioConfig config;
+  config.identity.state = 0x03;
+  config.identity.bandCode = 0x22;
+  LinkRig rig(config);
+  ASSERT_TRUE(rig.engine.StartRead());
+  EXPECT_TRUE(rig.Run());
+  EXPECT_TRUE(rig.app.radioKilled);
+  EXPECT_TRUE(rig.app.radioStunned);
+  EXPECT_EQ(rig.app.band.RadioBandCode, 0x22);
+  EXPECT_EQ(rig.app.band.RadioBandText, BandText(0x22));
+  EXPECT_EQ(rig.engine.RadioVersion(), "V100");
+}
+
+TEST(LinkIdentity, FeatureFlagsOnceOnStayOn) {
+  SimulatedRadioConfig config;
+  config.identity.features = 0xA0;  // 5-Tone and DTMF
+  LinkRig rig(config);
+  ASSERT_TRUE(rig.engine.StartEmbeddedInfoRead());
+  rig.Run();
+  EXPECT_NE(rig.app.features.FiveToneEnabled, 0);
+  EXPECT_EQ(rig.app.features.TwoToneEnabled, 0);
+  EXPECT_NE(rig.app.features.DtmfEnabled, 0);
+  rig.radio.Config().identity.features = 0x50;  // 2-Tone and the fourth feature only
+  ASSERT_TRUE(rig.engine.StartEmbeddedInfoRead());
+  rig.Run();
+  EXPECT_NE(rig.app.features.FiveToneEnabled, 0);
+  EXPECT_NE(rig.app.features.TwoToneEnabled, 0);
+  EXPECT_NE(rig.app.features.DtmfEnabled, 0);
+  EXPECT_NE(rig.app.features.FeatureFlag4, 0);
+}
+
+TEST(LinkPassword, StoredPasswordRules) {
+  auto block = [](std::string_view tail) {
+    frame::Block b{};
+    b.fill(0x11);
+    for (std::size_t i = 0; i < 4; ++i) b[12 + i] = static_cast<std::uint8_t>(tail[i]);
+    return b;
+  };
+  EXPECT_EQ(StoredPassword(block(std::string_view("\xFF\xFF\xFF\xFF", 4))), "");
+  EXPECT_EQ(StoredPassword(block(std::string_view("\0abc", 4))), "");
+  EXPECT_EQ(StoredPassword(block(std::string_view("ab\xFF" "c", 4))), "ab");
+  EXPECT_EQ(StoredPassword(block("a1  ")), "a1");
+  EXPECT_EQ(StoredPassword(block(" a1B")), " a1B");
+  EXPECT_TRUE(PasswordMatches(block(" a1B"), " a1B"));
+  EXPECT_FALSE(PasswordMatches(block(" a1B"), " a1b"));
+  EXPECT_EQ(NormalizeEnteredPassword(" ab  "), " ab");
+  EXPECT_EQ(NormalizeEnteredPassword(std::string_view("ab\0cd", 5)), "ab");
+}
+
+TEST(LinkPassword, MismatchAsksThenRestartsOrFails) {
+  struct Case {
+    const char* name;
+    std::string radioPassword;
+    std::string entered;
+    std::optional<std::string> typed;  // nothing: the dialog is cancelled
+    bool ok;
+    int wakeUps;
+  };
+  const Case cases[] = {
+      {"no password, nothing entered", "", "", std::nullopt, true, 1},
+      {"right password typed", "Ab1", "", "Ab1  ", true, 2},
+      {"wrong case typed", "Ab1", "", "ab1", false, 1},
+      {"dialog cancelled", "Ab1", "", std::nullopt, false, 1},
+      {"entered earlier, radio has none", "", "x", "", true, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LinkRig rig;
+    rig.radio.SetPassword(c.radioPassword);
+    rig.enteredPassword = c.entered;
+    rig.prompt.AnswerPassword(c.typed);
+    ASSERT_TRUE(rig.engine.StartRead());
+    EXPECT_EQ(rig.Run(), c.ok);
+    EXPECT_EQ(rig.radio.History().wakeUps, c.wakeUps);
+    EXPECT_EQ(rig.prompt.PasswordCaptions().size(), c.radioPassword == c.entered ? 0u : 1u);
+    if (!c.ok) {
+      EXPECT_EQ(rig.readsCompleted, 0);
+      EXPECT_EQ(rig.prompt.Texts().back(), rig.language.Text(2006));
+    }
+  }
+}
+
+TEST(LinkTestMode, ReadFetchesTheFactoryBlockFirst) {
+  LinkRig rig;
+  rig.app.testModeEnabled = true;
+  FillPattern(rig.radio.Image(), 0, kImageSize, 8);
+  ASSERT_TRUE(rig.engine.StartRead());
+  EXPECT_TRUE(rig.Run());
+  const auto& reads = rig.radio.History().reads;
+  ASSERT_GE(reads.size(), 3u);
+  EXPECT_EQ(reads[0], 0x0040);
+  EXPECT_EQ(reads[1], 0x0000);
+  EXPECT_EQ(reads[2], 0x0010);
+  for (std::size_t i = 0; i < 16; ++i) EXPECT_EQ(rig.testData[i], rig.radio.Image()[i]);
+}
+
+TEST(LinkTestMode, FactoryWriteKeepsTheRadiosOwnBytesThenWritesNormally) {
+  LinkRig rig;
+  rig.app.testModeEnabled = true;
+  FillPattern(rig.radio.Image(), 0, 16, 0x40);
+  const auto radioBlock = rig.radio.Image();
+  for (std::size_t i = 0; i < 16; ++i) rig.testData[i] = static_cast<std::uint8_t>(0xC0 + i);
+  ASSERT_TRUE(rig.engine.StartWrite());
+  EXPECT_TRUE(rig.Run());
+
+  const auto& log = rig.radio.History();
+  EXPECT_EQ(log.factoryWakeUps, 1);
+  EXPECT_EQ(log.wakeUps, 1);
+  EXPECT_EQ(log.reads, (std::vector<std::uint16_t>{0x0040, 0x0000, 0x0040}));
+  auto expected = Blocks(0x0100, 0x3FF0);
+  expected.insert(expected.begin(), 0x0000);
+  EXPECT_EQ(log.writes, expected);
+  for (std::size_t i = 0; i < 16; ++i) {
+    const bool radiosOwn = i == 0 || i == 1 || i == 14 || i == 15;
+    const std::uint8_t want = radiosOwn ? radioBlock[i] : static_cast<std::uint8_t>(0xC0 + i);
+    EXPECT_EQ(rig.testData[i], want) << i;
+    EXPECT_EQ(rig.radio.Image()[i], want) << i;
+  }
+}
+
+// Noise on the line never crashes, never writes outside the image and never
+// reaches the records: every exchange against a radio that answers garbage
+// fails without completing.
+TEST(LinkRobustness, GarbageRepliesNeverCompleteARead) {
+  for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+    SimulatedRadioConfig config;
+    config.garbage = true;
+    config.noiseSeed = seed;
+    LinkRig rig(config);
+    rig.prompt.Answer(PromptAnswer::Ok);
+    ASSERT_TRUE(rig.engine.StartRead());
+    EXPECT_FALSE(rig.Run()) << seed;
+    EXPECT_EQ(rig.readsCompleted, 0) << seed;
+    EXPECT_FALSE(rig.engine.Busy());
+  }
+}
+
+TEST(LinkRobustness, StrayFramesAreIgnored) {
+  // Frames that are well formed but answer another command: a data frame for
+  // another block, an acknowledge where a block is due, a wake-up ack.
+  LinkRig rig;
+  FillPattern(rig.radio.Image(), 0x10, kImageSize, 5);
+  ASSERT_TRUE(rig.engine.StartRead());
+  while (rig.radio.History().reads.size() < 10 && rig.clock.RunNext()) {
+  }
+  ASSERT_EQ(rig.engine.Step(), comm_step::kTransfer);
+  frame::Block junk{};
+  junk.fill(0xEE);
+  const auto otherBlock = frame::BuildDataFrame(0x2000, junk);
+  std::vector<std::uint8_t> stray(4 + otherBlock.size(), 'R');
+  std::ranges::copy(otherBlock, stray.begin() + 4);
+  rig.port.ClearBuffers();
+  rig.port.Inject(stray);                                   // 26 bytes, wrong address
+  rig.port.Inject({'R', 'R', 'R', 'R', 0x06});              // wrong kind (threshold not reached)
+  EXPECT_TRUE(rig.Run());
+  for (std::size_t i = 0x10; i < kImageSize; ++i) ASSERT_EQ(rig.app.image[i], rig.radio.Image()[i]) << i;
+}
+
+}  // namespace
+}  // namespace tolvaro

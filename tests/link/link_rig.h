@@ -1,0 +1,78 @@
+#pragma once
+// A link engine wired to a simulated radio through a virtual port and a manual
+// clock, with a host that records what the engine reports.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/scripted_prompt.h"
+#include "link/link_engine.h"
+#include "link/manual_clock.h"
+#include "link/simulated_radio.h"
+#include "link/virtual_serial_port.h"
+
+namespace tolvaro::testing {
+
+// Fills image bytes [from, to) with a pattern that differs per block, leaving
+// the programming password (0x004C..0x004F) unset.
+inline void FillPattern(RadioImage& image, std::size_t from, std::size_t to, std::uint8_t seed) {
+  for (std::size_t i = from; i < to; ++i)
+    image[i] = (i >= 0x4C && i < 0x50) ? 0xFF : static_cast<std::uint8_t>((i * 7 + i / 16 + seed) & 0xFF);
+}
+
+struct LinkRig : LinkHost {
+  explicit LinkRig(SimulatedRadioConfig config = {}, VirtualLine line = {})
+      : radio(std::move(config)), port(clock, radio, std::move(line)) {}
+
+  // LinkHost
+  void ShowProgress(std::string_view caption) override { captions.emplace_back(caption); }
+  void SetProgressCaption(std::string_view caption) override { captions.emplace_back(caption); }
+  void SetProgressValue(int percent) override { progress.push_back(percent); }
+  std::vector<std::string> CandidatePorts() override { return candidates; }
+  void SaveCommSetting(const PortSettings& settings) override { saved = settings; }
+  bool EncodeForWrite() override {
+    ++encodes;
+    if (encodeResult) FillPattern(app.image, 0x100, kImageSize, 0x5A);
+    return encodeResult;
+  }
+  void ReadCompleted() override { ++readsCompleted; }
+  void EmbeddedInfoCompleted() override { ++infoCompleted; }
+  void ExchangeFinished(CommMode mode, bool ok) override {
+    finishedMode = mode;
+    outcome = ok;
+  }
+
+  // Runs the clock until the exchange has ended; the outcome.
+  bool Run() {
+    clock.RunUntilIdle();
+    return outcome.value_or(false);
+  }
+  bool Finished() const { return outcome.has_value(); }
+
+  ManualClock clock;
+  SimulatedRadio radio;
+  VirtualSerialPort port;
+  ManualTimer timer{clock};
+  AppState app;
+  ScriptedPrompt prompt;
+  Language language = Language::Load(TOLVARO_TEST_DATA_DIR, LanguageIndex::English);
+  std::string enteredPassword;
+  std::array<std::uint8_t, 16> testData{};
+  LinkEngine engine{LinkContext{app, port, timer, prompt, language, *this, enteredPassword, testData},
+                    PortSettings{"ttyUSB0", 0, 1}};
+
+  std::vector<std::string> captions;
+  std::vector<int> progress;
+  std::vector<std::string> candidates{"ttyUSB0"};
+  std::optional<PortSettings> saved;
+  bool encodeResult = true;
+  int encodes = 0;
+  int readsCompleted = 0;
+  int infoCompleted = 0;
+  std::optional<CommMode> finishedMode;
+  std::optional<bool> outcome;
+};
+
+}  // namespace tolvaro::testing
