@@ -26,6 +26,7 @@ class RadioLinkQt {
   bool Busy() const { return engine_.Busy(); }
 
   SimulatedRadio& VirtualRadio() { return radio_; }
+  VirtualRadioPort& VirtualPort() { return virtualPort_; }
 
  private:
   void UseCurrentSettings();

@@ -24,6 +24,7 @@ class VirtualRadioPort : public SerialPort {
   void ClearBuffers() override { waiting_.Clear(); }
   void SetReceiveThreshold(std::size_t bytes) override { waiting_.SetThreshold(bytes); }
   void Write(std::span<const std::uint8_t> bytes) override;
+  void SetReplyDelay(int milliseconds) { replyDelayMs_ = milliseconds; }
 
  private:
   void Arrive(const std::vector<std::uint8_t>& bytes, std::uint64_t generation);
