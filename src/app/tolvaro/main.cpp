@@ -1,0 +1,90 @@
+// The programming application: start-up, splash window, main window.
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "core/app_state.h"
+#include "core/identity.h"
+#include "shell/data_file_actions.h"
+#include "shell/data_folder.h"
+#include "shell/file_chooser_qt.h"
+#include "shell/main_window.h"
+#include "shell/message_box_prompt_qt.h"
+#include "shell/port_dialog.h"
+#include "shell/splash_window.h"
+#include "shell/startup.h"
+
+namespace {
+
+tolvaro::CalendarDate Today() {
+  const QDate d = QDate::currentDate();
+  return {d.year(), d.month(), d.day()};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Tolvaro"));
+  QApplication::setOrganizationName(QStringLiteral("Tolvaro"));
+  // Numbers are read and written with "." inside this process only.
+  std::setlocale(LC_NUMERIC, "C");
+
+  // --no-splash opens the main window at once; --quit-after-show ends the
+  // program once the main window has been shown (for measurements);
+  // --screenshot FILE saves the main window as a picture and ends;
+  // --window-size WxH sets the main window's size for this run.
+  const QStringList args = QApplication::arguments();
+  const bool noSplash = args.contains(QStringLiteral("--no-splash"));
+  const bool quitAfterShow = args.contains(QStringLiteral("--quit-after-show"));
+  const int shotAt = args.indexOf(QStringLiteral("--screenshot"));
+  const QString screenshot = shotAt >= 0 && shotAt + 1 < args.size() ? args[shotAt + 1] : QString();
+  const int sizeAt = args.indexOf(QStringLiteral("--window-size"));
+  const QStringList size = sizeAt >= 0 && sizeAt + 1 < args.size() ? args[sizeAt + 1].split('x') : QStringList();
+
+  tolvaro::AppState state;
+  tolvaro::ShellState shell;
+  shell.dataFolder = tolvaro::ResolveDataFolder(QCoreApplication::applicationDirPath().toStdString());
+  shell.userFolder = tolvaro::UserSettingsFolder("tolvaro");
+  tolvaro::DataFileActions data;
+  tolvaro::StartupHooks hooks;
+  hooks.buildDefaultData = [&data](tolvaro::AppState& s, const tolvaro::ShellState& sh) {
+    tolvaro::SetDefaultIdentity(s.identity, Today());
+    data.NewData(s, sh, false);
+  };
+  tolvaro::RunStartup(state, shell, tolvaro::SerialPortNames(), tolvaro::LocaleNameFromEnvironment(), hooks);
+
+  tolvaro::MessageBoxPrompt prompt;
+  tolvaro::DialogFileChooser chooser;
+  std::unique_ptr<tolvaro::MainWindow> window;
+  QElapsedTimer startup;
+  auto openMain = [&] {
+    startup.start();
+    window = std::make_unique<tolvaro::MainWindow>(state, shell, data, prompt, chooser);
+    prompt.SetParent(window.get());
+    chooser.SetParent(window.get());
+    if (size.size() == 2) window->resize(size[0].toInt(), size[1].toInt());
+    window->show();
+    if (quitAfterShow || !screenshot.isEmpty()) {
+      QTimer::singleShot(0, window.get(), [&] {
+        std::printf("main window shown after %.1f ms\n", startup.nsecsElapsed() / 1e6);
+        if (!screenshot.isEmpty()) window->grab().save(screenshot);
+        QApplication::quit();
+      });
+    }
+  };
+  std::unique_ptr<tolvaro::SplashWindow> splash;
+  if (noSplash) {
+    openMain();
+  } else {
+    splash = std::make_unique<tolvaro::SplashWindow>(shell.SplashPicturePath(), openMain);
+    splash->show();
+  }
+  return QApplication::exec();
+}

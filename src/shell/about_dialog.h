@@ -1,0 +1,16 @@
+#pragma once
+// The About dialog: program title, version, description and disclaimer.
+
+#include <QDialog>
+
+#include "shell/language.h"
+
+namespace tolvaro {
+
+class AboutDialog : public QDialog {
+  Q_OBJECT
+ public:
+  AboutDialog(const Language& language, QWidget* parent = nullptr);
+};
+
+}  // namespace tolvaro

@@ -1,0 +1,112 @@
+#include "shell/channel_grid.h"
+
+#include <cstdio>
+
+#include "core/channels.h"
+#include "core/frequency.h"
+#include "core/value_tables.h"
+
+namespace tolvaro {
+namespace {
+
+// The value list's text at an index taken as 0 when out of range.
+template <typename Table>
+auto AtOrFirst(const Table& table, int index) {
+  return table[index >= 0 && index < static_cast<int>(table.size()) ? static_cast<std::size_t>(index) : 0];
+}
+
+std::string ToneText(int mode, int ctcssIndex, int dcsCode, int dcsInverted, const Language& language) {
+  switch (mode) {
+    case kToneCtcss: return CtcssToneText(ctcssIndex);
+    case kToneDcs: return DcsDisplayText(dcsCode, dcsInverted >= 1);
+    default: return language.Text(kNoneTextKey);
+  }
+}
+
+std::string FiveDecimals(double mhz) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.5f", mhz);
+  return buffer;
+}
+
+std::string TxFreqText(const ChannelRecord& r, const std::string& rxText, Prompt& prompt) {
+  if (rxText.empty() || !IsNumeric(rxText) || (r.OffsetDirection != 1 && r.OffsetDirection != 2)) return rxText;
+  const std::string offsetText = StoredToOffsetText(r.TxOffset.Raw(), prompt);
+  const double rx = NumericValue(rxText);
+  const double offset = IsNumeric(offsetText) ? NumericValue(offsetText) : 0.0;
+  return FiveDecimals(r.OffsetDirection == 1 ? rx - offset : rx + offset);
+}
+
+}  // namespace
+
+std::string GridRowLabel(int row) {
+  if (row >= 1 && row <= kMemoryChannelCount) return std::to_string(row - 1);
+  switch (row) {
+    case kSlotPA + 1: return "PA";
+    case kSlotPB + 1: return "PB";
+    case kSlotVFO + 1: return "VFO";
+    default: return {};
+  }
+}
+
+std::vector<std::string> GridTitles(const Language& l) {
+  return {l.Text(1101), l.Text(1140), l.Text(1103), l.Text(1104), l.Text(1106), l.Text(1108), l.Text(1109),
+          l.Text(1107) + "\r\n" + l.Text(1112), l.Text(1107) + "\r\n" + l.Text(1113), l.Text(1110), ""};
+}
+
+ComboList StepList(int bandCode) {
+  ComboList steps;
+  for (std::size_t i = 0; i < kStepTexts.size(); ++i) {
+    if (i == 0 && !(bandCode >= 2 && bandCode <= 7)) continue;
+    steps.emplace_back(kStepTexts[i]);
+  }
+  return steps;
+}
+
+GridContext MakeGridContext(const AppState& state, const Language& language, Prompt& prompt) {
+  return {language, StepList(state.band.DataBandCode), state.band.Limits.RxLow, prompt};
+}
+
+std::vector<std::string> ChannelCellTexts(const ChannelRecord& r, const GridContext& c) {
+  std::vector<std::string> cells(kGridTextColumns);
+  cells[0] = StoredToFreqText(r.RxFreq.Raw(), c.rxLow, c.prompt);
+  cells[1] = TxFreqText(r, cells[0], c.prompt);
+  cells[2] = TrimAtNul(r.Name.Raw());
+  cells[3] = r.StepIndex >= 0 && r.StepIndex < static_cast<int>(c.steps.size()) ? c.steps[r.StepIndex] : "";
+  // Any bandwidth code beyond the three known ones shows as 20K.
+  cells[4] = r.Bandwidth >= 0 && r.Bandwidth <= 2 ? std::string(kBandwidthTexts[r.Bandwidth]) : "20K";
+  cells[5] = c.language.Text(1202 + (r.AuxMode == 1 ? 1 : 0));
+  cells[6] = c.language.Text(AtOrFirst(kTxPowerKeys, r.TxPower));
+  cells[7] = ToneText(r.TxToneMode, r.TxCtcssIndex, r.TxDcsCode, r.TxDcsInverted, c.language);
+  cells[8] = ToneText(r.RxToneMode, r.RxCtcssIndex, r.RxDcsCode, r.RxDcsInverted, c.language);
+  cells[9] = OptionalSignalGridText(r.OptionalSignal, r.DtmfCode, r.TwoToneCode, r.FiveToneCode,
+                                    c.language.Text(kNoneTextKey));
+  return cells;
+}
+
+std::vector<std::string> GridRowTexts(const AppState& state, int row, const GridContext& context) {
+  const int i = FindChannelIndex(state.channels, row);
+  if (i < 0) return std::vector<std::string>(kGridTextColumns);
+  return ChannelCellTexts(state.channels.records[static_cast<std::size_t>(i)], context);
+}
+
+bool GridClipboardKey(AppState& state, bool& clipboardFilled, char key, int row) {
+  constexpr int kMemoryGrid = 0;
+  switch (key) {
+    case 'C':
+      clipboardFilled = true;
+      CopyChannel(state.channels, state.channelClipboard, kMemoryGrid, row);
+      return false;
+    case 'X':
+      clipboardFilled = true;
+      CutChannel(state.channels, state.channelClipboard, kMemoryGrid, row);
+      return true;
+    case 'V':
+      if (!clipboardFilled) return false;
+      PasteChannel(state.channels, state.channelClipboard, kMemoryGrid, row);
+      return true;
+    default: return false;
+  }
+}
+
+}  // namespace tolvaro

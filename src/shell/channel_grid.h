@@ -1,0 +1,62 @@
+#pragma once
+// The channel grid's contents: the column titles, the step list of the band,
+// the cell texts of one channel, and the channel clipboard keys. The grid is a
+// read-only view of the channel list; a row r (1..203) shows the record whose
+// Number is r.
+//
+//  col  title keys      content
+//   0   3006            row label: "0".."199", "PA", "PB", "VFO"
+//   1   1101            receive frequency "000.00000"
+//   2   1140            transmit frequency (receive -/+ offset)
+//   3   1103            name
+//   4   1104            step (list depends on the band)
+//   5   1106            bandwidth 25K / 20K / 12.5K
+//   6   1108            aux mode (hidden column)
+//   7   1109            power
+//   8   1107 + 1112     transmit tone (CTCSS, D023N / D023I, none)
+//   9   1107 + 1113     receive tone
+//  10   1110            optional signalling
+//  11   -               filler
+
+#include <string>
+#include <vector>
+
+#include "core/app_state.h"
+#include "core/prompt.h"
+#include "core/text_helpers.h"
+#include "shell/language.h"
+
+namespace tolvaro {
+
+inline constexpr int kGridRows = 203;
+inline constexpr int kGridTextColumns = 10;  // columns 1..10
+
+// "0".."199", "PA", "PB", "VFO" for rows 1..203.
+std::string GridRowLabel(int row);
+
+// Titles of columns 1..11 ("\r\n" separates the two lines of the tone titles).
+std::vector<std::string> GridTitles(const Language& language);
+
+// "2.5K" first only for band codes 2..7, then "5K" .. "50K".
+ComboList StepList(int bandCode);
+
+// What formatting a cell needs besides the record.
+struct GridContext {
+  const Language& language;
+  ComboList steps;
+  double rxLow;
+  Prompt& prompt;  // told when a stored frequency is not numeric
+};
+GridContext MakeGridContext(const AppState& state, const Language& language, Prompt& prompt);
+
+// Texts of columns 1..10 for one channel.
+std::vector<std::string> ChannelCellTexts(const ChannelRecord& record, const GridContext& context);
+
+// Texts of columns 1..10 of a grid row; all empty when the row has no record.
+std::vector<std::string> GridRowTexts(const AppState& state, int row, const GridContext& context);
+
+// Ctrl+C, Ctrl+X, Ctrl+V on a grid row ('C', 'X', 'V'). Returns whether the
+// row's record changed (the row is to be redrawn).
+bool GridClipboardKey(AppState& state, bool& clipboardFilled, char key, int row);
+
+}  // namespace tolvaro

@@ -1,0 +1,117 @@
+#include "shell/channel_grid_widget.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+
+#include "shell/channel_grid.h"
+
+namespace tolvaro {
+namespace {
+
+// Twips to pixels at 96 dots per inch.
+constexpr int Px(int twips) { return twips / 15; }
+
+const QColor kHeaderText(0, 0, 155);
+const QColor kRowLabelText(0, 0, 255);
+const QColor kEvenRowBackground(250, 250, 240);
+
+
+}  // namespace
+
+ChannelGridWidget::ChannelGridWidget(QWidget* parent) : QTableWidget(kRows, kColumns, parent) {
+  setObjectName(QStringLiteral("MSFlexGrid1"));
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setSelectionBehavior(QAbstractItemView::SelectItems);
+  setWordWrap(false);
+  horizontalHeader()->setFixedHeight(Px(500));
+  horizontalHeader()->setStretchLastSection(true);
+  horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+  horizontalHeader()->setSectionsClickable(false);
+  verticalHeader()->setSectionsClickable(false);
+  verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+  verticalHeader()->setFixedWidth(Px(600));
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+  // Widths of data columns 1..11 in twips (0 hides the column).
+  constexpr int kWidths[kColumns] = {1400, 1400, 1200, 1000, 1500, 0, 1200, 1400, 1400, 1600, 0};
+  for (int c = 0; c < kColumns; ++c)
+    if (kWidths[c] > 0) setColumnWidth(c, Px(kWidths[c]));
+  setColumnHidden(5, true);  // the aux-mode column has zero width
+  for (int r = 0; r < kRows; ++r) {
+    auto* label = new QTableWidgetItem(QString::fromStdString(GridRowLabel(r + 1)));
+    label->setForeground(kRowLabelText);
+    label->setTextAlignment(Qt::AlignCenter);
+    setVerticalHeaderItem(r, label);
+  }
+  ClearAll();
+  connect(this, &QTableWidget::cellDoubleClicked, this,
+          [this](int r, int c) { emit editorRequested(r + 1, c + 1); });
+}
+
+void ChannelGridWidget::SetTitles(const std::vector<std::string>& titles, const std::string& corner) {
+  for (int c = 0; c < kColumns; ++c) {
+    auto* item = new QTableWidgetItem(c < static_cast<int>(titles.size())
+                                          ? QString::fromStdString(titles[c]).replace(QStringLiteral("\r\n"), "\n")
+                                          : QString());
+    item->setForeground(kHeaderText);
+    setHorizontalHeaderItem(c, item);
+  }
+  setCornerButtonEnabled(false);
+  setAccessibleName(QString::fromStdString(corner));
+}
+
+void ChannelGridWidget::ClearAll() {
+  setUpdatesEnabled(false);
+  for (int r = 1; r <= kRows; ++r) SetRowTexts(r, {});
+  setUpdatesEnabled(true);
+}
+
+void ChannelGridWidget::SetRowTexts(int row, const std::vector<std::string>& cells) {
+  if (row < 1 || row > kRows) return;
+  const bool even = row % 2 == 0;
+  for (int c = 0; c < kColumns; ++c) {
+    QTableWidgetItem* cell = item(row - 1, c);
+    if (!cell) {
+      cell = new QTableWidgetItem;
+      cell->setTextAlignment(Qt::AlignCenter);
+      cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+      if (even) cell->setBackground(kEvenRowBackground);
+      setItem(row - 1, c, cell);
+    }
+    cell->setText(c < static_cast<int>(cells.size()) ? QString::fromStdString(cells[c]) : QString());
+  }
+}
+
+std::string ChannelGridWidget::CellText(int row, int column) const {
+  const QTableWidgetItem* cell = item(row - 1, column - 1);
+  return cell ? cell->text().toStdString() : std::string();
+}
+
+int ChannelGridWidget::CurrentGridRow() const { return currentRow() < 0 ? 0 : currentRow() + 1; }
+
+void ChannelGridWidget::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    if (currentRow() >= 0 && currentColumn() >= 0) emit editorRequested(currentRow() + 1, currentColumn() + 1);
+    return;
+  }
+  // Only Ctrl, no other modifier; the key code ignores Caps Lock.
+  const auto mods = event->modifiers() & ~Qt::KeypadModifier;
+  if (mods == Qt::ControlModifier && (key == Qt::Key_C || key == Qt::Key_X || key == Qt::Key_V)) {
+    if (currentRow() >= 0) emit clipboardKey(static_cast<char>(key), currentRow() + 1);
+    return;
+  }
+  if (mods == Qt::NoModifier || mods == Qt::ShiftModifier) {
+    switch (key) {
+      case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Left: case Qt::Key_Right:
+      case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_Home: case Qt::Key_End:
+      case Qt::Key_Tab: case Qt::Key_Backtab:
+        QTableWidget::keyPressEvent(event);
+        return;
+      default: break;
+    }
+  }
+  event->ignore();
+}
+
+}  // namespace tolvaro

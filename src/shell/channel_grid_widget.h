@@ -1,0 +1,37 @@
+#pragma once
+// The channel grid: 203 rows (channels "0" to "199", "PA", "PB", "VFO") and
+// the channel columns. Read-only: Enter and double-click ask for the channel
+// editor, Ctrl+C, Ctrl+X and Ctrl+V ask for the channel clipboard.
+
+#include <QTableWidget>
+#include <string>
+#include <vector>
+
+namespace tolvaro {
+
+class ChannelGridWidget : public QTableWidget {
+  Q_OBJECT
+ public:
+  static constexpr int kRows = 203;
+  static constexpr int kColumns = 11;  // data columns 1..11 of the grid
+
+  explicit ChannelGridWidget(QWidget* parent = nullptr);
+
+  // Column titles (data columns 1..11) and the corner title (column 0).
+  void SetTitles(const std::vector<std::string>& titles, const std::string& corner);
+  // Texts of data columns 1..10 of grid row `row` (1..203); empty to clear.
+  void SetRowTexts(int row, const std::vector<std::string>& cells);
+  void ClearAll();
+  std::string CellText(int row, int column) const;
+  // The current grid row (1..203), 0 when none.
+  int CurrentGridRow() const;
+
+ signals:
+  void editorRequested(int row, int column);
+  void clipboardKey(char key, int row);  // 'C', 'X' or 'V'
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+}  // namespace tolvaro

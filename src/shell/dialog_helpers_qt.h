@@ -1,0 +1,28 @@
+#pragma once
+// Small helpers shared by the dialogs: text conversion and the OK/Cancel row.
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QString>
+#include <string>
+
+#include "shell/language.h"
+
+namespace tolvaro {
+
+inline QString QText(const std::string& s) { return QString::fromStdString(s); }
+
+// OK and Cancel with the captions of keys 101 and 102; wired to accept/reject.
+inline QDialogButtonBox* OkCancelButtons(QDialog* dialog, const Language& language) {
+  auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+  box->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("CommandOK"));
+  box->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("CommandCancel"));
+  if (const auto ok = language.Text(101); !ok.empty()) box->button(QDialogButtonBox::Ok)->setText(QText(ok));
+  if (const auto cancel = language.Text(102); !cancel.empty())
+    box->button(QDialogButtonBox::Cancel)->setText(QText(cancel));
+  QObject::connect(box, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+  QObject::connect(box, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+  return box;
+}
+
+}  // namespace tolvaro

@@ -1,0 +1,76 @@
+#include "shell/file_commands.h"
+
+#include "core/text_helpers.h"
+#include "shell/messages.h"
+
+namespace tolvaro {
+
+std::string FileCommands::DataFileFilter() const {
+  return MessageText(Msg::DataFile, shell_.language.Index()) + " (*.dat)";
+}
+
+PromptAnswer FileCommands::AskSaveChanged() {
+  return prompt_.Show({shell_.language.Msg(9001), PromptButtons::YesNoCancel, PromptIcon::Warning,
+                       std::string()});
+}
+
+bool FileCommands::New() {
+  if (data_.IsModified(state_) && AskSaveChanged() == PromptAnswer::Yes) Save();
+  if (!shell_.initialSetupRunning) {
+    const auto answer = prompt_.Show({MessageText(Msg::AllDataCleared, shell_.language.Index()),
+                                      PromptButtons::OkCancel, PromptIcon::Warning, std::string()});
+    if (answer != PromptAnswer::Ok) return false;
+  }
+  data_.NewData(state_, shell_, shell_.initialSetupRunning);
+  shell_.clipboardFilled = false;
+  return true;
+}
+
+bool FileCommands::InitialSetup() {
+  shell_.initialSetupRunning = true;
+  const bool replaced = New();
+  shell_.initialSetupRunning = false;
+  return replaced;
+}
+
+bool FileCommands::Open() {
+  if (data_.IsModified(state_)) {
+    const auto answer = prompt_.Show({MessageText(Msg::FileModified, shell_.language.Index()),
+                                      PromptButtons::YesNoCancel, PromptIcon::Warning, std::string()});
+    if (answer == PromptAnswer::Cancel) return false;
+    if (answer == PromptAnswer::Yes) Save();
+  }
+  const auto path = chooser_.OpenFile(DataFileFilter(), std::string());
+  if (!path) return false;
+  return data_.Open(state_, *path, prompt_);
+}
+
+bool FileCommands::Save() {
+  if (state_.file.FileIsUntitled) return SaveAs();
+  const auto text = "\"" + FileNameOfPath(state_.file.DataFileName) + "\"" +
+                    MessageText(Msg::FileOverwrite, shell_.language.Index());
+  if (prompt_.Show({text, PromptButtons::OkCancel, PromptIcon::Question, std::string()}) != PromptAnswer::Ok)
+    return false;
+  return data_.Save(state_, state_.file.DataFileName, prompt_);
+}
+
+bool FileCommands::SaveAs() {
+  const auto path = chooser_.SaveFile(DataFileFilter(), state_.file.DataFileName);
+  if (!path) return false;
+  return data_.Save(state_, *path, prompt_);
+}
+
+void FileCommands::OfferSaveBeforeRead() {
+  if (data_.IsModified(state_) && AskSaveChanged() == PromptAnswer::Yes) Save();
+}
+
+bool FileCommands::ConfirmClose() {
+  if (!data_.IsModified(state_)) return true;
+  switch (AskSaveChanged()) {
+    case PromptAnswer::Yes: return Save();
+    case PromptAnswer::No: return true;
+    default: return false;
+  }
+}
+
+}  // namespace tolvaro

@@ -1,0 +1,75 @@
+#pragma once
+// The file commands of the main window (New, Initial setup, Open, Save,
+// Save As) and the question asked before data is replaced or the window
+// closes. The file work itself and the file dialogs are behind small
+// interfaces, so that the prompts and their Cancel paths can be checked
+// without files or windows.
+
+#include <optional>
+#include <string>
+
+#include "core/app_state.h"
+#include "core/prompt.h"
+#include "shell/shell_state.h"
+
+namespace tolvaro {
+
+// Choosing a file to open or to save; nothing when the user cancels.
+class FileChooser {
+ public:
+  virtual ~FileChooser() = default;
+  // `filter` is "<name> (*.dat)"; `preset` the path shown first.
+  virtual std::optional<std::string> OpenFile(const std::string& filter, const std::string& preset) = 0;
+  virtual std::optional<std::string> SaveFile(const std::string& filter, const std::string& preset) = 0;
+};
+
+// The data-file work the commands need.
+class DataActions {
+ public:
+  virtual ~DataActions() = default;
+  // Whether the data differs from the last opened, saved or read state.
+  virtual bool IsModified(const AppState& state) const = 0;
+  // Replaces the data by the default data ("new.dat", untitled, fresh
+  // snapshot); `initialSetup` selects the initial-setup form.
+  virtual void NewData(AppState& state, const ShellState& shell, bool initialSetup) = 0;
+  // Writes the data file pair; reports its own errors.
+  virtual bool Save(AppState& state, const std::string& path, Prompt& prompt) = 0;
+  // Loads the data file pair; on failure reports it and keeps the data.
+  virtual bool Open(AppState& state, const std::string& path, Prompt& prompt) = 0;
+};
+
+class FileCommands {
+ public:
+  FileCommands(AppState& state, ShellState& shell, DataActions& data, Prompt& prompt, FileChooser& chooser)
+      : state_(state), shell_(shell), data_(data), prompt_(prompt), chooser_(chooser) {}
+
+  // Each returns true when the data in memory was replaced or written, so the
+  // window knows to redraw.
+  bool New();
+  bool InitialSetup();
+  bool Open();
+  bool Save();
+  bool SaveAs();
+
+  // Before a read from the radio: offers to save changed data (Yes saves; No
+  // and Cancel both go on with the read).
+  void OfferSaveBeforeRead();
+  // Before the window closes: changed data is offered for saving. Yes saves
+  // (a failed or cancelled save keeps the window open), No discards, Cancel
+  // keeps the window open. True when the window may close.
+  bool ConfirmClose();
+
+  // "Data File (*.dat)" in the current language.
+  std::string DataFileFilter() const;
+
+ private:
+  PromptAnswer AskSaveChanged();  // key "9001", Yes/No/Cancel, warning icon
+
+  AppState& state_;
+  ShellState& shell_;
+  DataActions& data_;
+  Prompt& prompt_;
+  FileChooser& chooser_;
+};
+
+}  // namespace tolvaro

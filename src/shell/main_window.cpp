@@ -1,0 +1,373 @@
+#include "shell/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDate>
+#include <QDesktopServices>
+#include <QHeaderView>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSettings>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTime>
+#include <QTreeWidgetItemIterator>
+#include <QUrl>
+
+#include "shell/about_dialog.h"
+#include "shell/channel_grid.h"
+#include "shell/language_dialog.h"
+#include "shell/model_band_dialog.h"
+#include "shell/password_dialog.h"
+#include "shell/port_dialog.h"
+#include "shell/startup.h"
+
+namespace tolvaro {
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+constexpr int kMinWindowWidth = 3000 / kTwipsPerPixel;
+constexpr int kMinTreeWidth = 30 / kTwipsPerPixel + 2;
+constexpr int kInitialSplitter = 2400 / kTwipsPerPixel;
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QIcon ToolIcon(std::string_view name, QStyle* style) {
+  struct Fallback { std::string_view name; QStyle::StandardPixmap pixmap; };
+  static constexpr Fallback kFallbacks[] = {
+      {"document-new", QStyle::SP_FileIcon},          {"document-open", QStyle::SP_DialogOpenButton},
+      {"document-save", QStyle::SP_DialogSaveButton}, {"go-down", QStyle::SP_ArrowDown},
+      {"go-up", QStyle::SP_ArrowUp},                  {"preferences-system", QStyle::SP_ComputerIcon},
+      {"help-about", QStyle::SP_MessageBoxInformation},
+  };
+  QStyle::StandardPixmap fallback = QStyle::SP_FileIcon;
+  for (const auto& f : kFallbacks)
+    if (f.name == name) fallback = f.pixmap;
+  return QIcon::fromTheme(QString::fromLatin1(name.data(), static_cast<int>(name.size())),
+                          style->standardIcon(fallback));
+}
+
+}  // namespace
+
+MainWindow::MainWindow(AppState& state, ShellState& shell, DataActions& data, Prompt& prompt, FileChooser& chooser,
+                       QWidget* parent)
+    : QMainWindow(parent),
+      state_(state),
+      shell_(shell),
+      data_(data),
+      prompt_(prompt),
+      files_(state, shell, data, prompt, chooser) {
+  setObjectName(QStringLiteral("frmMain"));
+  setMinimumWidth(kMinWindowWidth);
+  setWindowIcon(ToolIcon("go-down", style()));
+
+  tree_ = new QTreeWidget;
+  tree_->setObjectName(QStringLiteral("tvTreeView"));
+  tree_->setHeaderHidden(true);
+  tree_->setMinimumWidth(kMinTreeWidth);
+  grid_ = new ChannelGridWidget;
+
+  splitter_ = new QSplitter(Qt::Horizontal);
+  splitter_->setObjectName(QStringLiteral("imgSplitter"));
+  splitter_->addWidget(tree_);
+  splitter_->addWidget(grid_);
+  splitter_->setChildrenCollapsible(false);
+  splitter_->setStretchFactor(1, 1);
+  splitter_->setHandleWidth(150 / kTwipsPerPixel);
+  // The tree may take at most half the window.
+  connect(splitter_, &QSplitter::splitterMoved, this, [this](int pos, int) {
+    const int limit = width() / 2;
+    if (pos > limit) splitter_->setSizes({limit, width() - limit});
+  });
+  setCentralWidget(splitter_);
+
+  BuildMenus();
+  BuildToolBar();
+  BuildStatusBar();
+
+  connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) { OnTreeClicked(item); });
+  connect(grid_, &ChannelGridWidget::editorRequested, this, &MainWindow::OpenChannelEditor);
+  connect(grid_, &ChannelGridWidget::clipboardKey, this, &MainWindow::OnClipboardKey);
+
+  RestoreGeometry();
+  ApplyLanguage();
+  LoadShowTree();
+  ShowListByData();
+  // The tree starts wide enough for its longest caption.
+  int textWidth = 0;
+  for (QTreeWidgetItemIterator it(tree_); *it; ++it)
+    textWidth = std::max(textWidth, tree_->fontMetrics().horizontalAdvance((*it)->text(0)));
+  const int treeWidth = std::max(kInitialSplitter, textWidth + 3 * tree_->indentation());
+  splitter_->setSizes({treeWidth, std::max(1, width() - treeWidth)});
+}
+
+void MainWindow::BuildMenus() {
+  for (const auto& spec : MainMenus()) {
+    QMenu* menu = menuBar()->addMenu(QString());
+    menu->setObjectName(QString::fromLatin1(spec.name.data(), static_cast<int>(spec.name.size())));
+    menus_.emplace_back(menu, spec.key);
+    for (const auto& entry : spec.entries) {
+      if (entry.key == 0) {
+        menu->addSeparator();
+        continue;
+      }
+      QAction* action = menu->addAction(QString());
+      action->setObjectName(QString::fromLatin1(entry.name.data(), static_cast<int>(entry.name.size())));
+      action->setData(entry.key);
+      if (!entry.shortcut.empty())
+        action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut.data(),
+                                                             static_cast<int>(entry.shortcut.size()))));
+      const Command command = entry.command;
+      connect(action, &QAction::triggered, this, [this, command] { Run(command); });
+      actions_[command] = action;
+    }
+  }
+  for (Command c : {Command::ViewToolBar, Command::ViewStatusBar}) {
+    actions_[c]->setCheckable(true);
+    actions_[c]->setChecked(true);
+  }
+}
+
+void MainWindow::BuildToolBar() {
+  toolBar_ = addToolBar(QStringLiteral("tbToolBar"));
+  toolBar_->setObjectName(QStringLiteral("tbToolBar"));
+  toolBar_->setMovable(false);
+  toolBar_->toggleViewAction()->setVisible(false);
+  setContextMenuPolicy(Qt::NoContextMenu);
+  for (const auto& button : MainToolButtons()) {
+    if (button.name.empty()) {
+      toolBar_->addSeparator();
+      continue;
+    }
+    QAction* action = toolBar_->addAction(ToolIcon(button.icon, style()), QString());
+    action->setObjectName(QString::fromLatin1(button.name.data(), static_cast<int>(button.name.size())));
+    action->setData(button.tooltipKey);
+    const Command command = button.command;
+    connect(action, &QAction::triggered, this, [this, command] { Run(command); });
+  }
+}
+
+void MainWindow::BuildStatusBar() {
+  statusText_ = new QLabel(QStringLiteral("Status"));
+  dateText_ = new QLabel;
+  timeText_ = new QLabel;
+  statusBar()->setObjectName(QStringLiteral("sbStatusBar"));
+  statusBar()->addWidget(statusText_, 1);
+  statusBar()->addPermanentWidget(dateText_);
+  statusBar()->addPermanentWidget(timeText_);
+  UpdateClock();
+  connect(&clock_, &QTimer::timeout, this, &MainWindow::UpdateClock);
+  clock_.start(1000);
+}
+
+void MainWindow::UpdateClock() {
+  const auto now = QDateTime::currentDateTime();
+  dateText_->setText(QLocale().toString(now.date(), QLocale::ShortFormat));
+  timeText_->setText(now.time().toString(QStringLiteral("HH:mm:ss")));
+}
+
+void MainWindow::ApplyLanguage() {
+  const Language& lang = shell_.language;
+  QFont f = QApplication::font();
+  if (const auto family = lang.Text(20); !family.empty()) f.setFamilies({Q(family), f.family()});
+  if (const int size = std::atoi(lang.Text(21).c_str()); size > 0) f.setPointSize(size);
+  setFont(f);
+  for (auto& [menu, key] : menus_) menu->setTitle(Q(lang.Text(key)));
+  for (auto& [command, action] : actions_) action->setText(Q(lang.Text(action->data().toInt())));
+  for (QAction* action : toolBar_->actions()) {
+    if (const int key = action->data().toInt(); key > 0) action->setToolTip(Q(lang.Text(key)).remove('&'));
+  }
+  // The port button has no tooltip key of its own; it says what the menu says.
+  for (QAction* action : toolBar_->actions())
+    if (action->objectName() == QStringLiteral("TCommPort")) action->setToolTip(Q(lang.Text(1031)).remove('&'));
+  grid_->SetTitles(GridTitles(lang), lang.Text(3006));
+}
+
+void MainWindow::SetCommandHandler(Command command, std::function<void()> handler) {
+  handlers_[command] = std::move(handler);
+}
+
+QAction* MainWindow::Action(Command command) const {
+  const auto it = actions_.find(command);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+void MainWindow::Run(Command command) {
+  switch (command) {
+    case Command::FileNew:
+      if (files_.New()) ShowListByData();
+      return;
+    case Command::SetInit:
+      if (files_.InitialSetup()) ShowListByData();
+      return;
+    case Command::FileOpen:
+      if (files_.Open()) ShowListByData();
+      return;
+    case Command::FileSave:
+      files_.Save();
+      ShowListByData();
+      return;
+    case Command::FileSaveAs:
+      files_.SaveAs();
+      ShowListByData();
+      return;
+    case Command::FileExit:
+      close();
+      return;
+    case Command::ModelInfo: ChooseModel(); return;
+    case Command::EditChannel: {
+      const int row = grid_->currentRow() + 1, column = grid_->currentColumn() + 1;
+      if (row >= 1 && column >= 1) OpenChannelEditor(row, column);
+      return;
+    }
+    case Command::SetCom: ChoosePort(); return;
+    case Command::SetLanguage: ChooseLanguage(); return;
+    case Command::ProPassword: EnterPassword(); return;
+    case Command::ViewToolBar:
+      toolBar_->setVisible(actions_[command]->isChecked());
+      return;
+    case Command::ViewStatusBar:
+      statusBar()->setVisible(actions_[command]->isChecked());
+      return;
+    case Command::HelpContent: OpenHelp(); return;
+    case Command::HelpAbout: ShowAbout(); return;
+    default: break;
+  }
+  if (const auto it = handlers_.find(command); it != handlers_.end() && it->second) it->second();
+}
+
+void MainWindow::OpenChannelEditor(int row, int column) {
+  if (row < 1 || column < 1) return;
+  shell_.selectedRow = row;
+  shell_.selectedColumn = column;
+  if (const auto it = handlers_.find(Command::EditChannel); it != handlers_.end() && it->second) {
+    it->second();
+    ReShowGrid(row);
+  }
+}
+
+void MainWindow::OnTreeClicked(QTreeWidgetItem* item) {
+  const auto key = item->data(0, Qt::UserRole).toString().toStdString();
+  if (key == "N1") {
+    grid_->setFocus();
+    return;
+  }
+  const Command command = TreeNodeCommand(key);
+  if (command != Command::None) Run(command);
+}
+
+void MainWindow::LoadShowTree() {
+  for (auto& [command, action] : actions_)
+    action->setVisible(CommandVisible(command, state_.features, state_.testModeEnabled));
+  tree_->clear();
+  const auto nodes = FeatureTree(state_.features, state_.testModeEnabled, shell_.language);
+  auto* root = new QTreeWidgetItem(tree_, QStringList(Q(nodes.front().text)));
+  root->setData(0, Qt::UserRole, Q(nodes.front().key));
+  for (std::size_t i = 1; i < nodes.size(); ++i) {
+    auto* child = new QTreeWidgetItem(root, QStringList(Q(nodes[i].text)));
+    child->setData(0, Qt::UserRole, Q(nodes[i].key));
+  }
+  root->setExpanded(true);
+}
+
+void MainWindow::ShowListByData() {
+  setWindowTitle(Q(WindowTitle(state_, shell_.language)));
+  const GridContext context = MakeGridContext(state_, shell_.language, prompt_);
+  grid_->setUpdatesEnabled(false);
+  for (int row = 1; row <= kGridRows; ++row) grid_->SetRowTexts(row, GridRowTexts(state_, row, context));
+  grid_->setUpdatesEnabled(true);
+}
+
+void MainWindow::ReShowGrid(int row) {
+  grid_->SetRowTexts(row, GridRowTexts(state_, row, MakeGridContext(state_, shell_.language, prompt_)));
+}
+
+void MainWindow::OnClipboardKey(char key, int row) {
+  if (GridClipboardKey(state_, shell_.clipboardFilled, key, row)) ReShowGrid(row);
+}
+
+void MainWindow::ReloadLanguage() {
+  ApplyLanguage();
+  LoadShowTree();
+  ShowListByData();
+}
+
+void MainWindow::ChooseLanguage() {
+  LanguageDialog dialog(shell_.language, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  shell_.SetLanguage(dialog.Chosen());
+  ReloadLanguage();
+}
+
+void MainWindow::ChooseModel() {
+  ModelBandDialog dialog(state_, shell_.language, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  if (dialog.Form().Accept(state_, prompt_, shell_.language.Index(),
+                           [this] { data_.NewData(state_, shell_, false); shell_.clipboardFilled = false; }))
+    ShowListByData();
+}
+
+void MainWindow::ChoosePort() {
+  PortDialog dialog(shell_.settings.link.comPort, shell_.language, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  shell_.settings.link.comPort = dialog.Chosen();
+  IniFile ini = IniFile::Load(shell_.SetupFilePath()).value_or(IniFile{});
+  ini.Set(kSetupSection, "comPort", shell_.settings.link.comPort);
+  ini.Save(shell_.SetupFilePath());
+}
+
+void MainWindow::EnterPassword() {
+  PasswordDialog dialog(shell_.enteredPassword, shell_.language, this);
+  if (dialog.exec() == QDialog::Accepted) shell_.enteredPassword = dialog.Password();
+}
+
+void MainWindow::OpenHelp() { QDesktopServices::openUrl(QUrl::fromLocalFile(Q(shell_.HelpPagePath()))); }
+
+void MainWindow::ShowAbout() {
+  AboutDialog dialog(shell_.language, this);
+  dialog.exec();
+}
+
+void MainWindow::RestoreGeometry() {
+  QSettings settings(QStringLiteral("Tolvaro"), QStringLiteral("Tolvaro"));
+  settings.beginGroup(QStringLiteral("Settings"));
+  const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                        : QRect(0, 0, 1024, 768);
+  const int left = settings.value(QStringLiteral("MainLeft"), 0).toInt() / kTwipsPerPixel;
+  const int top = settings.value(QStringLiteral("MainTop"), 0).toInt() / kTwipsPerPixel;
+  const int w = settings.value(QStringLiteral("MainWidth"), screen.width() * kTwipsPerPixel).toInt() / kTwipsPerPixel;
+  const int h = settings.value(QStringLiteral("MainHeight"), screen.height() * kTwipsPerPixel).toInt() / kTwipsPerPixel;
+  resize(std::max(w, kMinWindowWidth), std::max(h, 200));
+  move(left, top);
+}
+
+void MainWindow::SaveGeometry() {
+  if (isMinimized()) return;
+  QSettings settings(QStringLiteral("Tolvaro"), QStringLiteral("Tolvaro"));
+  settings.beginGroup(QStringLiteral("Settings"));
+  settings.setValue(QStringLiteral("MainLeft"), x() * kTwipsPerPixel);
+  settings.setValue(QStringLiteral("MainTop"), y() * kTwipsPerPixel);
+  settings.setValue(QStringLiteral("MainWidth"), width() * kTwipsPerPixel);
+  settings.setValue(QStringLiteral("MainHeight"), height() * kTwipsPerPixel);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  const auto sizes = splitter_->sizes();
+  if (!sizes.isEmpty() && sizes.front() > width() / 2) splitter_->setSizes({width() / 2, width() - width() / 2});
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // Changed data is never lost silently: Yes saves, No discards, Cancel stays.
+  if (!files_.ConfirmClose()) {
+    event->ignore();
+    return;
+  }
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != this && w->isVisible()) w->close();
+  SaveGeometry();
+  SaveOnClose(state_, shell_);
+  event->accept();
+}
+
+}  // namespace tolvaro

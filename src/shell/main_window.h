@@ -1,0 +1,90 @@
+#pragma once
+// The programming application's main window: the feature tree and the channel
+// grid side by side under the menus and the toolbar, the status bar below.
+// Commands that belong to other windows (editors, the radio link) are handed
+// to handlers registered by the program.
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QSplitter>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <functional>
+#include <map>
+
+#include "core/app_state.h"
+#include "shell/channel_grid_widget.h"
+#include "shell/file_commands.h"
+#include "shell/main_window_model.h"
+#include "shell/shell_state.h"
+
+namespace tolvaro {
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  MainWindow(AppState& state, ShellState& shell, DataActions& data, Prompt& prompt, FileChooser& chooser,
+             QWidget* parent = nullptr);
+
+  // Registers what a command does beyond the window itself (editors, radio).
+  void SetCommandHandler(Command command, std::function<void()> handler);
+  // Runs a command as its menu item does.
+  void Run(Command command);
+  QAction* Action(Command command) const;
+
+  // Title and the whole grid from the records.
+  void ShowListByData();
+  // One grid row from the records.
+  void ReShowGrid(int row);
+  // Menus' visibility and the tree from the feature flags and test mode.
+  void LoadShowTree();
+  // Language reload: captions, tree and grid.
+  void ReloadLanguage();
+  // Opens the channel editor for a grid cell when one is registered.
+  void OpenChannelEditor(int row, int column);
+
+  QTreeWidget* Tree() const { return tree_; }
+  ChannelGridWidget* Grid() const { return grid_; }
+  FileCommands& Files() { return files_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void BuildMenus();
+  void BuildToolBar();
+  void BuildStatusBar();
+  void ApplyLanguage();
+  void RestoreGeometry();
+  void SaveGeometry();
+  void OnTreeClicked(QTreeWidgetItem* item);
+  void OnClipboardKey(char key, int row);
+  void OpenHelp();
+  void ShowAbout();
+  void ChooseLanguage();
+  void ChooseModel();
+  void ChoosePort();
+  void EnterPassword();
+  void UpdateClock();
+
+  AppState& state_;
+  ShellState& shell_;
+  DataActions& data_;
+  Prompt& prompt_;
+  FileCommands files_;
+  std::map<Command, QAction*> actions_;
+  std::map<Command, std::function<void()>> handlers_;
+  std::vector<std::pair<QMenu*, int>> menus_;
+  QTreeWidget* tree_ = nullptr;
+  ChannelGridWidget* grid_ = nullptr;
+  QSplitter* splitter_ = nullptr;
+  QToolBar* toolBar_ = nullptr;
+  QLabel* statusText_ = nullptr;
+  QLabel* dateText_ = nullptr;
+  QLabel* timeText_ = nullptr;
+  QTimer clock_;
+};
+
+}  // namespace tolvaro

@@ -1,0 +1,72 @@
+#pragma once
+// What the main window shows, independent of the widgets: the feature tree,
+// the menus with their keys, shortcuts and visibility rules, the toolbar
+// buttons and the window title.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/app_state.h"
+#include "shell/language.h"
+
+namespace tolvaro {
+
+inline constexpr std::string_view kProgramTitle = "Tolvaro";
+
+struct TreeNode {
+  std::string key;   // "N0", "N1", ...
+  std::string text;
+};
+
+// The root "N0" followed by its children in display order, present as the
+// feature flags and the test mode say.
+std::vector<TreeNode> FeatureTree(const FeatureFlags& flags, bool testModeEnabled, const Language& language);
+
+// Every command of the menus and the toolbar.
+enum class Command {
+  None,
+  FileNew, FileOpen, FileSave, FileSaveAs, FilePrint, FileExit,
+  ModelInfo,
+  EditChannel, ViewSetMode, ViewRadio, ViewDtmf, View2Tone, View5Tone, ViewScan, ViewAlert, CommBook,
+  EmbeddedInfo, TestData,
+  SetCom, SetLanguage, SetInit,
+  ProRead, ProWrite, ProPassword,
+  ViewToolBar, ViewStatusBar,
+  HelpContent, HelpAbout,
+};
+
+struct MenuEntry {
+  std::string_view name;      // "mnuFileNew"
+  int key;                    // language key of the caption; 0 for a separator
+  std::string_view shortcut;  // "Ctrl+N" or empty
+  Command command;
+};
+
+struct MenuSpec {
+  std::string_view name;  // "mnuFile"
+  int key;
+  std::vector<MenuEntry> entries;
+};
+
+// The menu bar, left to right, each menu with its items in order.
+const std::vector<MenuSpec>& MainMenus();
+
+// Whether a command's menu item is shown for these flags.
+bool CommandVisible(Command command, const FeatureFlags& flags, bool testModeEnabled);
+
+// The command a tree node opens (Command::None for the root and "N1").
+Command TreeNodeCommand(std::string_view key);
+
+struct ToolButton {
+  std::string_view name;  // "TNewFile"; empty for a separator
+  int tooltipKey;         // 0: no tooltip
+  Command command;
+  std::string_view icon;  // freedesktop icon name
+};
+const std::vector<ToolButton>& MainToolButtons();
+
+// "Tolvaro[<model>:<band>][<text 2012>:<data file>]".
+std::string WindowTitle(const AppState& state, const Language& language);
+
+}  // namespace tolvaro

@@ -1,0 +1,48 @@
+#include "shell/message_box_prompt_qt.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace tolvaro {
+
+PromptAnswer MessageBoxPrompt::Show(const PromptMessage& message) {
+  QMessageBox box(parent_ ? parent_.data() : QApplication::activeWindow());
+  switch (message.icon) {
+    case PromptIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case PromptIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case PromptIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case PromptIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case PromptIcon::None: break;
+  }
+  box.setWindowTitle(message.title.empty() ? QStringLiteral("Tolvaro") : QString::fromStdString(message.title));
+  box.setText(QString::fromStdString(message.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  switch (message.buttons) {
+    case PromptButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case PromptButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case PromptButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case PromptButtons::YesNoCancel:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      break;
+    case PromptButtons::RetryCancel: box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel); break;
+  }
+  switch (box.exec()) {
+    case QMessageBox::Ok: return PromptAnswer::Ok;
+    case QMessageBox::Yes: return PromptAnswer::Yes;
+    case QMessageBox::No: return PromptAnswer::No;
+    case QMessageBox::Retry: return PromptAnswer::Retry;
+    default: return PromptAnswer::Cancel;
+  }
+}
+
+std::optional<std::string> MessageBoxPrompt::AskPassword(std::string_view caption) {
+  bool ok = false;
+  const auto text = QInputDialog::getText(parent_ ? parent_.data() : QApplication::activeWindow(),
+                                          QString::fromUtf8(caption.data(), static_cast<int>(caption.size())),
+                                          QString::fromUtf8(caption.data(), static_cast<int>(caption.size())),
+                                          QLineEdit::Password, QString(), &ok);
+  if (!ok) return std::nullopt;
+  return text.toLatin1().toStdString();
+}
+
+}  // namespace tolvaro

@@ -1,0 +1,44 @@
+#include "shell/model_band_dialog.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "shell/dialog_helpers_qt.h"
+
+namespace tolvaro {
+
+ModelBandDialog::ModelBandDialog(const AppState& state, const Language& language, QWidget* parent)
+    : QDialog(parent), form_(state) {
+  setObjectName(QStringLiteral("FrmModel"));
+  setWindowTitle(QText(language.Text(2300)));
+  models_ = new QComboBox;
+  models_->setObjectName(QStringLiteral("ComboModel"));
+  bands_ = new QComboBox;
+  bands_->setObjectName(QStringLiteral("ComboBand"));
+  for (const auto& m : form_.Models()) models_->addItem(QText(m));
+  models_->setCurrentIndex(form_.ModelIndex());
+  FillBands();
+  connect(models_, &QComboBox::activated, this, [this](int index) {
+    form_.ChooseModel(index);
+    FillBands();
+  });
+  connect(bands_, &QComboBox::activated, this, [this](int index) { form_.ChooseBand(index); });
+
+  auto* fields = new QFormLayout;
+  fields->addRow(new QLabel(QText(language.Text(2301))), models_);
+  fields->addRow(new QLabel(QText(language.Text(2302))), bands_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(fields);
+  layout->addWidget(OkCancelButtons(this, language));
+}
+
+void ModelBandDialog::FillBands() {
+  const QSignalBlocker block(bands_);
+  bands_->clear();
+  for (const auto& b : form_.Bands()) bands_->addItem(QText(b));
+  bands_->setCurrentIndex(form_.BandIndex());
+}
+
+}  // namespace tolvaro

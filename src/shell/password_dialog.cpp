@@ -1,0 +1,29 @@
+#include "shell/password_dialog.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "shell/dialog_helpers_qt.h"
+#include "shell/small_forms.h"
+
+namespace tolvaro {
+
+PasswordDialog::PasswordDialog(const std::string& current, const Language& language, QWidget* parent)
+    : QDialog(parent) {
+  setObjectName(QStringLiteral("FrmPassWord"));
+  setWindowTitle(QText(language.Text(3100)));
+  field_ = new QLineEdit(QString::fromLatin1(current.data(), static_cast<int>(current.size())));
+  field_->setObjectName(QStringLiteral("Text1"));
+  field_->setEchoMode(QLineEdit::Password);
+  field_->setMaxLength(kPasswordMaxLength);
+  auto* fields = new QFormLayout;
+  fields->addRow(new QLabel(QText(language.Text(3101))), field_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(fields);
+  layout->addWidget(OkCancelButtons(this, language));
+}
+
+std::string PasswordDialog::Password() const { return CleanPassword(field_->text().toLatin1().toStdString()); }
+
+}  // namespace tolvaro

@@ -1,0 +1,39 @@
+#include "shell/small_forms.h"
+
+#include "core/text_helpers.h"
+#include "shell/main_window_model.h"
+#include "shell/messages.h"
+
+namespace tolvaro {
+
+LanguageForm BuildLanguageForm(const Language& language) {
+  LanguageForm f;
+  f.caption = language.Text(1503);
+  f.items = {language.Text(1501), language.Text(1502)};
+  f.selected = static_cast<int>(language.Index()) - 1;
+  return f;
+}
+
+LanguageIndex LanguageAtPosition(int position) {
+  return position == 1 ? LanguageIndex::Chinese : LanguageIndex::English;
+}
+
+std::string CleanPassword(std::string_view typed) {
+  std::string s(typed.substr(0, typed.find('\0')));
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+AboutTexts BuildAboutTexts(const Language& language) {
+  return {std::string(kProgramTitle), language.Text(2200) + " " + std::string(kProgramVersion),
+          language.Text(2100), language.Text(2101)};
+}
+
+ProgressTexts BuildProgressTexts(bool read, LanguageIndex language) {
+  return {MessageText(read ? Msg::OperationTitleRead : Msg::OperationTitleWrite, language),
+          MessageText(Msg::Completion, language)};
+}
+
+std::string PercentText(int percent) { return std::to_string(percent) + "%"; }
+
+}  // namespace tolvaro

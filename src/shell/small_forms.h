@@ -1,0 +1,41 @@
+#pragma once
+// The logic of the program's small windows: language choice, password entry,
+// About texts and the progress window's captions.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/language.h"
+
+namespace tolvaro {
+
+// Language dialog: the two entries (keys 1501, 1502) and the selected position.
+struct LanguageForm {
+  std::string caption;  // key 1503, also the label
+  std::vector<std::string> items;
+  int selected = 0;
+};
+LanguageForm BuildLanguageForm(const Language& language);
+LanguageIndex LanguageAtPosition(int position);
+
+// What the password dialog stores: the typed text cut at the first NUL and
+// stripped of trailing spaces (leading spaces and letter case count).
+std::string CleanPassword(std::string_view typed);
+inline constexpr int kPasswordMaxLength = 4;
+
+// About dialog texts.
+struct AboutTexts {
+  std::string title, version, disclaimer, description;
+};
+inline constexpr std::string_view kProgramVersion = "1.0.0";
+AboutTexts BuildAboutTexts(const Language& language);
+
+// Progress window captions for a read (true) or a write (false).
+struct ProgressTexts {
+  std::string caption, label;
+};
+ProgressTexts BuildProgressTexts(bool read, LanguageIndex language);
+std::string PercentText(int percent);
+
+}  // namespace tolvaro
