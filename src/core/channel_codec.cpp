@@ -1,8 +1,10 @@
 #include "core/channel_codec.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "core/frequency.h"

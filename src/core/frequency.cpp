@@ -1,6 +1,7 @@
 #include "core/frequency.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>

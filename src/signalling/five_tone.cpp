@@ -206,7 +206,7 @@ void GetCommDataBy5Tone(const RadioImage& image, FiveToneSettings& f, std::uint8
   f.ToneLength = image[804];
 
   // The identity holds at most five digit bytes; a longer length cannot be
-  // honoured and reads as no identity, a byte above 9 as the digit 0 pattern.
+  // honoured and reads as no identity; a byte above 9 makes every digit 0.
   if (f.IdLen > kFiveToneSelfIdDigits) f.IdLen = 0;
   std::string id;
   for (std::size_t i = 0; i < f.IdLen; ++i) {

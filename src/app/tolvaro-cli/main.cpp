@@ -1,0 +1,378 @@
+// tolvaro-cli: reads, writes and converts radio configurations from a
+// terminal. Every command starts from a new configuration as on a first run.
+// Exit status: 0 success, 1 failure, 2 usage error. Messages go to stderr.
+
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/app_state.h"
+#include "core/band.h"
+#include "core/default_data.h"
+#include "core/regions.h"
+#include "core/text_helpers.h"
+#include "files/atomic_write.h"
+#include "files/config_listing.h"
+#include "files/data_file.h"
+#include "link/batch_prompt.h"
+#include "link/link_engine.h"
+#include "link/serial_port_qt.h"
+#include "shell/data_folder.h"
+#include "shell/language.h"
+
+namespace tolvaro {
+namespace {
+
+constexpr int kOk = 0;
+constexpr int kFailed = 1;
+constexpr int kUsage = 2;
+// Retry/Cancel questions are answered Retry this often in a run, then Cancel.
+constexpr int kBatchRetries = 2;
+
+constexpr const char* kMainHelp =
+    "usage: tolvaro-cli COMMAND [options] [files]\n"
+    "\n"
+    "Commands:\n"
+    "  read   --port DEVICE [--password PW] [--test-mode] OUT.dat   read the radio into a data file\n"
+    "  write  --port DEVICE [--password PW] [--test-mode] IN.dat    write a data file to the radio\n"
+    "  info   --port DEVICE [--password PW]                         show the radio's identity\n"
+    "  encode IN.dat IMAGE.bin                                      data file to a 16384-byte image\n"
+    "  decode --band CODE IMAGE.bin OUT.dat                         image to a data file\n"
+    "  show   IN.dat                                                list a configuration\n"
+    "\n"
+    "'tolvaro-cli COMMAND --help' describes one command. DEVICE is a name such as ttyUSB0\n"
+    "or a path such as /dev/pts/3. A data file travels with its channel file (same name\n"
+    "ending in \"fre\") and, in factory test mode, its \".ted\" file.\n";
+
+struct CommandSpec {
+  const char* help;
+  std::vector<std::string> valueOptions;
+  std::vector<std::string> flagOptions;
+  std::size_t files;
+  bool needsPort;
+};
+
+const std::map<std::string, CommandSpec>& Commands() {
+  static const std::map<std::string, CommandSpec> commands = {
+      {"read",
+       {"usage: tolvaro-cli read --port DEVICE [--password PW] [--test-mode] OUT.dat\n"
+        "Reads the whole radio, adopts its band and saves OUT.dat and its channel file.\n"
+        "Nothing is written when the read fails. --test-mode also reads the factory\n"
+        "adjustment block and saves it as the \".ted\" file beside OUT.dat.\n",
+        {"--port", "--password"}, {"--test-mode"}, 1, true}},
+      {"write",
+       {"usage: tolvaro-cli write --port DEVICE [--password PW] [--test-mode] IN.dat\n"
+        "Loads IN.dat and its channel file, encodes them and writes them to the radio.\n"
+        "When encoding fails nothing is sent. --test-mode also writes the factory\n"
+        "adjustment block from the \".ted\" file beside IN.dat.\n",
+        {"--port", "--password"}, {"--test-mode"}, 1, true}},
+      {"info",
+       {"usage: tolvaro-cli info --port DEVICE [--password PW]\n"
+        "Reads the radio's embedded information (identity area) and prints it.\n",
+        {"--port", "--password"}, {}, 0, true}},
+      {"encode",
+       {"usage: tolvaro-cli encode IN.dat IMAGE.bin\n"
+        "Encodes a data file pair into the radio's 16384-byte memory image.\n",
+        {}, {}, 2, false}},
+      {"decode",
+       {"usage: tolvaro-cli decode --band CODE IMAGE.bin OUT.dat\n"
+        "Decodes a 16384-byte memory image with band CODE (decimal) into a data file pair.\n",
+        {"--band"}, {}, 2, false}},
+      {"show",
+       {"usage: tolvaro-cli show IN.dat\n"
+        "Lists a configuration: the channels as a table, then each group of settings.\n",
+        {}, {}, 1, false}},
+  };
+  return commands;
+}
+
+struct Invocation {
+  std::string command;
+  std::map<std::string, std::string> values;
+  bool testMode = false;
+  std::vector<std::string> files;
+};
+
+int UsageError(const std::string& why, const char* help) {
+  std::cerr << "tolvaro-cli: " << why << "\n" << help;
+  return kUsage;
+}
+
+// Parses the command line; an exit status when the program must stop here.
+std::optional<int> Parse(const std::vector<std::string>& args, Invocation& inv) {
+  if (args.empty()) return UsageError("no command given", kMainHelp);
+  if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+    std::cout << kMainHelp;
+    return kOk;
+  }
+  const auto found = Commands().find(args[0]);
+  if (found == Commands().end()) return UsageError("unknown command: " + args[0], kMainHelp);
+  const auto& spec = found->second;
+  inv.command = args[0];
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const auto& a = args[i];
+    if (a == "--help" || a == "-h") {
+      std::cout << spec.help;
+      return kOk;
+    }
+    if (std::ranges::find(spec.valueOptions, a) != spec.valueOptions.end()) {
+      if (i + 1 >= args.size()) return UsageError(a + " needs a value", spec.help);
+      inv.values[a] = args[++i];
+    } else if (std::ranges::find(spec.flagOptions, a) != spec.flagOptions.end()) {
+      inv.testMode = true;
+    } else if (a.size() > 1 && a[0] == '-') {
+      return UsageError("unknown option for " + inv.command + ": " + a, spec.help);
+    } else {
+      inv.files.push_back(a);
+    }
+  }
+  if (inv.files.size() != spec.files)
+    return UsageError(inv.command + " takes " + std::to_string(spec.files) + " file name(s)", spec.help);
+  if (spec.needsPort && (!inv.values.contains("--port") || inv.values["--port"].empty()))
+    return UsageError(inv.command + " needs --port DEVICE", spec.help);
+  if (inv.command == "decode" && !inv.values.contains("--band"))
+    return UsageError("decode needs --band CODE", spec.help);
+  return std::nullopt;
+}
+
+// The progress bar, drawn on stderr only when it is a terminal.
+class ProgressLine {
+ public:
+  ProgressLine() : enabled_(isatty(STDERR_FILENO) == 1) {}
+  void Show(std::string_view caption) {
+    caption_ = caption;
+    Draw(0);
+  }
+  void Caption(std::string_view caption) {
+    caption_ = caption;
+    Draw(percent_);
+  }
+  void Draw(int percent) {
+    percent_ = percent;
+    if (!enabled_ || caption_.empty()) return;
+    const int width = 30;
+    const int filled = percent * width / 100;
+    std::fprintf(stderr, "\r\033[K%s [%s%s] %3d%%", caption_.c_str(), std::string(filled, '#').c_str(),
+                 std::string(width - filled, ' ').c_str(), percent);
+    std::fflush(stderr);
+    drawn_ = true;
+  }
+  void End() {
+    if (drawn_) std::fputs("\n", stderr);
+    drawn_ = false;
+  }
+
+ private:
+  bool enabled_;
+  bool drawn_ = false;
+  std::string caption_;
+  int percent_ = 0;
+};
+
+// The program's side of an exchange: progress, encode, completion and the
+// outcome; quits the event loop when the exchange is over.
+class CliHost : public LinkHost {
+ public:
+  CliHost(AppState& state, Prompt& prompt, ProgressLine& progress, std::string port)
+      : state_(state), prompt_(prompt), progress_(progress), port_(std::move(port)) {}
+
+  void ShowProgress(std::string_view caption) override { progress_.Show(caption); }
+  void SetProgressCaption(std::string_view caption) override { progress_.Caption(caption); }
+  void SetProgressValue(int percent) override { progress_.Draw(percent); }
+  void CloseProgress() override { progress_.End(); }
+  // Only the given port is searched (its other handshaking and stop bits).
+  std::vector<std::string> CandidatePorts() override { return {port_}; }
+  void SaveCommSetting(const PortSettings& s) override {
+    progress_.End();
+    std::cerr << "The radio answers on " << s.port << " with handshaking " << s.handshaking << " and "
+              << s.stopBits << " stop bit(s).\n";
+  }
+  bool EncodeForWrite() override { return EncodeAllRegions(state_, prompt_); }
+  void ReadCompleted() override {
+    state_.band.AdoptRadioBand();
+    DecodeAllRegions(state_);
+  }
+  void ExchangeFinished(CommMode, bool ok) override {
+    ok_ = ok;
+    QCoreApplication::exit(0);
+  }
+  bool Ok() const { return ok_; }
+
+ private:
+  AppState& state_;
+  Prompt& prompt_;
+  ProgressLine& progress_;
+  std::string port_;
+  bool ok_ = false;
+};
+
+struct Environment {
+  std::string dataFolder;
+  Language language;
+};
+
+// A configuration as on a first run: record defaults and the default channel
+// list, no factory files.
+void FreshConfiguration(AppState& state, const Environment& env) {
+  NewConfigurationSettings settings;
+  settings.isFirstRun = true;
+  settings.dataFolder = env.dataFolder;
+  NewConfiguration(state, settings);
+}
+
+std::string ChannelFileOf(const std::string& dataFile) {
+  return dataFile.size() >= 3 ? dataFile.substr(0, dataFile.size() - 3) + "fre" : dataFile + "fre";
+}
+
+bool LoadConfiguration(AppState& state, const std::string& path, Prompt& prompt) {
+  if (!FileExists(path)) {
+    std::cerr << "tolvaro-cli: " << path << ": no such file\n";
+    return false;
+  }
+  if (!FileExists(ChannelFileOf(path))) {
+    std::cerr << "tolvaro-cli: " << ChannelFileOf(path) << ": the channel file is missing\n";
+    return false;
+  }
+  return OpenDataFile(state, path, prompt, LanguageIndex::English);
+}
+
+bool SaveConfiguration(AppState& state, const std::string& path, Prompt& prompt) {
+  state.file.DataFileName = path;
+  return SaveDataFileAs(state, path, prompt, LanguageIndex::English);
+}
+
+// Runs one exchange with the radio; true when it completed.
+bool RunExchange(AppState& state, const Invocation& inv, const Environment& env, BatchPrompt& prompt,
+                 std::string* radioVersion = nullptr) {
+  ProgressLine progress;
+  prompt.SetBeforeMessage([&progress] { progress.End(); });
+  QtSerialPort port;
+  QtTimer timer;
+  const auto portName = inv.values.at("--port");
+  CliHost host(state, prompt, progress, portName);
+  std::string password = inv.values.contains("--password") ? inv.values.at("--password") : std::string();
+  LinkEngine engine(LinkContext{state, port, timer, prompt, env.language, host, password,
+                                std::span<std::uint8_t, 16>(state.testData.live.bytes)},
+                    PortSettings{portName, 0, 1});
+  const bool started = inv.command == "read"    ? engine.StartRead()
+                       : inv.command == "write" ? engine.StartWrite()
+                                                : engine.StartEmbeddedInfoRead();
+  if (!started) {
+    if (!port.LastError().empty()) std::cerr << "tolvaro-cli: " << portName << ": " << port.LastError() << "\n";
+    return false;
+  }
+  QCoreApplication::exec();
+  if (radioVersion) *radioVersion = engine.RadioVersion();
+  return host.Ok();
+}
+
+void PrintIdentity(const AppState& state, const std::string& version) {
+  const auto& id = state.identity;
+  const auto& f = state.features;
+  auto yesNo = [](bool b) { return b ? "yes" : "no"; };
+  std::printf("Model:             %s (%s)\n", state.band.ModelCodeText.c_str(),
+              ModelName(state.band.ModelCodeText, state.band.RadioBandCode).c_str());
+  std::printf("Firmware version:  %s\n", version.c_str());
+  std::printf("Band:              %d %s\n", state.band.RadioBandCode, state.band.RadioBandText.c_str());
+  std::printf("Identity band:     %d %s\n", id.BandCode, BandText(id.BandCode).c_str());
+  std::printf("Area code:         %s\n", id.AreaCode.c_str());
+  std::printf("Serial number:     %s\n", id.SerialNumber.Text().c_str());
+  std::printf("Production date:   %s\n", id.ProductionDate.Text().c_str());
+  std::printf("Manufacture code:  %s\n", id.ManufactureCode.Text().c_str());
+  std::printf("User code:         %s\n", id.UserCode.Text().c_str());
+  std::printf("Maintenance date:  %s\n", id.MaintenanceDate.Text().c_str());
+  std::printf("Dealer code:       %s\n", id.DealerCode.Text().c_str());
+  std::printf("Stock date:        %s\n", id.StockDate.Text().c_str());
+  std::printf("Sell date:         %s\n", id.SellDate.Text().c_str());
+  std::printf("Seller:            %s\n", id.Seller.Text().c_str());
+  std::printf("Maintenance note:  %s\n", id.MaintenanceReason.Text().c_str());
+  std::printf("5-Tone:            %s\n", yesNo(f.FiveToneEnabled != 0));
+  std::printf("2-Tone:            %s\n", yesNo(f.TwoToneEnabled != 0));
+  std::printf("DTMF:              %s\n", yesNo(f.DtmfEnabled != 0));
+  std::printf("Fourth feature:    %s\n", yesNo(f.FeatureFlag4 != 0));
+  std::printf("Killed:            %s\n", yesNo(state.radioKilled));
+  std::printf("Stunned:           %s\n", yesNo(state.radioStunned));
+}
+
+int Run(const Invocation& inv, const Environment& env) {
+  AppState state;
+  FreshConfiguration(state, env);
+  BatchPrompt prompt(std::cerr, kBatchRetries);
+  state.testModeEnabled = inv.testMode;
+
+  if (inv.command == "read") {
+    if (!RunExchange(state, inv, env, prompt)) return kFailed;
+    return SaveConfiguration(state, inv.files[0], prompt) ? kOk : kFailed;
+  }
+  if (inv.command == "write") {
+    if (!LoadConfiguration(state, inv.files[0], prompt)) return kFailed;
+    // Encode once before the port is even opened: a configuration that cannot
+    // be encoded never reaches the radio.
+    AppState trial = state;
+    ClearRadioImage(trial.image);
+    if (!EncodeAllRegions(trial, prompt)) return kFailed;
+    return RunExchange(state, inv, env, prompt) ? kOk : kFailed;
+  }
+  if (inv.command == "info") {
+    std::string version;
+    if (!RunExchange(state, inv, env, prompt, &version)) return kFailed;
+    PrintIdentity(state, version);
+    return kOk;
+  }
+  if (inv.command == "encode") {
+    if (!LoadConfiguration(state, inv.files[0], prompt)) return kFailed;
+    state.image = RadioImage{};
+    ClearRadioImage(state.image);
+    if (!EncodeAllRegions(state, prompt)) return kFailed;
+    if (!WriteFileAtomically(inv.files[1], state.image.All())) {
+      std::cerr << "tolvaro-cli: cannot write " << inv.files[1] << "\n";
+      return kFailed;
+    }
+    return kOk;
+  }
+  if (inv.command == "decode") {
+    const auto& bandText = inv.values.at("--band");
+    if (!IsNumeric(bandText) || BandListPosition(TextToLongOr(bandText, -1)) < 0)
+      return UsageError("--band takes a band code such as 49", Commands().at("decode").help);
+    const auto bytes = ReadWholeFile(inv.files[0]);
+    if (!bytes || bytes->size() != kImageSize) {
+      std::cerr << "tolvaro-cli: " << inv.files[0] << " is not a " << kImageSize << "-byte memory image\n";
+      return kFailed;
+    }
+    std::ranges::copy(*bytes, state.image.All().begin());
+    const auto code = static_cast<std::int16_t>(TextToLongOr(bandText, 0));
+    state.band.RadioBandCode = code;
+    state.band.RadioBandText = BandText(code);
+    state.band.AdoptRadioBand();
+    DecodeAllRegions(state);
+    return SaveConfiguration(state, inv.files[1], prompt) ? kOk : kFailed;
+  }
+  if (inv.command == "show") {
+    if (!LoadConfiguration(state, inv.files[0], prompt)) return kFailed;
+    std::cout << ConfigurationListing(state);
+    return kOk;
+  }
+  return kUsage;
+}
+
+}  // namespace
+}  // namespace tolvaro
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  std::vector<std::string> args(argv + 1, argv + argc);
+  tolvaro::Invocation inv;
+  if (const auto status = tolvaro::Parse(args, inv)) return *status;
+  tolvaro::Environment env;
+  env.dataFolder = tolvaro::ResolveDataFolder(QCoreApplication::applicationDirPath().toStdString());
+  env.language = tolvaro::Language::Load(env.dataFolder, tolvaro::LanguageIndex::English);
+  const int status = tolvaro::Run(inv, env);
+  std::cout.flush();
+  return status;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// A plain-text listing of a configuration for the terminal: the band, the
+// channels as a table, then every group of settings with its values.
+
+#include <string>
+
+#include "core/app_state.h"
+
+namespace tolvaro {
+
+std::string ConfigurationListing(const AppState& state);
+
+}  // namespace tolvaro

@@ -1,0 +1,43 @@
+#include "link/batch_prompt.h"
+
+namespace tolvaro {
+
+void BatchPrompt::Print(std::string_view text) {
+  if (before_) before_();
+  std::string line;
+  for (const char c : text)
+    if (c != '\r') line.push_back(c);
+  out_ << line << '\n';
+  out_.flush();
+}
+
+PromptAnswer BatchPrompt::Show(const PromptMessage& message) {
+  switch (message.buttons) {
+    case PromptButtons::OkCancel:
+      return PromptAnswer::Ok;  // a confirmation: the command itself asked for it
+    case PromptButtons::YesNo:
+      return PromptAnswer::Yes;
+    case PromptButtons::YesNoCancel:
+      return PromptAnswer::No;  // nothing unsaved in a batch run
+    case PromptButtons::RetryCancel:
+      Print(message.text);
+      if (retriesLeft_ > 0) {
+        --retriesLeft_;
+        Print("Retrying.");
+        return PromptAnswer::Retry;
+      }
+      return PromptAnswer::Cancel;
+    case PromptButtons::Ok:
+      break;
+  }
+  Print(message.text);
+  return PromptAnswer::Ok;
+}
+
+std::optional<std::string> BatchPrompt::AskPassword(std::string_view) {
+  Print("The radio is protected by a programming password that does not match the one given "
+        "(use --password).");
+  return std::nullopt;
+}
+
+}  // namespace tolvaro

@@ -1,0 +1,35 @@
+#pragma once
+// A prompt for runs without a user (the command line): every message goes to
+// a stream, confirmations are answered yes, a Retry/Cancel question is
+// answered Retry a limited number of times and then Cancel, and a password
+// request is refused with a hint, so that a wrong or missing password fails
+// the exchange instead of waiting for input.
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "core/prompt.h"
+
+namespace tolvaro {
+
+class BatchPrompt : public Prompt {
+ public:
+  BatchPrompt(std::ostream& out, int retries) : out_(out), retriesLeft_(retries) {}
+
+  PromptAnswer Show(const PromptMessage& message) override;
+  std::optional<std::string> AskPassword(std::string_view caption) override;
+
+  // Called before every message, e.g. to end a progress line.
+  void SetBeforeMessage(std::function<void()> action) { before_ = std::move(action); }
+
+ private:
+  void Print(std::string_view text);
+
+  std::ostream& out_;
+  int retriesLeft_;
+  std::function<void()> before_;
+};
+
+}  // namespace tolvaro

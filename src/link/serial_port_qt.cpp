@@ -1,0 +1,108 @@
+#include "link/serial_port_qt.h"
+
+#include <QSerialPortInfo>
+#include <algorithm>
+
+#ifdef __linux__
+#include <linux/serial.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#endif
+
+namespace tolvaro {
+
+QtSerialPort::QtSerialPort() {
+  QObject::connect(&port_, &QSerialPort::readyRead, [this] { OnReadyRead(); });
+}
+
+QtSerialPort::~QtSerialPort() { Close(); }
+
+bool QtSerialPort::Open(const PortSettings& settings) {
+  Close();
+  waiting_.Clear();
+  // A full path ("/dev/pts/4") is used as it is; a name is looked up in /dev.
+  port_.setPortName(QString::fromStdString(settings.port));
+  if (!port_.open(QIODevice::ReadWrite)) {
+    lastError_ = port_.errorString().toStdString();
+    return false;
+  }
+  const auto flow = settings.handshaking == 1   ? QSerialPort::SoftwareControl
+                    : settings.handshaking >= 2 ? QSerialPort::HardwareControl
+                                                : QSerialPort::NoFlowControl;
+  const bool configured = port_.setBaudRate(kBaudRate) && port_.setDataBits(QSerialPort::Data8) &&
+                          port_.setParity(QSerialPort::NoParity) &&
+                          port_.setStopBits(settings.stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop) &&
+                          port_.setFlowControl(flow);
+  if (!configured) {
+    lastError_ = port_.errorString().toStdString();
+    port_.close();
+    return false;
+  }
+#ifdef __linux__
+  if (settings.handshaking == 3) {
+    // RTS and XON/XOFF together: Qt offers one or the other, so add the
+    // software handshake on top of the hardware one.
+    termios tio{};
+    if (tcgetattr(static_cast<int>(port_.handle()), &tio) == 0) {
+      tio.c_iflag |= IXON | IXOFF;
+      tcsetattr(static_cast<int>(port_.handle()), TCSANOW, &tio);
+    }
+  }
+  RequestLowLatency(static_cast<int>(port_.handle()));
+#endif
+  lastError_.clear();
+  return true;
+}
+
+void QtSerialPort::Close() {
+  if (port_.isOpen()) port_.close();
+  waiting_.Clear();
+}
+
+void QtSerialPort::ClearBuffers() {
+  if (port_.isOpen()) {
+    port_.clear(QSerialPort::AllDirections);
+    port_.readAll();  // bytes Qt had already taken from the driver
+  }
+  waiting_.Clear();
+}
+
+void QtSerialPort::Write(std::span<const std::uint8_t> bytes) {
+  if (!port_.isOpen()) return;
+  port_.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+}
+
+void QtSerialPort::OnReadyRead() {
+  const QByteArray data = port_.readAll();
+  const auto* first = reinterpret_cast<const std::uint8_t*>(data.constData());
+  if (waiting_.Add(std::span(first, static_cast<std::size_t>(data.size())))) {
+    const auto all = waiting_.Take();
+    Deliver(all);
+  }
+}
+
+QtTimer::QtTimer() {
+  timer_.setSingleShot(true);
+  QObject::connect(&timer_, &QTimer::timeout, [this] { Expire(); });
+}
+
+void QtTimer::Start(int milliseconds) { timer_.start(milliseconds); }
+
+std::vector<std::string> ListSerialPorts() {
+  std::vector<std::string> names;
+  for (const auto& info : QSerialPortInfo::availablePorts()) names.push_back(info.portName().toStdString());
+  std::ranges::sort(names);
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return names;
+}
+
+void RequestLowLatency([[maybe_unused]] int fd) {
+#ifdef __linux__
+  serial_struct serial{};
+  if (fd < 0 || ioctl(fd, TIOCGSERIAL, &serial) != 0) return;
+  serial.flags |= ASYNC_LOW_LATENCY;
+  ioctl(fd, TIOCSSERIAL, &serial);
+#endif
+}
+
+}  // namespace tolvaro

@@ -1,0 +1,154 @@
+#!/usr/bin/env bash
+# End to end through a pseudo-terminal: radio-sim plays the radio, tolvaro-cli
+# reads, writes and queries it. Usage: link_e2e.sh BIN_FOLDER
+set -uo pipefail
+bin="$1"
+cli="$bin/tolvaro-cli"
+sim="$bin/radio-sim"
+work="$(mktemp -d)"
+sim_pid=""
+failures=0
+trap 'stop_sim; rm -rf "$work"' EXIT
+cd "$work"
+
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+pass() { echo "ok: $*"; }
+
+# start_sim NAME [radio-sim options]: starts a radio, sets $port.
+start_sim() {
+  local name="$1"; shift
+  "$sim" --idle-timeout 30 --turnaround 0 --save "$name.saved" "$@" >"$name.simout" 2>"$name.simerr" &
+  sim_pid=$!
+  for _ in $(seq 100); do
+    [ -s "$name.simout" ] && break
+    sleep 0.05
+  done
+  port="$(head -n1 "$name.simout")"
+  [ -n "$port" ] || { fail "$name: radio-sim did not start"; return 1; }
+}
+
+stop_sim() {
+  if [ -n "$sim_pid" ]; then
+    kill -TERM "$sim_pid" 2>/dev/null
+    wait "$sim_pid" 2>/dev/null
+    sim_pid=""
+  fi
+}
+
+# expect_exit WANT NAME COMMAND...: runs a command, checks its exit status.
+expect_exit() {
+  local want="$1" name="$2"; shift 2
+  "$@" >"$name.out" 2>"$name.err"
+  local got=$?
+  if [ "$got" -ne "$want" ]; then
+    fail "$name: exit $got, expected $want"; sed 's/^/    /' "$name.err"; return 1
+  fi
+}
+
+expect_text() {  # expect_text FILE TEXT NAME
+  grep -qF -- "$2" "$1" || { fail "$3: '$2' not in $1"; sed 's/^/    /' "$1"; return 1; }
+}
+
+# --- a clean read, write and info ------------------------------------------
+start_sim clean
+if expect_exit 0 read "$cli" read --port "$port" clean.dat; then
+  [ -s clean.dat ] && [ -s clean.fre ] && pass "read saves the data file and its channel file" \
+    || fail "read: files missing"
+  "$cli" show clean.dat >show.out 2>&1
+  expect_text show.out "CH 1" "show lists the channels read" && pass "show lists the channels read"
+fi
+expect_exit 0 info "$cli" info --port "$port" && expect_text info.out "ZT-914" info && pass "info prints the identity"
+"$cli" encode clean.dat clean.bin || fail "encode"
+expect_exit 0 write "$cli" write --port "$port" clean.dat && pass "write"
+stop_sim
+# The radio holds exactly the encoded image from 0x0100 on.
+cmp -s <(tail -c +257 clean.bin) <(tail -c +257 clean.saved) && pass "radio memory equals the encoded image" \
+  || fail "radio memory differs from the encoded image"
+
+# --- one-shot faults are absorbed by the retries ----------------------------
+for fault in "--drop-reply 100" "--bad-checksum 50"; do
+  name="fault${fault// /}"
+  start_sim "$name" $fault
+  if expect_exit 0 "$name" "$cli" read --port "$port" "$name.dat"; then
+    cmp -s clean.dat "$name.dat" && cmp -s clean.fre "$name.fre" && pass "read with $fault gives the same data" \
+      || fail "read with $fault gives different data"
+  fi
+  stop_sim
+done
+start_sim resend --resend-request 10
+expect_exit 0 resend "$cli" write --port "$port" clean.dat
+stop_sim
+cmp -s <(tail -c +257 clean.bin) <(tail -c +257 resend.saved) && pass "write with a resend request" \
+  || fail "write with a resend request: radio memory differs"
+
+# --- a radio that stays silent: retries, setting search, failure ------------
+start_sim silent --silent
+expect_exit 1 silent "$cli" read --port "$port" silent.dat && expect_text silent.err "Reading from the radio failed" silent \
+  && [ ! -e silent.dat ] && [ ! -e silent.fre ] && pass "silent radio: read fails, no file written"
+stop_sim
+
+# --- the radio disappears in the middle of a read ---------------------------
+start_sim vanish --baud 9600
+"$cli" read --port "$port" vanish.dat >vanish.out 2>vanish.err &
+cli_pid=$!
+sleep 1
+kill -KILL "$sim_pid"; wait "$sim_pid" 2>/dev/null; sim_pid=""
+wait "$cli_pid"; status=$?
+[ "$status" -eq 1 ] && [ ! -e vanish.dat ] && pass "radio killed mid-read: exit 1, no file" \
+  || fail "radio killed mid-read: exit $status"
+
+# --- identity checks ---------------------------------------------------------
+start_sim killed --state 1
+expect_exit 1 killed "$cli" write --port "$port" clean.dat && expect_text killed.err "Radio is killed" killed \
+  && pass "a killed radio refuses the write"
+stop_sim
+start_sim band --band 50
+expect_exit 1 band "$cli" write --port "$port" clean.dat && expect_text band.err "Frequencys is wrong!" band \
+  && pass "a band mismatch refuses the write"
+stop_sim
+# Data of band 3 may go to a radio of band 7.
+"$cli" decode --band 3 clean.bin band3.dat || fail "decode --band 3"
+start_sim band7 --band 7
+expect_exit 0 band7 "$cli" write --port "$port" band3.dat && pass "band 3 data is written to a band 7 radio"
+stop_sim
+
+# --- password ------------------------------------------------------------------
+start_sim password --password 12ab
+expect_exit 1 nopw "$cli" read --port "$port" nopw.dat && expect_text nopw.err "--password" nopw \
+  && [ ! -e nopw.dat ] && pass "a protected radio without --password fails with a hint"
+expect_exit 0 pw "$cli" read --port "$port" --password 12ab pw.dat && pass "the right password reads"
+stop_sim
+
+# --- factory test mode: the test block travels as the .ted file ---------------
+head -c 16384 /dev/zero | tr '\0' '\377' >ted.img
+printf '\x11\x22\x33\x44\x55\x66\x77\x88\x99\xaa\xbb\xcc\xdd\xee\xf0\x0f' | dd of=ted.img conv=notrunc status=none
+start_sim ted --image ted.img
+expect_exit 0 ted "$cli" read --port "$port" --test-mode ted.dat
+stop_sim
+cmp -s ted.ted <(head -c 16 ted.img) && pass "test-mode read saves the factory block as .ted" \
+  || fail "test-mode read: .ted differs from the radio's block"
+
+# --- encoding that fails sends nothing ---------------------------------------------
+cp clean.dat broken.dat; cp clean.fre broken.fre
+printf 'ZZZZZZZZZ' | dd of=broken.fre bs=1 seek=6 conv=notrunc status=none
+start_sim broken --image ted.img
+expect_exit 1 broken "$cli" write --port "$port" broken.dat && expect_text broken.err "SetCommDataByFrequencyError" broken
+stop_sim
+cmp -s ted.img broken.saved && pass "failed encoding: nothing reaches the radio" \
+  || fail "failed encoding: the radio memory changed"
+
+# --- paced line: one info read at 9600 baud -------------------------------------
+start_sim paced --baud 9600 --turnaround 5
+expect_exit 0 paced "$cli" info --port "$port" && pass "info over a paced 9600-baud line"
+stop_sim
+
+# --- usage errors -------------------------------------------------------------------
+for args in "" "frobnicate" "read out.dat" "read --port" "decode x.bin y.dat" "show"; do
+  # shellcheck disable=SC2086
+  "$cli" $args >/dev/null 2>&1; status=$?
+  [ "$status" -eq 2 ] || fail "'tolvaro-cli $args' exits $status, expected 2"
+done
+"$cli" read --help >help.out 2>&1 && expect_text help.out "usage: tolvaro-cli read" help && pass "usage errors and --help"
+
+echo "$failures failure(s)"
+[ "$failures" -eq 0 ]
