@@ -2,7 +2,7 @@
 # End to end through a pseudo-terminal: radio-sim plays the radio, tolvaro-cli
 # reads, writes and queries it. Usage: link_e2e.sh BIN_FOLDER
 set -uo pipefail
-bin="$1"
+bin="$(cd "$1" && pwd)"
 cli="$bin/tolvaro-cli"
 sim="$bin/radio-sim"
 work="$(mktemp -d)"

@@ -6,7 +6,10 @@
 #include <numeric>
 
 #include "link/link_rig.h"
+#include "files/snapshot.h"
 #include "link/password.h"
+#include "link/read_completion.h"
+#include "link/sample_image.h"
 
 namespace tolvaro {
 namespace {
@@ -506,6 +509,46 @@ TEST(LinkRobustness, StrayFramesAreIgnored) {
   rig.port.Inject({'R', 'R', 'R', 'R', 0x06});              // wrong kind (threshold not reached)
   EXPECT_TRUE(rig.Run());
   for (std::size_t i = 0x10; i < kImageSize; ++i) ASSERT_EQ(rig.app.image[i], rig.radio.Image()[i]) << i;
+}
+
+// The records change only after a read that completed, and then hold the
+// radio's channels and band as a new untitled file with nothing unsaved.
+TEST(LinkCompletion, RecordsChangeOnlyAfterACompletedRead) {
+  struct CompletingRig : LinkRig {
+    using LinkRig::LinkRig;
+    void ReadCompleted() override {
+      LinkRig::ReadCompleted();
+      CompleteRadioRead(app);
+    }
+  };
+  SimulatedRadioConfig config;
+  config.identity.bandCode = 0x22;
+  for (const bool cancelPassword : {true, false}) {
+    SCOPED_TRACE(cancelPassword ? "failed read" : "completed read");
+    CompletingRig rig(config);
+    rig.radio.Image() = SampleRadioImage(0x22);
+    if (cancelPassword) rig.radio.SetPassword("1");
+    rig.app.file.DataFileName = "mine.dat";
+    rig.app.file.FileIsUntitled = false;
+    const auto channelsBefore = rig.app.channels;
+    const auto configBefore = rig.app.config;
+    ASSERT_TRUE(rig.engine.StartRead());
+    const bool ok = rig.Run();
+    EXPECT_EQ(ok, !cancelPassword);
+    if (cancelPassword) {
+      EXPECT_EQ(rig.app.channels, channelsBefore);
+      EXPECT_EQ(rig.app.config, configBefore);
+      EXPECT_EQ(rig.app.file.DataFileName, "mine.dat");
+      EXPECT_EQ(rig.app.band.DataBandCode, kDefaultBandCode);
+    } else {
+      EXPECT_EQ(rig.app.band.DataBandCode, 0x22);
+      EXPECT_EQ(rig.app.channels.count, 4);
+      EXPECT_EQ(rig.app.channels.records[0].Name.Text(), "CH 1");
+      EXPECT_EQ(rig.app.file.DataFileName, "new.dat");
+      EXPECT_TRUE(rig.app.file.FileIsUntitled);
+      EXPECT_FALSE(IsDataModified(rig.app));
+    }
+  }
 }
 
 }  // namespace
