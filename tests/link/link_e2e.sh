@@ -27,10 +27,13 @@ start_sim() {
   [ -n "$port" ] || { fail "$name: radio-sim did not start"; return 1; }
 }
 
+# Stops the radio; it must save and exit cleanly.
 stop_sim() {
   if [ -n "$sim_pid" ]; then
     kill -TERM "$sim_pid" 2>/dev/null
     wait "$sim_pid" 2>/dev/null
+    local status=$?
+    [ "$status" -eq 0 ] || { echo "FAIL: radio-sim exited with $status"; failures=$((failures + 1)); }
     sim_pid=""
   fi
 }
