@@ -131,6 +131,15 @@ stop_sim
 cmp -s ted.ted <(head -c 16 ted.img) && pass "test-mode read saves the factory block as .ted" \
   || fail "test-mode read: .ted differs from the radio's block"
 
+# A factory write sends the .ted bytes, keeping the radio's own bytes 0, 1, 14, 15.
+printf '\xa0\xa1\xa2\xa3\xa4\xa5\xa6\xa7\xa8\xa9\xaa\xab\xac\xad\xae\xaf' >ted.ted
+start_sim tedw --image ted.img
+expect_exit 0 tedw "$cli" write --port "$port" --test-mode ted.dat
+stop_sim
+printf '\x11\x22\xa2\xa3\xa4\xa5\xa6\xa7\xa8\xa9\xaa\xab\xac\xad\xf0\x0f' >ted.want
+cmp -s ted.want <(head -c 16 tedw.saved) && pass "test-mode write stores the .ted bytes in the factory block" \
+  || { fail "test-mode write: factory block differs"; od -An -tx1 -N16 tedw.saved; }
+
 # --- encoding that fails sends nothing ---------------------------------------------
 cp clean.dat broken.dat; cp clean.fre broken.fre
 printf 'ZZZZZZZZZ' | dd of=broken.fre bs=1 seek=6 conv=notrunc status=none
