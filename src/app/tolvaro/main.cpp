@@ -19,6 +19,8 @@
 #include "shell/port_dialog.h"
 #include "shell/splash_window.h"
 #include "shell/startup.h"
+#include "testmode/test_data.h"
+#include "testmode/test_data_dialog.h"
 
 namespace {
 
@@ -52,11 +54,14 @@ int main(int argc, char** argv) {
   tolvaro::ShellState shell;
   shell.dataFolder = tolvaro::ResolveDataFolder(QCoreApplication::applicationDirPath().toStdString());
   shell.userFolder = tolvaro::UserSettingsFolder("tolvaro");
-  tolvaro::DataFileActions data;
+  tolvaro::DataFileActions data(shell);
   tolvaro::StartupHooks hooks;
   hooks.buildDefaultData = [&data](tolvaro::AppState& s, const tolvaro::ShellState& sh) {
     tolvaro::SetDefaultIdentity(s.identity, Today());
     data.NewData(s, sh, false);
+  };
+  hooks.loadTestDataSwitch = [](tolvaro::AppState& s, const tolvaro::ShellState& sh) {
+    s.testModeEnabled = tolvaro::LoadTestDataSwitch(sh.userFolder);
   };
   tolvaro::RunStartup(state, shell, tolvaro::SerialPortNames(), tolvaro::LocaleNameFromEnvironment(), hooks);
 
@@ -69,6 +74,10 @@ int main(int argc, char** argv) {
     window = std::make_unique<tolvaro::MainWindow>(state, shell, data, prompt, chooser);
     prompt.SetParent(window.get());
     chooser.SetParent(window.get());
+    window->SetCommandHandler(tolvaro::Command::TestData, [&] {
+      tolvaro::TestDataDialog dialog(state.testData, shell.language, prompt, chooser, window.get());
+      dialog.exec();
+    });
     if (size.size() == 2) window->resize(size[0].toInt(), size[1].toInt());
     window->show();
     if (quitAfterShow || !screenshot.isEmpty()) {
