@@ -38,6 +38,22 @@ struct ActingPrompt : ScriptedPrompt {
   }
 };
 
+// The link's messages exist in both languages and tell the outcomes apart
+// (the tests below compare shown texts with them).
+TEST(LinkTexts, EveryMessageKeyHasItsOwnText) {
+  for (const auto index : {LanguageIndex::English, LanguageIndex::Chinese}) {
+    const auto language = Language::Load(TOLVARO_TEST_DATA_DIR, index);
+    std::vector<std::string> texts;
+    for (int key = 2002; key <= 2008; ++key) {
+      texts.push_back(language.Text(key));
+      EXPECT_FALSE(texts.back().empty()) << key;
+    }
+    std::ranges::sort(texts);
+    EXPECT_EQ(std::ranges::unique(texts).begin(), texts.end());
+    EXPECT_FALSE(language.Text(link_text::kPasswordCaption).empty());
+  }
+}
+
 TEST(LinkRead, CopiesTheWholeRadioAndCompletesOnce) {
   LinkRig rig;
   FillPattern(rig.radio.Image(), 0, kImageSize, 3);
