@@ -38,6 +38,22 @@ struct ActingPrompt : ScriptedPrompt {
   }
 };
 
+// The link's messages exist in both languages and tell the outcomes apart
+// (the tests below compare shown texts with them).
+TEST(LinkTexts, EveryMessageKeyHasItsOwnText) {
+  for (const auto index : {LanguageIndex::English, LanguageIndex::Chinese}) {
+    const auto language = Language::Load(TOLVARO_TEST_DATA_DIR, index);
+    std::vector<std::string> texts;
+    for (int key = 2002; key <= 2008; ++key) {
+      texts.push_back(language.Text(key));
+      EXPECT_FALSE(texts.back().empty()) << key;
+    }
+    std::ranges::sort(texts);
+    EXPECT_EQ(std::ranges::unique(texts).begin(), texts.end());
+    EXPECT_FALSE(language.Text(link_text::kPasswordCaption).empty());
+  }
+}
+
 TEST(LinkRead, CopiesTheWholeRadioAndCompletesOnce) {
   LinkRig rig;
   FillPattern(rig.radio.Image(), 0, kImageSize, 3);
@@ -244,6 +260,72 @@ TEST(LinkRetries, RetryRestartsFromTheFirstBlock) {
   EXPECT_EQ(*(restart + 1), 0x0010);
   EXPECT_NE(std::find(restart, log.reads.end(), failedBlock), log.reads.end());
   for (std::size_t i = 0x10; i < kImageSize; ++i) ASSERT_EQ(rig.app.image[i], rig.radio.Image()[i]) << i;
+}
+
+// The radio falls silent after its K-th reply; what the link does then, by
+// the step it is in. When it asks Retry/Cancel the answer is scripted; a
+// Retry also brings the radio back.
+TEST(LinkRetries, SilenceInEachStep) {
+  enum class Kind { Read, Write, Info };
+  struct Case {
+    const char* name;
+    Kind kind;
+    bool testMode;
+    int silentAfter;
+    std::vector<PromptAnswer> answers;  // to the Retry/Cancel questions
+    bool revive;                        // a Retry brings the radio back
+    bool ok;
+    int questions;
+    int wakeUps;                        // ordinary and factory wake-ups the radio heard
+  };
+  const Case cases[] = {
+      {"password, cancel", Kind::Read, false, 2, {PromptAnswer::Cancel}, false, false, 1, 1},
+      {"password, retry", Kind::Read, false, 2, {PromptAnswer::Retry}, true, true, 1, 2},
+      {"password, info read gives up", Kind::Info, false, 2, {}, false, false, 0, 1},
+      {"restart END unanswered, then cancel", Kind::Read, false, 2, {PromptAnswer::Retry, PromptAnswer::Cancel},
+       false, false, 2, 1},
+      {"test block of a test-mode read", Kind::Read, true, 3, {}, false, false, 0, 1},
+      {"wake-up in test mode, retry", Kind::Read, true, 0, {PromptAnswer::Retry}, true, true, 1, 4},
+      {"factory test block, retry", Kind::Write, true, 3, {PromptAnswer::Retry}, true, true, 1, 2},
+      {"block of a write, cancel", Kind::Write, false, 300, {PromptAnswer::Cancel}, false, false, 1, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ActingPrompt prompt;
+    LinkRig rig;
+    LinkEngine engine{LinkContext{rig.app, rig.port, rig.timer, prompt, rig.language, rig, rig.enteredPassword,
+                                  rig.testData},
+                      PortSettings{"ttyUSB0", 0, 1}};
+    rig.app.testModeEnabled = c.testMode;
+    if (c.silentAfter == 0)
+      rig.radio.Config().silent = true;
+    else
+      rig.radio.Config().silentAfter = c.silentAfter;
+    prompt.onRetryQuestion = [&] {
+      if (!c.revive) return;
+      rig.radio.Config().silent = false;
+      rig.radio.Config().silentAfter = 0;
+    };
+    if (c.kind != Kind::Info) prompt.Answer(PromptAnswer::Ok);  // confirmation
+    for (const auto a : c.answers) prompt.Answer(a);
+    ASSERT_TRUE(c.kind == Kind::Read    ? engine.StartRead()
+                : c.kind == Kind::Write ? engine.StartWrite()
+                                        : engine.StartEmbeddedInfoRead());
+    EXPECT_EQ(rig.Run(), c.ok);
+    const auto texts = prompt.Texts();
+    EXPECT_EQ(std::ranges::count(texts, rig.language.Text(2003)), c.questions);
+    const auto& log = rig.radio.History();
+    EXPECT_EQ(log.wakeUps + log.factoryWakeUps, c.wakeUps);
+    if (!c.ok) {
+      const int key = c.kind == Kind::Read ? 2006 : c.kind == Kind::Write ? 2007 : 2008;
+      EXPECT_EQ(texts.back(), rig.language.Text(key));
+      EXPECT_EQ(rig.readsCompleted, 0);
+    } else if (c.kind == Kind::Read) {
+      for (std::size_t i = 0x10; i < kImageSize; ++i) ASSERT_EQ(rig.app.image[i], rig.radio.Image()[i]) << i;
+    } else {
+      EXPECT_EQ(log.writes.back(), 0x3FF0);
+    }
+  }
 }
 
 TEST(LinkSearch, SilentRadioTriesEverySettingOfEveryPortThenFails) {
