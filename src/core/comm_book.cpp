@@ -1,6 +1,7 @@
 #include "core/comm_book.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 
@@ -41,9 +42,15 @@ void SortCommBook(CommBook& book) {
   auto& e = book.entries;
   // The loop is kept exactly (rather than a library sort) because the order
   // among equal keys follows from it, and saved files depend on that order.
+  // Each key is computed once and travels with its entry.
+  std::array<std::int32_t, kCommBookEntryCount> keys{};
+  for (std::size_t n = 0; n < e.size(); ++n) keys[n] = CallIdSortKey(e[n].CallId);
   for (std::size_t i = 0; i + 1 < e.size(); ++i) {
     for (std::size_t j = i + 1; j < e.size(); ++j) {
-      if (CallIdSortKey(e[j].CallId) < CallIdSortKey(e[i].CallId)) std::swap(e[i], e[j]);
+      if (keys[j] < keys[i]) {
+        std::swap(e[i], e[j]);
+        std::swap(keys[i], keys[j]);
+      }
     }
   }
   for (std::size_t n = 0; n < e.size(); ++n) e[n].Index = static_cast<std::int16_t>(n);

@@ -55,8 +55,12 @@ char TenthDigit(char lastStored) {
 
 // Four image bytes as eight hexadecimal characters.
 std::string ImageHex(std::span<const std::uint8_t, 4> bytes) {
-  std::string s;
-  for (auto b : bytes) s += ByteToHex2(b);
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string s(8, '0');
+  for (std::size_t i = 0; i < 4; ++i) {
+    s[2 * i] = kHex[bytes[i] >> 4];
+    s[2 * i + 1] = kHex[bytes[i] & 0x0F];
+  }
   return s;
 }
 

@@ -101,13 +101,6 @@ std::int32_t TextToLongOr(std::string_view text, std::int32_t fallback) {
   return static_cast<std::int32_t>(v);
 }
 
-std::optional<int> HexDigitValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return std::nullopt;
-}
-
 std::string ComboFindText(const ComboList& list, std::string_view text) {
   if (list.empty()) return {};
   const auto it = std::find(list.begin(), list.end(), text);

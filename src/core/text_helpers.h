@@ -39,8 +39,14 @@ std::int32_t TextToLongOr(std::string_view text, std::int32_t fallback);
 // Rounds to the nearest integer, ties to even.
 double RoundHalfEven(double v);
 
-// Hexadecimal digit value, or nothing.
-std::optional<int> HexDigitValue(char c);
+// Hexadecimal digit value, or nothing. Inline: the codecs call it for every
+// digit of every channel and code.
+constexpr std::optional<int> HexDigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return std::nullopt;
+}
 
 using ComboList = std::vector<std::string>;
 

@@ -11,49 +11,73 @@ namespace tolvaro {
 
 namespace {
 
-// Writes the bytes to a new temporary file beside `path` and flushes it.
-// Returns the temporary's name, or nothing (and no file) on failure.
-std::optional<std::string> WriteTemporary(const std::string& path, std::span<const std::uint8_t> bytes) {
-  std::string tmpl = path + ".XXXXXX";
-  const int fd = ::mkstemp(tmpl.data());
-  if (fd < 0) return std::nullopt;
+struct Temporary {
+  std::string name;
+  int fd = -1;
+};
+
+// Writes the bytes to a new temporary file beside `path`, still open and not
+// yet flushed. Nothing (and no file) on failure.
+std::optional<Temporary> WriteTemporary(const std::string& path, std::span<const std::uint8_t> bytes) {
+  Temporary tmp{path + ".XXXXXX", -1};
+  tmp.fd = ::mkstemp(tmp.name.data());
+  if (tmp.fd < 0) return std::nullopt;
   bool ok = true;
   std::size_t done = 0;
   while (ok && done < bytes.size()) {
-    const auto n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    const auto n = ::write(tmp.fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) ok = false;
     else done += static_cast<std::size_t>(n);
   }
   // The new file gets ordinary permissions (mkstemp creates it 0600).
-  ok = ok && ::fchmod(fd, 0644) == 0 && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
+  ok = ok && ::fchmod(tmp.fd, 0644) == 0;
   if (!ok) {
-    std::remove(tmpl.c_str());
+    ::close(tmp.fd);
+    std::remove(tmp.name.c_str());
     return std::nullopt;
   }
-  return tmpl;
+  return tmp;
+}
+
+// Flushes and closes every temporary. All are written before the first
+// flush, so the file system can commit them together.
+bool FlushAndClose(std::vector<Temporary>& temporaries) {
+  bool ok = true;
+  for (auto& tmp : temporaries) {
+    ok = ::fdatasync(tmp.fd) == 0 && ok;
+    ok = ::close(tmp.fd) == 0 && ok;
+    tmp.fd = -1;
+  }
+  return ok;
 }
 
 }  // namespace
 
 bool WriteFilesAtomically(std::span<const FileContent> files) {
-  std::vector<std::string> temporaries;
+  std::vector<Temporary> temporaries;
   temporaries.reserve(files.size());
-  auto removeTemporaries = [&] {
-    for (const auto& tmp : temporaries) std::remove(tmp.c_str());
+  auto discard = [&] {
+    for (auto& tmp : temporaries) {
+      if (tmp.fd >= 0) ::close(tmp.fd);
+      std::remove(tmp.name.c_str());
+    }
   };
   for (const auto& file : files) {
     auto tmp = WriteTemporary(file.path, file.bytes);
     if (!tmp) {
-      removeTemporaries();
+      discard();
       return false;
     }
     temporaries.push_back(std::move(*tmp));
   }
+  if (!FlushAndClose(temporaries)) {
+    discard();
+    return false;
+  }
   if (files.size() == 1) {
-    const bool ok = std::rename(temporaries[0].c_str(), files[0].path.c_str()) == 0;
-    if (!ok) removeTemporaries();
+    const bool ok = std::rename(temporaries[0].name.c_str(), files[0].path.c_str()) == 0;
+    if (!ok) discard();
     return ok;
   }
 
@@ -64,7 +88,7 @@ bool WriteFilesAtomically(std::span<const FileContent> files) {
   bool ok = true;
   for (std::size_t i = 0; ok && i < files.size(); ++i) {
     if (!FileExists(files[i].path)) continue;
-    backups[i] = temporaries[i] + ".old";
+    backups[i] = temporaries[i].name + ".old";
     if (::link(files[i].path.c_str(), backups[i].c_str()) != 0) {
       backups[i].clear();
       ok = false;
@@ -72,7 +96,7 @@ bool WriteFilesAtomically(std::span<const FileContent> files) {
   }
   std::size_t renamed = 0;
   while (ok && renamed < files.size()) {
-    if (std::rename(temporaries[renamed].c_str(), files[renamed].path.c_str()) != 0) break;
+    if (std::rename(temporaries[renamed].name.c_str(), files[renamed].path.c_str()) != 0) break;
     ++renamed;
   }
   ok = ok && renamed == files.size();
@@ -84,7 +108,7 @@ bool WriteFilesAtomically(std::span<const FileContent> files) {
     }
     if (!backups[i].empty()) std::remove(backups[i].c_str());
   }
-  if (!ok) removeTemporaries();
+  if (!ok) discard();
   return ok;
 }
 
@@ -100,8 +124,9 @@ bool WriteFileAtomically(const std::string& path, const std::string& text) {
 
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) {
   // Plain POSIX reads: a folder, a device or a read error gives nothing
-  // instead of an exception.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // instead of an exception. O_NONBLOCK keeps a named pipe from blocking the
+  // open; regular files ignore it.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return std::nullopt;
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {

@@ -380,6 +380,7 @@ void LinkEngine::DecodeIdentity(const frame::RadioIdentity& identity) {
 
 bool LinkEngine::IdentityChecksPass() {
   context_.waitTimer.Stop();
+  lastSent_ = Sent::Nothing;  // the messages below may run a nested event loop
   const auto& app = context_.app;
   if (app.band.ModelCodeText != kExpectedModel) {
     TellError(Message(Msg::ModelWrong), PromptIcon::None);
@@ -409,6 +410,7 @@ bool LinkEngine::IdentityChecksPass() {
 
 void LinkEngine::HandlePasswordMismatch(const frame::Block& block) {
   context_.waitTimer.Stop();
+  lastSent_ = Sent::Nothing;  // bytes that arrive while the dialog is open are not a reply
   if (auto typed = context_.prompt.AskPassword(Text(link_text::kPasswordCaption)))
     context_.enteredPassword = NormalizeEnteredPassword(*typed);
   if (!PasswordMatches(block, context_.enteredPassword)) {
@@ -552,6 +554,7 @@ void LinkEngine::OnWaitTimerExpired() {
       AskRetryOrFail(true);
       break;
     case comm_step::kRestart:
+      lastSent_ = Sent::Nothing;
       if (context_.prompt.Show({Text(link_text::kNoAnswerRetry), PromptButtons::RetryCancel,
                                 PromptIcon::Question, {}}) == PromptAnswer::Retry)
         SendEndCommand(comm_step::kRestart);
@@ -568,6 +571,7 @@ void LinkEngine::OnWaitTimerExpired() {
 }
 
 void LinkEngine::AskRetryOrFail(bool reopenPort) {
+  lastSent_ = Sent::Nothing;  // bytes that arrive while the question is open are not a reply
   const auto answer = context_.prompt.Show(
       {Text(link_text::kNoAnswerRetry), PromptButtons::RetryCancel, PromptIcon::Question, {}});
   if (answer != PromptAnswer::Retry) {

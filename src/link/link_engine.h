@@ -5,6 +5,10 @@
 // (OnWaitTimerExpired); each accepted reply sends the next command, each
 // expiry resends, asks the user, searches other port settings or gives up.
 //
+// Questions and messages go through the Prompt, which may run a nested event
+// loop; while one is open no received bytes count as a reply. The engine must
+// outlive the exchange: destroy it only after ExchangeFinished has returned.
+//
 // The engine touches the configuration only through AppState's image, band,
 // feature flags and radio state; the records change in LinkHost::ReadCompleted,
 // which runs only after a read that completed.

@@ -45,7 +45,7 @@ RadioOutput SimulatedRadio::Receive(std::span<const std::uint8_t> bytes) {
 
 void SimulatedRadio::Reply(RadioOutput& out, std::vector<std::uint8_t> bytes) {
   ++repliesSent_;
-  if (config_.silent) return;
+  if (config_.silent || (config_.silentAfter > 0 && repliesSent_ > config_.silentAfter)) return;
   if (config_.dropReply == repliesSent_) {
     config_.dropReply = 0;
     return;

@@ -7,6 +7,7 @@
 namespace tolvaro {
 
 bool DataFileActions::IsModified(const AppState& state) const { return IsDataModified(state); }
+<<<<<<< HEAD
 
 void DataFileActions::NewData(AppState& state, const ShellState& shell, bool initialSetup) {
   NewConfigurationSettings settings;
@@ -24,6 +25,23 @@ bool DataFileActions::Save(AppState& state, const std::string& path, Prompt& pro
 
 bool DataFileActions::Open(AppState& state, const std::string& path, Prompt& prompt) {
   return OpenDataFile(state, path, prompt, Language());
+=======
+
+void DataFileActions::NewData(AppState& state, const ShellState& shell, bool initialSetup) {
+  state.channelClipboard = ChannelRecord{};
+  // Initial setup keeps the factory file's channels, like the "FactoryFres" setting.
+  NewConfiguration(state, {.isFirstRun = shell.settings.IsFirstRun,
+                           .factoryFrequencies = shell.settings.FactoryFres != 0 || initialSetup,
+                           .dataFolder = shell.dataFolder});
+}
+
+bool DataFileActions::Save(AppState& state, const std::string& path, Prompt& prompt) {
+  return SaveDataFileAs(state, path, prompt, shell_.language.Index());
+}
+
+bool DataFileActions::Open(AppState& state, const std::string& path, Prompt& prompt) {
+  return OpenDataFile(state, path, prompt, shell_.language.Index());
+>>>>>>> main
 }
 
 }  // namespace tolvaro

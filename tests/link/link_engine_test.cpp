@@ -6,7 +6,10 @@
 #include <numeric>
 
 #include "link/link_rig.h"
+#include "files/snapshot.h"
 #include "link/password.h"
+#include "link/read_completion.h"
+#include "link/sample_image.h"
 
 namespace tolvaro {
 namespace {
@@ -34,6 +37,22 @@ struct ActingPrompt : ScriptedPrompt {
     return ScriptedPrompt::Show(m);
   }
 };
+
+// The link's messages exist in both languages and tell the outcomes apart
+// (the tests below compare shown texts with them).
+TEST(LinkTexts, EveryMessageKeyHasItsOwnText) {
+  for (const auto index : {LanguageIndex::English, LanguageIndex::Chinese}) {
+    const auto language = Language::Load(TOLVARO_TEST_DATA_DIR, index);
+    std::vector<std::string> texts;
+    for (int key = 2002; key <= 2008; ++key) {
+      texts.push_back(language.Text(key));
+      EXPECT_FALSE(texts.back().empty()) << key;
+    }
+    std::ranges::sort(texts);
+    EXPECT_EQ(std::ranges::unique(texts).begin(), texts.end());
+    EXPECT_FALSE(language.Text(link_text::kPasswordCaption).empty());
+  }
+}
 
 TEST(LinkRead, CopiesTheWholeRadioAndCompletesOnce) {
   LinkRig rig;
@@ -241,6 +260,72 @@ TEST(LinkRetries, RetryRestartsFromTheFirstBlock) {
   EXPECT_EQ(*(restart + 1), 0x0010);
   EXPECT_NE(std::find(restart, log.reads.end(), failedBlock), log.reads.end());
   for (std::size_t i = 0x10; i < kImageSize; ++i) ASSERT_EQ(rig.app.image[i], rig.radio.Image()[i]) << i;
+}
+
+// The radio falls silent after its K-th reply; what the link does then, by
+// the step it is in. When it asks Retry/Cancel the answer is scripted; a
+// Retry also brings the radio back.
+TEST(LinkRetries, SilenceInEachStep) {
+  enum class Kind { Read, Write, Info };
+  struct Case {
+    const char* name;
+    Kind kind;
+    bool testMode;
+    int silentAfter;
+    std::vector<PromptAnswer> answers;  // to the Retry/Cancel questions
+    bool revive;                        // a Retry brings the radio back
+    bool ok;
+    int questions;
+    int wakeUps;                        // ordinary and factory wake-ups the radio heard
+  };
+  const Case cases[] = {
+      {"password, cancel", Kind::Read, false, 2, {PromptAnswer::Cancel}, false, false, 1, 1},
+      {"password, retry", Kind::Read, false, 2, {PromptAnswer::Retry}, true, true, 1, 2},
+      {"password, info read gives up", Kind::Info, false, 2, {}, false, false, 0, 1},
+      {"restart END unanswered, then cancel", Kind::Read, false, 2, {PromptAnswer::Retry, PromptAnswer::Cancel},
+       false, false, 2, 1},
+      {"test block of a test-mode read", Kind::Read, true, 3, {}, false, false, 0, 1},
+      {"wake-up in test mode, retry", Kind::Read, true, 0, {PromptAnswer::Retry}, true, true, 1, 4},
+      {"factory test block, retry", Kind::Write, true, 3, {PromptAnswer::Retry}, true, true, 1, 2},
+      {"block of a write, cancel", Kind::Write, false, 300, {PromptAnswer::Cancel}, false, false, 1, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ActingPrompt prompt;
+    LinkRig rig;
+    LinkEngine engine{LinkContext{rig.app, rig.port, rig.timer, prompt, rig.language, rig, rig.enteredPassword,
+                                  rig.testData},
+                      PortSettings{"ttyUSB0", 0, 1}};
+    rig.app.testModeEnabled = c.testMode;
+    if (c.silentAfter == 0)
+      rig.radio.Config().silent = true;
+    else
+      rig.radio.Config().silentAfter = c.silentAfter;
+    prompt.onRetryQuestion = [&] {
+      if (!c.revive) return;
+      rig.radio.Config().silent = false;
+      rig.radio.Config().silentAfter = 0;
+    };
+    if (c.kind != Kind::Info) prompt.Answer(PromptAnswer::Ok);  // confirmation
+    for (const auto a : c.answers) prompt.Answer(a);
+    ASSERT_TRUE(c.kind == Kind::Read    ? engine.StartRead()
+                : c.kind == Kind::Write ? engine.StartWrite()
+                                        : engine.StartEmbeddedInfoRead());
+    EXPECT_EQ(rig.Run(), c.ok);
+    const auto texts = prompt.Texts();
+    EXPECT_EQ(std::ranges::count(texts, rig.language.Text(2003)), c.questions);
+    const auto& log = rig.radio.History();
+    EXPECT_EQ(log.wakeUps + log.factoryWakeUps, c.wakeUps);
+    if (!c.ok) {
+      const int key = c.kind == Kind::Read ? 2006 : c.kind == Kind::Write ? 2007 : 2008;
+      EXPECT_EQ(texts.back(), rig.language.Text(key));
+      EXPECT_EQ(rig.readsCompleted, 0);
+    } else if (c.kind == Kind::Read) {
+      for (std::size_t i = 0x10; i < kImageSize; ++i) ASSERT_EQ(rig.app.image[i], rig.radio.Image()[i]) << i;
+    } else {
+      EXPECT_EQ(log.writes.back(), 0x3FF0);
+    }
+  }
 }
 
 TEST(LinkSearch, SilentRadioTriesEverySettingOfEveryPortThenFails) {
@@ -506,6 +591,46 @@ TEST(LinkRobustness, StrayFramesAreIgnored) {
   rig.port.Inject({'R', 'R', 'R', 'R', 0x06});              // wrong kind (threshold not reached)
   EXPECT_TRUE(rig.Run());
   for (std::size_t i = 0x10; i < kImageSize; ++i) ASSERT_EQ(rig.app.image[i], rig.radio.Image()[i]) << i;
+}
+
+// The records change only after a read that completed, and then hold the
+// radio's channels and band as a new untitled file with nothing unsaved.
+TEST(LinkCompletion, RecordsChangeOnlyAfterACompletedRead) {
+  struct CompletingRig : LinkRig {
+    using LinkRig::LinkRig;
+    void ReadCompleted() override {
+      LinkRig::ReadCompleted();
+      CompleteRadioRead(app);
+    }
+  };
+  SimulatedRadioConfig config;
+  config.identity.bandCode = 0x22;
+  for (const bool cancelPassword : {true, false}) {
+    SCOPED_TRACE(cancelPassword ? "failed read" : "completed read");
+    CompletingRig rig(config);
+    rig.radio.Image() = SampleRadioImage(0x22);
+    if (cancelPassword) rig.radio.SetPassword("1");
+    rig.app.file.DataFileName = "mine.dat";
+    rig.app.file.FileIsUntitled = false;
+    const auto channelsBefore = rig.app.channels;
+    const auto configBefore = rig.app.config;
+    ASSERT_TRUE(rig.engine.StartRead());
+    const bool ok = rig.Run();
+    EXPECT_EQ(ok, !cancelPassword);
+    if (cancelPassword) {
+      EXPECT_EQ(rig.app.channels, channelsBefore);
+      EXPECT_EQ(rig.app.config, configBefore);
+      EXPECT_EQ(rig.app.file.DataFileName, "mine.dat");
+      EXPECT_EQ(rig.app.band.DataBandCode, kDefaultBandCode);
+    } else {
+      EXPECT_EQ(rig.app.band.DataBandCode, 0x22);
+      EXPECT_EQ(rig.app.channels.count, 4);
+      EXPECT_EQ(rig.app.channels.records[0].Name.Text(), "CH 1");
+      EXPECT_EQ(rig.app.file.DataFileName, "new.dat");
+      EXPECT_TRUE(rig.app.file.FileIsUntitled);
+      EXPECT_FALSE(IsDataModified(rig.app));
+    }
+  }
 }
 
 }  // namespace

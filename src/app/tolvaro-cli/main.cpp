@@ -22,6 +22,7 @@
 #include "files/data_file.h"
 #include "link/batch_prompt.h"
 #include "link/link_engine.h"
+#include "link/read_completion.h"
 #include "link/serial_port_qt.h"
 #include "shell/data_folder.h"
 #include "shell/language.h"
@@ -194,10 +195,7 @@ class CliHost : public LinkHost {
               << s.stopBits << " stop bit(s).\n";
   }
   bool EncodeForWrite() override { return EncodeAllRegions(state_, prompt_); }
-  void ReadCompleted() override {
-    state_.band.AdoptRadioBand();
-    DecodeAllRegions(state_);
-  }
+  void ReadCompleted() override { CompleteRadioRead(state_); }
   void ExchangeFinished(CommMode, bool ok) override {
     ok_ = ok;
     QCoreApplication::exit(0);

@@ -21,6 +21,10 @@
 #include "shell/splash_window.h"
 #include "shell/startup.h"
 #include "testmode/test_data.h"
+<<<<<<< HEAD
+=======
+#include "testmode/test_data_dialog.h"
+>>>>>>> main
 
 namespace {
 
@@ -79,6 +83,10 @@ int main(int argc, char** argv) {
       return dialog.Password();
     });
     chooser.SetParent(window.get());
+    window->SetCommandHandler(tolvaro::Command::TestData, [&] {
+      tolvaro::TestDataDialog dialog(state.testData, shell.language, prompt, chooser, window.get());
+      dialog.exec();
+    });
     if (size.size() == 2) window->resize(size[0].toInt(), size[1].toInt());
     window->show();
     if (quitAfterShow || !screenshot.isEmpty()) {
