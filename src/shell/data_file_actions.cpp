@@ -7,25 +7,6 @@
 namespace tolvaro {
 
 bool DataFileActions::IsModified(const AppState& state) const { return IsDataModified(state); }
-<<<<<<< HEAD
-
-void DataFileActions::NewData(AppState& state, const ShellState& shell, bool initialSetup) {
-  NewConfigurationSettings settings;
-  settings.isFirstRun = shell.settings.IsFirstRun;
-  settings.factoryFrequencies = initialSetup || shell.settings.FactoryFres != 0;
-  settings.dataFolder = shell.dataFolder;
-  NewConfiguration(state, settings);
-}
-
-bool DataFileActions::Save(AppState& state, const std::string& path, Prompt& prompt) {
-  if (path == state.file.DataFileName && !state.file.FileIsUntitled)
-    return SaveDataFile(state, prompt, Language());
-  return SaveDataFileAs(state, path, prompt, Language());
-}
-
-bool DataFileActions::Open(AppState& state, const std::string& path, Prompt& prompt) {
-  return OpenDataFile(state, path, prompt, Language());
-=======
 
 void DataFileActions::NewData(AppState& state, const ShellState& shell, bool initialSetup) {
   state.channelClipboard = ChannelRecord{};
@@ -41,7 +22,6 @@ bool DataFileActions::Save(AppState& state, const std::string& path, Prompt& pro
 
 bool DataFileActions::Open(AppState& state, const std::string& path, Prompt& prompt) {
   return OpenDataFile(state, path, prompt, shell_.language.Index());
->>>>>>> main
 }
 
 }  // namespace tolvaro

@@ -7,11 +7,7 @@ namespace tolvaro {
 
 class DataFileActions : public DataActions {
  public:
-<<<<<<< HEAD
-  // The file-error message follows the shell's language.
-=======
   // The shell state gives the folders, the settings and the message language.
->>>>>>> main
   explicit DataFileActions(const ShellState& shell) : shell_(shell) {}
 
   bool IsModified(const AppState& state) const override;
@@ -20,10 +16,6 @@ class DataFileActions : public DataActions {
   bool Open(AppState& state, const std::string& path, Prompt& prompt) override;
 
  private:
-<<<<<<< HEAD
-  LanguageIndex Language() const { return shell_.language.Index(); }
-=======
->>>>>>> main
   const ShellState& shell_;
 };
 

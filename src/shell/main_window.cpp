@@ -16,9 +16,6 @@
 
 #include "shell/about_dialog.h"
 #include "shell/channel_grid.h"
-#include "shell/embedded_info_dialog.h"
-#include "shell/progress_dialog.h"
-#include "shell/radio_link_qt.h"
 #include "shell/language_dialog.h"
 #include "shell/model_band_dialog.h"
 #include "shell/password_dialog.h"
@@ -92,8 +89,6 @@ MainWindow::MainWindow(AppState& state, ShellState& shell, DataActions& data, Pr
   connect(grid_, &ChannelGridWidget::editorRequested, this, &MainWindow::OpenChannelEditor);
   connect(grid_, &ChannelGridWidget::clipboardKey, this, &MainWindow::OnClipboardKey);
 
-  link_ = std::make_unique<RadioLinkQt>(state_, shell_, files_, prompt_, *this);
-
   RestoreGeometry();
   ApplyLanguage();
   LoadShowTree();
@@ -105,8 +100,6 @@ MainWindow::MainWindow(AppState& state, ShellState& shell, DataActions& data, Pr
   const int treeWidth = std::max(kInitialSplitter, textWidth + 3 * tree_->indentation());
   splitter_->setSizes({treeWidth, std::max(1, width() - treeWidth)});
 }
-
-MainWindow::~MainWindow() = default;
 
 void MainWindow::BuildMenus() {
   for (const auto& spec : MainMenus()) {
@@ -237,9 +230,6 @@ void MainWindow::Run(Command command) {
       statusBar()->setVisible(actions_[command]->isChecked());
       return;
     case Command::HelpContent: OpenHelp(); return;
-    case Command::ProRead: link_->Read(); return;
-    case Command::ProWrite: link_->Write(); return;
-    case Command::EmbeddedInfo: link_->ReadEmbeddedInfo(); return;
     case Command::HelpAbout: ShowAbout(); return;
     default: break;
   }
@@ -254,36 +244,6 @@ void MainWindow::OpenChannelEditor(int row, int column) {
     it->second();
     ReShowGrid(row);
   }
-}
-
-void MainWindow::ShowProgress(const std::string& caption, const std::string& label) {
-  CloseProgress();
-  progress_ = new ProgressDialog(caption, label, this);
-  progress_->show();
-}
-
-void MainWindow::SetProgressCaption(const std::string& caption) {
-  if (progress_) progress_->SetCaption(caption);
-}
-
-void MainWindow::SetProgressValue(int percent) {
-  if (progress_) progress_->SetProgressValue(percent);
-}
-
-void MainWindow::CloseProgress() {
-  if (!progress_) return;
-  progress_->setProperty("finished", true);
-  progress_->close();
-  progress_->deleteLater();
-  progress_ = nullptr;
-}
-
-void MainWindow::ShowEmbeddedInfo() {
-  EmbeddedInfoDialog dialog(BuildEmbeddedInfoForm(state_.identity,
-                                                  ModelName(state_.band.ModelCodeText, state_.identity.BandCode),
-                                                  shell_.language.Index()),
-                            this);
-  dialog.exec();
 }
 
 void MainWindow::OnTreeClicked(QTreeWidgetItem* item) {

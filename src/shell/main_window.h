@@ -12,26 +12,20 @@
 #include <QTreeWidget>
 #include <functional>
 #include <map>
-#include <memory>
 
 #include "core/app_state.h"
 #include "shell/channel_grid_widget.h"
 #include "shell/file_commands.h"
 #include "shell/main_window_model.h"
-#include "shell/radio_session.h"
 #include "shell/shell_state.h"
 
 namespace tolvaro {
 
-class ProgressDialog;
-class RadioLinkQt;
-
-class MainWindow : public QMainWindow, public RadioSessionView {
+class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
   MainWindow(AppState& state, ShellState& shell, DataActions& data, Prompt& prompt, FileChooser& chooser,
              QWidget* parent = nullptr);
-  ~MainWindow() override;
 
   // Registers what a command does beyond the window itself (editors, radio).
   void SetCommandHandler(Command command, std::function<void()> handler);
@@ -50,18 +44,7 @@ class MainWindow : public QMainWindow, public RadioSessionView {
   // Opens the channel editor for a grid cell when one is registered.
   void OpenChannelEditor(int row, int column);
 
-  // The radio session's view.
-  void ShowProgress(const std::string& caption, const std::string& label) override;
-  void SetProgressCaption(const std::string& caption) override;
-  void SetProgressValue(int percent) override;
-  void CloseProgress() override;
-  void FeaturesChanged() override { LoadShowTree(); }
-  void DataReplaced() override { ShowListByData(); }
-  void ShowEmbeddedInfo() override;
-
   QTreeWidget* Tree() const { return tree_; }
-  ProgressDialog* Progress() const { return progress_; }
-  RadioLinkQt& Link() { return *link_; }
   ChannelGridWidget* Grid() const { return grid_; }
   FileCommands& Files() { return files_; }
 
@@ -102,8 +85,6 @@ class MainWindow : public QMainWindow, public RadioSessionView {
   QLabel* dateText_ = nullptr;
   QLabel* timeText_ = nullptr;
   QTimer clock_;
-  ProgressDialog* progress_ = nullptr;
-  std::unique_ptr<RadioLinkQt> link_;
 };
 
 }  // namespace tolvaro

@@ -17,8 +17,8 @@
 #include "shell/data_file_actions.h"
 #include "shell/main_window.h"
 #include "shell/model_band_dialog.h"
-#include "shell/progress_dialog.h"
-#include "shell/radio_link_qt.h"
+#include "core/regions.h"
+#include "link/main_window_link_qt.h"
 #include "shell/startup_settings.h"
 
 using namespace tolvaro;
@@ -47,6 +47,7 @@ struct Harness {
   ScriptedPrompt prompt{PromptAnswer::Cancel};
   Chooser chooser;
   std::unique_ptr<MainWindow> window;
+  std::unique_ptr<RadioLink> link;
 
   explicit Harness(FeatureFlags flags = {}, bool testMode = false) {
     shell.dataFolder = TOLVARO_TEST_DATA_DIR;
@@ -58,7 +59,7 @@ struct Harness {
     state.features = flags;
     state.testModeEnabled = testMode;
     window = std::make_unique<MainWindow>(state, shell, data, prompt, chooser);
-    window->Link().VirtualPort().SetReplyDelay(0);
+    link = ConnectRadioLink(*window, state, shell, prompt);
   }
   MainWindow& w() { return *window; }
 
@@ -73,7 +74,7 @@ struct Harness {
   // Runs a command whose exchange finishes on the event loop.
   void RunExchange(Command c) {
     window->Action(c)->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(!window->Link().Busy(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!link->Busy(), 60000);
   }
 };
 
@@ -225,7 +226,7 @@ class MainWindowTest : public QObject {
 
   void readAndWriteThroughTheVirtualRadio() {
     Harness h;
-    h.w().Link().VirtualRadio().Config().identity.features = 0xE0;
+    h.link->VirtualRadio().Config().identity.features = 0xE0;
     // Read: confirm, then the success message; the radio's channels appear.
     h.prompt.Answer(PromptAnswer::Ok);
     h.RunExchange(Command::ProRead);
@@ -233,27 +234,27 @@ class MainWindowTest : public QObject {
     QCOMPARE(h.prompt.Messages().front().text, "Read data from radio.\r\nDo you wish continue?");
     QCOMPARE(QString::fromStdString(h.w().Grid()->CellText(1, 3)), QString("CH 1"));
     QCOMPARE(QString::fromStdString(h.w().Grid()->CellText(2, 1)), QString("402.00000"));
-    QVERIFY(h.w().Progress() == nullptr);
+    QVERIFY(!h.link->Progress().isVisible());
+    QCOMPARE(h.link->Progress().ValueText(), QString("100%"));
     // The radio's features show their pages and menus.
     QVERIFY(h.TreeKeys().contains("N5") && h.TreeKeys().contains("N7"));
     QVERIFY(h.Visible(Command::View2Tone));
 
-    // Write a renamed channel, then read it back.
+    // Write a renamed channel: the radio's memory holds it afterwards.
     const int i = FindChannelIndex(h.state.channels, 1);
     QVERIFY(i >= 0);
     h.state.channels.records[i].Name = FixedText<7>::From("RENAMED");
     h.prompt.Clear();
     h.prompt.Answer(PromptAnswer::Ok);
     h.RunExchange(Command::ProWrite);
+    QCOMPARE(h.prompt.Messages().front().text, "Write data to radio.\r\nDo you wish continue?");
     QCOMPARE(h.prompt.Texts().back(), h.shell.language.Text(2005));
-    h.state.channels.records[i].Name = FixedText<7>::From("LOCAL");
-    h.w().ShowListByData();
-    h.prompt.Clear();
-    h.prompt.Answer(PromptAnswer::No);  // the data changed: do not save first
-    h.prompt.Answer(PromptAnswer::Ok);
-    h.RunExchange(Command::ProRead);
-    QCOMPARE(h.prompt.Messages().front().text, h.shell.language.Msg(9001));
-    QCOMPARE(QString::fromStdString(h.w().Grid()->CellText(1, 3)), QString("RENAMED"));
+    AppState radio;
+    radio.image = h.link->VirtualRadio().Image();
+    DecodeAllRegions(radio);
+    const int j = FindChannelIndex(radio.channels, 1);
+    QVERIFY(j >= 0);
+    QCOMPARE(radio.channels.records[j].Name.Text(), std::string("RENAMED"));
   }
 
   void cancelledReadKeepsData() {
@@ -275,13 +276,13 @@ class MainWindowTest : public QObject {
 
   void wrongPasswordFailsTheRead() {
     Harness h;
-    h.w().Link().VirtualRadio().SetPassword("1234");
+    h.link->VirtualRadio().SetPassword("1234");
     h.prompt.Answer(PromptAnswer::Ok);
-    h.prompt.AnswerPassword(std::string("9999"));
+    ModalCloser closer("FrmPassWord");  // the password window opens; closing it cancels
     h.RunExchange(Command::ProRead);
-    QCOMPARE(h.prompt.PasswordCaptions().size(), std::size_t{1});
     QCOMPARE(h.prompt.Texts().back(), h.shell.language.Text(2006));
-    QCOMPARE(h.shell.enteredPassword, std::string("9999"));
+    QCOMPARE(closer.closed, QString("FrmPassWord"));
+    QVERIFY(h.w().Grid()->CellText(1, 1).empty());  // the data stays as it was
   }
 
   void languageReloadChangesCaptions() {

@@ -11,20 +11,17 @@
 
 #include "core/app_state.h"
 #include "core/identity.h"
+#include "link/main_window_link_qt.h"
 #include "shell/data_file_actions.h"
 #include "shell/data_folder.h"
 #include "shell/file_chooser_qt.h"
 #include "shell/main_window.h"
 #include "shell/message_box_prompt_qt.h"
-#include "shell/password_dialog.h"
 #include "shell/port_dialog.h"
 #include "shell/splash_window.h"
 #include "shell/startup.h"
 #include "testmode/test_data.h"
-<<<<<<< HEAD
-=======
 #include "testmode/test_data_dialog.h"
->>>>>>> main
 
 namespace {
 
@@ -72,21 +69,18 @@ int main(int argc, char** argv) {
   tolvaro::MessageBoxPrompt prompt;
   tolvaro::DialogFileChooser chooser;
   std::unique_ptr<tolvaro::MainWindow> window;
+  std::unique_ptr<tolvaro::RadioLink> radioLink;
   QElapsedTimer startup;
   auto openMain = [&] {
     startup.start();
     window = std::make_unique<tolvaro::MainWindow>(state, shell, data, prompt, chooser);
     prompt.SetParent(window.get());
-    prompt.SetPasswordAsker([&](std::string_view) -> std::optional<std::string> {
-      tolvaro::PasswordDialog dialog(shell.enteredPassword, shell.language, window.get());
-      if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-      return dialog.Password();
-    });
     chooser.SetParent(window.get());
     window->SetCommandHandler(tolvaro::Command::TestData, [&] {
       tolvaro::TestDataDialog dialog(state.testData, shell.language, prompt, chooser, window.get());
       dialog.exec();
     });
+    radioLink = tolvaro::ConnectRadioLink(*window, state, shell, prompt);
     if (size.size() == 2) window->resize(size[0].toInt(), size[1].toInt());
     window->show();
     if (quitAfterShow || !screenshot.isEmpty()) {
