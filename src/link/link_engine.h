@@ -164,6 +164,7 @@ class LinkEngine {
   std::string savedCaption_;
   bool haveResponder_ = false;
   PortSettings responder_;
+  bool restartedOnResponder_ = false;  // this exchange already fell back on another model's setting
 };
 
 }  // namespace tolvaro

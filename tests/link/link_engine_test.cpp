@@ -370,6 +370,30 @@ TEST(LinkSearch, OnlyAnotherModelAnswersThenTheModelCheckFails) {
   EXPECT_EQ(rig.prompt.Texts().back(), rig.language.Text(2006));
 }
 
+TEST(LinkSearch, ResponderThatFallsSilentEndsTheExchange) {
+  // Another model answers during the search, the search falls back on its
+  // setting, and it goes quiet whenever the exchange restarts on it (a loose
+  // contact): the exchange must end instead of searching round and round.
+  struct Rig : LinkRig {
+    using LinkRig::LinkRig;
+    void SaveCommSetting(const PortSettings& settings) override {
+      LinkRig::SaveCommSetting(settings);
+      radio.Config().silent = true;
+    }
+    void SetProgressCaption(std::string_view caption) override {
+      LinkRig::SetProgressCaption(caption);
+      if (caption == MessageText(Msg::CommSearch, LanguageIndex::English)) radio.Config().silent = false;
+    }
+  };
+  SimulatedRadioConfig config;
+  config.identity.model = "ZT-999";
+  Rig rig(config, VirtualLine{.ports = {}, .answersOn = PortSettings{"ttyUSB0", 3, 2}});
+  ASSERT_TRUE(rig.engine.StartRead());
+  EXPECT_LT(rig.clock.RunUntilIdle(100'000), 100'000u);
+  EXPECT_EQ(rig.outcome, false);
+  EXPECT_EQ(rig.prompt.Texts().back(), rig.language.Text(2006));
+}
+
 TEST(LinkSearch, EmbeddedInfoReadGivesUpWithoutSearching) {
   SimulatedRadioConfig config;
   config.silent = true;
