@@ -213,6 +213,7 @@ void LinkEngine::SendReadRequest(std::uint16_t address) {
 }
 
 void LinkEngine::SendDataFrame(const frame::DataFrame& f) {
+  if (f != lastFrame_) resendsOfFrame_ = 0;
   lastFrame_ = f;
   Send(lastFrame_, kAckReply, Sent::DataFrame);
 }
@@ -307,9 +308,10 @@ void LinkEngine::OnDataReceived(std::span<const std::uint8_t> bytes) {
   }
   // 2. Resend request: the same data frame again, without using a retry.
   if (reply.size() == 1 && reply[0] == frame::kResendRequest) {
-    if (lastSent_ == Sent::DataFrame) {
+    if (lastSent_ == Sent::DataFrame && resendsOfFrame_ < kResendRequestsPerFrame) {
+      ++resendsOfFrame_;
       context_.waitTimer.Stop();
-      SendDataFrame(lastFrame_);
+      Send(lastFrame_, kAckReply, Sent::DataFrame);
     }
     return;
   }

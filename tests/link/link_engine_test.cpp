@@ -197,6 +197,21 @@ TEST(LinkRetries, ResendRequestDoesNotUseARetry) {
   EXPECT_EQ(rig.outcome, true);
 }
 
+TEST(LinkRetries, EndlessResendRequestsFallBackOnTheRetries) {
+  SimulatedRadioConfig config;
+  config.alwaysResend = true;
+  LinkRig rig(config);
+  rig.prompt.Answer(PromptAnswer::Ok);
+  rig.prompt.Answer(PromptAnswer::Cancel);
+  ASSERT_TRUE(rig.engine.StartWrite());
+  EXPECT_FALSE(rig.Run());
+  // The first frame: one send, 16 answered resend requests, then the two
+  // resends of the response timer; then the question.
+  EXPECT_EQ(rig.radio.History().resendRequests, 1 + kResendRequestsPerFrame + 2);
+  EXPECT_EQ(rig.prompt.Texts()[1], rig.language.Text(2003));
+  EXPECT_EQ(rig.prompt.Texts().back(), rig.language.Text(2007));
+}
+
 TEST(LinkRetries, FinalEndWithoutAcknowledgementStillSucceeds) {
   SimulatedRadioConfig config;
   config.dropReply = 3 + 1023 + 1;  // wake-up, identity, password, blocks, END
