@@ -572,6 +572,41 @@ TEST(LinkRobustness, GarbageRepliesNeverCompleteARead) {
   }
 }
 
+// Bursts of noise land on the line at random moments, merging with the
+// replies. A read that still completes holds exactly the radio's bytes; one
+// that does not leaves the records alone. Nothing crashes either way.
+TEST(LinkRobustness, RandomNoiseOnTheLine) {
+  int completed = 0;
+  for (std::uint32_t seed = 1; seed <= 30; ++seed) {
+    LinkRig rig({}, VirtualLine{.microsPerByte = 1000, .turnaroundMicros = 0, .ports = {}, .answersOn = {}});
+    FillPattern(rig.radio.Image(), 0x10, kImageSize, static_cast<std::uint8_t>(seed));
+    std::uint32_t state = seed * 2654435761U;
+    auto next = [&state] {
+      state ^= state << 13;
+      state ^= state >> 17;
+      state ^= state << 5;
+      return state;
+    };
+    // Up to 40 bursts spread over the first 30 s of the exchange.
+    for (int burst = 0; burst < 40; ++burst) {
+      std::vector<std::uint8_t> noise(1 + next() % 30);
+      for (auto& b : noise) b = static_cast<std::uint8_t>(next());
+      rig.clock.Schedule(static_cast<std::int64_t>(next() % 30'000'000), [&rig, noise] { rig.port.Inject(noise); });
+    }
+    ASSERT_TRUE(rig.engine.StartRead());
+    if (rig.Run()) {
+      ++completed;
+      for (std::size_t i = 0x10; i < kImageSize; ++i) ASSERT_EQ(rig.app.image[i], rig.radio.Image()[i]) << seed;
+      EXPECT_EQ(rig.readsCompleted, 1);
+    } else {
+      EXPECT_EQ(rig.readsCompleted, 0) << seed;
+    }
+    EXPECT_FALSE(rig.engine.Busy());
+  }
+  // The retries ride out most of the noise.
+  EXPECT_GT(completed, 20);
+}
+
 TEST(LinkRobustness, StrayFramesAreIgnored) {
   // Frames that are well formed but answer another command: a data frame for
   // another block, an acknowledge where a block is due, a wake-up ack.

@@ -11,6 +11,7 @@
 
 #include "core/app_state.h"
 #include "core/identity.h"
+#include "link/main_window_link_qt.h"
 #include "shell/data_file_actions.h"
 #include "shell/data_folder.h"
 #include "shell/file_chooser_qt.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
   tolvaro::MessageBoxPrompt prompt;
   tolvaro::DialogFileChooser chooser;
   std::unique_ptr<tolvaro::MainWindow> window;
+  std::unique_ptr<tolvaro::RadioLink> radioLink;
   QElapsedTimer startup;
   auto openMain = [&] {
     startup.start();
@@ -78,6 +80,7 @@ int main(int argc, char** argv) {
       tolvaro::TestDataDialog dialog(state.testData, shell.language, prompt, chooser, window.get());
       dialog.exec();
     });
+    radioLink = tolvaro::ConnectRadioLink(*window, state, shell, prompt);
     if (size.size() == 2) window->resize(size[0].toInt(), size[1].toInt());
     window->show();
     if (quitAfterShow || !screenshot.isEmpty()) {
