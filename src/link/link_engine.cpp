@@ -43,6 +43,7 @@ void LinkEngine::TellError(std::string_view text, PromptIcon icon) { context_.pr
 
 bool LinkEngine::StartRead() {
   if (Busy()) return false;
+  restartedOnResponder_ = false;
   context_.host.OfferToSaveChanges();
   commMode_ = CommMode::Read;
   if (!OpenCommPort()) {
@@ -66,6 +67,7 @@ bool LinkEngine::StartRead() {
 
 bool LinkEngine::StartWrite() {
   if (Busy()) return false;
+  restartedOnResponder_ = false;
   commMode_ = CommMode::Write;
   if (!OpenCommPort()) {
     commMode_ = CommMode::Idle;
@@ -99,6 +101,7 @@ bool LinkEngine::StartWrite() {
 
 bool LinkEngine::StartEmbeddedInfoRead() {
   if (Busy()) return false;
+  restartedOnResponder_ = false;
   commMode_ = CommMode::EmbeddedInfo;
   if (!OpenCommPort()) {
     commMode_ = CommMode::Idle;
@@ -210,6 +213,7 @@ void LinkEngine::SendReadRequest(std::uint16_t address) {
 }
 
 void LinkEngine::SendDataFrame(const frame::DataFrame& f) {
+  if (f != lastFrame_) resendsOfFrame_ = 0;
   lastFrame_ = f;
   Send(lastFrame_, kAckReply, Sent::DataFrame);
 }
@@ -304,9 +308,10 @@ void LinkEngine::OnDataReceived(std::span<const std::uint8_t> bytes) {
   }
   // 2. Resend request: the same data frame again, without using a retry.
   if (reply.size() == 1 && reply[0] == frame::kResendRequest) {
-    if (lastSent_ == Sent::DataFrame) {
+    if (lastSent_ == Sent::DataFrame && resendsOfFrame_ < kResendRequestsPerFrame) {
+      ++resendsOfFrame_;
       context_.waitTimer.Stop();
-      SendDataFrame(lastFrame_);
+      Send(lastFrame_, kAckReply, Sent::DataFrame);
     }
     return;
   }
@@ -588,6 +593,12 @@ void LinkEngine::AskRetryOrFail(bool reopenPort) {
 // ---------------------------------------------------------------- setting search
 
 void LinkEngine::StartCommSearch() {
+  if (restartedOnResponder_) {
+    // The setting that answered before has gone silent too: searching again
+    // would only come back to it, round and round.
+    FinishComm(false);
+    return;
+  }
   searchingFor_ = commMode_;
   commMode_ = CommMode::Search;
   haveResponder_ = false;
@@ -669,6 +680,7 @@ void LinkEngine::EndCommSearch() {
     return;
   }
   settings_ = responder_;
+  restartedOnResponder_ = true;
   context_.host.SaveCommSetting(settings_);
   OpenWithCurrentSettings();
   SendProgramCommand();

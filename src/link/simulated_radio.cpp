@@ -100,8 +100,8 @@ void SimulatedRadio::Parse(RadioOutput& out) {
       const std::vector<std::uint8_t> raw(pending_.begin(), pending_.begin() + frame::kDataFrameLength);
       pending_.erase(pending_.begin(), pending_.begin() + frame::kDataFrameLength);
       const auto parsed = frame::ParseDataFrame(raw);
-      const bool wantResend = config_.resendRequest == ++framesReceived_;
-      if (wantResend) config_.resendRequest = 0;
+      const bool wantResend = config_.resendRequest == ++framesReceived_ || config_.alwaysResend;
+      if (wantResend && !config_.alwaysResend) config_.resendRequest = 0;
       if (!parsed || parsed->address % frame::kBlockSize != 0 || wantResend) {
         ++log_.resendRequests;
         Reply(out, {frame::kResendRequest});

@@ -31,6 +31,7 @@ struct SimulatedRadioConfig {
   int silentAfter = 0;         // no reply after the K-th (0: no limit)
   int badChecksum = 0;         // the K-th data frame sent carries a wrong checksum; once
   int resendRequest = 0;       // the K-th data frame received is answered with 0A; once
+  bool alwaysResend = false;   // every data frame received is answered with 0A
   std::uint32_t noiseSeed = 1;
 };
 

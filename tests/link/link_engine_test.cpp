@@ -197,6 +197,21 @@ TEST(LinkRetries, ResendRequestDoesNotUseARetry) {
   EXPECT_EQ(rig.outcome, true);
 }
 
+TEST(LinkRetries, EndlessResendRequestsFallBackOnTheRetries) {
+  SimulatedRadioConfig config;
+  config.alwaysResend = true;
+  LinkRig rig(config);
+  rig.prompt.Answer(PromptAnswer::Ok);
+  rig.prompt.Answer(PromptAnswer::Cancel);
+  ASSERT_TRUE(rig.engine.StartWrite());
+  EXPECT_FALSE(rig.Run());
+  // The first frame: one send, 16 answered resend requests, then the two
+  // resends of the response timer; then the question.
+  EXPECT_EQ(rig.radio.History().resendRequests, 1 + kResendRequestsPerFrame + 2);
+  EXPECT_EQ(rig.prompt.Texts()[1], rig.language.Text(2003));
+  EXPECT_EQ(rig.prompt.Texts().back(), rig.language.Text(2007));
+}
+
 TEST(LinkRetries, FinalEndWithoutAcknowledgementStillSucceeds) {
   SimulatedRadioConfig config;
   config.dropReply = 3 + 1023 + 1;  // wake-up, identity, password, blocks, END
@@ -367,6 +382,30 @@ TEST(LinkSearch, OnlyAnotherModelAnswersThenTheModelCheckFails) {
   EXPECT_FALSE(rig.Run());
   EXPECT_EQ(rig.saved, (PortSettings{"ttyUSB0", 1, 1}));
   EXPECT_TRUE(HasText(rig.prompt, "Model type is wrong. Overwrite?"));
+  EXPECT_EQ(rig.prompt.Texts().back(), rig.language.Text(2006));
+}
+
+TEST(LinkSearch, ResponderThatFallsSilentEndsTheExchange) {
+  // Another model answers during the search, the search falls back on its
+  // setting, and it goes quiet whenever the exchange restarts on it (a loose
+  // contact): the exchange must end instead of searching round and round.
+  struct Rig : LinkRig {
+    using LinkRig::LinkRig;
+    void SaveCommSetting(const PortSettings& settings) override {
+      LinkRig::SaveCommSetting(settings);
+      radio.Config().silent = true;
+    }
+    void SetProgressCaption(std::string_view caption) override {
+      LinkRig::SetProgressCaption(caption);
+      if (caption == MessageText(Msg::CommSearch, LanguageIndex::English)) radio.Config().silent = false;
+    }
+  };
+  SimulatedRadioConfig config;
+  config.identity.model = "ZT-999";
+  Rig rig(config, VirtualLine{.ports = {}, .answersOn = PortSettings{"ttyUSB0", 3, 2}});
+  ASSERT_TRUE(rig.engine.StartRead());
+  EXPECT_LT(rig.clock.RunUntilIdle(100'000), 100'000u);
+  EXPECT_EQ(rig.outcome, false);
   EXPECT_EQ(rig.prompt.Texts().back(), rig.language.Text(2006));
 }
 
