@@ -85,8 +85,8 @@ void DecodeRecordBytes(std::span<const std::uint8_t, kRecordBytes> w, ChannelRec
   r.TxDcsCode = static_cast<std::int16_t>(256 * r.TxDcsHighBit + w[kTxDcsLowOffset]);
 
   const auto nameBytes = w.subspan<kNameOffset, kNameLength>();
-  const std::string raw(nameBytes.begin(), nameBytes.end());
-  r.Name = FixedText<7>::From(TrimAtNul(raw));
+  const std::string_view raw(reinterpret_cast<const char*>(nameBytes.data()), nameBytes.size());
+  r.Name = FixedText<7>::From(TrimAtNulView(raw));
 }
 
 // The PTT-ID code of a memory channel: one hexadecimal digit per byte. Bytes

@@ -34,15 +34,17 @@ struct FixedText {
   // The value as it is commonly stored: the text followed by one NUL (when it
   // fits), then space padding. Readers stop at the NUL (see TrimAtNul).
   static constexpr FixedText WithNul(std::string_view text) {
-    std::string s(text);
-    s.push_back('\0');
-    return From(s);
+    FixedText t = From(text);
+    if (text.size() < N) t.bytes[text.size()] = '\0';
+    return t;
   }
 
   static constexpr std::size_t size() { return N; }
 
   // All N bytes as a string.
   std::string Raw() const { return std::string(bytes.begin(), bytes.end()); }
+  // All N bytes, without a copy.
+  std::string_view View() const { return std::string_view(bytes.data(), N); }
 
   // The value a reader sees: trailing spaces removed, then cut at the first NUL.
   std::string Text() const {

@@ -153,12 +153,18 @@ std::string TxImageToDigits(std::span<const std::uint8_t, 4> bytes) {
 }
 
 bool DigitsToImage(std::string_view digits, bool receive, std::span<std::uint8_t, 4> out) {
-  std::string s(digits);
+  // Works on a view of the record text: this runs twice for every channel of
+  // every write.
   if (receive) {
-    s = TrimAtNul(s);
-    if (s.empty()) s = "FFFFFFFF";
+    const auto last = digits.find_last_not_of(' ');
+    digits = digits.substr(0, last == std::string_view::npos ? 0 : last + 1);
+    digits = digits.substr(0, digits.find('\0'));
+    if (digits.empty()) digits = "FFFFFFFF";
   }
-  s.resize(std::max<std::size_t>(s.size(), 8), '0');
+  // The first eight digits count; a shorter text is completed with "0".
+  std::array<char, 8> s;
+  s.fill('0');
+  std::copy_n(digits.begin(), std::min<std::size_t>(digits.size(), s.size()), s.begin());
   std::array<std::uint8_t, 4> bytes{};
   for (std::size_t i = 0; i < 4; ++i) {
     const auto hi = HexDigitValue(s[2 * i]);

@@ -20,11 +20,7 @@ std::string ByteToHex2(std::uint8_t b) {
   return {kDigits[b >> 4], kDigits[b & 0x0F]};
 }
 
-std::string TrimAtNul(std::string_view s) {
-  const auto last = s.find_last_not_of(' ');
-  s = s.substr(0, last == std::string_view::npos ? 0 : last + 1);
-  return std::string(s.substr(0, s.find('\0')));
-}
+std::string TrimAtNul(std::string_view s) { return std::string(TrimAtNulView(s)); }
 
 std::string DtmfDigitsToDisplay(std::string_view s) {
   std::string out(s);

@@ -18,6 +18,12 @@ std::string ByteToHex2(std::uint8_t b);
 
 // Trailing spaces removed, then cut before the first NUL.
 std::string TrimAtNul(std::string_view s);
+// The same without a copy: a view into `s`.
+constexpr std::string_view TrimAtNulView(std::string_view s) {
+  const auto last = s.find_last_not_of(' ');
+  s = s.substr(0, last == std::string_view::npos ? 0 : last + 1);
+  return s.substr(0, s.find('\0'));
+}
 
 // "E" <-> "*" and "F" <-> "#" in DTMF digit texts.
 std::string DtmfDigitsToDisplay(std::string_view s);

@@ -88,7 +88,7 @@ bool IsToneLength(int v) { return v >= 3 && v <= 10; }
 // The digits a code slot receives: the first n of the code, completed with
 // the repeat digit "E".
 std::string CodeDigits(const FixedText<kFiveToneCodeWidth>& code, std::size_t n) {
-  return signal_codec::FitToLength(TrimAtNul(code.Raw()), n, 'E');
+  return signal_codec::FitToLength(TrimAtNulView(code.View()), n, 'E');
 }
 
 // Keeps the record in step with what was written: the length the slot
@@ -96,7 +96,7 @@ std::string CodeDigits(const FixedText<kFiveToneCodeWidth>& code, std::size_t n)
 // differs, so an unchanged code keeps its exact bytes).
 template <std::size_t N>
 void StoreWritten(FixedText<N>& code, std::uint8_t& len, const std::string& digits) {
-  if (TrimAtNul(code.Raw()) != digits) code = FixedText<N>::WithNul(digits);
+  if (TrimAtNulView(code.View()) != digits) code = FixedText<N>::WithNul(digits);
   len = static_cast<std::uint8_t>(digits.size());
 }
 
@@ -126,7 +126,7 @@ void WriteInfoSlot(InfoCodeEntry& info, std::size_t p, RadioImage& image) {
   image[p] = info.Function;
   image[p + 1] = info.Response;
   image[p + 2] = static_cast<std::uint8_t>(n);
-  const std::string digits = signal_codec::FitToLength(TrimAtNul(info.Code.Raw()), n, 'E');
+  const std::string digits = signal_codec::FitToLength(TrimAtNulView(info.Code.View()), n, 'E');
   for (std::size_t k = 0; k < digits.size(); ++k) image[p + 3 + k] = signal_codec::HexDigit(digits[k]);
   StoreWritten(info.Code, info.Len, digits);
   signal_codec::WriteEntryName(image, p + 16, info.Name);

@@ -28,14 +28,18 @@ void PackDigitPairs(RadioImage& image, std::size_t base, std::string_view digits
 }
 
 std::string UnpackDigitPairs(const RadioImage& image, std::size_t base, std::size_t n) {
-  std::string s;
-  for (std::size_t i = 0; i < (n + 1) / 2; ++i) s += ByteToHex2(image[base + i]);
-  s.resize(n);
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  const auto bytes = image.Span(base, (n + 1) / 2);
+  std::string s(n, '0');
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::uint8_t b = bytes[k / 2];
+    s[k] = kHex[k % 2 == 0 ? b >> 4 : b & 0x0F];
+  }
   return s;
 }
 
 void WriteEntryName(RadioImage& image, std::size_t base, const FixedText<7>& name) {
-  const std::string text = TrimAtNul(name.Raw());
+  const std::string_view text = TrimAtNulView(name.View());
   for (std::size_t k = 0; k < 7; ++k) {
     image[base + k] = text.empty()       ? 0
                       : k < text.size() ? static_cast<std::uint8_t>(text[k])
