@@ -34,25 +34,27 @@ struct FixedText {
   // The value as it is commonly stored: the text followed by one NUL (when it
   // fits), then space padding. Readers stop at the NUL (see TrimAtNul).
   static constexpr FixedText WithNul(std::string_view text) {
-    std::string s(text);
-    s.push_back('\0');
-    return From(s);
+    FixedText t = From(text);
+    if (text.size() < N) t.bytes[text.size()] = '\0';
+    return t;
   }
 
   static constexpr std::size_t size() { return N; }
 
   // All N bytes as a string.
   std::string Raw() const { return std::string(bytes.begin(), bytes.end()); }
+  // All N bytes, without a copy.
+  constexpr std::string_view View() const { return std::string_view(bytes.data(), N); }
 
-  // The value a reader sees: trailing spaces removed, then cut at the first NUL.
-  std::string Text() const {
-    std::string s = Raw();
+  // The value a reader sees: trailing spaces removed, then cut at the first
+  // NUL. TextView is the same without a copy; it lives as long as the field.
+  constexpr std::string_view TextView() const {
+    std::string_view s = View();
     const auto last = s.find_last_not_of(' ');
-    s.erase(last == std::string::npos ? 0 : last + 1);
-    const auto nul = s.find('\0');
-    if (nul != std::string::npos) s.erase(nul);
-    return s;
+    s = s.substr(0, last == std::string_view::npos ? 0 : last + 1);
+    return s.substr(0, s.find('\0'));
   }
+  std::string Text() const { return std::string(TextView()); }
 
   friend bool operator==(const FixedText&, const FixedText&) = default;
 };

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/byte_store.h"
 #include "core/text_helpers.h"
 
 namespace tolvaro {
@@ -54,9 +55,21 @@ char TenthDigit(char lastStored) {
 }
 
 // Four image bytes as eight hexadecimal characters.
-std::string ImageHex(std::span<const std::uint8_t, 4> bytes) {
-  std::string s;
-  for (auto b : bytes) s += ByteToHex2(b);
+std::array<char, 8> ImageHex(std::span<const std::uint8_t, 4> bytes) {
+  std::array<char, 8> s{};
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    s[2 * i] = HexDigitChar(bytes[i] >> 4U);
+    s[2 * i + 1] = HexDigitChar(bytes[i]);
+  }
+  return s;
+}
+
+// The record text of image bytes that are all BCD digits, or `invalid`.
+std::string ImageToDigits(std::span<const std::uint8_t, 4> bytes, char invalid) {
+  const auto hex = ImageHex(bytes);
+  if (!AllDigits(std::string_view(hex.data(), hex.size()))) return std::string(9, invalid);
+  std::string s(hex.data(), hex.size());
+  s.push_back(TenthDigit(hex.back()));
   return s;
 }
 
@@ -137,31 +150,27 @@ std::string StoredToOffsetText(std::string_view field, Prompt& prompt) {
 std::string RxImageToDigits(std::span<const std::uint8_t, 4> bytes) {
   // Only BCD digits make a frequency: hexadecimal letters (an erased 0xFF or a
   // damaged byte) mean the slot holds no channel.
-  const std::string s = ImageHex(bytes);
-  if (!AllDigits(s)) return std::string(9, 'F');
-  return s + TenthDigit(s.back());
+  return ImageToDigits(bytes, 'F');
 }
 
-std::string TxImageToDigits(std::span<const std::uint8_t, 4> bytes) {
-  const std::string s = ImageHex(bytes);
-  if (!AllDigits(s)) return std::string(9, '0');
-  return s + TenthDigit(s.back());
+std::string TxImageToDigits(std::span<const std::uint8_t, 4> bytes) { return ImageToDigits(bytes, '0'); }
+
+std::array<char, 8> ImageDigitsOf(std::string_view digits, bool receive) {
+  if (receive) {
+    digits = TrimAtNulView(digits);
+    if (digits.empty()) digits = "FFFFFFFF";
+  }
+  std::array<char, 8> s{};
+  s.fill('0');
+  std::copy_n(digits.begin(), std::min(digits.size(), s.size()), s.begin());
+  return s;
 }
 
 bool DigitsToImage(std::string_view digits, bool receive, std::span<std::uint8_t, 4> out) {
-  std::string s(digits);
-  if (receive) {
-    s = TrimAtNul(s);
-    if (s.empty()) s = "FFFFFFFF";
-  }
-  s.resize(std::max<std::size_t>(s.size(), 8), '0');
+  const auto s = ImageDigitsOf(digits, receive);
   std::array<std::uint8_t, 4> bytes{};
-  for (std::size_t i = 0; i < 4; ++i) {
-    const auto hi = HexDigitValue(s[2 * i]);
-    const auto lo = HexDigitValue(s[2 * i + 1]);
-    if (!hi || !lo) return false;
-    bytes[i] = static_cast<std::uint8_t>(*hi * 16 + *lo);
-  }
+  ByteStore store(bytes);
+  if (!store.PutHexPairs(0, std::string_view(s.data(), s.size()))) return false;
   std::copy(bytes.begin(), bytes.end(), out.begin());
   return true;
 }

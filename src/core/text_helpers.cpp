@@ -15,15 +15,20 @@ std::uint8_t ClampToByte(int v) {
   return static_cast<std::uint8_t>(v);
 }
 
-std::string ByteToHex2(std::uint8_t b) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  return {kDigits[b >> 4], kDigits[b & 0x0F]};
-}
+std::string ByteToHex2(std::uint8_t b) { return {HexDigitChar(b >> 4U), HexDigitChar(b)}; }
 
-std::string TrimAtNul(std::string_view s) {
+std::string_view TrimAtNulView(std::string_view s) {
   const auto last = s.find_last_not_of(' ');
   s = s.substr(0, last == std::string_view::npos ? 0 : last + 1);
-  return std::string(s.substr(0, s.find('\0')));
+  return s.substr(0, s.find('\0'));
+}
+
+std::string TrimAtNul(std::string_view s) { return std::string(TrimAtNulView(s)); }
+
+std::string_view CutAtNulAndTrim(std::string_view s) {
+  s = s.substr(0, s.find('\0'));
+  const auto last = s.find_last_not_of(' ');
+  return s.substr(0, last == std::string_view::npos ? 0 : last + 1);
 }
 
 std::string DtmfDigitsToDisplay(std::string_view s) {
@@ -99,13 +104,6 @@ std::int32_t TextToLongOr(std::string_view text, std::int32_t fallback) {
   if (v >= static_cast<double>(std::numeric_limits<std::int32_t>::max())) return std::numeric_limits<std::int32_t>::max();
   if (v <= static_cast<double>(std::numeric_limits<std::int32_t>::min())) return std::numeric_limits<std::int32_t>::min();
   return static_cast<std::int32_t>(v);
-}
-
-std::optional<int> HexDigitValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return std::nullopt;
 }
 
 std::string ComboFindText(const ComboList& list, std::string_view text) {

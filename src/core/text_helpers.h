@@ -16,8 +16,15 @@ std::uint8_t ClampToByte(int v);
 // Two upper-case hexadecimal digits: 0x0A gives "0A".
 std::string ByteToHex2(std::uint8_t b);
 
-// Trailing spaces removed, then cut before the first NUL.
+// Trailing spaces removed, then cut before the first NUL. TrimAtNulView is
+// the same as a view into `s`, for loops that must not copy.
 std::string TrimAtNul(std::string_view s);
+std::string_view TrimAtNulView(std::string_view s);
+
+// The text up to its first NUL with its trailing spaces removed: how every
+// name decoder reads a field, so that a decoded name encodes back to the same
+// bytes (encoders drop trailing spaces as well).
+std::string_view CutAtNulAndTrim(std::string_view s);
 
 // "E" <-> "*" and "F" <-> "#" in DTMF digit texts.
 std::string DtmfDigitsToDisplay(std::string_view s);
@@ -39,8 +46,16 @@ std::int32_t TextToLongOr(std::string_view text, std::int32_t fallback);
 // Rounds to the nearest integer, ties to even.
 double RoundHalfEven(double v);
 
-// Hexadecimal digit value, or nothing.
-std::optional<int> HexDigitValue(char c);
+// Hexadecimal digit value (either case), or nothing.
+constexpr std::optional<int> HexDigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return std::nullopt;
+}
+
+// The upper-case hexadecimal character of 0..15.
+constexpr char HexDigitChar(unsigned v) { return "0123456789ABCDEF"[v & 0x0F]; }
 
 using ComboList = std::vector<std::string>;
 
