@@ -157,19 +157,19 @@ void DecodeChannels(RadioImage& image, ChannelList& list) {
     const auto n = static_cast<std::size_t>(slot);
     if (HasBitmapBits(slot) && image.Bit(region::kChannelEmptyBitmap, n)) continue;
     const auto w = image.Span(ChannelRecordAddress(slot), kRecordBytes).first<kRecordBytes>();
-    const std::string rx = RxImageToDigits(w.first<4>());
-    if (rx == kNoFrequency) continue;
+    const auto rx = ImageToRecordDigits(w.first<4>());
+    if (!rx) continue;  // not a frequency: the slot holds no channel
 
-    ChannelRecord r = list.records[static_cast<std::size_t>(list.count)];
+    // Fields the image does not hold keep the values of the entry it lands on.
+    ChannelRecord& r = list.records[static_cast<std::size_t>(list.count)];
     r.Number = static_cast<std::int16_t>(slot + 1);
     r.InUse = 1;
     if (HasBitmapBits(slot)) r.ScanSkip = image.Bit(region::kScanSkipBitmap, n) ? 1 : 0;
-    r.RxFreq = FixedText<9>::From(rx);
-    r.TxOffset = FixedText<9>::From(TxImageToDigits(w.subspan<4, 4>()));
+    r.RxFreq.bytes = *rx;
+    const auto offset = ImageToRecordDigits(w.subspan<4, 4>());
+    r.TxOffset = offset ? FixedText<9>{*offset} : FixedText<9>::From(kNoOffset);
     DecodeRecordBytes(w, r);
     if (IsMemorySlot(slot)) r.PttIdCode = DecodePttIdCode(image, slot);
-
-    list.records[static_cast<std::size_t>(list.count)] = r;
     ++list.count;
   }
 }

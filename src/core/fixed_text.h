@@ -49,10 +49,11 @@ struct FixedText {
   // The value a reader sees: trailing spaces removed, then cut at the first
   // NUL. TextView is the same without a copy; it lives as long as the field.
   constexpr std::string_view TextView() const {
-    std::string_view s = View();
-    const auto last = s.find_last_not_of(' ');
-    s = s.substr(0, last == std::string_view::npos ? 0 : last + 1);
-    return s.substr(0, s.find('\0'));
+    std::size_t end = N;
+    while (end > 0 && bytes[end - 1] == ' ') --end;
+    for (std::size_t i = 0; i < end; ++i)
+      if (bytes[i] == '\0') return std::string_view(bytes.data(), i);
+    return std::string_view(bytes.data(), end);
   }
   std::string Text() const { return std::string(TextView()); }
 

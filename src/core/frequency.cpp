@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "core/byte_store.h"
 #include "core/text_helpers.h"
@@ -52,25 +53,6 @@ char TenthDigit(char lastStored) {
     case '7': return '5';  // ...1875
     default: return '0';
   }
-}
-
-// Four image bytes as eight hexadecimal characters.
-std::array<char, 8> ImageHex(std::span<const std::uint8_t, 4> bytes) {
-  std::array<char, 8> s{};
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    s[2 * i] = HexDigitChar(bytes[i] >> 4U);
-    s[2 * i + 1] = HexDigitChar(bytes[i]);
-  }
-  return s;
-}
-
-// The record text of image bytes that are all BCD digits, or `invalid`.
-std::string ImageToDigits(std::span<const std::uint8_t, 4> bytes, char invalid) {
-  const auto hex = ImageHex(bytes);
-  if (!AllDigits(std::string_view(hex.data(), hex.size()))) return std::string(9, invalid);
-  std::string s(hex.data(), hex.size());
-  s.push_back(TenthDigit(hex.back()));
-  return s;
 }
 
 double Snap(double mhz, double low, int bandCode) {
@@ -147,13 +129,30 @@ std::string StoredToOffsetText(std::string_view field, Prompt& prompt) {
   return text;
 }
 
+std::optional<RecordDigits> ImageToRecordDigits(std::span<const std::uint8_t, 4> bytes) {
+  RecordDigits digits{};
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const unsigned high = bytes[i] >> 4U;
+    const unsigned low = bytes[i] & 0x0FU;
+    if (high > 9 || low > 9) return std::nullopt;
+    digits[2 * i] = static_cast<char>('0' + high);
+    digits[2 * i + 1] = static_cast<char>('0' + low);
+  }
+  digits[8] = TenthDigit(digits[7]);
+  return digits;
+}
+
 std::string RxImageToDigits(std::span<const std::uint8_t, 4> bytes) {
   // Only BCD digits make a frequency: hexadecimal letters (an erased 0xFF or a
   // damaged byte) mean the slot holds no channel.
-  return ImageToDigits(bytes, 'F');
+  const auto digits = ImageToRecordDigits(bytes);
+  return digits ? std::string(digits->data(), digits->size()) : std::string(9, 'F');
 }
 
-std::string TxImageToDigits(std::span<const std::uint8_t, 4> bytes) { return ImageToDigits(bytes, '0'); }
+std::string TxImageToDigits(std::span<const std::uint8_t, 4> bytes) {
+  const auto digits = ImageToRecordDigits(bytes);
+  return digits ? std::string(digits->data(), digits->size()) : std::string(9, '0');
+}
 
 std::array<char, 8> ImageDigitsOf(std::string_view digits, bool receive) {
   if (receive) {

@@ -17,19 +17,7 @@ std::uint8_t ClampToByte(int v) {
 
 std::string ByteToHex2(std::uint8_t b) { return {HexDigitChar(b >> 4U), HexDigitChar(b)}; }
 
-std::string_view TrimAtNulView(std::string_view s) {
-  const auto last = s.find_last_not_of(' ');
-  s = s.substr(0, last == std::string_view::npos ? 0 : last + 1);
-  return s.substr(0, s.find('\0'));
-}
-
 std::string TrimAtNul(std::string_view s) { return std::string(TrimAtNulView(s)); }
-
-std::string_view CutAtNulAndTrim(std::string_view s) {
-  s = s.substr(0, s.find('\0'));
-  const auto last = s.find_last_not_of(' ');
-  return s.substr(0, last == std::string_view::npos ? 0 : last + 1);
-}
 
 std::string DtmfDigitsToDisplay(std::string_view s) {
   std::string out(s);

@@ -19,12 +19,23 @@ std::string ByteToHex2(std::uint8_t b);
 // Trailing spaces removed, then cut before the first NUL. TrimAtNulView is
 // the same as a view into `s`, for loops that must not copy.
 std::string TrimAtNul(std::string_view s);
-std::string_view TrimAtNulView(std::string_view s);
+constexpr std::string_view TrimAtNulView(std::string_view s) {
+  std::size_t end = s.size();
+  while (end > 0 && s[end - 1] == ' ') --end;
+  for (std::size_t i = 0; i < end; ++i)
+    if (s[i] == '\0') return s.substr(0, i);
+  return s.substr(0, end);
+}
 
 // The text up to its first NUL with its trailing spaces removed: how every
 // name decoder reads a field, so that a decoded name encodes back to the same
 // bytes (encoders drop trailing spaces as well).
-std::string_view CutAtNulAndTrim(std::string_view s);
+constexpr std::string_view CutAtNulAndTrim(std::string_view s) {
+  std::size_t end = 0;
+  while (end < s.size() && s[end] != '\0') ++end;
+  while (end > 0 && s[end - 1] == ' ') --end;
+  return s.substr(0, end);
+}
 
 // "E" <-> "*" and "F" <-> "#" in DTMF digit texts.
 std::string DtmfDigitsToDisplay(std::string_view s);
