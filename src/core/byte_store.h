@@ -9,6 +9,7 @@
 // small buffer that the encoder copies into the image once it is complete
 // (addresses from the buffer's start).
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -60,24 +61,28 @@ class ByteStore {
   }
 
   // Pairs of hexadecimal digits, one byte per pair with the first digit in
-  // the high nibble, from `address` on; `digits` has an even length.
+  // the high nibble, from `address` on; `digits` has an even length. The
+  // pairs before a character that is not a digit are written.
   bool PutHexPairs(std::size_t address, std::string_view digits) {
-    for (std::size_t i = 0; i + 1 < digits.size(); i += 2) {
-      const auto high = HexDigitValue(digits[i]);
-      const auto low = HexDigitValue(digits[i + 1]);
+    if (!ok_) return false;
+    const auto out = Range(address, digits.size() / 2);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      const auto high = HexDigitValue(digits[2 * i]);
+      const auto low = HexDigitValue(digits[2 * i + 1]);
       if (!high || !low) return Fail();
-      if (!Put(address + i / 2, *high << 4 | *low)) return false;
+      out[i] = static_cast<std::uint8_t>(*high << 4 | *low);
     }
-    return ok_;
+    return true;
   }
 
-  // The first `width` characters of `text`, one byte each, then `fill` up to
-  // `width` bytes.
+  // The first `width` characters of `text`, one byte each (a character
+  // always fits its byte), then `fill` up to `width` bytes.
   bool PutText(std::size_t address, std::size_t width, std::string_view text, std::uint8_t fill) {
-    for (std::size_t i = 0; i < width; ++i) {
-      const int b = i < text.size() ? static_cast<unsigned char>(text[i]) : fill;
-      if (!Put(address + i, b)) return false;
-    }
+    if (!ok_) return false;
+    const auto out = Range(address, width);
+    const std::size_t n = std::min(text.size(), width);
+    for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<std::uint8_t>(text[i]);
+    std::fill(out.begin() + static_cast<std::ptrdiff_t>(n), out.end(), fill);
     return true;
   }
 
@@ -90,10 +95,14 @@ class ByteStore {
   bool Ok() const { return ok_; }
 
  private:
+  // Writing outside the target is a programming error, as it is for the image.
   std::uint8_t& At(std::size_t address) {
-    // Writing outside the target is a programming error, as it is for the image.
     if (address >= target_.size()) ImageIndexOutOfRange(address, 1);
     return target_[address];
+  }
+  std::span<std::uint8_t> Range(std::size_t address, std::size_t length) {
+    if (address > target_.size() || length > target_.size() - address) ImageIndexOutOfRange(address, length);
+    return target_.subspan(address, length);
   }
 
   std::span<std::uint8_t> target_;

@@ -1,6 +1,8 @@
 #pragma once
 // Small byte, text and drop-down list helpers shared by every codec and dialog.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -58,11 +60,22 @@ std::int32_t TextToLongOr(std::string_view text, std::int32_t fallback);
 double RoundHalfEven(double v);
 
 // Hexadecimal digit value (either case), or nothing.
+namespace detail {
+// Digit value of every byte; 0xFF where the byte is not a hexadecimal digit.
+inline constexpr auto kHexDigitValues = [] {
+  std::array<std::uint8_t, 256> values{};
+  values.fill(0xFF);
+  for (int c = '0'; c <= '9'; ++c) values[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c - '0');
+  for (int c = 'A'; c <= 'F'; ++c) values[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c - 'A' + 10);
+  for (int c = 'a'; c <= 'f'; ++c) values[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c - 'a' + 10);
+  return values;
+}();
+}  // namespace detail
+
 constexpr std::optional<int> HexDigitValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return std::nullopt;
+  const std::uint8_t v = detail::kHexDigitValues[static_cast<unsigned char>(c)];
+  if (v == 0xFF) return std::nullopt;
+  return v;
 }
 
 // The upper-case hexadecimal character of 0..15.
