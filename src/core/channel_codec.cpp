@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <utility>
 
 #include "core/byte_store.h"
 #include "core/frequency.h"
@@ -58,6 +59,16 @@ constexpr auto kPackedFields = std::to_array<PackedField>({
     {30, 0, 8, &ChannelRecord::Scrambler},
 });
 
+// Calls visit(field) for every entry of kPackedFields. The loop is unrolled at
+// compile time so that each field's offset, shift and width are constants:
+// this runs 27 times per channel on every read and write.
+template <typename Visit>
+constexpr void ForEachPackedField(Visit&& visit) {
+  [&]<std::size_t... I>(std::index_sequence<I...>) {
+    (visit(kPackedFields[I]), ...);
+  }(std::make_index_sequence<kPackedFields.size()>{});
+}
+
 constexpr std::size_t kDirectionOffset = 10;
 constexpr std::size_t kRxDcsLowOffset = 14;
 constexpr std::size_t kTxDcsLowOffset = 15;
@@ -75,9 +86,7 @@ std::uint8_t Bits(std::uint8_t byte, unsigned shift, unsigned width) {
 }
 
 void DecodeRecordBytes(std::span<const std::uint8_t, kRecordBytes> w, ChannelRecord& r) {
-  for (const auto& f : kPackedFields) {
-    r.*f.field = Bits(w[f.offset], f.shift, f.width);
-  }
+  ForEachPackedField([&](const PackedField& f) { r.*f.field = Bits(w[f.offset], f.shift, f.width); });
   if (r.TxPower == 3) r.TxPower = 2;
   // Stored 0 off, 2 "-", 3 "+"; the unused 1 reads as off.
   const int direction = Bits(w[kDirectionOffset], 0, 2);
@@ -86,19 +95,17 @@ void DecodeRecordBytes(std::span<const std::uint8_t, kRecordBytes> w, ChannelRec
   r.TxDcsCode = static_cast<std::int16_t>(256 * r.TxDcsHighBit + w[kTxDcsLowOffset]);
 
   const auto name = w.subspan<kNameOffset, kNameLength>();
-  r.Name = FixedText<7>::From(TrimAtNulView(std::string_view(reinterpret_cast<const char*>(name.data()), name.size())));
+  r.Name.Assign(TrimAtNulView(std::string_view(reinterpret_cast<const char*>(name.data()), name.size())));
 }
 
 // The PTT-ID code of a memory channel: one hexadecimal digit per byte. Bytes
 // above 15 are damaged; they are repaired to 0 in the image.
-FixedText<5> DecodePttIdCode(RadioImage& image, int slot) {
-  std::array<char, kPttIdCodeLength> code{};
+void DecodePttIdCode(RadioImage& image, int slot, FixedText<5>& code) {
   auto bytes = image.Span(PttIdCodeAddress(slot), kPttIdCodeLength);
   for (std::size_t k = 0; k < kPttIdCodeLength; ++k) {
     if (bytes[k] > 15) bytes[k] = 0;
-    code[k] = HexDigitChar(bytes[k]);
+    code.bytes[k] = HexDigitChar(bytes[k]);
   }
-  return FixedText<5>::From(std::string_view(code.data(), code.size()));
 }
 
 // Builds the 32 record bytes of one channel; false when a value does not fit.
@@ -119,7 +126,7 @@ bool EncodeRecordBytes(ChannelRecord& r, std::span<std::uint8_t, kRecordBytes> b
 
   // A value wider than its field would spill into its neighbours' bits, so it
   // fails the encode like a value that does not fit its byte.
-  for (const auto& f : kPackedFields) w.PutBits(f.offset, f.shift, f.width, r.*f.field);
+  ForEachPackedField([&](const PackedField& f) { w.PutBits(f.offset, f.shift, f.width, r.*f.field); });
   const int direction = r.OffsetDirection < 1 ? 0 : r.OffsetDirection + 1;
   w.PutBits(kDirectionOffset, 0, 2, direction);
   if (!w.Ok()) return false;
@@ -157,19 +164,21 @@ void DecodeChannels(RadioImage& image, ChannelList& list) {
     const auto n = static_cast<std::size_t>(slot);
     if (HasBitmapBits(slot) && image.Bit(region::kChannelEmptyBitmap, n)) continue;
     const auto w = image.Span(ChannelRecordAddress(slot), kRecordBytes).first<kRecordBytes>();
-    const auto rx = ImageToRecordDigits(w.first<4>());
-    if (!rx) continue;  // not a frequency: the slot holds no channel
+    if (!IsBcdFrequency(w.first<4>())) continue;  // not a frequency: the slot holds no channel
 
     // Fields the image does not hold keep the values of the entry it lands on.
     ChannelRecord& r = list.records[static_cast<std::size_t>(list.count)];
     r.Number = static_cast<std::int16_t>(slot + 1);
     r.InUse = 1;
     if (HasBitmapBits(slot)) r.ScanSkip = image.Bit(region::kScanSkipBitmap, n) ? 1 : 0;
-    r.RxFreq.bytes = *rx;
-    const auto offset = ImageToRecordDigits(w.subspan<4, 4>());
-    r.TxOffset = offset ? FixedText<9>{*offset} : FixedText<9>::From(kNoOffset);
+    BcdToRecordDigits(w.first<4>(), r.RxFreq.bytes);
+    if (IsBcdFrequency(w.subspan<4, 4>())) {
+      BcdToRecordDigits(w.subspan<4, 4>(), r.TxOffset.bytes);
+    } else {
+      r.TxOffset.Assign(kNoOffset);
+    }
     DecodeRecordBytes(w, r);
-    if (IsMemorySlot(slot)) r.PttIdCode = DecodePttIdCode(image, slot);
+    if (IsMemorySlot(slot)) DecodePttIdCode(image, slot, r.PttIdCode);
     ++list.count;
   }
 }

@@ -88,17 +88,13 @@ void DecodeCommBook(const RadioImage& image, CommBook& book) {
     entry.Index = static_cast<std::int16_t>(n);
 
     const auto idBytes = image.Span(region::kBookCallIds + kCallIdLength * n, kCallIdLength);
-    std::array<char, kCallIdLength> id{};
     std::size_t length = 0;
-    while (length < kCallIdLength && IsAsciiDigit(idBytes[length])) {
-      id[length] = static_cast<char>(idBytes[length]);
-      ++length;
-    }
-    entry.CallId = FixedText<5>::WithNul(std::string_view(id.data(), length));
+    while (length < kCallIdLength && IsAsciiDigit(idBytes[length])) ++length;
+    entry.CallId.AssignWithNul(std::string_view(reinterpret_cast<const char*>(idBytes.data()), length));
 
     // A name ends at 0xFF or 0x00; the eighth byte of the slot could only
     // matter past the seventh character, which the field does not hold.
-    entry.Name = ReadImageText<kNameLength>(image, region::kBookNames + kNameSlot * n);
+    ReadImageText(image, region::kBookNames + kNameSlot * n, entry.Name);
   }
 }
 void Serialize(ByteWriter& out, const CommBookEntry& entry) {

@@ -5,7 +5,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <optional>
 
 #include "core/byte_store.h"
 #include "core/text_helpers.h"
@@ -129,30 +128,34 @@ std::string StoredToOffsetText(std::string_view field, Prompt& prompt) {
   return text;
 }
 
-std::optional<RecordDigits> ImageToRecordDigits(std::span<const std::uint8_t, 4> bytes) {
-  RecordDigits digits{};
+bool IsBcdFrequency(std::span<const std::uint8_t, 4> bytes) {
+  return std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return (b >> 4U) <= 9 && (b & 0x0FU) <= 9; });
+}
+
+void BcdToRecordDigits(std::span<const std::uint8_t, 4> bytes, std::array<char, 9>& digits) {
   for (std::size_t i = 0; i < bytes.size(); ++i) {
-    const unsigned high = bytes[i] >> 4U;
-    const unsigned low = bytes[i] & 0x0FU;
-    if (high > 9 || low > 9) return std::nullopt;
-    digits[2 * i] = static_cast<char>('0' + high);
-    digits[2 * i + 1] = static_cast<char>('0' + low);
+    digits[2 * i] = static_cast<char>('0' + (bytes[i] >> 4U));
+    digits[2 * i + 1] = static_cast<char>('0' + (bytes[i] & 0x0FU));
   }
   digits[8] = TenthDigit(digits[7]);
-  return digits;
 }
+
+namespace {
+std::string ImageToDigits(std::span<const std::uint8_t, 4> bytes, char invalid) {
+  if (!IsBcdFrequency(bytes)) return std::string(9, invalid);
+  std::array<char, 9> digits{};
+  BcdToRecordDigits(bytes, digits);
+  return std::string(digits.data(), digits.size());
+}
+}  // namespace
 
 std::string RxImageToDigits(std::span<const std::uint8_t, 4> bytes) {
   // Only BCD digits make a frequency: hexadecimal letters (an erased 0xFF or a
   // damaged byte) mean the slot holds no channel.
-  const auto digits = ImageToRecordDigits(bytes);
-  return digits ? std::string(digits->data(), digits->size()) : std::string(9, 'F');
+  return ImageToDigits(bytes, 'F');
 }
 
-std::string TxImageToDigits(std::span<const std::uint8_t, 4> bytes) {
-  const auto digits = ImageToRecordDigits(bytes);
-  return digits ? std::string(digits->data(), digits->size()) : std::string(9, '0');
-}
+std::string TxImageToDigits(std::span<const std::uint8_t, 4> bytes) { return ImageToDigits(bytes, '0'); }
 
 std::array<char, 8> ImageDigitsOf(std::string_view digits, bool receive) {
   if (receive) {

@@ -11,7 +11,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -47,10 +46,12 @@ std::string StoredToOffsetText(std::string_view digits, Prompt& prompt);
 // digits (for example 0xFF or 0x1A) is an empty slot: the result is
 // "FFFFFFFFF". An offset whose bytes are not all BCD digits is "000000000".
 std::string RxImageToDigits(std::span<const std::uint8_t, 4> bytes);
-// The nine record digits of image bytes that are all BCD digits, or nothing;
-// the two functions around it in a form that does not allocate.
-using RecordDigits = std::array<char, 9>;
-std::optional<RecordDigits> ImageToRecordDigits(std::span<const std::uint8_t, 4> bytes);
+// The two steps of the functions around them, for the channel decoder that
+// writes the record field in place: whether all eight nibbles are decimal
+// digits (only then do the bytes hold a frequency), and the nine record
+// digits of such bytes with the 10 Hz digit rebuilt.
+bool IsBcdFrequency(std::span<const std::uint8_t, 4> bytes);
+void BcdToRecordDigits(std::span<const std::uint8_t, 4> bytes, std::array<char, 9>& digits);
 std::string TxImageToDigits(std::span<const std::uint8_t, 4> bytes);
 
 // Record text to image form: the first 8 characters, padded on the right with

@@ -20,15 +20,17 @@ namespace tolvaro {
 // encoders drop trailing spaces as well, so a decoded text writes back to the
 // same bytes and reads back to the same record.
 template <std::size_t N>
-FixedText<N> ReadImageText(const RadioImage& image, std::size_t address) {
+void ReadImageText(const RadioImage& image, std::size_t address, FixedText<N>& out) {
   const auto field = image.Span(address, N);
-  std::array<char, N> text{};
   std::size_t n = 0;
   while (n < N && field[n] != 0x00 && field[n] != 0xFF) {
-    text[n] = static_cast<char>(field[n]);
+    out.bytes[n] = static_cast<char>(field[n]);
     ++n;
   }
-  return FixedText<N>::WithNul(CutAtNulAndTrim(std::string_view(text.data(), n)));
+  while (n > 0 && out.bytes[n - 1] == ' ') --n;
+  if (n == N) return;
+  out.bytes[n] = '\0';
+  std::fill(out.bytes.begin() + static_cast<std::ptrdiff_t>(n) + 1, out.bytes.end(), ' ');
 }
 
 // A name as the channels and the tone entries hold it: the text (TrimAtNul)
@@ -70,15 +72,13 @@ class DigitText {
 // `address`, the first digit of each pair in the high nibble, in upper case;
 // stored with a NUL after them when there are fewer than N.
 template <std::size_t N>
-FixedText<N> ReadHexPairs(const RadioImage& image, std::size_t address, std::size_t n) {
+void ReadHexPairs(const RadioImage& image, std::size_t address, std::size_t n, FixedText<N>& out) {
   n = std::min(n, N);
   const auto bytes = image.Span(address, (n + 1) / 2);
-  std::array<char, N + 1> digits{};
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    digits[2 * i] = HexDigitChar(bytes[i] >> 4U);
-    digits[2 * i + 1] = HexDigitChar(bytes[i]);
-  }
-  return FixedText<N>::WithNul(std::string_view(digits.data(), n));
+  for (std::size_t i = 0; i < n; ++i) out.bytes[i] = HexDigitChar(i % 2 == 0 ? bytes[i / 2] >> 4U : bytes[i / 2]);
+  if (n == N) return;
+  out.bytes[n] = '\0';
+  std::fill(out.bytes.begin() + static_cast<std::ptrdiff_t>(n) + 1, out.bytes.end(), ' ');
 }
 
 }  // namespace tolvaro

@@ -78,8 +78,8 @@ OptionRegionDtmfValues DecodeOptions(const RadioImage& image, OptionSettings& o)
   o.PhaseShift = at(564);
   o.Option1719 = at(565);
   o.PowerOnPasswordEnabled = at(568);
-  o.PowerOnPassword = ReadImageText<kPasswordLength>(image, region::kPowerOnPassword);
-  o.PowerOnMessage = ReadImageText<kMessageLength>(image, region::kPowerOnMessage);
+  ReadImageText(image, region::kPowerOnPassword, o.PowerOnPassword);
+  ReadImageText(image, region::kPowerOnMessage, o.PowerOnMessage);
   return dtmf;
 }
 

@@ -46,7 +46,7 @@ template <std::size_t W>
 void UnpackCode(const RadioImage& image, CodePlace place, FixedText<W>& code, std::int16_t& len) {
   std::size_t n = image[place.length];
   if (n > W) n = 0;
-  code = ReadHexPairs<W>(image, place.data, n);
+  ReadHexPairs(image, place.data, n, code);
   len = static_cast<std::int16_t>(n);
 }
 

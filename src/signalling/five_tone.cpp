@@ -88,8 +88,8 @@ bool IsToneLength(int v) { return v >= 3 && v <= 10; }
 // received and the digits it holds (the record is touched only when it
 // differs, so an unchanged code keeps its exact bytes).
 template <std::size_t N>
-void StoreWritten(FixedText<N>& code, std::uint8_t& len, const DigitText& digits) {
-  if (code.TextView() != digits.View()) code = FixedText<N>::WithNul(digits.View());
+void StoreWritten(FixedText<N>& code, std::string_view codeText, std::uint8_t& len, const DigitText& digits) {
+  if (codeText != digits.View()) code = FixedText<N>::WithNul(digits.View());
   len = static_cast<std::uint8_t>(digits.size());
 }
 
@@ -99,8 +99,9 @@ void WriteCodeSlot(ToneCodeEntry& entry, std::size_t p, int capacity, bool withN
   store.Put(p + 2, static_cast<int>(n));
   store.Put(p + 3, IsToneLength(entry.ToneLength) ? entry.ToneLength : kFiveToneDefaultToneLength);
   // The first n digits of the code, completed with the repeat digit "E".
-  DigitText digits(entry.Code.TextView(), n, 'E');
-  StoreWritten(entry.Code, entry.Len, digits);
+  const std::string_view code = entry.Code.TextView();
+  DigitText digits(code, n, 'E');
+  StoreWritten(entry.Code, code, entry.Len, digits);
   digits.PadToEven('E');
   store.PutHexPairs(p + 4, digits.View());
   if (withName) PutName(store, p + 24, kFiveToneNameWidth, entry.Name.View());
@@ -111,8 +112,8 @@ void ReadCodeSlot(const RadioImage& image, std::size_t p, int capacity, bool wit
   const std::size_t n = std::min<std::size_t>(image[p + 2], static_cast<std::size_t>(capacity));
   entry.Len = static_cast<std::uint8_t>(n);
   entry.ToneLength = IsToneLength(image[p + 3]) ? image[p + 3] : kFiveToneDefaultToneLength;
-  entry.Code = ReadHexPairs<kFiveToneCodeWidth>(image, p + 4, n);
-  if (withName) entry.Name = ReadImageText<kFiveToneNameWidth>(image, p + 24);
+  ReadHexPairs(image, p + 4, n, entry.Code);
+  if (withName) ReadImageText(image, p + 24, entry.Name);
 }
 
 void WriteInfoSlot(InfoCodeEntry& info, std::size_t p, ByteStore& store) {
@@ -120,10 +121,11 @@ void WriteInfoSlot(InfoCodeEntry& info, std::size_t p, ByteStore& store) {
   store.Put(p, info.Function);
   store.Put(p + 1, info.Response);
   store.Put(p + 2, static_cast<int>(n));
-  const DigitText digits(info.Code.TextView(), n, 'E');
+  const std::string_view code = info.Code.TextView();
+  const DigitText digits(code, n, 'E');
   for (std::size_t k = 0; k < digits.size(); ++k) store.PutHexDigit(p + 3 + k, digits.View()[k]);
   if (!store.Ok()) return;
-  StoreWritten(info.Code, info.Len, digits);
+  StoreWritten(info.Code, code, info.Len, digits);
   PutName(store, p + 16, kFiveToneNameWidth, info.Name.View());
 }
 
@@ -137,8 +139,8 @@ void ReadInfoSlot(const RadioImage& image, std::size_t p, InfoCodeEntry& info) {
   std::array<char, kFiveToneInfoCapacity> digits{};
   const auto bytes = image.Span(p + 3, n);
   for (std::size_t k = 0; k < n; ++k) digits[k] = bytes[k] <= 15 ? HexDigitChar(bytes[k]) : '0';
-  info.Code = FixedText<kFiveToneInfoCodeWidth>::WithNul(std::string_view(digits.data(), n));
-  info.Name = ReadImageText<kFiveToneNameWidth>(image, p + 16);
+  info.Code.AssignWithNul(std::string_view(digits.data(), n));
+  ReadImageText(image, p + 16, info.Name);
 }
 
 // Stops at the first value that cannot be stored; the slots after it keep

@@ -105,7 +105,7 @@ void GetCommDataBy2Tone(const RadioImage& image, TwoToneSettings& t) {
     entry.Count2 = GetLowFirst(image, p + 2);
     entry.Tone1 = GetLowFirst(image, p + 4);
     entry.Tone2 = GetLowFirst(image, p + 6);
-    entry.Name = ReadImageText<kTwoToneNameWidth>(image, p + 8);
+    ReadImageText(image, p + 8, entry.Name);
   }
 }
 
