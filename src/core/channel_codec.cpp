@@ -133,14 +133,14 @@ bool EncodeRecordBytes(ChannelRecord& r, std::span<std::uint8_t, kRecordBytes> b
 
   // The name field holds at most seven bytes, so a name can never be too long
   // here; it is trimmed and written space padded, or as zeros when empty.
-  r.Name = FixedText<7>::From(r.Name.TextView());
+  r.Name.PadAfterText();
   return PutName(w, kNameOffset, kNameLength, r.Name.View());
 }
 
 // The digits of a memory channel's PTT-ID code, padded on the right with "0";
 // false when a digit is not hexadecimal.
 bool EncodePttIdCode(ChannelRecord& r, std::span<std::uint8_t, kPttIdCodeLength> bytes) {
-  r.PttIdCode = FixedText<5>::From(r.PttIdCode.TextView());
+  r.PttIdCode.PadAfterText();
   const DigitText code(r.PttIdCode.TextView(), kPttIdCodeLength, '0');
   ByteStore w(bytes);
   for (std::size_t k = 0; k < kPttIdCodeLength; ++k) w.PutHexDigit(k, code.View()[k]);

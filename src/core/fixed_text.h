@@ -66,7 +66,17 @@ struct FixedText {
     std::size_t end = N;
     while (end > 0 && bytes[end - 1] == ' ') --end;
     const std::string_view text(bytes.data(), end);
-    return text.substr(0, text.find('\0'));
+    if constexpr (N > 16) return text.substr(0, text.find('\0'));  // a library search pays off
+    for (std::size_t i = 0; i < end; ++i)
+      if (bytes[i] == '\0') return text.substr(0, i);
+    return text;
+  }
+
+  // Keeps the value a reader sees and pads the rest with spaces: the same as
+  // From(Text()), done in place.
+  constexpr void PadAfterText() {
+    const std::size_t n = TextView().size();
+    std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(n), bytes.end(), ' ');
   }
   std::string Text() const { return std::string(TextView()); }
 
