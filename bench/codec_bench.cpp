@@ -4,7 +4,8 @@
 //   decode  DecodeAllRegions
 //   save    SaveDataFile (data file + channel file, flushed to disk)
 //   open    OpenDataFile
-// Prints the median and the slowest run of each in microseconds.
+// Prints the fastest, median and slowest run of each in microseconds; on a busy
+// machine the fastest run is the best estimate of the work itself.
 
 #include <algorithm>
 #include <chrono>
@@ -68,6 +69,7 @@ AppState FullConfiguration() {
 }
 
 struct Figures {
+  double fastest;
   double median;
   double slowest;
 };
@@ -82,12 +84,12 @@ Figures Time(int runs, Work&& work) {
     micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
   }
   std::sort(micros.begin(), micros.end());
-  return {micros[micros.size() / 2], micros.back()};
+  return {micros.front(), micros[micros.size() / 2], micros.back()};
 }
 
 void Print(const char* what, Figures f, double targetMicros) {
-  std::printf("%-34s median %9.1f us   slowest %9.1f us   target %7.0f us  %s\n", what, f.median, f.slowest,
-              targetMicros, f.median <= targetMicros ? "ok" : "MISSED");
+  std::printf("%-34s fastest %9.1f  median %9.1f  slowest %9.1f us   target %5.0f us  %s\n", what, f.fastest,
+              f.median, f.slowest, targetMicros, f.median <= targetMicros ? "ok" : "MISSED");
 }
 
 }  // namespace
@@ -137,7 +139,7 @@ int main() {
   Print("SaveDataFile (flushed)", save, 5000);
   Print("OpenDataFile", open, 5000);
   Print("SaveDataFile + OpenDataFile", both, 5000);
-  std::printf("%-34s median %9.1f us   slowest %9.1f us   (the disk's flush; not a target)\n",
-              "one flushed 8586-byte write", flush.median, flush.slowest);
+  std::printf("%-34s fastest %9.1f  median %9.1f  slowest %9.1f us   (the disk's own flush)\n",
+              "one flushed 8586-byte write", flush.fastest, flush.median, flush.slowest);
   return 0;
 }

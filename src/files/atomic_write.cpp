@@ -124,8 +124,9 @@ bool WriteFileAtomically(const std::string& path, const std::string& text) {
 
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) {
   // Plain POSIX reads: a folder, a device or a read error gives nothing
-  // instead of an exception.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // instead of an exception. O_NONBLOCK keeps a named pipe from blocking the
+  // open; regular files ignore it.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return std::nullopt;
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {

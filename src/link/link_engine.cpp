@@ -43,6 +43,7 @@ void LinkEngine::TellError(std::string_view text, PromptIcon icon) { context_.pr
 
 bool LinkEngine::StartRead() {
   if (Busy()) return false;
+  restartedOnResponder_ = false;
   context_.host.OfferToSaveChanges();
   commMode_ = CommMode::Read;
   if (!OpenCommPort()) {
@@ -66,6 +67,7 @@ bool LinkEngine::StartRead() {
 
 bool LinkEngine::StartWrite() {
   if (Busy()) return false;
+  restartedOnResponder_ = false;
   commMode_ = CommMode::Write;
   if (!OpenCommPort()) {
     commMode_ = CommMode::Idle;
@@ -99,6 +101,7 @@ bool LinkEngine::StartWrite() {
 
 bool LinkEngine::StartEmbeddedInfoRead() {
   if (Busy()) return false;
+  restartedOnResponder_ = false;
   commMode_ = CommMode::EmbeddedInfo;
   if (!OpenCommPort()) {
     commMode_ = CommMode::Idle;
@@ -210,6 +213,7 @@ void LinkEngine::SendReadRequest(std::uint16_t address) {
 }
 
 void LinkEngine::SendDataFrame(const frame::DataFrame& f) {
+  if (f != lastFrame_) resendsOfFrame_ = 0;
   lastFrame_ = f;
   Send(lastFrame_, kAckReply, Sent::DataFrame);
 }
@@ -304,9 +308,10 @@ void LinkEngine::OnDataReceived(std::span<const std::uint8_t> bytes) {
   }
   // 2. Resend request: the same data frame again, without using a retry.
   if (reply.size() == 1 && reply[0] == frame::kResendRequest) {
-    if (lastSent_ == Sent::DataFrame) {
+    if (lastSent_ == Sent::DataFrame && resendsOfFrame_ < kResendRequestsPerFrame) {
+      ++resendsOfFrame_;
       context_.waitTimer.Stop();
-      SendDataFrame(lastFrame_);
+      Send(lastFrame_, kAckReply, Sent::DataFrame);
     }
     return;
   }
@@ -380,6 +385,7 @@ void LinkEngine::DecodeIdentity(const frame::RadioIdentity& identity) {
 
 bool LinkEngine::IdentityChecksPass() {
   context_.waitTimer.Stop();
+  lastSent_ = Sent::Nothing;  // the messages below may run a nested event loop
   const auto& app = context_.app;
   if (app.band.ModelCodeText != kExpectedModel) {
     TellError(Message(Msg::ModelWrong), PromptIcon::None);
@@ -409,6 +415,7 @@ bool LinkEngine::IdentityChecksPass() {
 
 void LinkEngine::HandlePasswordMismatch(const frame::Block& block) {
   context_.waitTimer.Stop();
+  lastSent_ = Sent::Nothing;  // bytes that arrive while the dialog is open are not a reply
   if (auto typed = context_.prompt.AskPassword(Text(link_text::kPasswordCaption)))
     context_.enteredPassword = NormalizeEnteredPassword(*typed);
   if (!PasswordMatches(block, context_.enteredPassword)) {
@@ -552,6 +559,7 @@ void LinkEngine::OnWaitTimerExpired() {
       AskRetryOrFail(true);
       break;
     case comm_step::kRestart:
+      lastSent_ = Sent::Nothing;
       if (context_.prompt.Show({Text(link_text::kNoAnswerRetry), PromptButtons::RetryCancel,
                                 PromptIcon::Question, {}}) == PromptAnswer::Retry)
         SendEndCommand(comm_step::kRestart);
@@ -568,6 +576,7 @@ void LinkEngine::OnWaitTimerExpired() {
 }
 
 void LinkEngine::AskRetryOrFail(bool reopenPort) {
+  lastSent_ = Sent::Nothing;  // bytes that arrive while the question is open are not a reply
   const auto answer = context_.prompt.Show(
       {Text(link_text::kNoAnswerRetry), PromptButtons::RetryCancel, PromptIcon::Question, {}});
   if (answer != PromptAnswer::Retry) {
@@ -584,6 +593,12 @@ void LinkEngine::AskRetryOrFail(bool reopenPort) {
 // ---------------------------------------------------------------- setting search
 
 void LinkEngine::StartCommSearch() {
+  if (restartedOnResponder_) {
+    // The setting that answered before has gone silent too: searching again
+    // would only come back to it, round and round.
+    FinishComm(false);
+    return;
+  }
   searchingFor_ = commMode_;
   commMode_ = CommMode::Search;
   haveResponder_ = false;
@@ -665,6 +680,7 @@ void LinkEngine::EndCommSearch() {
     return;
   }
   settings_ = responder_;
+  restartedOnResponder_ = true;
   context_.host.SaveCommSetting(settings_);
   OpenWithCurrentSettings();
   SendProgramCommand();

@@ -5,6 +5,10 @@
 // (OnWaitTimerExpired); each accepted reply sends the next command, each
 // expiry resends, asks the user, searches other port settings or gives up.
 //
+// Questions and messages go through the Prompt, which may run a nested event
+// loop; while one is open no received bytes count as a reply. The engine must
+// outlive the exchange: destroy it only after ExchangeFinished has returned.
+//
 // The engine touches the configuration only through AppState's image, band,
 // feature flags and radio state; the records change in LinkHost::ReadCompleted,
 // which runs only after a read that completed.
@@ -38,6 +42,9 @@ inline constexpr std::int16_t kFinish = 69;           // waiting for the ack of 
 
 inline constexpr int kWaitTimerMs = 300;
 inline constexpr int kSendsPerCommand = 3;
+// Resend requests answered for one data frame; later ones are left to the
+// response timer, so a radio that asks again and again cannot hold the link.
+inline constexpr int kResendRequestsPerFrame = 16;
 inline constexpr std::string_view kExpectedModel = "ZT-914";
 inline constexpr std::string_view kExpectedVersion = "V100";
 
@@ -141,6 +148,7 @@ class LinkEngine {
   Sent lastSent_ = Sent::Nothing;
   std::uint16_t requestedAddress_ = 0;  // block of the last read request
   frame::DataFrame lastFrame_{};        // the last data frame sent, for resends
+  int resendsOfFrame_ = 0;              // resend requests answered for lastFrame_
   int currentAddress_ = 0;
   int startAddress_ = 0;
   int endAddress_ = 0;
@@ -160,6 +168,7 @@ class LinkEngine {
   std::string savedCaption_;
   bool haveResponder_ = false;
   PortSettings responder_;
+  bool restartedOnResponder_ = false;  // this exchange already fell back on another model's setting
 };
 
 }  // namespace tolvaro

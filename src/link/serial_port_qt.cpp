@@ -70,6 +70,9 @@ void QtSerialPort::ClearBuffers() {
 void QtSerialPort::Write(std::span<const std::uint8_t> bytes) {
   if (!port_.isOpen()) return;
   port_.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+  // Hand the command to the driver now rather than on the next turn of the
+  // event loop: every reply waits for it.
+  port_.flush();
 }
 
 void QtSerialPort::OnReadyRead() {

@@ -45,7 +45,7 @@ RadioOutput SimulatedRadio::Receive(std::span<const std::uint8_t> bytes) {
 
 void SimulatedRadio::Reply(RadioOutput& out, std::vector<std::uint8_t> bytes) {
   ++repliesSent_;
-  if (config_.silent) return;
+  if (config_.silent || (config_.silentAfter > 0 && repliesSent_ > config_.silentAfter)) return;
   if (config_.dropReply == repliesSent_) {
     config_.dropReply = 0;
     return;
@@ -100,8 +100,8 @@ void SimulatedRadio::Parse(RadioOutput& out) {
       const std::vector<std::uint8_t> raw(pending_.begin(), pending_.begin() + frame::kDataFrameLength);
       pending_.erase(pending_.begin(), pending_.begin() + frame::kDataFrameLength);
       const auto parsed = frame::ParseDataFrame(raw);
-      const bool wantResend = config_.resendRequest == ++framesReceived_;
-      if (wantResend) config_.resendRequest = 0;
+      const bool wantResend = config_.resendRequest == ++framesReceived_ || config_.alwaysResend;
+      if (wantResend && !config_.alwaysResend) config_.resendRequest = 0;
       if (!parsed || parsed->address % frame::kBlockSize != 0 || wantResend) {
         ++log_.resendRequests;
         Reply(out, {frame::kResendRequest});

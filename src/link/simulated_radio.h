@@ -28,8 +28,10 @@ struct SimulatedRadioConfig {
   bool silent = false;         // the radio never answers (the echo still comes)
   bool garbage = false;        // every reply is replaced by noise of random length
   int dropReply = 0;           // the K-th reply (counted from 1) is not sent; once
+  int silentAfter = 0;         // no reply after the K-th (0: no limit)
   int badChecksum = 0;         // the K-th data frame sent carries a wrong checksum; once
   int resendRequest = 0;       // the K-th data frame received is answered with 0A; once
+  bool alwaysResend = false;   // every data frame received is answered with 0A
   std::uint32_t noiseSeed = 1;
 };
 

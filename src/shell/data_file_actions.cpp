@@ -1,35 +1,27 @@
 #include "shell/data_file_actions.h"
 
-#include "shell/messages.h"
+#include "core/default_data.h"
+#include "files/data_file.h"
+#include "files/snapshot.h"
 
 namespace tolvaro {
 
-bool DataFileActions::IsModified(const AppState& state) const {
-  return !(state.config == state.savedConfig) || !(state.channels == state.savedChannels);
-}
+bool DataFileActions::IsModified(const AppState& state) const { return IsDataModified(state); }
 
-void DataFileActions::NewData(AppState& state, const ShellState&, bool) {
-  state.config = ConfigRecord{};
-  state.config.DataBandCode = state.band.DataBandCode;
-  state.channels = ChannelList{};
-  MakeDefaultChannelList(state.channels, state.band.Limits);
-  state.channels.count = 1;
+void DataFileActions::NewData(AppState& state, const ShellState& shell, bool initialSetup) {
   state.channelClipboard = ChannelRecord{};
-  state.file = FileState{};
-  state.savedConfig = state.config;
-  state.savedChannels = state.channels;
+  // Initial setup keeps the factory file's channels, like the "FactoryFres" setting.
+  NewConfiguration(state, {.isFirstRun = shell.settings.IsFirstRun,
+                           .factoryFrequencies = shell.settings.FactoryFres != 0 || initialSetup,
+                           .dataFolder = shell.dataFolder});
 }
 
-// Data files are not written by this build yet: the failure is reported, never
-// shown as success.
-bool DataFileActions::Save(AppState&, const std::string&, Prompt& prompt) {
-  prompt.Tell(MessageText(Msg::FileError, LanguageIndex::English), PromptIcon::Critical);
-  return false;
+bool DataFileActions::Save(AppState& state, const std::string& path, Prompt& prompt) {
+  return SaveDataFileAs(state, path, prompt, shell_.language.Index());
 }
 
-bool DataFileActions::Open(AppState&, const std::string&, Prompt& prompt) {
-  prompt.Tell(MessageText(Msg::FileError, LanguageIndex::English), PromptIcon::Critical);
-  return false;
+bool DataFileActions::Open(AppState& state, const std::string& path, Prompt& prompt) {
+  return OpenDataFile(state, path, prompt, shell_.language.Index());
 }
 
 }  // namespace tolvaro

@@ -7,10 +7,16 @@ namespace tolvaro {
 
 class DataFileActions : public DataActions {
  public:
+  // The shell state gives the folders, the settings and the message language.
+  explicit DataFileActions(const ShellState& shell) : shell_(shell) {}
+
   bool IsModified(const AppState& state) const override;
   void NewData(AppState& state, const ShellState& shell, bool initialSetup) override;
   bool Save(AppState& state, const std::string& path, Prompt& prompt) override;
   bool Open(AppState& state, const std::string& path, Prompt& prompt) override;
+
+ private:
+  const ShellState& shell_;
 };
 
 }  // namespace tolvaro

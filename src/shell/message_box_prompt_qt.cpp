@@ -36,6 +36,7 @@ PromptAnswer MessageBoxPrompt::Show(const PromptMessage& message) {
 }
 
 std::optional<std::string> MessageBoxPrompt::AskPassword(std::string_view caption) {
+  if (asker_) return asker_(caption);
   bool ok = false;
   const auto text = QInputDialog::getText(parent_ ? parent_.data() : QApplication::activeWindow(),
                                           QString::fromUtf8(caption.data(), static_cast<int>(caption.size())),

@@ -4,6 +4,9 @@
 
 #include <filesystem>
 
+#include "core/regions.h"
+#include "core/scripted_prompt.h"
+#include "files/data_file.h"
 #include "files/data_file_format.h"
 #include "files/file_fixtures.h"
 #include "files/snapshot.h"
@@ -98,6 +101,34 @@ TEST(DefaultData, ShippedFactoryFilesKeepTheBandAndOnlyTheVfoUnlessAsked) {
       EXPECT_LE(mhz, t.band.Limits.TxHigh) << band;
     }
     EXPECT_FALSE(IsDataModified(t)) << band;
+  }
+}
+
+// Every shipped factory file can be written to a radio as it is, and what a
+// radio gives back is the same configuration.
+TEST(DefaultData, ShippedFactoryFilesEncodeAndDecodeUnchanged) {
+  for (std::int16_t band : {2, 3, 4, 5, 6, 48, 49, 50, 51, 52, 53, 54, 55}) {
+    AppState s;
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(OpenDataFile(s, FactoryFileName(TOLVARO_TEST_DATA_DIR, "ZT-914", band), prompt, LanguageIndex::English))
+        << band;
+    EXPECT_EQ(s.band.DataBandCode, band);
+    ClearRadioImage(s.image);
+    ASSERT_TRUE(EncodeAllRegions(s, prompt)) << band << ": " << ::testing::PrintToString(prompt.Texts());
+    AppState read;
+    read.image = s.image;
+    read.band.SetDataBand(band);
+    DecodeAllRegions(read);
+    // The VFO's scan-skip flag has no place in the image.
+    ASSERT_EQ(read.channels.count, s.channels.count);
+    for (int i = 0; i < read.channels.count; ++i) {
+      auto& channel = read.channels.records[static_cast<std::size_t>(i)];
+      if (channel.Number == kSlotVFO + 1) channel.ScanSkip = s.channels.records[static_cast<std::size_t>(i)].ScanSkip;
+    }
+    EXPECT_EQ(ChannelFileBytes(read.channels), ChannelFileBytes(s.channels)) << band;
+    EXPECT_EQ(read.config.Options, s.config.Options) << band;
+    EXPECT_EQ(read.config.Scan, s.config.Scan) << band;
+    EXPECT_EQ(read.config.Book, s.config.Book) << band;
   }
 }
 

@@ -2,7 +2,7 @@
 # End to end through a pseudo-terminal: radio-sim plays the radio, tolvaro-cli
 # reads, writes and queries it. Usage: link_e2e.sh BIN_FOLDER
 set -uo pipefail
-bin="$1"
+bin="$(cd "$1" && pwd)"
 cli="$bin/tolvaro-cli"
 sim="$bin/radio-sim"
 work="$(mktemp -d)"
@@ -27,10 +27,13 @@ start_sim() {
   [ -n "$port" ] || { fail "$name: radio-sim did not start"; return 1; }
 }
 
+# Stops the radio; it must save and exit cleanly.
 stop_sim() {
   if [ -n "$sim_pid" ]; then
     kill -TERM "$sim_pid" 2>/dev/null
     wait "$sim_pid" 2>/dev/null
+    local status=$?
+    [ "$status" -eq 0 ] || { echo "FAIL: radio-sim exited with $status"; failures=$((failures + 1)); }
     sim_pid=""
   fi
 }
@@ -127,6 +130,15 @@ expect_exit 0 ted "$cli" read --port "$port" --test-mode ted.dat
 stop_sim
 cmp -s ted.ted <(head -c 16 ted.img) && pass "test-mode read saves the factory block as .ted" \
   || fail "test-mode read: .ted differs from the radio's block"
+
+# A factory write sends the .ted bytes, keeping the radio's own bytes 0, 1, 14, 15.
+printf '\xa0\xa1\xa2\xa3\xa4\xa5\xa6\xa7\xa8\xa9\xaa\xab\xac\xad\xae\xaf' >ted.ted
+start_sim tedw --image ted.img
+expect_exit 0 tedw "$cli" write --port "$port" --test-mode ted.dat
+stop_sim
+printf '\x11\x22\xa2\xa3\xa4\xa5\xa6\xa7\xa8\xa9\xaa\xab\xac\xad\xf0\x0f' >ted.want
+cmp -s ted.want <(head -c 16 tedw.saved) && pass "test-mode write stores the .ted bytes in the factory block" \
+  || { fail "test-mode write: factory block differs"; od -An -tx1 -N16 tedw.saved; }
 
 # --- encoding that fails sends nothing ---------------------------------------------
 cp clean.dat broken.dat; cp clean.fre broken.fre

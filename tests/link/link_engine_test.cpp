@@ -6,7 +6,10 @@
 #include <numeric>
 
 #include "link/link_rig.h"
+#include "files/snapshot.h"
 #include "link/password.h"
+#include "link/read_completion.h"
+#include "link/sample_image.h"
 
 namespace tolvaro {
 namespace {
@@ -34,6 +37,22 @@ struct ActingPrompt : ScriptedPrompt {
     return ScriptedPrompt::Show(m);
   }
 };
+
+// The link's messages exist in both languages and tell the outcomes apart
+// (the tests below compare shown texts with them).
+TEST(LinkTexts, EveryMessageKeyHasItsOwnText) {
+  for (const auto index : {LanguageIndex::English, LanguageIndex::Chinese}) {
+    const auto language = Language::Load(TOLVARO_TEST_DATA_DIR, index);
+    std::vector<std::string> texts;
+    for (int key = 2002; key <= 2008; ++key) {
+      texts.push_back(language.Text(key));
+      EXPECT_FALSE(texts.back().empty()) << key;
+    }
+    std::ranges::sort(texts);
+    EXPECT_EQ(std::ranges::unique(texts).begin(), texts.end());
+    EXPECT_FALSE(language.Text(link_text::kPasswordCaption).empty());
+  }
+}
 
 TEST(LinkRead, CopiesTheWholeRadioAndCompletesOnce) {
   LinkRig rig;
@@ -178,6 +197,21 @@ TEST(LinkRetries, ResendRequestDoesNotUseARetry) {
   EXPECT_EQ(rig.outcome, true);
 }
 
+TEST(LinkRetries, EndlessResendRequestsFallBackOnTheRetries) {
+  SimulatedRadioConfig config;
+  config.alwaysResend = true;
+  LinkRig rig(config);
+  rig.prompt.Answer(PromptAnswer::Ok);
+  rig.prompt.Answer(PromptAnswer::Cancel);
+  ASSERT_TRUE(rig.engine.StartWrite());
+  EXPECT_FALSE(rig.Run());
+  // The first frame: one send, 16 answered resend requests, then the two
+  // resends of the response timer; then the question.
+  EXPECT_EQ(rig.radio.History().resendRequests, 1 + kResendRequestsPerFrame + 2);
+  EXPECT_EQ(rig.prompt.Texts()[1], rig.language.Text(2003));
+  EXPECT_EQ(rig.prompt.Texts().back(), rig.language.Text(2007));
+}
+
 TEST(LinkRetries, FinalEndWithoutAcknowledgementStillSucceeds) {
   SimulatedRadioConfig config;
   config.dropReply = 3 + 1023 + 1;  // wake-up, identity, password, blocks, END
@@ -243,6 +277,72 @@ TEST(LinkRetries, RetryRestartsFromTheFirstBlock) {
   for (std::size_t i = 0x10; i < kImageSize; ++i) ASSERT_EQ(rig.app.image[i], rig.radio.Image()[i]) << i;
 }
 
+// The radio falls silent after its K-th reply; what the link does then, by
+// the step it is in. When it asks Retry/Cancel the answer is scripted; a
+// Retry also brings the radio back.
+TEST(LinkRetries, SilenceInEachStep) {
+  enum class Kind { Read, Write, Info };
+  struct Case {
+    const char* name;
+    Kind kind;
+    bool testMode;
+    int silentAfter;
+    std::vector<PromptAnswer> answers;  // to the Retry/Cancel questions
+    bool revive;                        // a Retry brings the radio back
+    bool ok;
+    int questions;
+    int wakeUps;                        // ordinary and factory wake-ups the radio heard
+  };
+  const Case cases[] = {
+      {"password, cancel", Kind::Read, false, 2, {PromptAnswer::Cancel}, false, false, 1, 1},
+      {"password, retry", Kind::Read, false, 2, {PromptAnswer::Retry}, true, true, 1, 2},
+      {"password, info read gives up", Kind::Info, false, 2, {}, false, false, 0, 1},
+      {"restart END unanswered, then cancel", Kind::Read, false, 2, {PromptAnswer::Retry, PromptAnswer::Cancel},
+       false, false, 2, 1},
+      {"test block of a test-mode read", Kind::Read, true, 3, {}, false, false, 0, 1},
+      {"wake-up in test mode, retry", Kind::Read, true, 0, {PromptAnswer::Retry}, true, true, 1, 4},
+      {"factory test block, retry", Kind::Write, true, 3, {PromptAnswer::Retry}, true, true, 1, 2},
+      {"block of a write, cancel", Kind::Write, false, 300, {PromptAnswer::Cancel}, false, false, 1, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ActingPrompt prompt;
+    LinkRig rig;
+    LinkEngine engine{LinkContext{rig.app, rig.port, rig.timer, prompt, rig.language, rig, rig.enteredPassword,
+                                  rig.testData},
+                      PortSettings{"ttyUSB0", 0, 1}};
+    rig.app.testModeEnabled = c.testMode;
+    if (c.silentAfter == 0)
+      rig.radio.Config().silent = true;
+    else
+      rig.radio.Config().silentAfter = c.silentAfter;
+    prompt.onRetryQuestion = [&] {
+      if (!c.revive) return;
+      rig.radio.Config().silent = false;
+      rig.radio.Config().silentAfter = 0;
+    };
+    if (c.kind != Kind::Info) prompt.Answer(PromptAnswer::Ok);  // confirmation
+    for (const auto a : c.answers) prompt.Answer(a);
+    ASSERT_TRUE(c.kind == Kind::Read    ? engine.StartRead()
+                : c.kind == Kind::Write ? engine.StartWrite()
+                                        : engine.StartEmbeddedInfoRead());
+    EXPECT_EQ(rig.Run(), c.ok);
+    const auto texts = prompt.Texts();
+    EXPECT_EQ(std::ranges::count(texts, rig.language.Text(2003)), c.questions);
+    const auto& log = rig.radio.History();
+    EXPECT_EQ(log.wakeUps + log.factoryWakeUps, c.wakeUps);
+    if (!c.ok) {
+      const int key = c.kind == Kind::Read ? 2006 : c.kind == Kind::Write ? 2007 : 2008;
+      EXPECT_EQ(texts.back(), rig.language.Text(key));
+      EXPECT_EQ(rig.readsCompleted, 0);
+    } else if (c.kind == Kind::Read) {
+      for (std::size_t i = 0x10; i < kImageSize; ++i) ASSERT_EQ(rig.app.image[i], rig.radio.Image()[i]) << i;
+    } else {
+      EXPECT_EQ(log.writes.back(), 0x3FF0);
+    }
+  }
+}
+
 TEST(LinkSearch, SilentRadioTriesEverySettingOfEveryPortThenFails) {
   SimulatedRadioConfig config;
   config.echo = false;  // without the echo no reply can match
@@ -282,6 +382,30 @@ TEST(LinkSearch, OnlyAnotherModelAnswersThenTheModelCheckFails) {
   EXPECT_FALSE(rig.Run());
   EXPECT_EQ(rig.saved, (PortSettings{"ttyUSB0", 1, 1}));
   EXPECT_TRUE(HasText(rig.prompt, "Model type is wrong. Overwrite?"));
+  EXPECT_EQ(rig.prompt.Texts().back(), rig.language.Text(2006));
+}
+
+TEST(LinkSearch, ResponderThatFallsSilentEndsTheExchange) {
+  // Another model answers during the search, the search falls back on its
+  // setting, and it goes quiet whenever the exchange restarts on it (a loose
+  // contact): the exchange must end instead of searching round and round.
+  struct Rig : LinkRig {
+    using LinkRig::LinkRig;
+    void SaveCommSetting(const PortSettings& settings) override {
+      LinkRig::SaveCommSetting(settings);
+      radio.Config().silent = true;
+    }
+    void SetProgressCaption(std::string_view caption) override {
+      LinkRig::SetProgressCaption(caption);
+      if (caption == MessageText(Msg::CommSearch, LanguageIndex::English)) radio.Config().silent = false;
+    }
+  };
+  SimulatedRadioConfig config;
+  config.identity.model = "ZT-999";
+  Rig rig(config, VirtualLine{.ports = {}, .answersOn = PortSettings{"ttyUSB0", 3, 2}});
+  ASSERT_TRUE(rig.engine.StartRead());
+  EXPECT_LT(rig.clock.RunUntilIdle(100'000), 100'000u);
+  EXPECT_EQ(rig.outcome, false);
   EXPECT_EQ(rig.prompt.Texts().back(), rig.language.Text(2006));
 }
 
@@ -487,6 +611,41 @@ TEST(LinkRobustness, GarbageRepliesNeverCompleteARead) {
   }
 }
 
+// Bursts of noise land on the line at random moments, merging with the
+// replies. A read that still completes holds exactly the radio's bytes; one
+// that does not leaves the records alone. Nothing crashes either way.
+TEST(LinkRobustness, RandomNoiseOnTheLine) {
+  int completed = 0;
+  for (std::uint32_t seed = 1; seed <= 30; ++seed) {
+    LinkRig rig({}, VirtualLine{.microsPerByte = 1000, .turnaroundMicros = 0, .ports = {}, .answersOn = {}});
+    FillPattern(rig.radio.Image(), 0x10, kImageSize, static_cast<std::uint8_t>(seed));
+    std::uint32_t state = seed * 2654435761U;
+    auto next = [&state] {
+      state ^= state << 13;
+      state ^= state >> 17;
+      state ^= state << 5;
+      return state;
+    };
+    // Up to 40 bursts spread over the first 30 s of the exchange.
+    for (int burst = 0; burst < 40; ++burst) {
+      std::vector<std::uint8_t> noise(1 + next() % 30);
+      for (auto& b : noise) b = static_cast<std::uint8_t>(next());
+      rig.clock.Schedule(static_cast<std::int64_t>(next() % 30'000'000), [&rig, noise] { rig.port.Inject(noise); });
+    }
+    ASSERT_TRUE(rig.engine.StartRead());
+    if (rig.Run()) {
+      ++completed;
+      for (std::size_t i = 0x10; i < kImageSize; ++i) ASSERT_EQ(rig.app.image[i], rig.radio.Image()[i]) << seed;
+      EXPECT_EQ(rig.readsCompleted, 1);
+    } else {
+      EXPECT_EQ(rig.readsCompleted, 0) << seed;
+    }
+    EXPECT_FALSE(rig.engine.Busy());
+  }
+  // The retries ride out most of the noise.
+  EXPECT_GT(completed, 20);
+}
+
 TEST(LinkRobustness, StrayFramesAreIgnored) {
   // Frames that are well formed but answer another command: a data frame for
   // another block, an acknowledge where a block is due, a wake-up ack.
@@ -506,6 +665,46 @@ TEST(LinkRobustness, StrayFramesAreIgnored) {
   rig.port.Inject({'R', 'R', 'R', 'R', 0x06});              // wrong kind (threshold not reached)
   EXPECT_TRUE(rig.Run());
   for (std::size_t i = 0x10; i < kImageSize; ++i) ASSERT_EQ(rig.app.image[i], rig.radio.Image()[i]) << i;
+}
+
+// The records change only after a read that completed, and then hold the
+// radio's channels and band as a new untitled file with nothing unsaved.
+TEST(LinkCompletion, RecordsChangeOnlyAfterACompletedRead) {
+  struct CompletingRig : LinkRig {
+    using LinkRig::LinkRig;
+    void ReadCompleted() override {
+      LinkRig::ReadCompleted();
+      CompleteRadioRead(app);
+    }
+  };
+  SimulatedRadioConfig config;
+  config.identity.bandCode = 0x22;
+  for (const bool cancelPassword : {true, false}) {
+    SCOPED_TRACE(cancelPassword ? "failed read" : "completed read");
+    CompletingRig rig(config);
+    rig.radio.Image() = SampleRadioImage(0x22);
+    if (cancelPassword) rig.radio.SetPassword("1");
+    rig.app.file.DataFileName = "mine.dat";
+    rig.app.file.FileIsUntitled = false;
+    const auto channelsBefore = rig.app.channels;
+    const auto configBefore = rig.app.config;
+    ASSERT_TRUE(rig.engine.StartRead());
+    const bool ok = rig.Run();
+    EXPECT_EQ(ok, !cancelPassword);
+    if (cancelPassword) {
+      EXPECT_EQ(rig.app.channels, channelsBefore);
+      EXPECT_EQ(rig.app.config, configBefore);
+      EXPECT_EQ(rig.app.file.DataFileName, "mine.dat");
+      EXPECT_EQ(rig.app.band.DataBandCode, kDefaultBandCode);
+    } else {
+      EXPECT_EQ(rig.app.band.DataBandCode, 0x22);
+      EXPECT_EQ(rig.app.channels.count, 4);
+      EXPECT_EQ(rig.app.channels.records[0].Name.Text(), "CH 1");
+      EXPECT_EQ(rig.app.file.DataFileName, "new.dat");
+      EXPECT_TRUE(rig.app.file.FileIsUntitled);
+      EXPECT_FALSE(IsDataModified(rig.app));
+    }
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <numeric>
 
@@ -49,9 +51,11 @@ TEST(TestDataFile, LoadReadsOnlyTheFirstSixteenBytesAndIgnoresBadFiles) {
   ASSERT_TRUE(LoadTestDataFile(dir.File("long.ted"), r, last));
   EXPECT_EQ(r, Counting());
 
-  // A short or missing file, or a folder, leaves record and name untouched.
+  // A short or missing file, a folder or a named pipe (which must not block)
+  // leaves record and name untouched.
+  ASSERT_EQ(::mkfifo(dir.File("pipe.ted").c_str(), 0600), 0);
   last = "before";
-  for (const auto& bad : {dir.File("short.ted"), dir.File("missing.ted"), dir.Path()}) {
+  for (const auto& bad : {dir.File("short.ted"), dir.File("missing.ted"), dir.Path(), dir.File("pipe.ted")}) {
     EXPECT_FALSE(LoadTestDataFile(bad, r, last)) << bad;
     EXPECT_EQ(r, Counting()) << bad;
     EXPECT_EQ(last, "before") << bad;

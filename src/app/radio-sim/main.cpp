@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <termios.h>
@@ -219,11 +220,16 @@ int main(int argc, char** argv) {
   sigaction(SIGINT, &sa, nullptr);
   signal(SIGPIPE, SIG_IGN);
 
+  // Wake up on time: the replies are paced to the microsecond.
+  prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+
   std::printf("%s\n", path.c_str());
   std::fflush(stdout);
 
   // 8N1: ten bits on the wire per byte.
-  const std::int64_t microsPerByte = options.baud > 0 ? 10'000'000 / options.baud : 0;
+  auto wireMicros = [baud = options.baud](std::size_t bytes) -> std::int64_t {
+    return baud > 0 ? static_cast<std::int64_t>(bytes) * 10'000'000 / baud : 0;
+  };
   const std::int64_t turnaround = options.turnaroundMs * 1000;
   const std::int64_t idleLimit = options.idleSeconds * 1'000'000;
   std::int64_t lastTraffic = NowMicros();
@@ -255,11 +261,11 @@ int main(int argc, char** argv) {
     lastTraffic = now;
     const auto out = radio.Receive(std::span(buffer.data(), static_cast<std::size_t>(n)));
     // The command takes its wire time to arrive; its echo comes back meanwhile.
-    inFree = std::max(inFree, now) + static_cast<std::int64_t>(n) * microsPerByte;
+    inFree = std::max(inFree, now) + wireMicros(static_cast<std::size_t>(n));
     if (!out.echo.empty()) queue.push_back({inFree, out.echo});
     outFree = std::max(outFree, inFree);
     for (const auto& reply : out.replies) {
-      outFree += turnaround + static_cast<std::int64_t>(reply.size()) * microsPerByte;
+      outFree += turnaround + wireMicros(reply.size());
       queue.push_back({outFree, reply});
     }
   }

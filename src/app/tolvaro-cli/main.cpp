@@ -22,6 +22,8 @@
 #include "files/data_file.h"
 #include "link/batch_prompt.h"
 #include "link/link_engine.h"
+#include "link/password.h"
+#include "link/read_completion.h"
 #include "link/serial_port_qt.h"
 #include "shell/data_folder.h"
 #include "shell/language.h"
@@ -194,10 +196,7 @@ class CliHost : public LinkHost {
               << s.stopBits << " stop bit(s).\n";
   }
   bool EncodeForWrite() override { return EncodeAllRegions(state_, prompt_); }
-  void ReadCompleted() override {
-    state_.band.AdoptRadioBand();
-    DecodeAllRegions(state_);
-  }
+  void ReadCompleted() override { CompleteRadioRead(state_); }
   void ExchangeFinished(CommMode, bool ok) override {
     ok_ = ok;
     QCoreApplication::exit(0);
@@ -256,7 +255,9 @@ bool RunExchange(AppState& state, const Invocation& inv, const Environment& env,
   QtTimer timer;
   const auto portName = inv.values.at("--port");
   CliHost host(state, prompt, progress, portName);
-  std::string password = inv.values.contains("--password") ? inv.values.at("--password") : std::string();
+  // As the password dialog keeps it: trailing spaces do not count.
+  std::string password =
+      inv.values.contains("--password") ? NormalizeEnteredPassword(inv.values.at("--password")) : std::string();
   LinkEngine engine(LinkContext{state, port, timer, prompt, env.language, host, password,
                                 std::span<std::uint8_t, 16>(state.testData.live.bytes)},
                     PortSettings{portName, 0, 1});

@@ -11,6 +11,7 @@
 
 #include "core/app_state.h"
 #include "core/identity.h"
+#include "link/main_window_link_qt.h"
 #include "shell/data_file_actions.h"
 #include "shell/data_folder.h"
 #include "shell/file_chooser_qt.h"
@@ -19,6 +20,8 @@
 #include "shell/port_dialog.h"
 #include "shell/splash_window.h"
 #include "shell/startup.h"
+#include "testmode/test_data.h"
+#include "testmode/test_data_dialog.h"
 
 namespace {
 
@@ -52,23 +55,32 @@ int main(int argc, char** argv) {
   tolvaro::ShellState shell;
   shell.dataFolder = tolvaro::ResolveDataFolder(QCoreApplication::applicationDirPath().toStdString());
   shell.userFolder = tolvaro::UserSettingsFolder("tolvaro");
-  tolvaro::DataFileActions data;
+  tolvaro::DataFileActions data(shell);
   tolvaro::StartupHooks hooks;
   hooks.buildDefaultData = [&data](tolvaro::AppState& s, const tolvaro::ShellState& sh) {
     tolvaro::SetDefaultIdentity(s.identity, Today());
     data.NewData(s, sh, false);
+  };
+  hooks.loadTestDataSwitch = [](tolvaro::AppState& s, const tolvaro::ShellState& sh) {
+    s.testModeEnabled = tolvaro::LoadTestDataSwitch(sh.userFolder);
   };
   tolvaro::RunStartup(state, shell, tolvaro::SerialPortNames(), tolvaro::LocaleNameFromEnvironment(), hooks);
 
   tolvaro::MessageBoxPrompt prompt;
   tolvaro::DialogFileChooser chooser;
   std::unique_ptr<tolvaro::MainWindow> window;
+  std::unique_ptr<tolvaro::RadioLink> radioLink;
   QElapsedTimer startup;
   auto openMain = [&] {
     startup.start();
     window = std::make_unique<tolvaro::MainWindow>(state, shell, data, prompt, chooser);
     prompt.SetParent(window.get());
     chooser.SetParent(window.get());
+    window->SetCommandHandler(tolvaro::Command::TestData, [&] {
+      tolvaro::TestDataDialog dialog(state.testData, shell.language, prompt, chooser, window.get());
+      dialog.exec();
+    });
+    radioLink = tolvaro::ConnectRadioLink(*window, state, shell, prompt);
     if (size.size() == 2) window->resize(size[0].toInt(), size[1].toInt());
     window->show();
     if (quitAfterShow || !screenshot.isEmpty()) {

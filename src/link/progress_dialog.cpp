@@ -1,0 +1,42 @@
+#include "link/progress_dialog.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace tolvaro {
+namespace {
+QString FromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+}  // namespace
+
+ProgressDialog::ProgressDialog(QWidget* parent)
+    : QDialog(parent), label_(new QLabel(this)), bar_(new QProgressBar(this)), value_(new QLabel(this)) {
+  setWindowModality(Qt::ApplicationModal);
+  setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint & ~Qt::WindowContextHelpButtonHint);
+  bar_->setRange(0, 100);
+  bar_->setTextVisible(false);
+  bar_->setMinimumWidth(320);
+  auto* row = new QHBoxLayout;
+  row->addWidget(label_);
+  row->addStretch();
+  row->addWidget(value_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(row);
+  layout->addWidget(bar_);
+  SetProgressValue(0);
+}
+
+void ProgressDialog::SetCaption(std::string_view caption) { setWindowTitle(FromUtf8(caption)); }
+void ProgressDialog::SetLabel(std::string_view label) { label_->setText(FromUtf8(label)); }
+
+void ProgressDialog::SetProgressValue(int percent) {
+  bar_->setValue(percent);
+  value_->setText(QString::number(percent) + QLatin1Char('%'));
+}
+
+void ProgressDialog::closeEvent(QCloseEvent* event) {
+  // Only the exchange closes the window (by hiding it).
+  event->ignore();
+}
+
+}  // namespace tolvaro

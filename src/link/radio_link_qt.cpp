@@ -1,0 +1,105 @@
+#include "link/radio_link_qt.h"
+
+#include "core/regions.h"
+#include "link/read_completion.h"
+#include "link/sample_image.h"
+#include "shell/messages.h"
+
+namespace tolvaro {
+
+RadioLink::RadioLink(AppState& state, Prompt& prompt, const Language& language, std::string& enteredPassword,
+                     RadioLinkHooks hooks, QWidget* parent)
+    : state_(state),
+      prompt_(prompt),
+      language_(language),
+      hooks_(std::move(hooks)),
+      linkPrompt_(prompt, hooks_),
+      virtualRadio_(),
+      virtualPort_(virtualRadio_, 1),
+      port_([this](const PortSettings& s) -> SerialPort& {
+        if (s.port == kVirtualRadioPort) return virtualPort_;
+        return serialPort_;
+      }),
+      progress_(new ProgressDialog(parent)),
+      engine_(LinkContext{state_, port_, waitTimer_, linkPrompt_, language_, *this, enteredPassword,
+                          std::span<std::uint8_t, 16>(state_.testData.live.bytes)},
+              PortSettings{}) {
+  // The virtual radio starts with a few channels in the configuration's band.
+  virtualRadio_.Config().identity.bandCode = static_cast<std::uint8_t>(state_.band.DataBandCode);
+  virtualRadio_.Image() = SampleRadioImage(static_cast<std::uint8_t>(state_.band.DataBandCode));
+}
+
+RadioLink::~RadioLink() { delete progress_.data(); }
+
+void RadioLink::PrepareSettings() {
+  if (hooks_.portSettings) engine_.SetSettings(hooks_.portSettings());
+}
+
+bool RadioLink::Read() {
+  PrepareSettings();
+  return engine_.StartRead();
+}
+
+bool RadioLink::Write() {
+  PrepareSettings();
+  return engine_.StartWrite();
+}
+
+bool RadioLink::ReadEmbeddedInfo() {
+  PrepareSettings();
+  return engine_.StartEmbeddedInfoRead();
+}
+
+void RadioLink::ShowProgress(std::string_view caption) {
+  if (!progress_) return;
+  progress_->SetCaption(caption);
+  progress_->SetLabel(MessageText(Msg::Completion, language_.Index()));
+  progress_->SetProgressValue(0);
+  progress_->show();
+}
+
+void RadioLink::SetProgressCaption(std::string_view caption) {
+  if (progress_) progress_->SetCaption(caption);
+}
+
+void RadioLink::SetProgressValue(int percent) {
+  if (progress_ && progress_->isVisible()) progress_->SetProgressValue(percent);
+}
+
+void RadioLink::CloseProgress() {
+  if (progress_) progress_->hide();
+}
+
+void RadioLink::OfferToSaveChanges() {
+  if (hooks_.offerToSaveChanges) hooks_.offerToSaveChanges();
+}
+
+void RadioLink::FeaturesChanged() {
+  if (hooks_.featuresChanged) hooks_.featuresChanged();
+}
+
+std::vector<std::string> RadioLink::CandidatePorts() {
+  if (hooks_.candidatePorts) return hooks_.candidatePorts();
+  return ListSerialPorts();
+}
+
+void RadioLink::SaveCommSetting(const PortSettings& settings) {
+  if (hooks_.saveCommSetting) hooks_.saveCommSetting(settings);
+}
+
+bool RadioLink::EncodeForWrite() { return EncodeAllRegions(state_, prompt_); }
+
+void RadioLink::ReadCompleted() {
+  CompleteRadioRead(state_);
+  if (hooks_.readCompleted) hooks_.readCompleted();
+}
+
+void RadioLink::EmbeddedInfoCompleted() {
+  if (hooks_.showEmbeddedInfo) hooks_.showEmbeddedInfo();
+}
+
+void RadioLink::ExchangeFinished(CommMode mode, bool ok) {
+  if (hooks_.finished) hooks_.finished(mode, ok);
+}
+
+}  // namespace tolvaro

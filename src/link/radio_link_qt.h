@@ -1,0 +1,107 @@
+#pragma once
+// The programming application's radio link: one link engine on the Qt event
+// loop, reaching either the serial device of the settings or the built-in
+// virtual radio (port name kVirtualRadioPort), with the progress window. The window around it supplies the
+// hooks (settings, menus, redraw, the embedded-information window).
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/app_state.h"
+#include "core/prompt.h"
+#include "link/link_engine.h"
+#include "link/progress_dialog.h"
+#include "link/routing_serial_port.h"
+#include "link/serial_port_qt.h"
+#include "link/simulated_radio.h"
+#include "link/virtual_radio_port_qt.h"
+#include "shell/language.h"
+#include "shell/startup_settings.h"
+
+namespace tolvaro {
+
+struct RadioLinkHooks {
+  std::function<PortSettings()> portSettings;                     // the settings of the next exchange
+  std::function<void(const PortSettings&)> saveCommSetting;      // the setting search settled
+  std::function<std::vector<std::string>()> candidatePorts;      // ports the search tries
+  std::function<void()> offerToSaveChanges;                      // before a read
+  std::function<void()> featuresChanged;                         // menus and feature tree
+  std::function<void()> readCompleted;                           // redraw after a read
+  std::function<void()> showEmbeddedInfo;                        // after an embedded-information read
+  std::function<void(CommMode, bool)> finished;
+  // The password dialog: the typed text, nothing when cancelled. Without it
+  // the prompt asks.
+  std::function<std::optional<std::string>()> askPassword;
+};
+
+class RadioLink : public LinkHost {
+ public:
+  RadioLink(AppState& state, Prompt& prompt, const Language& language, std::string& enteredPassword,
+            RadioLinkHooks hooks, QWidget* parent = nullptr);
+  ~RadioLink() override;
+  RadioLink(const RadioLink&) = delete;
+  RadioLink& operator=(const RadioLink&) = delete;
+
+  // The menu commands; false when the exchange did not start.
+  bool Read();
+  bool Write();
+  bool ReadEmbeddedInfo();
+
+  bool Busy() const { return engine_.Busy(); }
+  const std::string& RadioVersion() const { return engine_.RadioVersion(); }
+  ProgressDialog& Progress() { return *progress_; }
+  SimulatedRadio& VirtualRadio() { return virtualRadio_; }
+
+  // LinkHost
+  void ShowProgress(std::string_view caption) override;
+  void SetProgressCaption(std::string_view caption) override;
+  void SetProgressValue(int percent) override;
+  void CloseProgress() override;
+  void OfferToSaveChanges() override;
+  void FeaturesChanged() override;
+  std::vector<std::string> CandidatePorts() override;
+  void SaveCommSetting(const PortSettings& settings) override;
+  bool EncodeForWrite() override;
+  void ReadCompleted() override;
+  void EmbeddedInfoCompleted() override;
+  void ExchangeFinished(CommMode mode, bool ok) override;
+
+ private:
+  // The prompt the engine uses: messages go to the program's prompt, the
+  // password request to the password dialog hook.
+  class LinkPrompt : public Prompt {
+   public:
+    LinkPrompt(Prompt& inner, const RadioLinkHooks& hooks) : inner_(inner), hooks_(hooks) {}
+    PromptAnswer Show(const PromptMessage& message) override { return inner_.Show(message); }
+    std::optional<std::string> AskPassword(std::string_view caption) override {
+      return hooks_.askPassword ? hooks_.askPassword() : inner_.AskPassword(caption);
+    }
+
+   private:
+    Prompt& inner_;
+    const RadioLinkHooks& hooks_;
+  };
+
+  void PrepareSettings();
+
+  AppState& state_;
+  Prompt& prompt_;
+  const Language& language_;
+  RadioLinkHooks hooks_;
+  LinkPrompt linkPrompt_;
+  SimulatedRadio virtualRadio_;
+  QtSerialPort serialPort_;
+  QtVirtualRadioPort virtualPort_;
+  RoutingSerialPort port_;
+  QtTimer waitTimer_;
+  // Owned by the parent window when there is one; deleted here otherwise or
+  // when the link goes first.
+  QPointer<ProgressDialog> progress_;
+  LinkEngine engine_;
+};
+
+}  // namespace tolvaro

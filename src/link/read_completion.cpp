@@ -1,0 +1,16 @@
+#include "link/read_completion.h"
+
+#include "core/regions.h"
+#include "files/snapshot.h"
+
+namespace tolvaro {
+
+void CompleteRadioRead(AppState& state) {
+  state.band.AdoptRadioBand();
+  DecodeAllRegions(state);
+  state.file.DataFileName = "new.dat";
+  state.file.FileIsUntitled = true;
+  TakeSnapshot(state);
+}
+
+}  // namespace tolvaro

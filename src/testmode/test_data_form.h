@@ -1,0 +1,67 @@
+#pragma once
+// The test-data dialog's logic: sixteen two-digit hexadecimal fields over a
+// working copy of the live factory adjustment bytes, loading and saving
+// ".ted" files, and OK writing the working copy back.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/prompt.h"
+#include "shell/file_commands.h"
+#include "shell/language.h"
+#include "testmode/test_data.h"
+
+namespace tolvaro {
+
+// The dialog's own bilingual texts (OK and Cancel come from the language file).
+struct TestDataTexts {
+  std::string caption;
+  std::string load;
+  std::string save;
+  std::string fileFilter;  // "<name> (*.ted)"
+  std::array<std::string, kTestDataSize> labels;
+};
+TestDataTexts TestDataDialogTexts(LanguageIndex language);
+
+// A typed character as the field takes it: hexadecimal digits, a-f turned
+// into capitals; anything else (including characters above 127) is refused.
+std::optional<char> TestDataKeyFilter(char typed);
+
+// A byte as its field shows it: two upper-case hexadecimal digits.
+std::string TestDataFieldText(std::uint8_t value);
+// The byte a field holds: the hexadecimal number of its digits (an empty
+// field is 0; only the last two digits count, as a field holds two).
+std::uint8_t TestDataFieldValue(std::string_view text);
+
+class TestDataForm {
+ public:
+  // Opening: the working copy is the live record.
+  explicit TestDataForm(TestDataState& state);
+
+  std::array<std::string, kTestDataSize>& Fields() { return fields_; }
+  const std::array<std::string, kTestDataSize>& Fields() const { return fields_; }
+  const TestDataRecord& Working() const { return working_; }
+
+  // Load: the chosen ".ted" file into the working copy and the fields. A
+  // cancelled choice or an unreadable file changes nothing. True when loaded.
+  bool Load(FileChooser& chooser, LanguageIndex language);
+  // Save: the fields into the working copy, then the working copy to the
+  // chosen file (the last ".ted" file offered first). A failed write shows
+  // "file error."; true when written.
+  bool Save(FileChooser& chooser, Prompt& prompt, LanguageIndex language);
+  // OK: the fields into the working copy, which becomes the live record.
+  void Accept();
+
+ private:
+  void TakeFields();
+  void ShowWorking();
+
+  TestDataState& state_;
+  TestDataRecord working_;
+  std::array<std::string, kTestDataSize> fields_;
+};
+
+}  // namespace tolvaro

@@ -1,0 +1,72 @@
+// The application's radio link on the event loop against the built-in virtual
+// radio: a read fills the records and shows progress, a changed channel
+// written to the radio comes back on the next read.
+
+#include <QEventLoop>
+#include <QTimer>
+#include <QtTest>
+
+#include "core/default_data.h"
+#include "core/scripted_prompt.h"
+#include "files/snapshot.h"
+#include "link/radio_link_qt.h"
+
+namespace tolvaro {
+
+class RadioLinkTest : public QObject {
+  Q_OBJECT
+
+  // Runs one exchange to its end; its outcome (nothing when it never ended).
+  static std::optional<bool> RunExchange(const std::function<bool()>& start, QEventLoop& loop,
+                                         std::optional<bool>& outcome) {
+    outcome.reset();
+    if (!start()) return false;
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+    loop.exec();
+    return outcome;
+  }
+
+ private slots:
+  void readWriteReadThroughTheVirtualRadio() {
+    AppState state;
+    NewConfigurationSettings fresh;
+    fresh.isFirstRun = true;
+    NewConfiguration(state, fresh);
+    ScriptedPrompt prompt;
+    const auto language = Language::Load(TOLVARO_TEST_DATA_DIR, LanguageIndex::English);
+    std::string password;
+    QEventLoop loop;
+    std::optional<bool> outcome;
+    int redraws = 0;
+    std::vector<int> progressSeen;
+    RadioLinkHooks hooks;
+    hooks.portSettings = [] { return PortSettings{std::string(kVirtualRadioPort), 0, 1}; };
+    hooks.readCompleted = [&] { ++redraws; };
+    hooks.finished = [&](CommMode, bool ok) {
+      outcome = ok;
+      loop.quit();
+    };
+    RadioLink link(state, prompt, language, password, hooks);
+
+    QCOMPARE(RunExchange([&] { return link.Read(); }, loop, outcome), std::optional<bool>(true));
+    QCOMPARE(redraws, 1);
+    QCOMPARE(state.channels.count, 4);
+    QCOMPARE(state.channels.records[0].Name.Text(), std::string("CH 1"));
+    QVERIFY(!link.Progress().isVisible());
+    QCOMPARE(link.Progress().Value(), 100);
+    QCOMPARE(link.Progress().ValueText(), QStringLiteral("100%"));
+    QVERIFY(!IsDataModified(state));
+
+    state.channels.records[1].Name = FixedText<7>::From("RELAY");
+    QCOMPARE(RunExchange([&] { return link.Write(); }, loop, outcome), std::optional<bool>(true));
+    state.channels.records[1].Name = FixedText<7>::From("LOST");
+    QCOMPARE(RunExchange([&] { return link.Read(); }, loop, outcome), std::optional<bool>(true));
+    QCOMPARE(state.channels.records[1].Name.Text(), std::string("RELAY"));
+    QCOMPARE(prompt.Texts().back(), language.Text(2004));
+  }
+};
+
+}  // namespace tolvaro
+
+QTEST_MAIN(tolvaro::RadioLinkTest)
+#include "radio_link_qtest.moc"

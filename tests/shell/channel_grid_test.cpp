@@ -1,0 +1,114 @@
+#include "shell/channel_grid.h"
+
+#include <gtest/gtest.h>
+
+#include "core/channels.h"
+#include "core/scripted_prompt.h"
+
+namespace tolvaro {
+namespace {
+
+ChannelRecord Channel(int number, std::string_view rx) {
+  ChannelRecord r = BlankChannel(number);
+  r.InUse = 1;
+  r.RxFreq = FixedText<9>::From(rx);
+  return r;
+}
+
+void Add(AppState& state, const ChannelRecord& r) { state.channels.records[state.channels.count++] = r; }
+
+struct GridFixture : ::testing::Test {
+  AppState state;
+  ScriptedPrompt prompt;
+  Language en = Language::Load(TOLVARO_TEST_DATA_DIR, LanguageIndex::English);
+  std::vector<std::string> Cells(const ChannelRecord& r) {
+    return ChannelCellTexts(r, MakeGridContext(state, en, prompt));
+  }
+};
+
+using ChannelGrid = GridFixture;
+
+TEST_F(ChannelGrid, RowLabelsAndTitles) {
+  EXPECT_EQ(GridRowLabel(1), "0");
+  EXPECT_EQ(GridRowLabel(200), "199");
+  EXPECT_EQ(GridRowLabel(201), "PA");
+  EXPECT_EQ(GridRowLabel(202), "PB");
+  EXPECT_EQ(GridRowLabel(203), "VFO");
+  const auto titles = GridTitles(en);
+  ASSERT_EQ(titles.size(), 11u);
+  EXPECT_EQ(titles[7], en.Text(1107) + "\r\n" + en.Text(1112));
+  EXPECT_EQ(titles[10], "");
+}
+
+TEST_F(ChannelGrid, CellTextsOfATableOfChannels) {
+  struct Case {
+    const char* what;
+    ChannelRecord record;
+    int column;  // 1..10
+    std::string expected;
+  };
+  auto with = [](ChannelRecord r, auto change) { change(r); return r; };
+  const auto base = Channel(1, "043850000");
+  const Case cases[] = {
+      {"rx", base, 1, "438.50000"},
+      {"no offset shows rx", with(base, [](auto& r) { r.TxOffset = FixedText<9>::From("000500000"); }), 2, "438.50000"},
+      {"minus offset", with(base, [](auto& r) { r.TxOffset = FixedText<9>::From("000500000"); r.OffsetDirection = 1; }), 2, "433.50000"},
+      {"plus offset", with(Channel(1, "014500000"), [](auto& r) { r.TxOffset = FixedText<9>::From("000060000"); r.OffsetDirection = 2; }), 2, "145.60000"},
+      {"name cut at NUL", with(base, [](auto& r) { r.Name = FixedText<7>::WithNul("HOME"); }), 3, "HOME"},
+      {"step beyond list", with(base, [](auto& r) { r.StepIndex = 9; }), 4, ""},
+      {"bandwidth 12.5K", with(base, [](auto& r) { r.Bandwidth = 2; }), 5, "12.5K"},
+      {"bandwidth above 2", with(base, [](auto& r) { r.Bandwidth = 7; }), 5, "20K"},
+      {"power middle", with(base, [](auto& r) { r.TxPower = 1; }), 7, en.Text(1221)},
+      {"power above 2", with(base, [](auto& r) { r.TxPower = 5; }), 7, en.Text(1204)},
+      {"ctcss", with(base, [](auto& r) { r.TxToneMode = 1; r.TxCtcssIndex = 13; }), 8, "100.0"},
+      {"dcs normal", with(base, [](auto& r) { r.TxToneMode = 2; r.TxDcsCode = 19; }), 8, "D023N"},
+      {"dcs inverted", with(base, [](auto& r) { r.RxToneMode = 2; r.RxDcsCode = 19; r.RxDcsInverted = 1; }), 9, "D023I"},
+      {"dcs out of range", with(base, [](auto& r) { r.RxToneMode = 2; r.RxDcsCode = 600; }), 9, "D000N"},
+      {"tone mode 3", with(base, [](auto& r) { r.RxToneMode = 3; }), 9, en.Text(1206)},
+      {"dtmf M1", with(base, [](auto& r) { r.OptionalSignal = 1; r.DtmfCode = 0; }), 10, "DTMF M1"},
+      {"2tone 5", with(base, [](auto& r) { r.OptionalSignal = 2; r.TwoToneCode = 5; }), 10, "2tone 5"},
+      {"5tone 12", with(base, [](auto& r) { r.OptionalSignal = 3; r.FiveToneCode = 12; }), 10, "5tone 12"},
+      {"no signalling", base, 10, en.Text(1206)},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Cells(c.record)[c.column - 1], c.expected) << c.what;
+  EXPECT_TRUE(prompt.Messages().empty());
+}
+
+TEST_F(ChannelGrid, StepListDependsOnTheBand) {
+  auto r = Channel(1, "014500000");
+  r.StepIndex = 0;
+  state.band.SetDataBand(3);
+  EXPECT_EQ(Cells(r)[3], "2.5K");
+  state.band.SetDataBand(49);
+  EXPECT_EQ(Cells(r)[3], "5K");
+  EXPECT_EQ(StepList(7).size(), 10u);
+  EXPECT_EQ(StepList(8).size(), 9u);
+}
+
+TEST_F(ChannelGrid, EmptyListShowsEmptyRows) {
+  const auto context = MakeGridContext(state, en, prompt);
+  for (int row : {1, 100, 203}) EXPECT_EQ(GridRowTexts(state, row, context), std::vector<std::string>(10)) << row;
+}
+
+TEST_F(ChannelGrid, ClipboardKeys) {
+  Add(state, Channel(5, "043850000"));
+  Add(state, Channel(7, "043900000"));
+  bool filled = false;
+  // Paste before any copy does nothing.
+  EXPECT_FALSE(GridClipboardKey(state, filled, 'V', 9));
+  EXPECT_EQ(state.channels.count, 2);
+  // Cut row 5, paste into PA (row 201).
+  EXPECT_TRUE(GridClipboardKey(state, filled, 'X', 5));
+  EXPECT_FALSE(ChannelExists(state.channels, 5));
+  EXPECT_TRUE(GridClipboardKey(state, filled, 'V', 201));
+  ASSERT_TRUE(ChannelIsUsed(state.channels, 201));
+  EXPECT_EQ(state.channels.records[FindChannelIndex(state.channels, 201)].RxFreq.Text(), "043850000");
+  // Copy an empty row, paste onto a used row: the row is emptied.
+  EXPECT_FALSE(GridClipboardKey(state, filled, 'C', 50));
+  EXPECT_TRUE(GridClipboardKey(state, filled, 'V', 7));
+  EXPECT_FALSE(ChannelExists(state.channels, 7));
+  EXPECT_EQ(state.channels.count, 1);
+}
+
+}  // namespace
+}  // namespace tolvaro

@@ -1,0 +1,299 @@
+// The main window and its dialogs on an offscreen display: tree and menus for
+// each feature combination, the title, grid contents and clipboard keys, the
+// file commands, the model dialog, and full exchanges with the virtual radio
+// started from the menus.
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "core/channels.h"
+#include "core/scripted_prompt.h"
+#include "files/snapshot.h"
+#include "shell/data_file_actions.h"
+#include "shell/main_window.h"
+#include "shell/model_band_dialog.h"
+#include "core/regions.h"
+#include "link/main_window_link_qt.h"
+#include "shell/startup_settings.h"
+
+using namespace tolvaro;
+
+namespace {
+
+struct Chooser : FileChooser {
+  std::optional<std::string> answer;
+  int asked = 0;
+  std::optional<std::string> OpenFile(const std::string&, const std::string&) override {
+    ++asked;
+    return answer;
+  }
+  std::optional<std::string> SaveFile(const std::string&, const std::string&) override {
+    ++asked;
+    return answer;
+  }
+};
+
+// One main window over its own state, settings folder and scripted prompt.
+struct Harness {
+  QTemporaryDir folder;
+  AppState state;
+  ShellState shell;
+  DataFileActions data{shell};
+  ScriptedPrompt prompt{PromptAnswer::Cancel};
+  Chooser chooser;
+  std::unique_ptr<MainWindow> window;
+  std::unique_ptr<RadioLink> link;
+
+  explicit Harness(FeatureFlags flags = {}, bool testMode = false) {
+    shell.dataFolder = TOLVARO_TEST_DATA_DIR;
+    shell.userFolder = folder.path().toStdString();
+    shell.SetLanguage(LanguageIndex::English);
+    shell.settings.IsFirstRun = false;
+    shell.settings.link.comPort = std::string(kVirtualRadioPort);
+    data.NewData(state, shell, false);
+    state.features = flags;
+    state.testModeEnabled = testMode;
+    window = std::make_unique<MainWindow>(state, shell, data, prompt, chooser);
+    link = ConnectRadioLink(*window, state, shell, prompt);
+  }
+  MainWindow& w() { return *window; }
+
+  QStringList TreeKeys() const {
+    QStringList keys;
+    QTreeWidgetItem* root = window->Tree()->topLevelItem(0);
+    keys << root->data(0, Qt::UserRole).toString();
+    for (int i = 0; i < root->childCount(); ++i) keys << root->child(i)->data(0, Qt::UserRole).toString();
+    return keys;
+  }
+  bool Visible(Command c) const { return window->Action(c)->isVisible(); }
+  // Runs a command whose exchange finishes on the event loop.
+  void RunExchange(Command c) {
+    window->Action(c)->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!link->Busy(), 60000);
+  }
+};
+
+// Closes the modal window of that name once it is shown; tells what it closed.
+struct ModalCloser {
+  QTimer timer;
+  QString closed;
+  explicit ModalCloser(const QString& name) {
+    QObject::connect(&timer, &QTimer::timeout, [this, name] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal && modal->objectName() == name) {
+        closed = name;
+        modal->close();
+      }
+    });
+    timer.start(20);
+  }
+};
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+  void treeAndMenusFollowFlags_data() {
+    QTest::addColumn<int>("five");
+    QTest::addColumn<int>("two");
+    QTest::addColumn<int>("dtmf");
+    QTest::addColumn<bool>("testMode");
+    QTest::addColumn<QStringList>("keys");
+    const QStringList base{"N0", "N1", "N4"}, tail{"N10", "N11", "N8", "N9"};
+    QTest::newRow("none") << 0 << 0 << 0 << false << base + tail;
+    QTest::newRow("test mode") << 0 << 0 << 0 << true << base + tail + QStringList{"N14"};
+    QTest::newRow("all") << 1 << 1 << 1 << false << base + QStringList{"N5", "N6", "N7"} + tail;
+    QTest::newRow("2-tone") << 0 << 1 << 0 << true << base + QStringList{"N6"} + tail + QStringList{"N14"};
+  }
+  void treeAndMenusFollowFlags() {
+    QFETCH(int, five);
+    QFETCH(int, two);
+    QFETCH(int, dtmf);
+    QFETCH(bool, testMode);
+    QFETCH(QStringList, keys);
+    Harness h({static_cast<std::int16_t>(five), static_cast<std::int16_t>(two), static_cast<std::int16_t>(dtmf), 0},
+              testMode);
+    QCOMPARE(h.TreeKeys(), keys);
+    QVERIFY(h.w().Tree()->topLevelItem(0)->isExpanded());
+    QCOMPARE(h.Visible(Command::View5Tone), five != 0);
+    QCOMPARE(h.Visible(Command::View2Tone), two != 0);
+    QCOMPARE(h.Visible(Command::ViewDtmf), dtmf != 0);
+    QCOMPARE(h.Visible(Command::TestData), testMode);
+    QVERIFY(h.Visible(Command::ViewScan));
+  }
+
+  void titleMenusAndGrid() {
+    Harness h;
+    QCOMPARE(h.w().windowTitle(),
+             QString("Tolvaro[KELVO VZ-47 (UHF):Rx(400 - 489.9950 MHz) Tx(400 - 489.9950 MHz)][%1:new.dat]")
+                 .arg(QString::fromStdString(h.shell.language.Text(2012))));
+    QCOMPARE(h.w().Action(Command::FileNew)->shortcut(), QKeySequence("Ctrl+N"));
+    QCOMPARE(h.w().Action(Command::FileNew)->text(), QString("&New"));
+    auto* grid = h.w().Grid();
+    QCOMPARE(grid->rowCount(), 203);
+    QCOMPARE(grid->verticalHeaderItem(200)->text(), QString("PA"));
+    QCOMPARE(grid->verticalHeaderItem(202)->text(), QString("VFO"));
+    QCOMPARE(grid->horizontalHeaderItem(0)->text(), QString("RX frequency"));
+    QCOMPARE(grid->item(1, 0)->background().color(), QColor(250, 250, 240));  // row 2 is even
+    QVERIFY(grid->isColumnHidden(5));
+    // The default data holds the VFO channel only.
+    QVERIFY(!grid->CellText(203, 1).empty());
+    QVERIFY(grid->CellText(1, 1).empty());
+  }
+
+  void clipboardKeysOnTheGrid() {
+    Harness h;
+    auto r = BlankChannel(5);
+    r.InUse = 1;
+    r.RxFreq = FixedText<9>::From("043850000");
+    h.state.channels.records[h.state.channels.count++] = r;
+    h.w().ShowListByData();
+    auto* grid = h.w().Grid();
+    grid->setFocus();
+    grid->setCurrentCell(8, 1);  // row 9, empty
+    QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);  // nothing copied yet
+    QVERIFY(grid->CellText(9, 1).empty());
+    grid->setCurrentCell(4, 1);
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);  // not a clipboard key
+    grid->setCurrentCell(8, 1);
+    QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(grid->CellText(9, 1).empty());
+    grid->setCurrentCell(4, 1);
+    QTest::keyClick(grid, Qt::Key_X, Qt::ControlModifier);
+    QVERIFY(grid->CellText(5, 1).empty());
+    grid->setCurrentCell(200, 1);  // PA
+    QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(QString::fromStdString(grid->CellText(201, 1)), QString("438.50000"));
+    QVERIFY(IsDataModified(h.state));
+  }
+
+  void fileCommandsAndTheirCancelPaths() {
+    Harness h;
+    // New on unchanged data: only the clear question; Cancel keeps the data.
+    h.w().Action(Command::FileNew)->trigger();
+    QCOMPARE(h.prompt.Texts(), std::vector<std::string>{"All data will be cleared."});
+    // Save of untitled data goes to the save dialog; cancelling writes nothing.
+    h.prompt.Clear();
+    h.w().Action(Command::FileSave)->trigger();
+    QCOMPARE(h.chooser.asked, 1);
+    QVERIFY(h.prompt.Messages().empty());
+    // Save As to a file, then Open it back.
+    const std::string path = h.folder.filePath("club.dat").toStdString();
+    h.chooser.answer = path;
+    h.w().Action(Command::FileSaveAs)->trigger();
+    QVERIFY(h.w().windowTitle().endsWith(QString::fromStdString(":" + path + "]")));
+    QVERIFY(!IsDataModified(h.state));
+    h.w().Action(Command::FileOpen)->trigger();
+    QVERIFY(h.prompt.Messages().empty());
+    QCOMPARE(h.state.file.DataFileName, path);
+    // Save of a titled file asks before overwriting.
+    h.w().Action(Command::FileSave)->trigger();
+    QCOMPARE(h.prompt.Texts(), std::vector<std::string>{"\"club.dat\"file will be Overwrite,Continue?"});
+  }
+
+  void closingWithChangesAsks() {
+    Harness h;
+    h.w().show();
+    h.state.channels.count = 0;  // a change
+    h.prompt.Answer(PromptAnswer::Cancel);
+    QVERIFY(!h.w().close());
+    QCOMPARE(h.prompt.Texts().front(), h.shell.language.Msg(9001));
+    h.prompt.Answer(PromptAnswer::No);
+    QVERIFY(h.w().close());
+  }
+
+  void modelDialogSwitchesBand() {
+    Harness h;
+    ModelBandDialog dialog(h.state, h.shell.language);
+    QCOMPARE(dialog.ModelList()->currentText(), QString("KELVO VZ-47 (UHF)"));
+    QCOMPARE(dialog.BandList()->count(), 8);
+    dialog.ModelList()->setCurrentIndex(0);
+    emit dialog.ModelList()->activated(0);
+    QCOMPARE(dialog.BandList()->count(), 5);
+    QCOMPARE(dialog.BandList()->currentText(), QString("Rx(136 - 173.99750 MHz) Tx(136 - 173.99750 MHz)"));
+    h.prompt.Answer(PromptAnswer::Ok);
+    QVERIFY(dialog.Form().Accept(h.state, h.prompt, LanguageIndex::English, [&] { h.data.NewData(h.state, h.shell, false); }));
+    QCOMPARE(h.state.band.DataBandCode, std::int16_t{3});
+  }
+
+  void readAndWriteThroughTheVirtualRadio() {
+    Harness h;
+    h.link->VirtualRadio().Config().identity.features = 0xE0;
+    // Read: confirm, then the success message; the radio's channels appear.
+    h.prompt.Answer(PromptAnswer::Ok);
+    h.RunExchange(Command::ProRead);
+    QCOMPARE(h.prompt.Texts().back(), h.shell.language.Text(2004));
+    QCOMPARE(h.prompt.Messages().front().text, "Read data from radio.\r\nDo you wish continue?");
+    QCOMPARE(QString::fromStdString(h.w().Grid()->CellText(1, 3)), QString("CH 1"));
+    QCOMPARE(QString::fromStdString(h.w().Grid()->CellText(2, 1)), QString("402.00000"));
+    QVERIFY(!h.link->Progress().isVisible());
+    QCOMPARE(h.link->Progress().ValueText(), QString("100%"));
+    // The radio's features show their pages and menus.
+    QVERIFY(h.TreeKeys().contains("N5") && h.TreeKeys().contains("N7"));
+    QVERIFY(h.Visible(Command::View2Tone));
+
+    // Write a renamed channel: the radio's memory holds it afterwards.
+    const int i = FindChannelIndex(h.state.channels, 1);
+    QVERIFY(i >= 0);
+    h.state.channels.records[i].Name = FixedText<7>::From("RENAMED");
+    h.prompt.Clear();
+    h.prompt.Answer(PromptAnswer::Ok);
+    h.RunExchange(Command::ProWrite);
+    QCOMPARE(h.prompt.Messages().front().text, "Write data to radio.\r\nDo you wish continue?");
+    QCOMPARE(h.prompt.Texts().back(), h.shell.language.Text(2005));
+    AppState radio;
+    radio.image = h.link->VirtualRadio().Image();
+    DecodeAllRegions(radio);
+    const int j = FindChannelIndex(radio.channels, 1);
+    QVERIFY(j >= 0);
+    QCOMPARE(radio.channels.records[j].Name.Text(), std::string("RENAMED"));
+  }
+
+  void cancelledReadKeepsData() {
+    Harness h;
+    h.prompt.Answer(PromptAnswer::Cancel);
+    h.RunExchange(Command::ProRead);
+    QCOMPARE(h.prompt.Texts().size(), std::size_t{1});
+    QVERIFY(h.w().Grid()->CellText(1, 1).empty());
+  }
+
+  void embeddedInformationRead() {
+    Harness h;
+    ModalCloser closer("FrmEMG");
+    h.RunExchange(Command::EmbeddedInfo);
+    QCOMPARE(closer.closed, QString("FrmEMG"));
+    QVERIFY(h.prompt.Messages().empty());  // no confirmation, no failure
+    QCOMPARE(h.state.identity.BandCode, std::int16_t{0x31});
+  }
+
+  void wrongPasswordFailsTheRead() {
+    Harness h;
+    h.link->VirtualRadio().SetPassword("1234");
+    h.prompt.Answer(PromptAnswer::Ok);
+    ModalCloser closer("FrmPassWord");  // the password window opens; closing it cancels
+    h.RunExchange(Command::ProRead);
+    QCOMPARE(h.prompt.Texts().back(), h.shell.language.Text(2006));
+    QCOMPARE(closer.closed, QString("FrmPassWord"));
+    QVERIFY(h.w().Grid()->CellText(1, 1).empty());  // the data stays as it was
+  }
+
+  void languageReloadChangesCaptions() {
+    Harness h;
+    h.shell.SetLanguage(LanguageIndex::Chinese);
+    h.w().ReloadLanguage();
+    QCOMPARE(h.w().Action(Command::FileNew)->text(), QString::fromUtf8("新建(&N)"));
+    QCOMPARE(h.w().Tree()->topLevelItem(0)->child(1)->text(0), QString::fromUtf8("功能设置"));
+    QCOMPARE(h.w().Grid()->horizontalHeaderItem(0)->text(), QString::fromUtf8("接收频率"));
+  }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_qtest.moc"
