@@ -12,5 +12,5 @@ settings="$(mktemp -d)"
 trap 'rm -rf "$settings"' EXIT
 XDG_CONFIG_HOME="$settings" LANG="${SCREENSHOT_LANG:-en_US.UTF-8}" \
   xvfb-run -a -s "-screen 0 1280x800x24" \
-  build/bin/tolvaro --no-splash --screenshot "$out" --window-size 1200x720
+  build/bin/tolvaro --no-splash --screenshot "$out" --window-size 1200x720 --open data/Init/ZT-914_49.dat
 echo "saved $out"

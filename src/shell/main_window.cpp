@@ -4,7 +4,9 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QDesktopServices>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPainter>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
@@ -47,6 +49,25 @@ QIcon ToolIcon(std::string_view name, QStyle* style) {
                           style->standardIcon(fallback));
 }
 
+// The client area: the background picture stretched over it, the panes on top.
+class BackgroundArea : public QWidget {
+ public:
+  BackgroundArea(const QString& picture, QWidget* content) : picture_(picture) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(content);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (picture_.isNull()) return;
+    QPainter(this).drawPixmap(rect(), picture_);
+  }
+
+ private:
+  QPixmap picture_;
+};
+
 }  // namespace
 
 MainWindow::MainWindow(AppState& state, ShellState& shell, DataActions& data, Prompt& prompt, FileChooser& chooser,
@@ -79,7 +100,7 @@ MainWindow::MainWindow(AppState& state, ShellState& shell, DataActions& data, Pr
     const int limit = width() / 2;
     if (pos > limit) splitter_->setSizes({limit, width() - limit});
   });
-  setCentralWidget(splitter_);
+  setCentralWidget(new BackgroundArea(Q(shell_.dataFolder + "/Background.jpg"), splitter_));
 
   BuildMenus();
   BuildToolBar();

@@ -42,13 +42,16 @@ int main(int argc, char** argv) {
   // --no-splash opens the main window at once; --quit-after-show ends the
   // program once the main window has been shown (for measurements);
   // --screenshot FILE saves the main window as a picture and ends;
-  // --window-size WxH sets the main window's size for this run.
+  // --window-size WxH sets the main window's size for this run;
+  // --open FILE opens a data file once the main window is there.
   const QStringList args = QApplication::arguments();
   const bool noSplash = args.contains(QStringLiteral("--no-splash"));
   const bool quitAfterShow = args.contains(QStringLiteral("--quit-after-show"));
   const int shotAt = args.indexOf(QStringLiteral("--screenshot"));
   const QString screenshot = shotAt >= 0 && shotAt + 1 < args.size() ? args[shotAt + 1] : QString();
   const int sizeAt = args.indexOf(QStringLiteral("--window-size"));
+  const int openAt = args.indexOf(QStringLiteral("--open"));
+  const QString openPath = openAt >= 0 && openAt + 1 < args.size() ? args[openAt + 1] : QString();
   const QStringList size = sizeAt >= 0 && sizeAt + 1 < args.size() ? args[sizeAt + 1].split('x') : QStringList();
 
   tolvaro::AppState state;
@@ -81,6 +84,7 @@ int main(int argc, char** argv) {
       dialog.exec();
     });
     radioLink = tolvaro::ConnectRadioLink(*window, state, shell, prompt);
+    if (!openPath.isEmpty() && data.Open(state, openPath.toStdString(), prompt)) window->ShowListByData();
     if (size.size() == 2) window->resize(size[0].toInt(), size[1].toInt());
     window->show();
     if (quitAfterShow || !screenshot.isEmpty()) {
