@@ -9,6 +9,7 @@
 #include "core/radio_image.h"
 #include "core/text_helpers.h"
 #include "files/byte_stream.h"
+#include "signalling/entry_in_use.h"
 
 namespace tolvaro {
 
@@ -236,13 +237,7 @@ void GetCommDataBy5Tone(const RadioImage& image, FiveToneSettings& f, std::uint8
   }
 }
 
-int ValidFiveToneEntry(const FiveToneSettings& f, int i) {
-  if (i >= 0 && i < static_cast<int>(kFiveToneEntryCount) && f.Entry[static_cast<std::size_t>(i)].Free == 0)
-    return i;
-  for (std::size_t j = 0; j < kFiveToneEntryCount; ++j)
-    if (f.Entry[j].Free == 0) return static_cast<int>(j);
-  return 0;
-}
+int ValidFiveToneEntry(const FiveToneSettings& f, int i) { return EntryInUseOr(f.Entry, i); }
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "core/prompt.h"
 #include "core/radio_image.h"
 #include "files/byte_stream.h"
+#include "signalling/entry_in_use.h"
 
 namespace tolvaro {
 
@@ -109,13 +110,7 @@ void GetCommDataBy2Tone(const RadioImage& image, TwoToneSettings& t) {
   }
 }
 
-int ValidTwoToneEntry(const TwoToneSettings& t, int i) {
-  if (i >= 0 && i < static_cast<int>(kTwoToneEntryCount) && t.Entry[static_cast<std::size_t>(i)].Free == 0)
-    return i;
-  for (std::size_t e = 0; e < kTwoToneEntryCount; ++e)
-    if (t.Entry[e].Free == 0) return static_cast<int>(e);
-  return 0;
-}
+int ValidTwoToneEntry(const TwoToneSettings& t, int i) { return EntryInUseOr(t.Entry, i); }
 
 void Serialize(ByteWriter& out, const TwoToneSettings& t) {
   WriteHighFirst(out, t.FirstTone);
