@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <span>
-#include <string>
+#include <string_view>
+#include <utility>
 
+#include "core/byte_store.h"
 #include "core/frequency.h"
+#include "core/image_text.h"
 #include "core/text_helpers.h"
 
 namespace tolvaro {
@@ -57,6 +59,16 @@ constexpr auto kPackedFields = std::to_array<PackedField>({
     {30, 0, 8, &ChannelRecord::Scrambler},
 });
 
+// Calls visit(field) for every entry of kPackedFields. The loop is unrolled at
+// compile time so that each field's offset, shift and width are constants:
+// this runs 27 times per channel on every read and write.
+template <typename Visit>
+constexpr void ForEachPackedField(Visit&& visit) {
+  [&]<std::size_t... I>(std::index_sequence<I...>) {
+    (visit(kPackedFields[I]), ...);
+  }(std::make_index_sequence<kPackedFields.size()>{});
+}
+
 constexpr std::size_t kDirectionOffset = 10;
 constexpr std::size_t kRxDcsLowOffset = 14;
 constexpr std::size_t kTxDcsLowOffset = 15;
@@ -74,9 +86,7 @@ std::uint8_t Bits(std::uint8_t byte, unsigned shift, unsigned width) {
 }
 
 void DecodeRecordBytes(std::span<const std::uint8_t, kRecordBytes> w, ChannelRecord& r) {
-  for (const auto& f : kPackedFields) {
-    r.*f.field = Bits(w[f.offset], f.shift, f.width);
-  }
+  ForEachPackedField([&](const PackedField& f) { r.*f.field = Bits(w[f.offset], f.shift, f.width); });
   if (r.TxPower == 3) r.TxPower = 2;
   // Stored 0 off, 2 "-", 3 "+"; the unused 1 reads as off.
   const int direction = Bits(w[kDirectionOffset], 0, 2);
@@ -84,71 +94,57 @@ void DecodeRecordBytes(std::span<const std::uint8_t, kRecordBytes> w, ChannelRec
   r.RxDcsCode = static_cast<std::int16_t>(256 * r.RxDcsHighBit + w[kRxDcsLowOffset]);
   r.TxDcsCode = static_cast<std::int16_t>(256 * r.TxDcsHighBit + w[kTxDcsLowOffset]);
 
-  const auto nameBytes = w.subspan<kNameOffset, kNameLength>();
-  const std::string_view raw(reinterpret_cast<const char*>(nameBytes.data()), nameBytes.size());
-  r.Name = FixedText<7>::From(TrimAtNulView(raw));
+  const auto name = w.subspan<kNameOffset, kNameLength>();
+  r.Name.Assign(TrimAtNulView(std::string_view(reinterpret_cast<const char*>(name.data()), name.size())));
 }
 
 // The PTT-ID code of a memory channel: one hexadecimal digit per byte. Bytes
 // above 15 are damaged; they are repaired to 0 in the image.
-FixedText<5> DecodePttIdCode(RadioImage& image, int slot) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string code;
-  for (auto& b : image.Span(PttIdCodeAddress(slot), kPttIdCodeLength)) {
-    if (b > 15) b = 0;
-    code += kHex[b];
+void DecodePttIdCode(RadioImage& image, int slot, FixedText<5>& code) {
+  auto bytes = image.Span(PttIdCodeAddress(slot), kPttIdCodeLength);
+  for (std::size_t k = 0; k < kPttIdCodeLength; ++k) {
+    if (bytes[k] > 15) bytes[k] = 0;
+    code.bytes[k] = HexDigitChar(bytes[k]);
   }
-  return FixedText<5>::From(code);
 }
 
-// Builds the 32 record bytes of one channel; nothing when a value does not fit.
+// Builds the 32 record bytes of one channel; false when a value does not fit.
 // Normalised values (DCS high bits, trimmed name) are stored back into `r`.
-std::optional<std::array<std::uint8_t, kRecordBytes>> EncodeRecordBytes(ChannelRecord& r) {
-  std::array<std::uint8_t, kRecordBytes> w{};
-  if (!DigitsToImage(r.RxFreq.Raw(), true, std::span<std::uint8_t, 4>(w.data(), 4))) return std::nullopt;
-  if (!DigitsToImage(r.TxOffset.Raw(), false, std::span<std::uint8_t, 4>(w.data() + 4, 4))) return std::nullopt;
+bool EncodeRecordBytes(ChannelRecord& r, std::span<std::uint8_t, kRecordBytes> bytes) {
+  ByteStore w(bytes);
+  const auto rx = ImageDigitsOf(r.RxFreq.View(), true);
+  const auto offset = ImageDigitsOf(r.TxOffset.View(), false);
+  w.PutHexPairs(0, std::string_view(rx.data(), rx.size()));
+  w.PutHexPairs(4, std::string_view(offset.data(), offset.size()));
+  if (!w.Ok()) return false;
 
-  if (r.RxDcsCode < 0 || r.RxDcsCode > kDcsMax || r.TxDcsCode < 0 || r.TxDcsCode > kDcsMax) return std::nullopt;
+  if (r.RxDcsCode < 0 || r.RxDcsCode > kDcsMax || r.TxDcsCode < 0 || r.TxDcsCode > kDcsMax) return false;
   r.RxDcsHighBit = static_cast<std::int16_t>(r.RxDcsCode / 256);
   r.TxDcsHighBit = static_cast<std::int16_t>(r.TxDcsCode / 256);
-  w[kRxDcsLowOffset] = static_cast<std::uint8_t>(r.RxDcsCode % 256);
-  w[kTxDcsLowOffset] = static_cast<std::uint8_t>(r.TxDcsCode % 256);
+  w.Put(kRxDcsLowOffset, r.RxDcsCode % 256);
+  w.Put(kTxDcsLowOffset, r.TxDcsCode % 256);
 
   // A value wider than its field would spill into its neighbours' bits, so it
   // fails the encode like a value that does not fit its byte.
-  for (const auto& f : kPackedFields) {
-    const int v = r.*f.field;
-    if (v < 0 || v >= (1 << f.width)) return std::nullopt;
-    w[f.offset] = static_cast<std::uint8_t>(w[f.offset] | (v << f.shift));
-  }
+  ForEachPackedField([&](const PackedField& f) { w.PutBits(f.offset, f.shift, f.width, r.*f.field); });
   const int direction = r.OffsetDirection < 1 ? 0 : r.OffsetDirection + 1;
-  if (direction > 3) return std::nullopt;
-  w[kDirectionOffset] = static_cast<std::uint8_t>(w[kDirectionOffset] | direction);
+  w.PutBits(kDirectionOffset, 0, 2, direction);
+  if (!w.Ok()) return false;
 
   // The name field holds at most seven bytes, so a name can never be too long
   // here; it is trimmed and written space padded, or as zeros when empty.
-  const std::string name = r.Name.Text();
-  r.Name = FixedText<7>::From(name);
-  for (std::size_t i = 0; i < kNameLength; ++i) {
-    const auto c = i < name.size() ? static_cast<std::uint8_t>(name[i]) : std::uint8_t{0x20};
-    w[kNameOffset + i] = name.empty() ? std::uint8_t{0} : c;
-  }
-  return w;
+  r.Name.PadAfterText();
+  return PutName(w, kNameOffset, kNameLength, r.Name.View());
 }
 
 // The digits of a memory channel's PTT-ID code, padded on the right with "0";
-// nothing when a digit is not hexadecimal.
-std::optional<std::array<std::uint8_t, kPttIdCodeLength>> EncodePttIdCode(ChannelRecord& r) {
-  std::string code = r.PttIdCode.Text();
-  r.PttIdCode = FixedText<5>::From(code);
-  code.resize(kPttIdCodeLength, '0');
-  std::array<std::uint8_t, kPttIdCodeLength> digits{};
-  for (std::size_t k = 0; k < kPttIdCodeLength; ++k) {
-    const auto v = HexDigitValue(code[k]);
-    if (!v) return std::nullopt;
-    digits[k] = static_cast<std::uint8_t>(*v);
-  }
-  return digits;
+// false when a digit is not hexadecimal.
+bool EncodePttIdCode(ChannelRecord& r, std::span<std::uint8_t, kPttIdCodeLength> bytes) {
+  r.PttIdCode.PadAfterText();
+  const DigitText code(r.PttIdCode.TextView(), kPttIdCodeLength, '0');
+  ByteStore w(bytes);
+  for (std::size_t k = 0; k < kPttIdCodeLength; ++k) w.PutHexDigit(k, code.View()[k]);
+  return w.Ok();
 }
 
 }  // namespace
@@ -168,19 +164,21 @@ void DecodeChannels(RadioImage& image, ChannelList& list) {
     const auto n = static_cast<std::size_t>(slot);
     if (HasBitmapBits(slot) && image.Bit(region::kChannelEmptyBitmap, n)) continue;
     const auto w = image.Span(ChannelRecordAddress(slot), kRecordBytes).first<kRecordBytes>();
-    const std::string rx = RxImageToDigits(w.first<4>());
-    if (rx == kNoFrequency) continue;
+    if (!IsBcdFrequency(w.first<4>())) continue;  // not a frequency: the slot holds no channel
 
-    ChannelRecord r = list.records[static_cast<std::size_t>(list.count)];
+    // Fields the image does not hold keep the values of the entry it lands on.
+    ChannelRecord& r = list.records[static_cast<std::size_t>(list.count)];
     r.Number = static_cast<std::int16_t>(slot + 1);
     r.InUse = 1;
     if (HasBitmapBits(slot)) r.ScanSkip = image.Bit(region::kScanSkipBitmap, n) ? 1 : 0;
-    r.RxFreq = FixedText<9>::From(rx);
-    r.TxOffset = FixedText<9>::From(TxImageToDigits(w.subspan<4, 4>()));
+    BcdToRecordDigits(w.first<4>(), r.RxFreq.bytes);
+    if (IsBcdFrequency(w.subspan<4, 4>())) {
+      BcdToRecordDigits(w.subspan<4, 4>(), r.TxOffset.bytes);
+    } else {
+      r.TxOffset.Assign(kNoOffset);
+    }
     DecodeRecordBytes(w, r);
-    if (IsMemorySlot(slot)) r.PttIdCode = DecodePttIdCode(image, slot);
-
-    list.records[static_cast<std::size_t>(list.count)] = r;
+    if (IsMemorySlot(slot)) DecodePttIdCode(image, slot, r.PttIdCode);
     ++list.count;
   }
 }
@@ -195,13 +193,11 @@ bool EncodeChannels(ChannelList& list, RadioImage& image, Prompt& prompt) {
     ChannelRecord& r = list.records[static_cast<std::size_t>(i)];
     const int slot = r.Number - 1;
     if (slot < 0 || slot > kLastSlot) return fail();
-    const auto bytes = EncodeRecordBytes(r);
-    if (!bytes) return fail();
-    std::optional<std::array<std::uint8_t, kPttIdCodeLength>> code;
-    if (IsMemorySlot(slot)) {
-      code = EncodePttIdCode(r);
-      if (!code) return fail();
-    }
+    // A channel is built completely before any of it reaches the image.
+    std::array<std::uint8_t, kRecordBytes> bytes{};
+    if (!EncodeRecordBytes(r, bytes)) return fail();
+    std::array<std::uint8_t, kPttIdCodeLength> code{};
+    if (IsMemorySlot(slot) && !EncodePttIdCode(r, code)) return fail();
 
     const auto n = static_cast<std::size_t>(slot);
     if (HasBitmapBits(slot)) {
@@ -212,8 +208,8 @@ bool EncodeChannels(ChannelList& list, RadioImage& image, Prompt& prompt) {
     }
     auto w = image.Span(ChannelRecordAddress(slot), kRecordBytes);
     // Byte +31 is not the channel's: it keeps what the clear left there.
-    std::copy(bytes->begin(), bytes->begin() + 31, w.begin());
-    if (code) std::copy(code->begin(), code->end(), image.Span(PttIdCodeAddress(slot), kPttIdCodeLength).begin());
+    std::copy(bytes.begin(), bytes.begin() + 31, w.begin());
+    if (IsMemorySlot(slot)) std::copy(code.begin(), code.end(), image.Span(PttIdCodeAddress(slot), kPttIdCodeLength).begin());
   }
   return true;
 }

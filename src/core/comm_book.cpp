@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <string>
+#include <string_view>
 #include <utility>
 
+#include "core/byte_store.h"
+#include "core/image_text.h"
 #include "core/text_helpers.h"
 
 namespace tolvaro {
@@ -16,7 +18,7 @@ constexpr std::size_t kNameSlot = 8;
 
 bool IsAsciiDigit(std::uint8_t b) { return b >= '0' && b <= '9'; }
 
-bool AllDigits(const std::string& text) {
+bool AllDigits(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return IsAsciiDigit(static_cast<std::uint8_t>(c)); });
 }
 
@@ -25,13 +27,12 @@ bool AllDigits(const std::string& text) {
 void SetDefaultCommBook(CommBook& book) { book = CommBook{}; }
 
 std::int32_t CallIdSortKey(const FixedText<5>& callId) {
-  std::string text = callId.Raw();
-  std::replace(text.begin(), text.end(), ' ', 'A');
-  text.erase(std::min(text.find('\0'), text.size()));
-  text.resize(kCallIdLength, 'B');
+  // Spaces read as "A"; from the first NUL on every position reads as "B".
   std::int32_t key = 0;
-  for (char c : text) {
-    const auto digit = HexDigitValue(c);
+  bool cut = false;
+  for (const char c : callId.bytes) {
+    cut = cut || c == '\0';
+    const auto digit = HexDigitValue(cut ? 'B' : c == ' ' ? 'A' : c);
     if (!digit) return kUnreadableCallIdKey;
     key = key * 16 + *digit;
   }
@@ -40,37 +41,44 @@ std::int32_t CallIdSortKey(const FixedText<5>& callId) {
 
 void SortCommBook(CommBook& book) {
   auto& e = book.entries;
-  // The loop is kept exactly (rather than a library sort) because the order
-  // among equal keys follows from it, and saved files depend on that order.
-  // Each key is computed once and travels with its entry.
   std::array<std::int32_t, kCommBookEntryCount> keys{};
   for (std::size_t n = 0; n < e.size(); ++n) keys[n] = CallIdSortKey(e[n].CallId);
-  for (std::size_t i = 0; i + 1 < e.size(); ++i) {
-    for (std::size_t j = i + 1; j < e.size(); ++j) {
-      if (keys[j] < keys[i]) {
-        std::swap(e[i], e[j]);
-        std::swap(keys[i], keys[j]);
+
+  // A book already in order (the usual case: every write sorts it) is left
+  // as it is; the exchange loop would not move anything either.
+  if (!std::is_sorted(keys.begin(), keys.end())) {
+    // The exchange loop is kept exactly (rather than a library sort) because
+    // the order among equal keys follows from it, and saved files depend on
+    // that order. It runs over the keys and the entries' positions, and the
+    // entries are moved once at the end.
+    std::array<std::uint8_t, kCommBookEntryCount> from{};
+    for (std::size_t n = 0; n < from.size(); ++n) from[n] = static_cast<std::uint8_t>(n);
+    for (std::size_t i = 0; i + 1 < e.size(); ++i) {
+      for (std::size_t j = i + 1; j < e.size(); ++j) {
+        if (keys[j] < keys[i]) {
+          std::swap(keys[i], keys[j]);
+          std::swap(from[i], from[j]);
+        }
       }
     }
+    const auto unsorted = e;
+    for (std::size_t n = 0; n < e.size(); ++n) e[n] = unsorted[from[n]];
   }
   for (std::size_t n = 0; n < e.size(); ++n) e[n].Index = static_cast<std::int16_t>(n);
 }
 
 void EncodeCommBook(CommBook& book, RadioImage& image) {
   SortCommBook(book);
+  ByteStore store(image);
   for (std::size_t n = 0; n < book.entries.size(); ++n) {
     const auto& entry = book.entries[n];
-    std::string id = TrimAtNul(entry.CallId.Raw());
+    std::string_view id = entry.CallId.TextView();
     // Only digits may reach the radio's call-ID memory; anything else (from an
     // imported file) is written as an empty ID rather than as foreign bytes.
-    if (!AllDigits(id)) id.clear();
-    const std::string name = TrimAtNul(entry.Name.Raw());
-    auto idBytes = image.Span(region::kBookCallIds + kCallIdLength * n, kCallIdLength);
-    for (std::size_t i = 0; i < kCallIdLength; ++i)
-      idBytes[i] = i < id.size() ? static_cast<std::uint8_t>(id[i]) : std::uint8_t{0};
-    auto nameBytes = image.Span(region::kBookNames + kNameSlot * n, kNameLength);
-    for (std::size_t c = 0; c < kNameLength; ++c)
-      nameBytes[c] = c < name.size() ? static_cast<std::uint8_t>(name[c]) : std::uint8_t{0};
+    if (!AllDigits(id)) id = {};
+    // Every character fits its byte, so these stores cannot fail.
+    store.PutText(region::kBookCallIds + kCallIdLength * n, kCallIdLength, id, 0x00);
+    store.PutText(region::kBookNames + kNameSlot * n, kNameLength, entry.Name.TextView(), 0x00);
   }
 }
 
@@ -79,23 +87,16 @@ void DecodeCommBook(const RadioImage& image, CommBook& book) {
     auto& entry = book.entries[n];
     entry.Index = static_cast<std::int16_t>(n);
 
-    std::string id;
-    for (const std::uint8_t b : image.Span(region::kBookCallIds + kCallIdLength * n, kCallIdLength)) {
-      if (!IsAsciiDigit(b)) break;
-      id.push_back(static_cast<char>(b));
-    }
-    entry.CallId = FixedText<5>::WithNul(id);
+    const auto idBytes = image.Span(region::kBookCallIds + kCallIdLength * n, kCallIdLength);
+    std::size_t length = 0;
+    while (length < kCallIdLength && IsAsciiDigit(idBytes[length])) ++length;
+    entry.CallId.AssignWithNul(std::string_view(reinterpret_cast<const char*>(idBytes.data()), length));
 
-    // All eight bytes of the slot count: 0xFF ends the name, 0x00 cuts it.
-    std::string name;
-    for (const std::uint8_t b : image.Span(region::kBookNames + kNameSlot * n, kNameSlot)) {
-      if (b == 0xFF) break;
-      name.push_back(static_cast<char>(b));
-    }
-    entry.Name = FixedText<7>::WithNul(TrimAtNul(name));
+    // A name ends at 0xFF or 0x00; the eighth byte of the slot could only
+    // matter past the seventh character, which the field does not hold.
+    ReadImageText(image, region::kBookNames + kNameSlot * n, entry.Name);
   }
 }
-
 void Serialize(ByteWriter& out, const CommBookEntry& entry) {
   out.I16(entry.Index);
   out.Text(entry.CallId);

@@ -76,7 +76,9 @@ void SortCommBook(CommBook& book);
 void EncodeCommBook(CommBook& book, RadioImage& image);
 
 // Reads all 128 entries; never fails. A call ID ends at the first byte that is
-// not an ASCII digit, a name at 0xFF or at its first 0x00.
+// not an ASCII digit, a name at 0xFF or at its first 0x00; trailing spaces of
+// a name are dropped, as the encoder drops them, so read, write and read
+// again gives the same entry.
 void DecodeCommBook(const RadioImage& image, CommBook& book);
 
 void Serialize(ByteWriter& out, const CommBookEntry& entry);

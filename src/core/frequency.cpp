@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/byte_store.h"
 #include "core/text_helpers.h"
 
 namespace tolvaro {
@@ -51,17 +52,6 @@ char TenthDigit(char lastStored) {
     case '7': return '5';  // ...1875
     default: return '0';
   }
-}
-
-// Four image bytes as eight hexadecimal characters.
-std::string ImageHex(std::span<const std::uint8_t, 4> bytes) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string s(8, '0');
-  for (std::size_t i = 0; i < 4; ++i) {
-    s[2 * i] = kHex[bytes[i] >> 4];
-    s[2 * i + 1] = kHex[bytes[i] & 0x0F];
-  }
-  return s;
 }
 
 double Snap(double mhz, double low, int bandCode) {
@@ -138,40 +128,51 @@ std::string StoredToOffsetText(std::string_view field, Prompt& prompt) {
   return text;
 }
 
+bool IsBcdFrequency(std::span<const std::uint8_t, 4> bytes) {
+  return std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return (b >> 4U) <= 9 && (b & 0x0FU) <= 9; });
+}
+
+void BcdToRecordDigits(std::span<const std::uint8_t, 4> bytes, std::array<char, 9>& digits) {
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    digits[2 * i] = static_cast<char>('0' + (bytes[i] >> 4U));
+    digits[2 * i + 1] = static_cast<char>('0' + (bytes[i] & 0x0FU));
+  }
+  digits[8] = TenthDigit(digits[7]);
+}
+
+namespace {
+std::string ImageToDigits(std::span<const std::uint8_t, 4> bytes, char invalid) {
+  if (!IsBcdFrequency(bytes)) return std::string(9, invalid);
+  std::array<char, 9> digits{};
+  BcdToRecordDigits(bytes, digits);
+  return std::string(digits.data(), digits.size());
+}
+}  // namespace
+
 std::string RxImageToDigits(std::span<const std::uint8_t, 4> bytes) {
   // Only BCD digits make a frequency: hexadecimal letters (an erased 0xFF or a
   // damaged byte) mean the slot holds no channel.
-  const std::string s = ImageHex(bytes);
-  if (!AllDigits(s)) return std::string(9, 'F');
-  return s + TenthDigit(s.back());
+  return ImageToDigits(bytes, 'F');
 }
 
-std::string TxImageToDigits(std::span<const std::uint8_t, 4> bytes) {
-  const std::string s = ImageHex(bytes);
-  if (!AllDigits(s)) return std::string(9, '0');
-  return s + TenthDigit(s.back());
+std::string TxImageToDigits(std::span<const std::uint8_t, 4> bytes) { return ImageToDigits(bytes, '0'); }
+
+std::array<char, 8> ImageDigitsOf(std::string_view digits, bool receive) {
+  if (receive) {
+    digits = TrimAtNulView(digits);
+    if (digits.empty()) digits = "FFFFFFFF";
+  }
+  std::array<char, 8> s{};
+  s.fill('0');
+  std::copy_n(digits.begin(), std::min(digits.size(), s.size()), s.begin());
+  return s;
 }
 
 bool DigitsToImage(std::string_view digits, bool receive, std::span<std::uint8_t, 4> out) {
-  // Works on a view of the record text: this runs twice for every channel of
-  // every write.
-  if (receive) {
-    const auto last = digits.find_last_not_of(' ');
-    digits = digits.substr(0, last == std::string_view::npos ? 0 : last + 1);
-    digits = digits.substr(0, digits.find('\0'));
-    if (digits.empty()) digits = "FFFFFFFF";
-  }
-  // The first eight digits count; a shorter text is completed with "0".
-  std::array<char, 8> s;
-  s.fill('0');
-  std::copy_n(digits.begin(), std::min<std::size_t>(digits.size(), s.size()), s.begin());
+  const auto s = ImageDigitsOf(digits, receive);
   std::array<std::uint8_t, 4> bytes{};
-  for (std::size_t i = 0; i < 4; ++i) {
-    const auto hi = HexDigitValue(s[2 * i]);
-    const auto lo = HexDigitValue(s[2 * i + 1]);
-    if (!hi || !lo) return false;
-    bytes[i] = static_cast<std::uint8_t>(*hi * 16 + *lo);
-  }
+  ByteStore store(bytes);
+  if (!store.PutHexPairs(0, std::string_view(s.data(), s.size()))) return false;
   std::copy(bytes.begin(), bytes.end(), out.begin());
   return true;
 }

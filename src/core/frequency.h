@@ -9,6 +9,7 @@
 // digit so that 6.25 kHz (...0625, ...1875) and 8.33 kHz (...0833, ...1666)
 // raster frequencies come back exactly. Numbers use "." as decimal point.
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -45,6 +46,12 @@ std::string StoredToOffsetText(std::string_view digits, Prompt& prompt);
 // digits (for example 0xFF or 0x1A) is an empty slot: the result is
 // "FFFFFFFFF". An offset whose bytes are not all BCD digits is "000000000".
 std::string RxImageToDigits(std::span<const std::uint8_t, 4> bytes);
+// The two steps of the functions around them, for the channel decoder that
+// writes the record field in place: whether all eight nibbles are decimal
+// digits (only then do the bytes hold a frequency), and the nine record
+// digits of such bytes with the 10 Hz digit rebuilt.
+bool IsBcdFrequency(std::span<const std::uint8_t, 4> bytes);
+void BcdToRecordDigits(std::span<const std::uint8_t, 4> bytes, std::array<char, 9>& digits);
 std::string TxImageToDigits(std::span<const std::uint8_t, 4> bytes);
 
 // Record text to image form: the first 8 characters, padded on the right with
@@ -52,6 +59,9 @@ std::string TxImageToDigits(std::span<const std::uint8_t, 4> bytes);
 // first trimmed (TrimAtNul) and empty text becomes "FFFFFFFF". Returns false,
 // leaving `out` untouched, when a pair is not hexadecimal.
 bool DigitsToImage(std::string_view digits, bool receive, std::span<std::uint8_t, 4> out);
+// The eight characters DigitsToImage packs, for encoders that pack them
+// through their own byte store.
+std::array<char, 8> ImageDigitsOf(std::string_view digits, bool receive);
 
 // Fits a frequency (MHz) to the band raster counted from the band's low edge:
 // 2.5 kHz steps for band codes 2..7, 5 kHz otherwise; values on the 6.25 kHz

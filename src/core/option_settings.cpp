@@ -1,57 +1,13 @@
 #include "core/option_settings.h"
 
-#include <string>
-
-#include "core/text_helpers.h"
+#include "core/byte_store.h"
+#include "core/image_text.h"
 
 namespace tolvaro {
 namespace {
 
 constexpr std::size_t kMessageLength = 7;
 constexpr std::size_t kPasswordLength = 6;
-
-// Stores values into the image one byte at a time. The first value outside
-// 0..255 stops every later store, so the image keeps exactly the bytes
-// written before the fault.
-class CheckedByteStore {
- public:
-  explicit CheckedByteStore(RadioImage& image) : image_(image) {}
-
-  void Put(std::size_t address, int value) {
-    if (!ok_) return;
-    if (value < 0 || value > 255) {
-      ok_ = false;
-      return;
-    }
-    image_[address] = static_cast<std::uint8_t>(value);
-  }
-
-  // The text cut with TrimAtNul, one byte per character, 0x00 after its end.
-  void PutText(std::size_t address, std::size_t width, const std::string& raw) {
-    const std::string text = TrimAtNul(raw);
-    for (std::size_t i = 0; i < width; ++i)
-      Put(address + i, i < text.size() ? static_cast<unsigned char>(text[i]) : 0);
-  }
-
-  bool Ok() const { return ok_; }
-
- private:
-  RadioImage& image_;
-  bool ok_ = true;
-};
-
-// Characters up to the first 0x00 or 0xFF; the stored text carries a NUL
-// after them when it is shorter than the field.
-template <std::size_t N>
-FixedText<N> ReadStoppedText(const RadioImage& image, std::size_t address) {
-  std::string text;
-  for (std::size_t i = 0; i < N; ++i) {
-    const std::uint8_t b = image[address + i];
-    if (b == 0x00 || b == 0xFF) break;
-    text.push_back(static_cast<char>(b));
-  }
-  return FixedText<N>::WithNul(text);
-}
 
 std::int16_t Bit(std::uint8_t byte, int bit) { return static_cast<std::int16_t>((byte >> bit) & 1U); }
 
@@ -60,7 +16,7 @@ std::int16_t Bit(std::uint8_t byte, int bit) { return static_cast<std::int16_t>(
 void SetDefaultOptions(OptionSettings& options) { options = OptionSettings{}; }
 
 bool EncodeOptions(const OptionSettings& o, OptionRegionDtmfValues dtmf, RadioImage& image, Prompt& prompt) {
-  CheckedByteStore store(image);
+  ByteStore store(image);
   store.Put(544, o.Option1702);
   store.Put(545, o.Option1703);
   store.Put(546, o.OptionChannel);
@@ -83,8 +39,9 @@ bool EncodeOptions(const OptionSettings& o, OptionRegionDtmfValues dtmf, RadioIm
   store.Put(564, o.PhaseShift);
   store.Put(565, o.Option1719);
   store.Put(568, o.PowerOnPasswordEnabled);
-  store.PutText(region::kPowerOnMessage, kMessageLength, o.PowerOnMessage.Raw());
-  store.PutText(region::kPowerOnPassword, kPasswordLength, o.PowerOnPassword.Raw());
+  // Texts are cut with TrimAtNul and padded with 0x00.
+  store.PutText(region::kPowerOnMessage, kMessageLength, o.PowerOnMessage.TextView(), 0x00);
+  store.PutText(region::kPowerOnPassword, kPasswordLength, o.PowerOnPassword.TextView(), 0x00);
   if (!store.Ok()) prompt.Tell(kOptionEncodeError, PromptIcon::Critical);
   return store.Ok();
 }
@@ -121,8 +78,8 @@ OptionRegionDtmfValues DecodeOptions(const RadioImage& image, OptionSettings& o)
   o.PhaseShift = at(564);
   o.Option1719 = at(565);
   o.PowerOnPasswordEnabled = at(568);
-  o.PowerOnPassword = ReadStoppedText<kPasswordLength>(image, region::kPowerOnPassword);
-  o.PowerOnMessage = ReadStoppedText<kMessageLength>(image, region::kPowerOnMessage);
+  ReadImageText(image, region::kPowerOnPassword, o.PowerOnPassword);
+  ReadImageText(image, region::kPowerOnMessage, o.PowerOnMessage);
   return dtmf;
 }
 

@@ -15,10 +15,7 @@ std::uint8_t ClampToByte(int v) {
   return static_cast<std::uint8_t>(v);
 }
 
-std::string ByteToHex2(std::uint8_t b) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  return {kDigits[b >> 4], kDigits[b & 0x0F]};
-}
+std::string ByteToHex2(std::uint8_t b) { return {HexDigitChar(b >> 4U), HexDigitChar(b)}; }
 
 std::string TrimAtNul(std::string_view s) { return std::string(TrimAtNulView(s)); }
 

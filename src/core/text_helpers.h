@@ -1,6 +1,8 @@
 #pragma once
 // Small byte, text and drop-down list helpers shared by every codec and dialog.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,13 +18,25 @@ std::uint8_t ClampToByte(int v);
 // Two upper-case hexadecimal digits: 0x0A gives "0A".
 std::string ByteToHex2(std::uint8_t b);
 
-// Trailing spaces removed, then cut before the first NUL.
+// Trailing spaces removed, then cut before the first NUL. TrimAtNulView is
+// the same as a view into `s`, for loops that must not copy.
 std::string TrimAtNul(std::string_view s);
-// The same without a copy: a view into `s`.
 constexpr std::string_view TrimAtNulView(std::string_view s) {
-  const auto last = s.find_last_not_of(' ');
-  s = s.substr(0, last == std::string_view::npos ? 0 : last + 1);
-  return s.substr(0, s.find('\0'));
+  std::size_t end = s.size();
+  while (end > 0 && s[end - 1] == ' ') --end;
+  for (std::size_t i = 0; i < end; ++i)
+    if (s[i] == '\0') return s.substr(0, i);
+  return s.substr(0, end);
+}
+
+// The text up to its first NUL with its trailing spaces removed: how every
+// name decoder reads a field, so that a decoded name encodes back to the same
+// bytes (encoders drop trailing spaces as well).
+constexpr std::string_view CutAtNulAndTrim(std::string_view s) {
+  std::size_t end = 0;
+  while (end < s.size() && s[end] != '\0') ++end;
+  while (end > 0 && s[end - 1] == ' ') --end;
+  return s.substr(0, end);
 }
 
 // "E" <-> "*" and "F" <-> "#" in DTMF digit texts.
@@ -45,14 +59,27 @@ std::int32_t TextToLongOr(std::string_view text, std::int32_t fallback);
 // Rounds to the nearest integer, ties to even.
 double RoundHalfEven(double v);
 
-// Hexadecimal digit value, or nothing. Inline: the codecs call it for every
-// digit of every channel and code.
+// Hexadecimal digit value (either case), or nothing.
+namespace detail {
+// Digit value of every byte; 0xFF where the byte is not a hexadecimal digit.
+inline constexpr auto kHexDigitValues = [] {
+  std::array<std::uint8_t, 256> values{};
+  values.fill(0xFF);
+  for (int c = '0'; c <= '9'; ++c) values[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c - '0');
+  for (int c = 'A'; c <= 'F'; ++c) values[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c - 'A' + 10);
+  for (int c = 'a'; c <= 'f'; ++c) values[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c - 'a' + 10);
+  return values;
+}();
+}  // namespace detail
+
 constexpr std::optional<int> HexDigitValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return std::nullopt;
+  const std::uint8_t v = detail::kHexDigitValues[static_cast<unsigned char>(c)];
+  if (v == 0xFF) return std::nullopt;
+  return v;
 }
+
+// The upper-case hexadecimal character of 0..15.
+constexpr char HexDigitChar(unsigned v) { return "0123456789ABCDEF"[v & 0x0F]; }
 
 using ComboList = std::vector<std::string>;
 

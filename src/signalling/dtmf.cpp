@@ -1,18 +1,19 @@
 #include "signalling/dtmf.h"
 
+#include <array>
 #include <string>
+#include <string_view>
 
+#include "core/byte_store.h"
+#include "core/image_text.h"
 #include "core/prompt.h"
 #include "core/radio_image.h"
 #include "core/text_helpers.h"
 #include "files/byte_stream.h"
-#include "signalling/signal_codec.h"
 
 namespace tolvaro {
 
 namespace {
-
-using signal_codec::CheckedByte;
 
 // Where one code lives: its first data byte and its length byte.
 struct CodePlace {
@@ -33,56 +34,63 @@ bool IsSymbolValue(int v) { return v >= 10 && v <= 15; }
 // per byte; an odd count ends with a "0" nibble. A length beyond the field's
 // width is stored as an empty code.
 template <std::size_t W>
-void PackCode(const FixedText<W>& code, int len, CodePlace place, RadioImage& image) {
+void PackCode(const FixedText<W>& code, int len, CodePlace place, ByteStore& store) {
   const int n = len > static_cast<int>(W) ? 0 : len;
-  image[place.length] = CheckedByte(n);
-  std::string symbols = signal_codec::FitToLength(TrimAtNul(code.Raw()), static_cast<std::size_t>(n), '0');
-  if (symbols.size() % 2 != 0) symbols.push_back('0');
-  signal_codec::PackDigitPairs(image, place.data, symbols);
+  if (!store.Put(place.length, n)) return;
+  DigitText symbols(code.TextView(), static_cast<std::size_t>(n), '0');
+  symbols.PadToEven('0');
+  store.PutHexPairs(place.data, symbols.View());
 }
 
 template <std::size_t W>
 void UnpackCode(const RadioImage& image, CodePlace place, FixedText<W>& code, std::int16_t& len) {
   std::size_t n = image[place.length];
   if (n > W) n = 0;
-  code = FixedText<W>::WithNul(signal_codec::UnpackDigitPairs(image, place.data, n));
+  ReadHexPairs(image, place.data, n, code);
   len = static_cast<std::int16_t>(n);
 }
 
 // The own identity as three digits: a numeric text is completed with "0",
 // anything else becomes "000".
 std::string SelfIdDigits(const FixedText<3>& selfId) {
-  std::string text = TrimAtNul(selfId.Raw());
+  std::string text = selfId.Text();
   if (!IsNumeric(text)) return "000";
   text.resize(3, '0');
   return text;
 }
 
-void WriteDtmfRegion(DtmfSettings& d, RadioImage& image) {
-  image[736] = IsSymbolValue(d.Separator) ? CheckedByte(d.Separator) : 14;
-  image[737] = IsSymbolValue(d.GroupCode) ? CheckedByte(d.GroupCode) : kDtmfGroupCodeOff;
-  image[738] = d.DecodeResponse <= 2 ? CheckedByte(d.DecodeResponse) : 0;
-  image[739] = CheckedByte(d.PreSendDelay);
-  image[740] = d.FirstDigitDelay <= 250 ? CheckedByte(d.FirstDigitDelay) : 0;
-  image[741] = CheckedByte(d.ResetTime);
+// Stops at the first value that cannot be stored; the record keeps what it
+// held from that point on.
+void WriteDtmfRegion(DtmfSettings& d, ByteStore& store) {
+  store.Put(736, IsSymbolValue(d.Separator) ? d.Separator : 14);
+  store.Put(737, IsSymbolValue(d.GroupCode) ? d.GroupCode : kDtmfGroupCodeOff);
+  store.Put(738, d.DecodeResponse <= 2 ? d.DecodeResponse : 0);
+  store.Put(739, d.PreSendDelay);
+  store.Put(740, d.FirstDigitDelay <= 250 ? d.FirstDigitDelay : 0);
+  store.Put(741, d.ResetTime);
+  if (!store.Ok()) return;
 
   const std::string id = SelfIdDigits(d.SelfId);
   d.SelfId = FixedText<3>::From(id);
   for (std::size_t i = 0; i < 3; ++i) {
-    if (id[i] < '0' || id[i] > '9') throw signal_codec::ValueDoesNotFit{};
-    image[kSelfIdBase + i] = static_cast<std::uint8_t>(id[i] - '0');
+    // A numeric text may still hold a sign or a point ("-1", "1.5").
+    if (id[i] < '0' || id[i] > '9') {
+      store.Fail();
+      return;
+    }
+    store.Put(kSelfIdBase + i, id[i] - '0');
   }
 
-  image[749] = CheckedByte(d.SideTone);
-  image[750] = CheckedByte(d.PostSendDelay);
-  image[751] = CheckedByte(d.PauseTime);
+  store.Put(749, d.SideTone);
+  store.Put(750, d.PostSendDelay);
+  store.Put(751, d.PauseTime);
 
-  PackCode(d.BeginCode, d.BeginLen, kBeginPlace, image);
-  PackCode(d.EndCode, d.EndLen, kEndPlace, image);
-  PackCode(d.KillCode, d.KillLen, kKillPlace, image);
-  PackCode(d.StunCode, d.StunLen, kStunPlace, image);
+  PackCode(d.BeginCode, d.BeginLen, kBeginPlace, store);
+  PackCode(d.EndCode, d.EndLen, kEndPlace, store);
+  PackCode(d.KillCode, d.KillLen, kKillPlace, store);
+  PackCode(d.StunCode, d.StunLen, kStunPlace, store);
   for (std::size_t k = 0; k < kDtmfMemoryCount; ++k)
-    PackCode(d.Memory[k].Code, d.Memory[k].Len, MemoryPlace(k), image);
+    PackCode(d.Memory[k].Code, d.Memory[k].Len, MemoryPlace(k), store);
 }
 
 }  // namespace
@@ -90,13 +98,10 @@ void WriteDtmfRegion(DtmfSettings& d, RadioImage& image) {
 void SetDefaultDtmf(DtmfSettings& dtmf) { dtmf = DtmfSettings{}; }
 
 bool SetCommDataByDTMF(DtmfSettings& dtmf, RadioImage& image, Prompt& prompt) {
-  try {
-    WriteDtmfRegion(dtmf, image);
-    return true;
-  } catch (const signal_codec::ValueDoesNotFit&) {
-    prompt.Tell("SetCommDataByDTMFError");
-    return false;
-  }
+  ByteStore store(image);
+  WriteDtmfRegion(dtmf, store);
+  if (!store.Ok()) prompt.Tell("SetCommDataByDTMFError");
+  return store.Ok();
 }
 
 void GetCommDataByDTMF(RadioImage& image, DtmfSettings& d) {
@@ -109,16 +114,16 @@ void GetCommDataByDTMF(RadioImage& image, DtmfSettings& d) {
   d.FirstDigitDelay = image[740];
   d.ResetTime = image[741];
 
-  std::string id;
-  for (std::size_t i = 0; i < 3; ++i) {
+  std::array<char, 3> id{};
+  for (std::size_t i = 0; i < id.size(); ++i) {
     const auto digit = image[kSelfIdBase + i];
     if (digit > 9) {
-      id = "000";
+      id = {'0', '0', '0'};
       break;
     }
-    id.push_back(static_cast<char>('0' + digit));
+    id[i] = static_cast<char>('0' + digit);
   }
-  d.SelfId = FixedText<3>::From(id);
+  d.SelfId = FixedText<3>::From(std::string_view(id.data(), id.size()));
 
   d.SideTone = image[749];
   d.PostSendDelay = image[750];

@@ -1,13 +1,15 @@
 #include "signalling/five_tone.h"
 
 #include <algorithm>
-#include <string>
+#include <string_view>
 
+#include "core/byte_store.h"
+#include "core/image_text.h"
 #include "core/prompt.h"
 #include "core/radio_image.h"
 #include "core/text_helpers.h"
 #include "files/byte_stream.h"
-#include "signalling/signal_codec.h"
+#include "signalling/entry_in_use.h"
 
 namespace tolvaro {
 
@@ -73,8 +75,6 @@ const std::array<ToneStandard, kToneStandardCount> kToneStandards{{
 
 namespace {
 
-using signal_codec::CheckedByte;
-
 constexpr std::size_t kSelfIdBase = 805;
 constexpr std::size_t kBeginSlot = 864;
 constexpr std::size_t kEndSlot = 880;
@@ -85,31 +85,27 @@ constexpr std::size_t kSlotSize = 32;
 
 bool IsToneLength(int v) { return v >= 3 && v <= 10; }
 
-// The digits a code slot receives: the first n of the code, completed with
-// the repeat digit "E".
-std::string CodeDigits(const FixedText<kFiveToneCodeWidth>& code, std::size_t n) {
-  return signal_codec::FitToLength(TrimAtNulView(code.View()), n, 'E');
-}
-
 // Keeps the record in step with what was written: the length the slot
 // received and the digits it holds (the record is touched only when it
 // differs, so an unchanged code keeps its exact bytes).
 template <std::size_t N>
-void StoreWritten(FixedText<N>& code, std::uint8_t& len, const std::string& digits) {
-  if (TrimAtNulView(code.View()) != digits) code = FixedText<N>::WithNul(digits);
+void StoreWritten(FixedText<N>& code, std::string_view codeText, std::uint8_t& len, const DigitText& digits) {
+  if (codeText != digits.View()) code = FixedText<N>::WithNul(digits.View());
   len = static_cast<std::uint8_t>(digits.size());
 }
 
-void WriteCodeSlot(ToneCodeEntry& entry, std::size_t p, int capacity, bool withName, RadioImage& image) {
+void WriteCodeSlot(ToneCodeEntry& entry, std::size_t p, int capacity, bool withName, ByteStore& store) {
   const std::size_t n = std::min<std::size_t>(entry.Len, static_cast<std::size_t>(capacity));
-  image[p + 1] = entry.Standard;
-  image[p + 2] = static_cast<std::uint8_t>(n);
-  image[p + 3] = IsToneLength(entry.ToneLength) ? entry.ToneLength : kFiveToneDefaultToneLength;
-  std::string digits = CodeDigits(entry.Code, n);
-  StoreWritten(entry.Code, entry.Len, digits);
-  if (digits.size() % 2 != 0) digits.push_back('E');
-  signal_codec::PackDigitPairs(image, p + 4, digits);
-  if (withName) signal_codec::WriteEntryName(image, p + 24, entry.Name);
+  store.Put(p + 1, entry.Standard);
+  store.Put(p + 2, static_cast<int>(n));
+  store.Put(p + 3, IsToneLength(entry.ToneLength) ? entry.ToneLength : kFiveToneDefaultToneLength);
+  // The first n digits of the code, completed with the repeat digit "E".
+  const std::string_view code = entry.Code.TextView();
+  DigitText digits(code, n, 'E');
+  StoreWritten(entry.Code, code, entry.Len, digits);
+  digits.PadToEven('E');
+  store.PutHexPairs(p + 4, digits.View());
+  if (withName) PutName(store, p + 24, kFiveToneNameWidth, entry.Name.View());
 }
 
 void ReadCodeSlot(const RadioImage& image, std::size_t p, int capacity, bool withName, ToneCodeEntry& entry) {
@@ -117,19 +113,21 @@ void ReadCodeSlot(const RadioImage& image, std::size_t p, int capacity, bool wit
   const std::size_t n = std::min<std::size_t>(image[p + 2], static_cast<std::size_t>(capacity));
   entry.Len = static_cast<std::uint8_t>(n);
   entry.ToneLength = IsToneLength(image[p + 3]) ? image[p + 3] : kFiveToneDefaultToneLength;
-  entry.Code = FixedText<kFiveToneCodeWidth>::WithNul(signal_codec::UnpackDigitPairs(image, p + 4, n));
-  if (withName) entry.Name = signal_codec::ReadEntryName(image, p + 24);
+  ReadHexPairs(image, p + 4, n, entry.Code);
+  if (withName) ReadImageText(image, p + 24, entry.Name);
 }
 
-void WriteInfoSlot(InfoCodeEntry& info, std::size_t p, RadioImage& image) {
+void WriteInfoSlot(InfoCodeEntry& info, std::size_t p, ByteStore& store) {
   const std::size_t n = std::min<std::size_t>(info.Len, kFiveToneInfoCapacity);
-  image[p] = info.Function;
-  image[p + 1] = info.Response;
-  image[p + 2] = static_cast<std::uint8_t>(n);
-  const std::string digits = signal_codec::FitToLength(TrimAtNulView(info.Code.View()), n, 'E');
-  for (std::size_t k = 0; k < digits.size(); ++k) image[p + 3 + k] = signal_codec::HexDigit(digits[k]);
-  StoreWritten(info.Code, info.Len, digits);
-  signal_codec::WriteEntryName(image, p + 16, info.Name);
+  store.Put(p, info.Function);
+  store.Put(p + 1, info.Response);
+  store.Put(p + 2, static_cast<int>(n));
+  const std::string_view code = info.Code.TextView();
+  const DigitText digits(code, n, 'E');
+  for (std::size_t k = 0; k < digits.size(); ++k) store.PutHexDigit(p + 3 + k, digits.View()[k]);
+  if (!store.Ok()) return;
+  StoreWritten(info.Code, code, info.Len, digits);
+  PutName(store, p + 16, kFiveToneNameWidth, info.Name.View());
 }
 
 std::uint8_t ZeroIfErased(std::uint8_t b) { return b == 0xFF ? 0 : b; }
@@ -139,48 +137,51 @@ void ReadInfoSlot(const RadioImage& image, std::size_t p, InfoCodeEntry& info) {
   info.Response = ZeroIfErased(image[p + 1]);
   const std::size_t n = std::min<std::size_t>(ZeroIfErased(image[p + 2]), kFiveToneInfoCapacity);
   info.Len = static_cast<std::uint8_t>(n);
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string digits;
-  for (std::size_t k = 0; k < n; ++k) {
-    const auto b = image[p + 3 + k];
-    digits.push_back(b <= 15 ? kHex[b] : '0');
-  }
-  info.Code = FixedText<kFiveToneInfoCodeWidth>::WithNul(digits);
-  info.Name = signal_codec::ReadEntryName(image, p + 16);
+  std::array<char, kFiveToneInfoCapacity> digits{};
+  const auto bytes = image.Span(p + 3, n);
+  for (std::size_t k = 0; k < n; ++k) digits[k] = bytes[k] <= 15 ? HexDigitChar(bytes[k]) : '0';
+  info.Code.AssignWithNul(std::string_view(digits.data(), n));
+  ReadImageText(image, p + 16, info.Name);
 }
 
-void WriteFiveToneRegion(FiveToneSettings& f, std::uint8_t decodeTime, RadioImage& image) {
-  image[800] = f.HeaderByte0;
-  image[801] = f.DecodeResponse;
-  image[802] = f.Standard;
-  image[803] = f.IdLen;
-  image[804] = f.ToneLength;
+// Stops at the first value that cannot be stored; the slots after it keep
+// their record values untouched.
+void WriteFiveToneRegion(FiveToneSettings& f, std::uint8_t decodeTime, ByteStore& store) {
+  store.Put(800, f.HeaderByte0);
+  store.Put(801, f.DecodeResponse);
+  store.Put(802, f.Standard);
+  store.Put(803, f.IdLen);
+  store.Put(804, f.ToneLength);
   for (std::size_t i = 0; i < kFiveToneSelfIdDigits; ++i) {
-    std::uint8_t digit = 0;
+    int digit = 0;
     if (i < f.IdLen) {
       const char c = f.SelfId.bytes[i];
-      if (c < '0' || c > '9') throw signal_codec::ValueDoesNotFit{};
-      digit = static_cast<std::uint8_t>(c - '0');
+      if (c < '0' || c > '9') {
+        store.Fail();
+        return;
+      }
+      digit = c - '0';
     }
-    image[kSelfIdBase + i] = digit;
+    store.Put(kSelfIdBase + i, digit);
   }
-  image[811] = f.PreSendDelay;
-  image[812] = f.PostSendDelay;
-  image[813] = f.PauseTime;
-  image[814] = f.ResetTime;
-  image[815] = CheckedByte(f.FirstDigitDelay);
-  image[816] = CheckedByte(f.SideTone);
-  image[817] = CheckedByte(f.Separator);
-  image[818] = CheckedByte(f.PauseCode);
-  image[819] = CheckedByte(f.PauseCodeTime);
-  image[820] = decodeTime;
+  store.Put(811, f.PreSendDelay);
+  store.Put(812, f.PostSendDelay);
+  store.Put(813, f.PauseTime);
+  store.Put(814, f.ResetTime);
+  store.Put(815, f.FirstDigitDelay);
+  store.Put(816, f.SideTone);
+  store.Put(817, f.Separator);
+  store.Put(818, f.PauseCode);
+  store.Put(819, f.PauseCodeTime);
+  store.Put(820, decodeTime);
 
-  WriteCodeSlot(f.BeginCode, kBeginSlot, kFiveTonePttIdCapacity, false, image);
-  WriteCodeSlot(f.EndCode, kEndSlot, kFiveTonePttIdCapacity, false, image);
-  for (std::size_t i = 0; i < kFiveToneInfoCodeCount; ++i) WriteInfoSlot(f.InfoCode[i], kInfoBase + kSlotSize * i, image);
-  for (std::size_t j = 0; j < kFiveToneEntryCount; ++j) {
-    if (f.Entry[j].Free == 0) image.SetBit(kBitmapBase, j, false);
-    WriteCodeSlot(f.Entry[j], kEntriesBase + kSlotSize * j, kFiveToneEntryCapacity, true, image);
+  if (store.Ok()) WriteCodeSlot(f.BeginCode, kBeginSlot, kFiveTonePttIdCapacity, false, store);
+  if (store.Ok()) WriteCodeSlot(f.EndCode, kEndSlot, kFiveTonePttIdCapacity, false, store);
+  for (std::size_t i = 0; i < kFiveToneInfoCodeCount && store.Ok(); ++i)
+    WriteInfoSlot(f.InfoCode[i], kInfoBase + kSlotSize * i, store);
+  for (std::size_t j = 0; j < kFiveToneEntryCount && store.Ok(); ++j) {
+    if (f.Entry[j].Free == 0) store.PutBits(kBitmapBase + j / 8, j % 8, 1, 0);
+    WriteCodeSlot(f.Entry[j], kEntriesBase + kSlotSize * j, kFiveToneEntryCapacity, true, store);
   }
 }
 
@@ -189,13 +190,10 @@ void WriteFiveToneRegion(FiveToneSettings& f, std::uint8_t decodeTime, RadioImag
 void SetDefaultFiveTone(FiveToneSettings& fiveTone) { fiveTone = FiveToneSettings{}; }
 
 bool SetCommDataBy5Tone(FiveToneSettings& fiveTone, std::uint8_t decodeTime, RadioImage& image, Prompt& prompt) {
-  try {
-    WriteFiveToneRegion(fiveTone, decodeTime, image);
-    return true;
-  } catch (const signal_codec::ValueDoesNotFit&) {
-    prompt.Tell("SetCommDataBy5ToneError");
-    return false;
-  }
+  ByteStore store(image);
+  WriteFiveToneRegion(fiveTone, decodeTime, store);
+  if (!store.Ok()) prompt.Tell("SetCommDataBy5ToneError");
+  return store.Ok();
 }
 
 void GetCommDataBy5Tone(const RadioImage& image, FiveToneSettings& f, std::uint8_t& decodeTime) {
@@ -208,16 +206,16 @@ void GetCommDataBy5Tone(const RadioImage& image, FiveToneSettings& f, std::uint8
   // The identity holds at most five digit bytes; a longer length cannot be
   // honoured and reads as no identity; a byte above 9 makes every digit 0.
   if (f.IdLen > kFiveToneSelfIdDigits) f.IdLen = 0;
-  std::string id;
+  std::array<char, kFiveToneSelfIdDigits> id{};
   for (std::size_t i = 0; i < f.IdLen; ++i) {
     const auto digit = image[kSelfIdBase + i];
     if (digit > 9) {
-      id.assign(f.IdLen, '0');
+      id.fill('0');
       break;
     }
-    id.push_back(static_cast<char>('0' + digit));
+    id[i] = static_cast<char>('0' + digit);
   }
-  f.SelfId = FixedText<kFiveToneSelfIdWidth>::WithNul(id);
+  f.SelfId = FixedText<kFiveToneSelfIdWidth>::WithNul(std::string_view(id.data(), f.IdLen));
 
   f.PreSendDelay = image[811];
   f.PostSendDelay = image[812];
@@ -239,13 +237,7 @@ void GetCommDataBy5Tone(const RadioImage& image, FiveToneSettings& f, std::uint8
   }
 }
 
-int ValidFiveToneEntry(const FiveToneSettings& f, int i) {
-  if (i >= 0 && i < static_cast<int>(kFiveToneEntryCount) && f.Entry[static_cast<std::size_t>(i)].Free == 0)
-    return i;
-  for (std::size_t j = 0; j < kFiveToneEntryCount; ++j)
-    if (f.Entry[j].Free == 0) return static_cast<int>(j);
-  return 0;
-}
+int ValidFiveToneEntry(const FiveToneSettings& f, int i) { return EntryInUseOr(f.Entry, i); }
 
 namespace {
 

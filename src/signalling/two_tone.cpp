@@ -1,8 +1,11 @@
 #include "signalling/two_tone.h"
 
+#include "core/byte_store.h"
+#include "core/image_text.h"
+#include "core/prompt.h"
 #include "core/radio_image.h"
 #include "files/byte_stream.h"
-#include "signalling/signal_codec.h"
+#include "signalling/entry_in_use.h"
 
 namespace tolvaro {
 
@@ -12,14 +15,6 @@ constexpr std::size_t kBitmapBase = 896;
 constexpr std::size_t kEntriesBase = 2816;
 constexpr std::size_t kEntrySize = 16;
 
-void PutLowFirst(RadioImage& image, std::size_t at, std::uint16_t v) {
-  image[at] = static_cast<std::uint8_t>(v & 0xFF);
-  image[at + 1] = static_cast<std::uint8_t>(v >> 8);
-}
-void PutHighFirst(RadioImage& image, std::size_t at, std::uint16_t v) {
-  image[at] = static_cast<std::uint8_t>(v >> 8);
-  image[at + 1] = static_cast<std::uint8_t>(v & 0xFF);
-}
 std::uint16_t GetLowFirst(const RadioImage& image, std::size_t at) {
   return static_cast<std::uint16_t>(image[at] | image[at + 1] << 8);
 }
@@ -50,35 +45,39 @@ std::uint16_t ReadLowFirst(ByteReader& in) {
 
 void SetDefaultTwoTone(TwoToneSettings& twoTone) { twoTone = TwoToneSettings{}; }
 
-bool SetCommDataBy2Tone(const TwoToneSettings& t, RadioImage& image, Prompt& /*prompt*/) {
-  PutLowFirst(image, 768, t.FirstTone);
-  PutLowFirst(image, 770, t.SecondTone);
-  PutLowFirst(image, 772, t.FirstToneCount);
-  PutLowFirst(image, 774, t.SecondToneCount);
-  image[776] = t.DecodeResponse;
-  image[777] = t.Timing1;
-  image[778] = t.Timing2;
-  image[779] = t.Timing3;
-  image[780] = t.Timing4;
-  image[781] = t.ResetTime;
-  image[782] = t.SideTone;
-  image[783] = t.Sequence;
-  PutHighFirst(image, 784, t.ToneA);
-  PutHighFirst(image, 786, t.ToneB);
-  PutHighFirst(image, 788, t.ToneC);
-  PutHighFirst(image, 790, t.ToneD);
+bool SetCommDataBy2Tone(const TwoToneSettings& t, RadioImage& image, Prompt& prompt) {
+  ByteStore store(image);
+  store.PutLowFirst(768, t.FirstTone);
+  store.PutLowFirst(770, t.SecondTone);
+  store.PutLowFirst(772, t.FirstToneCount);
+  store.PutLowFirst(774, t.SecondToneCount);
+  store.Put(776, t.DecodeResponse);
+  store.Put(777, t.Timing1);
+  store.Put(778, t.Timing2);
+  store.Put(779, t.Timing3);
+  store.Put(780, t.Timing4);
+  store.Put(781, t.ResetTime);
+  store.Put(782, t.SideTone);
+  store.Put(783, t.Sequence);
+  store.PutHighFirst(784, t.ToneA);
+  store.PutHighFirst(786, t.ToneB);
+  store.PutHighFirst(788, t.ToneC);
+  store.PutHighFirst(790, t.ToneD);
 
   for (std::size_t e = 0; e < kTwoToneEntryCount; ++e) {
     const auto& entry = t.Entry[e];
-    if (entry.Free == 0) image.SetBit(kBitmapBase, e, false);
+    if (entry.Free == 0) store.PutBits(kBitmapBase + e / 8, e % 8, 1, 0);
     const std::size_t p = kEntriesBase + kEntrySize * e;
-    PutLowFirst(image, p, entry.Count1);
-    PutLowFirst(image, p + 2, entry.Count2);
-    PutLowFirst(image, p + 4, entry.Tone1);
-    PutLowFirst(image, p + 6, entry.Tone2);
-    signal_codec::WriteEntryName(image, p + 8, entry.Name);
+    store.PutLowFirst(p, entry.Count1);
+    store.PutLowFirst(p + 2, entry.Count2);
+    store.PutLowFirst(p + 4, entry.Tone1);
+    store.PutLowFirst(p + 6, entry.Tone2);
+    PutName(store, p + 8, kTwoToneNameWidth, entry.Name.View());
   }
-  return true;
+  // Every field fits its bytes by its type, so this holds unless a field
+  // is ever widened without its image place.
+  if (!store.Ok()) prompt.Tell("SetCommDataBy2ToneError");
+  return store.Ok();
 }
 
 void GetCommDataBy2Tone(const RadioImage& image, TwoToneSettings& t) {
@@ -107,17 +106,11 @@ void GetCommDataBy2Tone(const RadioImage& image, TwoToneSettings& t) {
     entry.Count2 = GetLowFirst(image, p + 2);
     entry.Tone1 = GetLowFirst(image, p + 4);
     entry.Tone2 = GetLowFirst(image, p + 6);
-    entry.Name = signal_codec::ReadEntryName(image, p + 8);
+    ReadImageText(image, p + 8, entry.Name);
   }
 }
 
-int ValidTwoToneEntry(const TwoToneSettings& t, int i) {
-  if (i >= 0 && i < static_cast<int>(kTwoToneEntryCount) && t.Entry[static_cast<std::size_t>(i)].Free == 0)
-    return i;
-  for (std::size_t e = 0; e < kTwoToneEntryCount; ++e)
-    if (t.Entry[e].Free == 0) return static_cast<int>(e);
-  return 0;
-}
+int ValidTwoToneEntry(const TwoToneSettings& t, int i) { return EntryInUseOr(t.Entry, i); }
 
 void Serialize(ByteWriter& out, const TwoToneSettings& t) {
   WriteHighFirst(out, t.FirstTone);

@@ -104,8 +104,8 @@ void SetDefaultTwoTone(TwoToneSettings& twoTone);
 
 // Writes the 2-Tone region (the entry bitmap must have been cleared to 0xFF
 // before, as ClearRadioImage does). Every field fits its image bytes by type,
-// so this encoder has nothing to refuse; it keeps the encoder signature so that
-// the whole-image encode treats every group alike.
+// so this encoder has nothing to refuse today; its values still go through
+// the checked store, and a failure would show "SetCommDataBy2ToneError".
 bool SetCommDataBy2Tone(const TwoToneSettings& twoTone, RadioImage& image, Prompt& prompt);
 
 // Reads the 2-Tone region; a sequence above 14 reads as 0.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tolvaro {
@@ -108,6 +109,30 @@ TEST(CommBookSort, IsAlwaysAPermutation) {
   }
 }
 
+// The sort moves positions rather than entries and skips books already in
+// order; the result must be what exchanging whole entries gives, equal keys
+// included (saved files depend on that order).
+TEST(CommBookSort, SameOrderAsExchangingWholeEntries) {
+  std::mt19937 rng(7);
+  const std::vector<std::string> ids = {"", "1", "12", "12", "300", "25", "1000", "7", "1.5", "99999"};
+  std::uniform_int_distribution<std::size_t> pick(0, ids.size() - 1);
+  for (int round = 0; round < 100; ++round) {
+    CommBook book;
+    for (std::size_t n = 0; n < kCommBookEntryCount; ++n) book[n] = Entry(ids[pick(rng)], std::to_string(n));
+    if (round % 10 == 0) SortCommBook(book);  // some rounds start in order
+
+    CommBook expected = book;
+    auto& e = expected.entries;
+    for (std::size_t i = 0; i + 1 < e.size(); ++i)
+      for (std::size_t j = i + 1; j < e.size(); ++j)
+        if (CallIdSortKey(e[j].CallId) < CallIdSortKey(e[i].CallId)) std::swap(e[i], e[j]);
+    for (std::size_t n = 0; n < e.size(); ++n) e[n].Index = static_cast<std::int16_t>(n);
+
+    SortCommBook(book);
+    ASSERT_EQ(book, expected) << round;
+  }
+}
+
 TEST(CommBookCodec, DefaultBookEncodesAsZeros) {
   CommBook book;
   book[3] = Entry("5", "X");
@@ -181,6 +206,38 @@ TEST(CommBookCodec, DecodeStopsAtNonDigitsAnd0xFf) {
   book[0] = Entry("1", "A");
   DecodeCommBook(cleared, book);
   EXPECT_EQ(book, CommBook{});
+}
+
+// A name's trailing spaces are not kept: the encoder drops them, so read,
+// write and read again gives the same entry byte for byte.
+TEST(CommBookCodec, NamesReadWriteAndReadAgainUnchanged) {
+  struct Case {
+    std::string nameBytes;  // 8 bytes of the slot
+    std::string nameRaw;
+  };
+  const Case cases[] = {
+      {std::string("ABCDEF \0", 8), std::string("ABCDEF\0", 7)},
+      {std::string("ABCDEF  ", 8), std::string("ABCDEF\0", 7)},
+      {std::string("AB \0\0\0\0\0", 8), std::string("AB\0    ", 7)},
+      {std::string("A B  \xFF" "CD", 8), std::string("A B\0   ", 7)},
+      {std::string("ABCDEF H", 8), std::string("ABCDEF\0", 7)},  // the field holds seven characters
+      {std::string("   \0\0\0\0\0", 8), std::string("\0      ", 7)},
+  };
+  for (const auto& c : cases) {
+    RadioImage image;
+    Put(image, 6528, "42");
+    Put(image, 7168, c.nameBytes);
+    CommBook first;
+    DecodeCommBook(image, first);
+    EXPECT_EQ(first[0].Name.Raw(), c.nameRaw) << c.nameBytes;
+
+    RadioImage written;
+    CommBook copy = first;
+    EncodeCommBook(copy, written);
+    CommBook second;
+    DecodeCommBook(written, second);
+    EXPECT_EQ(second, first) << c.nameBytes;
+  }
 }
 
 TEST(CommBookFile, FourteenBytesPerEntry) {

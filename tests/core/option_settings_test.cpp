@@ -191,6 +191,41 @@ TEST(OptionCodec, DecodesBitsRepairsAndTexts) {
   EXPECT_EQ(o.PowerOnPassword.Raw(), "654321");
 }
 
+// A text that fills its field with trailing spaces, or has spaces before its
+// 0x00, reads without them: the encoder drops trailing spaces, so read, write
+// and read again must give the same record bytes.
+TEST(OptionCodec, TextsReadWriteAndReadAgainUnchanged) {
+  struct Case {
+    std::string messageBytes;   // 7 image bytes
+    std::string passwordBytes;  // 6 image bytes
+    std::string messageRaw;
+    std::string passwordRaw;
+  };
+  const Case cases[] = {
+      {"HELLO  ", "12345 ", std::string("HELLO\0 ", 7), std::string("12345\0", 6)},
+      {std::string("AB \0\0\0\0", 7), std::string("1 \xFF" "999", 6), std::string("AB\0    ", 7),
+       std::string("1\0    ", 6)},
+      {std::string("  \0XYZW", 7), "      ", std::string("\0      ", 7), std::string("\0     ", 6)},
+      {" A B C ", "9 8 7 ", std::string(" A B C\0", 7), std::string("9 8 7\0", 6)},
+  };
+  for (const auto& c : cases) {
+    RadioImage image;
+    Put(image, 992, c.messageBytes);
+    Put(image, 528, c.passwordBytes);
+    OptionSettings first;
+    const auto dtmf = DecodeOptions(image, first);
+    EXPECT_EQ(first.PowerOnMessage.Raw(), c.messageRaw);
+    EXPECT_EQ(first.PowerOnPassword.Raw(), c.passwordRaw);
+
+    RadioImage written;
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(EncodeOptions(first, dtmf, written, prompt));
+    OptionSettings second;
+    DecodeOptions(written, second);
+    EXPECT_EQ(second, first) << c.messageBytes;
+  }
+}
+
 TEST(OptionCodec, DefaultsAndRoundTripOfTheDefaults) {
   OptionSettings o = SampleOptions();
   SetDefaultOptions(o);

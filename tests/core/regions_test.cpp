@@ -193,6 +193,7 @@ TEST(Regions, RandomImagesDecodeEncodeAndDecodeToTheSameRecords) {
     ASSERT_EQ(second->config.Scan, first->config.Scan) << round;
     ASSERT_EQ(second->config.Alert, first->config.Alert) << round;
     ASSERT_EQ(VisibleBook(second->config.Book), VisibleBook(first->config.Book)) << round;
+    ASSERT_EQ(second->config.Book, first->config.Book) << round;  // byte for byte
     ASSERT_EQ(second->channels, first->channels) << round;
   }
 }
