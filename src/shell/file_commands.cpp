@@ -15,7 +15,14 @@ PromptAnswer FileCommands::AskSaveChanged() {
 }
 
 bool FileCommands::New() {
-  if (data_.IsModified(state_) && AskSaveChanged() == PromptAnswer::Yes) Save();
+  // Changed data is offered for saving. Cancel, or a save that did not
+  // happen, stops here: Initial setup asks nothing more, so going on would
+  // discard the changes the user just chose to keep.
+  if (data_.IsModified(state_)) {
+    const auto answer = AskSaveChanged();
+    if (answer == PromptAnswer::Cancel) return false;
+    if (answer == PromptAnswer::Yes && !Save()) return false;
+  }
   if (!shell_.initialSetupRunning) {
     const auto answer = prompt_.Show({MessageText(Msg::AllDataCleared, shell_.language.Index()),
                                       PromptButtons::OkCancel, PromptIcon::Warning, std::string()});
@@ -38,7 +45,7 @@ bool FileCommands::Open() {
     const auto answer = prompt_.Show({MessageText(Msg::FileModified, shell_.language.Index()),
                                       PromptButtons::YesNoCancel, PromptIcon::Warning, std::string()});
     if (answer == PromptAnswer::Cancel) return false;
-    if (answer == PromptAnswer::Yes) Save();
+    if (answer == PromptAnswer::Yes && !Save()) return false;
   }
   const auto path = chooser_.OpenFile(DataFileFilter(), std::string());
   if (!path) return false;

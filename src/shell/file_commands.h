@@ -44,7 +44,9 @@ class FileCommands {
       : state_(state), shell_(shell), data_(data), prompt_(prompt), chooser_(chooser) {}
 
   // Each returns true when the data in memory was replaced or written, so the
-  // window knows to redraw.
+  // window knows to redraw. New, Initial setup and Open offer to save changed
+  // data first; Cancel, or a save that fails or is cancelled, ends the command
+  // with the data kept.
   bool New();
   bool InitialSetup();
   bool Open();

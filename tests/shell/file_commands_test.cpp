@@ -85,6 +85,22 @@ TEST_F(FileCommandsTest, NewOnChangedDataOffersSaveFirst) {
   EXPECT_EQ(data.calls, (std::vector<std::string>{"save /tmp/a.dat", "new"}));
 }
 
+TEST_F(FileCommandsTest, CancelOrFailedSaveKeepsChangedData) {
+  data.modified = true;
+  state.file = {"/tmp/a.dat", "", false};
+  prompt.Answer(PromptAnswer::Cancel);
+  EXPECT_FALSE(files.InitialSetup());
+  data.saveSucceeds = false;
+  prompt.Answer(PromptAnswer::Yes);
+  prompt.Answer(PromptAnswer::Ok);  // overwrite, then the save fails
+  EXPECT_FALSE(files.New());
+  prompt.Answer(PromptAnswer::Yes);
+  prompt.Answer(PromptAnswer::Ok);
+  EXPECT_FALSE(files.Open());
+  EXPECT_EQ(data.calls, (std::vector<std::string>{"save /tmp/a.dat", "save /tmp/a.dat"}));
+  EXPECT_EQ(chooser.asked.size(), 0u);
+}
+
 TEST_F(FileCommandsTest, InitialSetupOnUnchangedDataAsksNothing) {
   EXPECT_TRUE(files.InitialSetup());
   EXPECT_TRUE(prompt.Messages().empty());
