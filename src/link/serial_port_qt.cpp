@@ -67,6 +67,22 @@ void QtSerialPort::ClearBuffers() {
   waiting_.Clear();
 }
 
+void QtSerialPort::SetReceiveThreshold(std::size_t bytes) {
+  waiting_.SetThreshold(bytes);
+#ifdef __linux__
+  // Let the terminal driver hold back the wake-up until the whole reply is
+  // there (VMIN with VTIME 0 makes poll wait for that many bytes), instead of
+  // waking the program for the echo alone. Reads stay non-blocking.
+  if (!port_.isOpen()) return;
+  const int fd = static_cast<int>(port_.handle());
+  termios tio{};
+  if (tcgetattr(fd, &tio) != 0) return;
+  tio.c_cc[VMIN] = static_cast<cc_t>(bytes == 0 ? 1 : bytes > 255 ? 255 : bytes);
+  tio.c_cc[VTIME] = 0;
+  tcsetattr(fd, TCSANOW, &tio);
+#endif
+}
+
 void QtSerialPort::Write(std::span<const std::uint8_t> bytes) {
   if (!port_.isOpen()) return;
   port_.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));

@@ -23,7 +23,7 @@ class QtSerialPort : public SerialPort {
   void Close() override;
   bool IsOpen() const override { return port_.isOpen(); }
   void ClearBuffers() override;
-  void SetReceiveThreshold(std::size_t bytes) override { waiting_.SetThreshold(bytes); }
+  void SetReceiveThreshold(std::size_t bytes) override;
   void Write(std::span<const std::uint8_t> bytes) override;
 
   // The system's text for the last failure to open, for diagnostics.

@@ -91,7 +91,8 @@ int main(int argc, char** argv) {
       QTimer::singleShot(0, window.get(), [&] {
         std::printf("main window shown after %.1f ms\n", startup.nsecsElapsed() / 1e6);
         if (!screenshot.isEmpty()) window->grab().save(screenshot);
-        QApplication::quit();
+        // Closing the window runs its whole close sequence (settings saved).
+        window->close();
       });
     }
   };

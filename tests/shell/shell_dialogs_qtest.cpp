@@ -1,0 +1,78 @@
+// The smaller windows of the shell on an offscreen display: the splash
+// window, the port list with the virtual radio, the password entry and the
+// embedded-information viewer.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+#include "shell/embedded_info_dialog.h"
+#include "shell/password_dialog.h"
+#include "shell/port_dialog.h"
+#include "shell/splash_window.h"
+
+using namespace tolvaro;
+
+class ShellDialogsTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void splashOpensTheMainWindowOnClickOrTimer() {
+    int opened = 0;
+    SplashWindow clicked(std::string(TOLVARO_TEST_DATA_DIR) + "/StartE.jpg", [&] { ++opened; }, 60000);
+    QVERIFY(clicked.ShowsPicture());
+    clicked.show();
+    QTest::mouseClick(&clicked, Qt::LeftButton);
+    QCOMPARE(opened, 1);
+    QTest::mouseClick(&clicked, Qt::LeftButton);  // only once
+    QCOMPARE(opened, 1);
+
+    SplashWindow plain("/nonexistent/StartC.jpg", [&] { ++opened; }, 50);
+    QVERIFY(!plain.ShowsPicture());
+    plain.show();
+    QTRY_COMPARE(opened, 2);
+  }
+
+  void portListOffersTheVirtualRadio() {
+    const auto en = Language::Load(TOLVARO_TEST_DATA_DIR, LanguageIndex::English);
+    PortDialog dialog(std::string(kVirtualRadioPort), en);
+    dialog.Refresh({"ttyUSB0", "ttyS0"});
+    QCOMPARE(dialog.List()->count(), 3);
+    QCOMPARE(dialog.List()->item(2)->text(), QString::fromStdString(en.Text(1403)));
+    QCOMPARE(dialog.List()->currentRow(), 2);  // the virtual radio stays chosen across refreshes
+    QCOMPARE(dialog.Chosen(), std::string(kVirtualRadioPort));
+    dialog.List()->setCurrentRow(0);
+    QCOMPARE(dialog.Chosen(), std::string("ttyUSB0"));
+    dialog.Refresh({"ttyS0"});  // unplugged: the first item is chosen
+    QCOMPARE(dialog.List()->currentRow(), 0);
+    QCOMPARE(dialog.Chosen(), std::string("ttyS0"));
+  }
+
+  void passwordKeepsLeadingSpacesDropsTrailing() {
+    const auto en = Language::Load(TOLVARO_TEST_DATA_DIR, LanguageIndex::English);
+    PasswordDialog dialog("12", en);
+    QCOMPARE(dialog.Field()->text(), QString("12"));
+    dialog.Field()->setText(" aB ");
+    QCOMPARE(dialog.Password(), std::string(" aB"));
+    QCOMPARE(dialog.Field()->maxLength(), 4);
+  }
+
+  void embeddedInfoShowsTheIdentity() {
+    IdentityRecord id;
+    id.BandCode = 0x23;
+    id.SerialNumber = FixedText<16>::WithNul("SN-0042");
+    EmbeddedInfoDialog dialog(BuildEmbeddedInfoForm(id, "KELVO VZ-47 (UHF)", LanguageIndex::Chinese));
+    QCOMPARE(dialog.windowTitle(), QString::fromUtf8("嵌入信息"));
+    auto* band = dialog.findChild<QComboBox*>("Combo1_1");
+    QVERIFY(band);
+    QCOMPARE(band->currentIndex(), 19);
+    QCOMPARE(band->currentText(), QString("Rx(300 - 399.9950 MHz) Tx(300 - 399.9950 MHz)"));
+    auto* serial = dialog.findChild<QLineEdit*>("Text1_1");
+    QVERIFY(serial && serial->isReadOnly());
+    QCOMPARE(serial->text(), QString("SN-0042"));
+  }
+};
+
+QTEST_MAIN(ShellDialogsTest)
+#include "shell_dialogs_qtest.moc"
