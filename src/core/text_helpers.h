@@ -29,16 +29,6 @@ constexpr std::string_view TrimAtNulView(std::string_view s) {
   return s.substr(0, end);
 }
 
-// The text up to its first NUL with its trailing spaces removed: how every
-// name decoder reads a field, so that a decoded name encodes back to the same
-// bytes (encoders drop trailing spaces as well).
-constexpr std::string_view CutAtNulAndTrim(std::string_view s) {
-  std::size_t end = 0;
-  while (end < s.size() && s[end] != '\0') ++end;
-  while (end > 0 && s[end - 1] == ' ') --end;
-  return s.substr(0, end);
-}
-
 // "E" <-> "*" and "F" <-> "#" in DTMF digit texts.
 std::string DtmfDigitsToDisplay(std::string_view s);
 std::string DisplayToDtmfDigits(std::string_view s);
