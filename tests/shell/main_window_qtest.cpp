@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -208,6 +209,28 @@ class MainWindowTest : public QObject {
     QCOMPARE(h.prompt.Texts().front(), h.shell.language.Msg(9001));
     h.prompt.Answer(PromptAnswer::No);
     QVERIFY(h.w().close());
+  }
+
+  void geometryIsKeptInTwipsAcrossRuns() {
+    {
+      Harness h;
+      h.w().resize(900, 600);
+      h.w().show();
+      QVERIFY(QTest::qWaitForWindowExposed(&h.w()));
+      QVERIFY(h.w().close());
+    }
+    QSettings settings(QStringLiteral("Tolvaro"), QStringLiteral("Tolvaro"));
+    settings.beginGroup(QStringLiteral("Settings"));
+    QCOMPARE(settings.value(QStringLiteral("MainWidth")).toInt(), 900 * 15);
+    QCOMPARE(settings.value(QStringLiteral("MainHeight")).toInt(), 600 * 15);
+    {
+      Harness h;
+      QCOMPARE(h.w().size(), QSize(900, 600));
+      h.w().showMinimized();
+      h.w().resize(500, 400);
+      QVERIFY(h.w().close());  // minimised: the stored geometry stays
+    }
+    QCOMPARE(settings.value(QStringLiteral("MainWidth")).toInt(), 900 * 15);
   }
 
   void modelDialogSwitchesBand() {
