@@ -36,8 +36,9 @@ std::string DcsDisplayText(int value, bool inverted) {
 }
 
 int GridBandwidthIndex(int stored) {
-  if (stored == 3) return 1;
-  return stored >= 0 && stored < static_cast<int>(kBandwidthTexts.size()) ? stored : 0;
+  // Codes beyond the three known bandwidths show as 20K.
+  if (stored > 2) return 1;
+  return stored >= 0 ? stored : 0;
 }
 
 std::string OptionalSignalGridText(int type, int dtmfCode, int twoToneCode, int fiveToneCode,

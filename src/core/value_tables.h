@@ -45,8 +45,8 @@ inline constexpr std::array<std::string_view, 10> kStepTexts = {
 // editor's texts.
 inline constexpr std::array<std::string_view, 3> kBandwidthTexts = {"25K", "20K", "12.5K"};
 inline constexpr std::array<std::string_view, 3> kBandwidthEditorTexts = {"25KHz", "20KHz", "12.5KHz"};
-// The index the grid shows for a stored bandwidth: the unused code 3 shows and
-// is stored back as 20K (1).
+// The index the grid shows for a stored bandwidth: the unused code 3 (and any
+// other code above 2) shows and is stored back as 20K (1).
 int GridBandwidthIndex(int stored);
 
 // Transmit power, index 0..2: language keys of the texts.

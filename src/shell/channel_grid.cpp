@@ -73,8 +73,7 @@ std::vector<std::string> ChannelCellTexts(const ChannelRecord& r, const GridCont
   cells[1] = TxFreqText(r, cells[0], c.prompt);
   cells[2] = TrimAtNul(r.Name.Raw());
   cells[3] = r.StepIndex >= 0 && r.StepIndex < static_cast<int>(c.steps.size()) ? c.steps[r.StepIndex] : "";
-  // Any bandwidth code beyond the three known ones shows as 20K.
-  cells[4] = r.Bandwidth >= 0 && r.Bandwidth <= 2 ? std::string(kBandwidthTexts[r.Bandwidth]) : "20K";
+  cells[4] = std::string(kBandwidthTexts[static_cast<std::size_t>(GridBandwidthIndex(r.Bandwidth))]);
   cells[5] = c.language.Text(1202 + (r.AuxMode == 1 ? 1 : 0));
   cells[6] = c.language.Text(AtOrFirst(kTxPowerKeys, r.TxPower));
   cells[7] = ToneText(r.TxToneMode, r.TxCtcssIndex, r.TxDcsCode, r.TxDcsInverted, c.language);

@@ -42,6 +42,8 @@ TEST(ValueTables, GridTexts) {
   EXPECT_EQ(GridBandwidthIndex(0), 0);
   EXPECT_EQ(GridBandwidthIndex(2), 2);
   EXPECT_EQ(GridBandwidthIndex(3), 1);  // the unused code shows as 20K
+  EXPECT_EQ(GridBandwidthIndex(7), 1);
+  EXPECT_EQ(GridBandwidthIndex(-1), 0);
   EXPECT_EQ(kBandwidthTexts[static_cast<std::size_t>(GridBandwidthIndex(3))], "20K");
 
   EXPECT_EQ(OptionalSignalGridText(0, 0, 0, 0, "None"), "None");
