@@ -41,57 +41,56 @@ void LinkEngine::TellError(std::string_view text, PromptIcon icon) { context_.pr
 
 // ---------------------------------------------------------------- entry points
 
-bool LinkEngine::StartRead() {
+bool LinkEngine::BeginExchange(CommMode mode, std::optional<Msg> confirmation) {
   if (Busy()) return false;
   restartedOnResponder_ = false;
-  context_.host.OfferToSaveChanges();
-  commMode_ = CommMode::Read;
+  commMode_ = mode;
   if (!OpenCommPort()) {
     commMode_ = CommMode::Idle;
     return false;
   }
-  const auto answer = context_.prompt.Show(
-      {Message(Msg::ReadConfirm), PromptButtons::OkCancel, PromptIcon::Question, {}});
-  if (answer != PromptAnswer::Ok && answer != PromptAnswer::Yes) {
-    context_.port.Close();
-    commMode_ = CommMode::Idle;
-    return false;
+  if (confirmation) {
+    const auto answer =
+        context_.prompt.Show({Message(*confirmation), PromptButtons::OkCancel, PromptIcon::Question, {}});
+    if (answer != PromptAnswer::Ok && answer != PromptAnswer::Yes) {
+      AbandonExchange();
+      return false;
+    }
   }
   ClearRadioImage(context_.app.image);
-  progressCaption_ = Message(Msg::OperationTitleRead);
+  return true;
+}
+
+void LinkEngine::AbandonExchange() {
+  context_.port.Close();
+  commMode_ = CommMode::Idle;
+}
+
+void LinkEngine::ShowExchangeProgress(Msg title) {
+  progressCaption_ = Message(title);
   context_.host.ShowProgress(progressCaption_);
   context_.host.SetProgressValue(0);
+}
+
+bool LinkEngine::StartRead() {
+  if (Busy()) return false;
+  context_.host.OfferToSaveChanges();
+  if (!BeginExchange(CommMode::Read, Msg::ReadConfirm)) return false;
+  ShowExchangeProgress(Msg::OperationTitleRead);
   SendProgramCommand();
   return true;
 }
 
 bool LinkEngine::StartWrite() {
-  if (Busy()) return false;
-  restartedOnResponder_ = false;
-  commMode_ = CommMode::Write;
-  if (!OpenCommPort()) {
-    commMode_ = CommMode::Idle;
-    return false;
-  }
-  const auto answer = context_.prompt.Show(
-      {Message(Msg::WriteConfirm), PromptButtons::OkCancel, PromptIcon::Question, {}});
-  if (answer != PromptAnswer::Ok && answer != PromptAnswer::Yes) {
-    context_.port.Close();
-    commMode_ = CommMode::Idle;
-    return false;
-  }
-  ClearRadioImage(context_.app.image);
+  if (!BeginExchange(CommMode::Write, Msg::WriteConfirm)) return false;
   context_.app.encodeOk = true;
   if (!context_.host.EncodeForWrite() || !context_.app.encodeOk) {
     // Nothing has been sent: the radio keeps what it had.
     context_.app.encodeOk = false;
-    context_.port.Close();
-    commMode_ = CommMode::Idle;
+    AbandonExchange();
     return false;
   }
-  progressCaption_ = Message(Msg::OperationTitleWrite);
-  context_.host.ShowProgress(progressCaption_);
-  context_.host.SetProgressValue(0);
+  ShowExchangeProgress(Msg::OperationTitleWrite);
   if (context_.app.testModeEnabled)
     SendFactoryCommand();
   else
@@ -100,14 +99,7 @@ bool LinkEngine::StartWrite() {
 }
 
 bool LinkEngine::StartEmbeddedInfoRead() {
-  if (Busy()) return false;
-  restartedOnResponder_ = false;
-  commMode_ = CommMode::EmbeddedInfo;
-  if (!OpenCommPort()) {
-    commMode_ = CommMode::Idle;
-    return false;
-  }
-  ClearRadioImage(context_.app.image);
+  if (!BeginExchange(CommMode::EmbeddedInfo, std::nullopt)) return false;
   progressCaption_.clear();
   SendProgramCommand();
   return true;

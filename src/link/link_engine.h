@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -101,6 +102,11 @@ class LinkEngine {
   // Command kinds, so that a reply is accepted only for the command it answers.
   enum class Sent { Nothing, WakeUp, Identity, ReadRequest, DataFrame, End };
 
+  // Opens the port for `mode`, asks the confirmation when one is given and
+  // clears the image; false (and idle again) when any of that fails.
+  bool BeginExchange(CommMode mode, std::optional<Msg> confirmation);
+  void AbandonExchange();
+  void ShowExchangeProgress(Msg title);
   bool OpenCommPort();
   bool OpenWithCurrentSettings();
   void SetRange();
