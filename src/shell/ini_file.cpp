@@ -96,6 +96,15 @@ std::optional<std::string> IniFile::Get(std::string_view section, std::string_vi
   return std::nullopt;
 }
 
+std::vector<std::string> IniFile::Keys(std::string_view section) const {
+  std::vector<std::string> keys;
+  if (const auto range = FindSection(section)) {
+    for (auto i = range->first; i < range->second; ++i)
+      if (const auto kv = KeyValue(lines_[i].text)) keys.emplace_back(kv->first);
+  }
+  return keys;
+}
+
 std::string IniFile::GetOr(std::string_view section, std::string_view key, std::string_view fallback) const {
   auto v = Get(section, key);
   return v ? *v : std::string(fallback);

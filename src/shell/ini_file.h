@@ -21,6 +21,8 @@ class IniFile {
   std::optional<std::string> Get(std::string_view section, std::string_view key) const;
   std::string GetOr(std::string_view section, std::string_view key, std::string_view fallback) const;
   void Set(std::string_view section, std::string_view key, std::string_view value);
+  // The keys of a section in file order (empty when the section is missing).
+  std::vector<std::string> Keys(std::string_view section) const;
 
   std::string Text() const;
   bool Save(const std::string& path) const;

@@ -11,6 +11,8 @@ TEST(IniFile, LookupIsCaseInsensitiveAndTrimmed) {
   EXPECT_EQ(ini.Get("other", "X"), "1");
   EXPECT_FALSE(ini.Get("language", "x"));
   EXPECT_FALSE(ini.Get("missing", "x"));
+  EXPECT_EQ(ini.Keys("language"), (std::vector<std::string>{"comPort"}));
+  EXPECT_TRUE(ini.Keys("missing").empty());
 }
 
 TEST(IniFile, SettingOneKeyKeepsTheRestByteForByte) {

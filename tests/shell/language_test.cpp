@@ -1,5 +1,7 @@
 #include "shell/language.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "shell/messages.h"
@@ -27,6 +29,23 @@ TEST(Language, ShippedFilesHaveTheSameKeysInBothLanguages) {
   }
   EXPECT_EQ(en.Text(424242), "");
   EXPECT_FALSE(en.Msg(9001).empty());
+
+  // Every key of every section exists in both files and has a text.
+  const std::string folder = std::string(TOLVARO_TEST_DATA_DIR) + "/language/";
+  const auto enFile = IniFile::Load(folder + "english.ini");
+  const auto zhFile = IniFile::Load(folder + "chinese.ini");
+  ASSERT_TRUE(enFile && zhFile);
+  for (const char* section : {"OTHER", "OPTION", "MSG"}) {
+    auto enKeys = enFile->Keys(section);
+    auto zhKeys = zhFile->Keys(section);
+    std::sort(enKeys.begin(), enKeys.end());
+    std::sort(zhKeys.begin(), zhKeys.end());
+    EXPECT_EQ(enKeys, zhKeys) << section;
+    for (const auto& key : enKeys) {
+      EXPECT_FALSE(enFile->GetOr(section, key, "").empty()) << section << " " << key;
+      EXPECT_FALSE(zhFile->GetOr(section, key, "").empty()) << section << " " << key;
+    }
+  }
 }
 
 TEST(Language, MissingFileGivesEmptyTexts) {
