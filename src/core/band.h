@@ -50,8 +50,10 @@ struct BandState {
   BandLimits Limits;
   std::int16_t RadioBandCode = 0;
   std::string RadioBandText;
-  std::string ModelDisplayName = ModelName(kDefaultModelCode, kDefaultBandCode);
 
+  // The name shown in the window title and the information viewer; always
+  // follows the model code and the band, so it is derived, never stored.
+  std::string ModelDisplayName() const { return ModelName(ModelCodeText, DataBandCode); }
   // DataBandCode := code, DataBandText := BandText(code), limits parsed.
   void SetDataBand(std::int16_t code);
   // Makes the radio's band the configuration's band.

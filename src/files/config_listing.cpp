@@ -211,7 +211,7 @@ void ListBook(Listing& l, const CommBook& book) {
 
 std::string ConfigurationListing(const AppState& state) {
   Listing l;
-  l.Raw() << "Model: " << state.band.ModelDisplayName << "\n"
+  l.Raw() << "Model: " << state.band.ModelDisplayName() << "\n"
           << "Band:  " << state.band.DataBandCode << " " << state.band.DataBandText << "\n";
   ListChannels(l, state);
   ListOptions(l, state.config.Options);

@@ -41,7 +41,7 @@ std::unique_ptr<RadioLink> ConnectRadioLink(MainWindow& window, AppState& state,
   hooks.featuresChanged = [&window] { window.LoadShowTree(); };
   hooks.readCompleted = [&window] { window.ShowListByData(); };
   hooks.showEmbeddedInfo = [&window, &state, &shell] {
-    EmbeddedInfoDialog dialog(BuildEmbeddedInfoForm(state.identity, state.band.ModelDisplayName, shell.language.Index()),
+    EmbeddedInfoDialog dialog(BuildEmbeddedInfoForm(state.identity, state.band.ModelDisplayName(), shell.language.Index()),
                               &window);
     dialog.exec();
   };

@@ -103,7 +103,7 @@ const std::vector<ToolButton>& MainToolButtons() {
 }
 
 std::string WindowTitle(const AppState& state, const Language& language) {
-  return std::string(kProgramTitle) + "[" + ModelName(state.band.ModelCodeText, state.band.DataBandCode) + ":" +
+  return std::string(kProgramTitle) + "[" + state.band.ModelDisplayName() + ":" +
          state.band.DataBandText + "][" + language.Text(2012) + ":" + state.file.DataFileName + "]";
 }
 

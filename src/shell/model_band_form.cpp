@@ -76,7 +76,6 @@ void ModelBandForm::ApplyBand(AppState& state) const {
   state.band.DataBandText = ChosenText();
   ParseBandLimits(state.band.DataBandText, state.band.Limits);
   state.config.DataBandCode = state.band.DataBandCode;
-  state.band.ModelDisplayName = ModelName(state.band.ModelCodeText, state.band.DataBandCode);
 }
 
 }  // namespace tolvaro

@@ -48,6 +48,10 @@ TEST(Band, AdoptRadioBand) {
   EXPECT_EQ(band.DataBandCode, 3);
   EXPECT_EQ(band.Limits.RxLow, 136);
   EXPECT_EQ(band.Limits.TxHigh, 173.9975);
+  // The displayed model name follows the adopted band.
+  EXPECT_EQ(band.ModelDisplayName(), "KELVO VZ-31 (VHF)");
+  band.SetDataBand(50);
+  EXPECT_EQ(band.ModelDisplayName(), "KELVO VZ-47 (UHF)");
   EXPECT_EQ(RasterStep(3), 250);
   EXPECT_EQ(RasterStep(49), 500);
   EXPECT_EQ(RasterStep(1), 500);
