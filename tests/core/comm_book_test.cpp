@@ -1,4 +1,5 @@
 #include "core/comm_book.h"
+#include "support/image_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -11,15 +12,8 @@
 namespace tolvaro {
 namespace {
 
-std::string ImageBytes(const RadioImage& image, std::size_t offset, std::size_t length) {
-  std::string s;
-  for (auto b : image.Span(offset, length)) s.push_back(static_cast<char>(b));
-  return s;
-}
-
-void Put(RadioImage& image, std::size_t offset, std::string_view bytes) {
-  for (std::size_t i = 0; i < bytes.size(); ++i) image[offset + i] = static_cast<std::uint8_t>(bytes[i]);
-}
+using test::ImageBytes;
+using test::Put;
 
 CommBookEntry Entry(std::string_view id, std::string_view name) {
   CommBookEntry e;

@@ -1,4 +1,5 @@
 #include "core/identity.h"
+#include "support/image_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +8,7 @@
 namespace tolvaro {
 namespace {
 
-void Put(RadioImage& image, std::size_t offset, std::string_view bytes) {
-  for (std::size_t i = 0; i < bytes.size(); ++i) image[offset + i] = static_cast<std::uint8_t>(bytes[i]);
-}
+using test::Put;
 
 TEST(IdentityBlock, AreaCodeStopsAtFfOrNul) {
   struct Case {

@@ -4,15 +4,12 @@
 #include <string>
 
 #include "core/options.h"
+#include "support/image_bytes.h"
 
 namespace tolvaro {
 namespace {
 
-std::string ImageBytes(const RadioImage& image, std::size_t offset, std::size_t length) {
-  std::string s;
-  for (auto b : image.Span(offset, length)) s.push_back(static_cast<char>(b));
-  return s;
-}
+using test::ImageBytes;
 
 TEST(ScanCodec, ChannelReferencesAreStoredAsSlots) {
   ScanSettings s;
