@@ -19,6 +19,7 @@
 #include "shell/about_dialog.h"
 #include "shell/channel_grid.h"
 #include "shell/language_dialog.h"
+#include "shell/language_font_qt.h"
 #include "shell/model_band_dialog.h"
 #include "shell/password_dialog.h"
 #include "shell/port_dialog.h"
@@ -189,10 +190,7 @@ void MainWindow::UpdateClock() {
 
 void MainWindow::ApplyLanguage() {
   const Language& lang = shell_.language;
-  QFont f = QApplication::font();
-  if (const auto family = lang.Text(20); !family.empty()) f.setFamilies({Q(family), f.family()});
-  if (const int size = std::atoi(lang.Text(21).c_str()); size > 0) f.setPointSize(size);
-  setFont(f);
+  ApplyLanguageFont(lang);
   for (auto& [menu, key] : menus_) menu->setTitle(Q(lang.Text(key)));
   for (auto& [command, action] : actions_) action->setText(Q(lang.Text(action->data().toInt())));
   for (QAction* action : toolBar_->actions()) {
