@@ -194,11 +194,10 @@ void MainWindow::ApplyLanguage() {
   for (auto& [menu, key] : menus_) menu->setTitle(Q(lang.Text(key)));
   for (auto& [command, action] : actions_) action->setText(Q(lang.Text(action->data().toInt())));
   for (QAction* action : toolBar_->actions()) {
-    if (const int key = action->data().toInt(); key > 0) action->setToolTip(Q(lang.Text(key)).remove('&'));
+    // The port button has no tooltip key of its own; it says what the menu says.
+    const int key = action->objectName() == QStringLiteral("TCommPort") ? 1031 : action->data().toInt();
+    if (key > 0) action->setToolTip(Q(lang.Text(key)).remove('&'));
   }
-  // The port button has no tooltip key of its own; it says what the menu says.
-  for (QAction* action : toolBar_->actions())
-    if (action->objectName() == QStringLiteral("TCommPort")) action->setToolTip(Q(lang.Text(1031)).remove('&'));
   grid_->SetTitles(GridTitles(lang), lang.Text(3006));
 }
 
