@@ -115,10 +115,13 @@ MainWindow::MainWindow(AppState& state, ShellState& shell, DataActions& data, Pr
   ApplyLanguage();
   LoadShowTree();
   ShowListByData();
-  // The tree starts wide enough for its longest caption.
+  // The tree starts wide enough for its longest caption, measured in the
+  // language's font (open widgets take a new application font on the event
+  // loop, so the tree's own font may still be the previous one here).
+  const QFontMetrics metrics(QApplication::font());
   int textWidth = 0;
   for (QTreeWidgetItemIterator it(tree_); *it; ++it)
-    textWidth = std::max(textWidth, tree_->fontMetrics().horizontalAdvance((*it)->text(0)));
+    textWidth = std::max(textWidth, metrics.horizontalAdvance((*it)->text(0)));
   const int treeWidth = std::max(kInitialSplitter, textWidth + 3 * tree_->indentation());
   splitter_->setSizes({treeWidth, std::max(1, width() - treeWidth)});
 }

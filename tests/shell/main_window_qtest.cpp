@@ -328,9 +328,12 @@ class MainWindowTest : public QObject {
       h.w().ReloadLanguage();
       const QString wanted = QString::fromStdString(h.shell.language.Text(20));
       const int size = std::stoi(h.shell.language.Text(21));
+      // Windows that are already open follow on the event loop.
+      QTRY_COMPARE(family(h.w()), wanted);
+      QCOMPARE(h.w().font().pointSize(), size);
       AboutDialog owned(h.shell.language, &h.w());
       QWidget orphan;
-      for (const QWidget* w : {static_cast<const QWidget*>(&h.w()), static_cast<const QWidget*>(&owned), &orphan}) {
+      for (const QWidget* w : std::initializer_list<const QWidget*>{&owned, &orphan}) {
         QCOMPARE(family(*w), wanted);
         QCOMPARE(w->font().pointSize(), size);
       }
