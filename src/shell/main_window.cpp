@@ -332,9 +332,7 @@ void MainWindow::ChoosePort() {
   PortDialog dialog(shell_.settings.link.comPort, shell_.language, this);
   if (dialog.exec() != QDialog::Accepted) return;
   shell_.settings.link.comPort = dialog.Chosen();
-  IniFile ini = IniFile::Load(shell_.SetupFilePath()).value_or(IniFile{});
-  ini.Set(kSetupSection, "comPort", shell_.settings.link.comPort);
-  ini.Save(shell_.SetupFilePath());
+  SaveLinkSettings(shell_.SetupFilePath(), shell_.settings.link);
 }
 
 void MainWindow::EnterPassword() {
