@@ -14,7 +14,7 @@ namespace tolvaro {
 
 namespace {
 
-constexpr std::int16_t kVfoNumber = kSlotCount;  // "VFO" is the last slot
+constexpr std::int16_t kVfoNumber = kSlotVFO + 1;  // the Number of the "VFO" slot
 
 void ShowFileError(Prompt& prompt, LanguageIndex language) {
   prompt.Show({MessageText(Msg::FileError, language), PromptButtons::Ok, PromptIcon::Critical, {}});
