@@ -16,10 +16,6 @@ namespace {
 
 constexpr std::int16_t kVfoNumber = kSlotVFO + 1;  // the Number of the "VFO" slot
 
-void ShowFileError(Prompt& prompt, LanguageIndex language) {
-  prompt.Show({MessageText(Msg::FileError, language), PromptButtons::Ok, PromptIcon::Critical, {}});
-}
-
 // A data file and its channel file, read completely.
 struct LoadedFiles {
   ConfigRecord config;
@@ -71,6 +67,10 @@ bool WriteConfiguration(AppState& state, const std::string& path) {
 }
 
 }  // namespace
+
+void ShowFileError(Prompt& prompt, LanguageIndex language) {
+  prompt.Show({MessageText(Msg::FileError, language), PromptButtons::Ok, PromptIcon::Critical, {}});
+}
 
 bool SaveDataFile(AppState& state, Prompt& prompt, LanguageIndex language) {
   if (WriteConfiguration(state, state.file.DataFileName)) return true;
