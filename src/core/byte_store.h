@@ -60,6 +60,12 @@ class ByteStore {
     return v ? Put(address, *v) : Fail();
   }
 
+  // The value of a decimal digit character; fails on any other character
+  // (a numeric text may still hold a sign or a point).
+  bool PutDigit(std::size_t address, char digit) {
+    return digit >= '0' && digit <= '9' ? Put(address, digit - '0') : Fail();
+  }
+
   // Pairs of hexadecimal digits, one byte per pair with the first digit in
   // the high nibble, from `address` on; `digits` has an even length. The
   // pairs before a character that is not a digit are written.

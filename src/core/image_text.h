@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "core/byte_store.h"
@@ -38,6 +39,19 @@ void ReadImageText(const RadioImage& image, std::size_t address, FixedText<N>& o
 inline bool PutName(ByteStore& store, std::size_t address, std::size_t width, std::string_view text) {
   text = TrimAtNulView(text);
   return store.PutText(address, width, text, text.empty() ? 0x00 : 0x20);
+}
+
+// `n` bytes from `address`, one decimal digit each, as their digit
+// characters. A byte above 9 anywhere makes every digit "0": the identity
+// they hold is unreadable as a whole.
+inline std::string ReadDigitBytes(const RadioImage& image, std::size_t address, std::size_t n) {
+  std::string digits(n, '0');
+  const auto bytes = image.Span(address, n);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (bytes[i] > 9) return std::string(n, '0');
+    digits[i] = static_cast<char>('0' + bytes[i]);
+  }
+  return digits;
 }
 
 // Digit text of a code as it goes to the image, held without an allocation.

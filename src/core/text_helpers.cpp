@@ -19,23 +19,18 @@ std::string ByteToHex2(std::uint8_t b) { return {HexDigitChar(b >> 4U), HexDigit
 
 std::string TrimAtNul(std::string_view s) { return std::string(TrimAtNulView(s)); }
 
-std::string DtmfDigitsToDisplay(std::string_view s) {
+namespace {
+// `s` with every character of `from` turned into the one at the same place in `to`.
+std::string Translated(std::string_view s, std::string_view from, std::string_view to) {
   std::string out(s);
-  for (auto& c : out) {
-    if (c == 'E') c = '*';
-    else if (c == 'F') c = '#';
-  }
+  for (auto& c : out)
+    if (const auto i = from.find(c); i != std::string_view::npos) c = to[i];
   return out;
 }
+}  // namespace
 
-std::string DisplayToDtmfDigits(std::string_view s) {
-  std::string out(s);
-  for (auto& c : out) {
-    if (c == '*') c = 'E';
-    else if (c == '#') c = 'F';
-  }
-  return out;
-}
+std::string DtmfDigitsToDisplay(std::string_view s) { return Translated(s, "EF", "*#"); }
+std::string DisplayToDtmfDigits(std::string_view s) { return Translated(s, "*#", "EF"); }
 
 std::string FileNameOfPath(std::string_view path) {
   const auto pos = path.find_last_of("/\\");

@@ -12,8 +12,8 @@ namespace tolvaro {
 namespace {
 
 std::string ToneText(int mode, int ctcssIndex, int dcsCode, int inverted) {
-  if (mode == 1) return CtcssToneText(ctcssIndex);
-  if (mode == 2) return DcsDisplayText(dcsCode, inverted != 0);
+  if (mode == kToneCtcss) return CtcssToneText(ctcssIndex);
+  if (mode == kToneDcs) return DcsDisplayText(dcsCode, inverted != 0);
   return "-";
 }
 

@@ -1,9 +1,9 @@
 #include "files/data_file.h"
 
-#include <algorithm>
 #include <optional>
 #include <vector>
 
+#include "core/channels.h"
 #include "files/atomic_write.h"
 #include "files/data_file_format.h"
 #include "files/snapshot.h"
@@ -14,11 +14,7 @@ namespace tolvaro {
 
 namespace {
 
-constexpr std::int16_t kVfoNumber = kSlotCount;  // "VFO" is the last slot
-
-void ShowFileError(Prompt& prompt, LanguageIndex language) {
-  prompt.Show({MessageText(Msg::FileError, language), PromptButtons::Ok, PromptIcon::Critical, {}});
-}
+constexpr std::int16_t kVfoNumber = kSlotVFO + 1;  // the Number of the "VFO" slot
 
 // A data file and its channel file, read completely.
 struct LoadedFiles {
@@ -72,6 +68,10 @@ bool WriteConfiguration(AppState& state, const std::string& path) {
 
 }  // namespace
 
+void ShowFileError(Prompt& prompt, LanguageIndex language) {
+  prompt.Show({MessageText(Msg::FileError, language), PromptButtons::Ok, PromptIcon::Critical, {}});
+}
+
 bool SaveDataFile(AppState& state, Prompt& prompt, LanguageIndex language) {
   if (WriteConfiguration(state, state.file.DataFileName)) return true;
   ShowFileError(prompt, language);
@@ -110,14 +110,9 @@ bool LoadFactoryFile(AppState& state, const std::string& path, bool keepFactoryC
   loaded->config.DataBandCode = state.band.DataBandCode;
   if (!keepFactoryChannels) {
     auto& list = loaded->channels;
-    const auto end = list.records.begin() + list.count;
-    const auto vfo = std::find_if(list.records.begin(), end, [](const ChannelRecord& c) { return c.Number == kVfoNumber; });
-    if (vfo != end) {
-      list.records[0] = *vfo;
-      list.count = 1;
-    } else {
-      list.count = 0;
-    }
+    const int vfo = FindChannelIndex(list, kVfoNumber);
+    if (vfo >= 0) list.records[0] = list.records[static_cast<std::size_t>(vfo)];
+    list.count = vfo >= 0 ? 1 : 0;
   }
   AdoptAsSaved(state, path, std::move(*loaded));
   RestoreSnapshot(state);

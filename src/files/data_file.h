@@ -15,6 +15,10 @@
 
 namespace tolvaro {
 
+// "file error.": what every failed read or write of a configuration file
+// (data, channel or test-data file) shows.
+void ShowFileError(Prompt& prompt, LanguageIndex language);
+
 // Writes the live configuration to state.file.DataFileName and its channel
 // file (and the ".ted" file in test mode), then takes the snapshot and marks
 // the file titled. On failure shows "file error." and changes nothing: the

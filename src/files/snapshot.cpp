@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "core/channels.h"
 #include "core/text_helpers.h"
 #include "files/byte_stream.h"
 #include "files/data_file_format.h"
@@ -71,12 +72,12 @@ bool IsDataModified(const AppState& state) {
   if (state.channels.count != state.savedChannels.count) return true;
   if (live.DecodeTime != saved.DecodeTime) return true;
 
-  const auto liveBegin = state.channels.records.begin();
-  const auto liveEnd = liveBegin + state.channels.count;
   for (int i = 0; i < state.savedChannels.count; ++i) {
     const ChannelRecord& savedChannel = state.savedChannels.records[static_cast<std::size_t>(i)];
-    const auto match = std::find_if(liveBegin, liveEnd, [&](const ChannelRecord& c) { return c.Number == savedChannel.Number; });
-    if (match == liveEnd || !SameChannelContent(*match, savedChannel)) return true;
+    const int match = FindChannelIndex(state.channels, savedChannel.Number);
+    if (match < 0 || !SameChannelContent(state.channels.records[static_cast<std::size_t>(match)], savedChannel)) {
+      return true;
+    }
   }
 
   if (!(live.Dtmf == saved.Dtmf) || !(live.TwoTone == saved.TwoTone) || !(live.FiveTone == saved.FiveTone)) return true;

@@ -1,6 +1,5 @@
 #include "signalling/dtmf.h"
 
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -72,14 +71,7 @@ void WriteDtmfRegion(DtmfSettings& d, ByteStore& store) {
 
   const std::string id = SelfIdDigits(d.SelfId);
   d.SelfId = FixedText<3>::From(id);
-  for (std::size_t i = 0; i < 3; ++i) {
-    // A numeric text may still hold a sign or a point ("-1", "1.5").
-    if (id[i] < '0' || id[i] > '9') {
-      store.Fail();
-      return;
-    }
-    store.Put(kSelfIdBase + i, id[i] - '0');
-  }
+  for (std::size_t i = 0; i < 3; ++i) store.PutDigit(kSelfIdBase + i, id[i]);
 
   store.Put(749, d.SideTone);
   store.Put(750, d.PostSendDelay);
@@ -114,16 +106,7 @@ void GetCommDataByDTMF(RadioImage& image, DtmfSettings& d) {
   d.FirstDigitDelay = image[740];
   d.ResetTime = image[741];
 
-  std::array<char, 3> id{};
-  for (std::size_t i = 0; i < id.size(); ++i) {
-    const auto digit = image[kSelfIdBase + i];
-    if (digit > 9) {
-      id = {'0', '0', '0'};
-      break;
-    }
-    id[i] = static_cast<char>('0' + digit);
-  }
-  d.SelfId = FixedText<3>::From(std::string_view(id.data(), id.size()));
+  d.SelfId = FixedText<3>::From(ReadDigitBytes(image, kSelfIdBase, 3));
 
   d.SideTone = image[749];
   d.PostSendDelay = image[750];

@@ -153,16 +153,8 @@ void WriteFiveToneRegion(FiveToneSettings& f, std::uint8_t decodeTime, ByteStore
   store.Put(803, f.IdLen);
   store.Put(804, f.ToneLength);
   for (std::size_t i = 0; i < kFiveToneSelfIdDigits; ++i) {
-    int digit = 0;
-    if (i < f.IdLen) {
-      const char c = f.SelfId.bytes[i];
-      if (c < '0' || c > '9') {
-        store.Fail();
-        return;
-      }
-      digit = c - '0';
-    }
-    store.Put(kSelfIdBase + i, digit);
+    if (i < f.IdLen) store.PutDigit(kSelfIdBase + i, f.SelfId.bytes[i]);
+    else store.Put(kSelfIdBase + i, 0);
   }
   store.Put(811, f.PreSendDelay);
   store.Put(812, f.PostSendDelay);
@@ -206,16 +198,7 @@ void GetCommDataBy5Tone(const RadioImage& image, FiveToneSettings& f, std::uint8
   // The identity holds at most five digit bytes; a longer length cannot be
   // honoured and reads as no identity; a byte above 9 makes every digit 0.
   if (f.IdLen > kFiveToneSelfIdDigits) f.IdLen = 0;
-  std::array<char, kFiveToneSelfIdDigits> id{};
-  for (std::size_t i = 0; i < f.IdLen; ++i) {
-    const auto digit = image[kSelfIdBase + i];
-    if (digit > 9) {
-      id.fill('0');
-      break;
-    }
-    id[i] = static_cast<char>('0' + digit);
-  }
-  f.SelfId = FixedText<kFiveToneSelfIdWidth>::WithNul(std::string_view(id.data(), f.IdLen));
+  f.SelfId = FixedText<kFiveToneSelfIdWidth>::WithNul(ReadDigitBytes(image, kSelfIdBase, f.IdLen));
 
   f.PreSendDelay = image[811];
   f.PostSendDelay = image[812];

@@ -22,23 +22,15 @@ std::uint16_t GetHighFirst(const RadioImage& image, std::size_t at) {
   return static_cast<std::uint16_t>(image[at] << 8 | image[at + 1]);
 }
 
-// The data file holds most 16-bit values high byte first (the tone
-// frequencies A..D low byte first); ByteWriter's I16 is low byte first.
+// The data file holds most 16-bit values high byte first; only the tone
+// frequencies A..D are low byte first, as ByteWriter's I16 writes them.
 void WriteHighFirst(ByteWriter& out, std::uint16_t v) {
   out.U8(static_cast<std::uint8_t>(v >> 8));
   out.U8(static_cast<std::uint8_t>(v & 0xFF));
 }
-void WriteLowFirst(ByteWriter& out, std::uint16_t v) {
-  out.U8(static_cast<std::uint8_t>(v & 0xFF));
-  out.U8(static_cast<std::uint8_t>(v >> 8));
-}
 std::uint16_t ReadHighFirst(ByteReader& in) {
   const std::uint16_t hi = in.U8();
   return static_cast<std::uint16_t>(hi << 8 | in.U8());
-}
-std::uint16_t ReadLowFirst(ByteReader& in) {
-  const std::uint16_t lo = in.U8();
-  return static_cast<std::uint16_t>(lo | in.U8() << 8);
 }
 
 }  // namespace
@@ -121,7 +113,7 @@ void Serialize(ByteWriter& out, const TwoToneSettings& t) {
   out.U8(t.ResetTime);
   out.U8(t.DecodeResponse);
   out.U8(t.SideTone);
-  for (auto v : {t.ToneA, t.ToneB, t.ToneC, t.ToneD}) WriteLowFirst(out, v);
+  for (auto v : {t.ToneA, t.ToneB, t.ToneC, t.ToneD}) out.I16(static_cast<std::int16_t>(v));
   for (auto v : {t.Timing1, t.Timing2, t.Timing3, t.Timing4}) out.U8(v);
   for (const auto& e : t.Entry) {
     out.I16(e.Free);
@@ -139,7 +131,7 @@ void Deserialize(ByteReader& in, TwoToneSettings& t) {
   t.ResetTime = in.U8();
   t.DecodeResponse = in.U8();
   t.SideTone = in.U8();
-  for (auto* v : {&t.ToneA, &t.ToneB, &t.ToneC, &t.ToneD}) *v = ReadLowFirst(in);
+  for (auto* v : {&t.ToneA, &t.ToneB, &t.ToneC, &t.ToneD}) *v = static_cast<std::uint16_t>(in.I16());
   for (auto* v : {&t.Timing1, &t.Timing2, &t.Timing3, &t.Timing4}) *v = in.U8();
   for (auto& e : t.Entry) {
     e.Free = in.I16();

@@ -1,7 +1,7 @@
 #include "testmode/test_data_form.h"
 
 #include "core/text_helpers.h"
-#include "shell/messages.h"
+#include "files/data_file.h"
 
 namespace tolvaro {
 
@@ -55,7 +55,7 @@ bool TestDataForm::Save(FileChooser& chooser, Prompt& prompt, LanguageIndex lang
   const auto path = chooser.SaveFile(TestDataDialogTexts(language).fileFilter, state_.LastTestDataFile);
   if (!path) return false;
   if (SaveTestDataFile(*path, working_, state_.LastTestDataFile)) return true;
-  prompt.Show({MessageText(Msg::FileError, language), PromptButtons::Ok, PromptIcon::Critical, {}});
+  ShowFileError(prompt, language);
   return false;
 }
 

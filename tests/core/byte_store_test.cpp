@@ -52,6 +52,12 @@ TEST(ByteStore, DigitPairsUpToTheFirstCharacterThatIsNotADigit) {
   EXPECT_EQ(bytes, (std::array<std::uint8_t, 3>{0x12, 0, 0}));
   EXPECT_FALSE(bad.PutHexDigit(2, 'F'));  // nothing after the failure
 
+  std::array<std::uint8_t, 2> decimal{};
+  ByteStore digits(decimal);
+  EXPECT_TRUE(digits.PutDigit(0, '7'));
+  EXPECT_FALSE(digits.PutDigit(1, 'A'));  // a hexadecimal digit is not a decimal one
+  EXPECT_EQ(decimal, (std::array<std::uint8_t, 2>{7, 0}));
+
   std::array<std::uint8_t, 2> word{};
   ByteStore words(word);
   EXPECT_TRUE(words.PutHighFirst(0, 0x1234));

@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "core/text_helpers.h"
 #include "signalling/dtmf.h"
 #include "signalling/five_tone.h"
 #include "signalling/two_tone.h"
@@ -22,9 +23,8 @@ class SignallingRandom {
   std::uint16_t Word() { return static_cast<std::uint16_t>(Int(0, 65535)); }
 
   std::string HexDigits(int n) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
     std::string s;
-    for (int i = 0; i < n; ++i) s.push_back(kHex[Int(0, 15)]);
+    for (int i = 0; i < n; ++i) s.push_back(HexDigitChar(static_cast<unsigned>(Int(0, 15))));
     return s;
   }
   std::string DecimalDigits(int n) {

@@ -7,7 +7,6 @@
 // the format the program saves. The output depends on nothing but the table
 // and the record defaults, so running it again gives the same bytes.
 
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -17,7 +16,6 @@
 #include "core/band.h"
 #include "core/channels.h"
 #include "core/default_data.h"
-#include "core/options.h"
 #include "core/frequency.h"
 #include "files/atomic_write.h"
 #include "files/data_file_format.h"
@@ -60,7 +58,7 @@ bool ParseTable(std::istream& in, std::vector<FileBlock>& blocks) {
       ChannelLine channel;
       if (!(words >> channel.number >> channel.mhz)) return Fail(lineNumber, "expected: channel <Number> <MHz> [name]");
       words >> channel.name;
-      if (channel.number < 1 || channel.number > kLastSlot - 2) return Fail(lineNumber, "memory channel Number out of 1..200");
+      if (channel.number < 1 || channel.number > kMemoryChannelCount) return Fail(lineNumber, "memory channel Number out of 1..200");
       if (channel.name.size() > 7) return Fail(lineNumber, "name longer than 7 characters");
       blocks.back().channels.push_back(channel);
     } else {
@@ -78,10 +76,7 @@ bool BuildConfiguration(const FileBlock& block, ConfigRecord& config, ChannelLis
   SetDefaultData(config);
   config.DataBandCode = band.DataBandCode;
 
-  ChannelList defaults;
-  defaults.count = 1;
-  MakeDefaultChannelList(defaults, band.Limits);
-  const ChannelRecord vfo = defaults.records[0];
+  const ChannelRecord vfo = DefaultVfoChannel(band.Limits);
 
   channels = ChannelList{};
   for (const auto& line : block.channels) {
