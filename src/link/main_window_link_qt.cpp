@@ -3,7 +3,6 @@
 #include "files/snapshot.h"
 #include "shell/embedded_info_dialog.h"
 #include "shell/embedded_info_form.h"
-#include "shell/ini_file.h"
 #include "shell/password_dialog.h"
 #include "shell/port_dialog.h"
 
@@ -20,11 +19,7 @@ std::unique_ptr<RadioLink> ConnectRadioLink(MainWindow& window, AppState& state,
     link.comPort = s.port;
     link.Handshaking = s.handshaking;
     link.StopBit = s.stopBits;
-    IniFile ini = IniFile::Load(shell.SetupFilePath()).value_or(IniFile{});
-    ini.Set(kSetupSection, "comPort", link.comPort);
-    ini.Set(kSetupSection, "Handshaking", std::to_string(link.Handshaking));
-    ini.Set(kSetupSection, "StopBit", std::to_string(link.StopBit));
-    ini.Save(shell.SetupFilePath());
+    SaveLinkSettings(shell.SetupFilePath(), link);
   };
   hooks.candidatePorts = [] { return SerialPortNames(); };
   hooks.offerToSaveChanges = [&window, &state, &shell, &prompt] {

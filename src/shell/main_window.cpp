@@ -19,6 +19,7 @@
 #include "shell/about_dialog.h"
 #include "shell/channel_grid.h"
 #include "shell/language_dialog.h"
+#include "shell/language_font_qt.h"
 #include "shell/model_band_dialog.h"
 #include "shell/password_dialog.h"
 #include "shell/port_dialog.h"
@@ -114,10 +115,13 @@ MainWindow::MainWindow(AppState& state, ShellState& shell, DataActions& data, Pr
   ApplyLanguage();
   LoadShowTree();
   ShowListByData();
-  // The tree starts wide enough for its longest caption.
+  // The tree starts wide enough for its longest caption, measured in the
+  // language's font (open widgets take a new application font on the event
+  // loop, so the tree's own font may still be the previous one here).
+  const QFontMetrics metrics(QApplication::font());
   int textWidth = 0;
   for (QTreeWidgetItemIterator it(tree_); *it; ++it)
-    textWidth = std::max(textWidth, tree_->fontMetrics().horizontalAdvance((*it)->text(0)));
+    textWidth = std::max(textWidth, metrics.horizontalAdvance((*it)->text(0)));
   const int treeWidth = std::max(kInitialSplitter, textWidth + 3 * tree_->indentation());
   splitter_->setSizes({treeWidth, std::max(1, width() - treeWidth)});
 }
@@ -189,18 +193,14 @@ void MainWindow::UpdateClock() {
 
 void MainWindow::ApplyLanguage() {
   const Language& lang = shell_.language;
-  QFont f = QApplication::font();
-  if (const auto family = lang.Text(20); !family.empty()) f.setFamilies({Q(family), f.family()});
-  if (const int size = std::atoi(lang.Text(21).c_str()); size > 0) f.setPointSize(size);
-  setFont(f);
+  ApplyLanguageFont(lang);
   for (auto& [menu, key] : menus_) menu->setTitle(Q(lang.Text(key)));
   for (auto& [command, action] : actions_) action->setText(Q(lang.Text(action->data().toInt())));
   for (QAction* action : toolBar_->actions()) {
-    if (const int key = action->data().toInt(); key > 0) action->setToolTip(Q(lang.Text(key)).remove('&'));
+    // The port button has no tooltip key of its own; it says what the menu says.
+    const int key = action->objectName() == QStringLiteral("TCommPort") ? 1031 : action->data().toInt();
+    if (key > 0) action->setToolTip(Q(lang.Text(key)).remove('&'));
   }
-  // The port button has no tooltip key of its own; it says what the menu says.
-  for (QAction* action : toolBar_->actions())
-    if (action->objectName() == QStringLiteral("TCommPort")) action->setToolTip(Q(lang.Text(1031)).remove('&'));
   grid_->SetTitles(GridTitles(lang), lang.Text(3006));
 }
 
@@ -332,9 +332,7 @@ void MainWindow::ChoosePort() {
   PortDialog dialog(shell_.settings.link.comPort, shell_.language, this);
   if (dialog.exec() != QDialog::Accepted) return;
   shell_.settings.link.comPort = dialog.Chosen();
-  IniFile ini = IniFile::Load(shell_.SetupFilePath()).value_or(IniFile{});
-  ini.Set(kSetupSection, "comPort", shell_.settings.link.comPort);
-  ini.Save(shell_.SetupFilePath());
+  SaveLinkSettings(shell_.SetupFilePath(), shell_.settings.link);
 }
 
 void MainWindow::EnterPassword() {

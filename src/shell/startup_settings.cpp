@@ -54,12 +54,26 @@ StartupSettings ReadStartupSettings(const IniFile& ini, bool& repaired) {
   return s;
 }
 
+namespace {
+
+void WriteLinkSettings(IniFile& ini, const LinkSettings& link) {
+  ini.Set(kSetupSection, "comPort", link.comPort);
+  ini.Set(kSetupSection, "Handshaking", std::to_string(link.Handshaking));
+  ini.Set(kSetupSection, "StopBit", std::to_string(link.StopBit));
+}
+
+}  // namespace
+
 void WriteStartupSettings(IniFile& ini, const StartupSettings& s) {
   ini.Set(kSetupSection, "IsFirstRun", s.IsFirstRun ? "1" : "0");
-  ini.Set(kSetupSection, "comPort", s.link.comPort);
-  ini.Set(kSetupSection, "Handshaking", std::to_string(s.link.Handshaking));
-  ini.Set(kSetupSection, "StopBit", std::to_string(s.link.StopBit));
+  WriteLinkSettings(ini, s.link);
   ini.Set(kSetupSection, "FactoryFres", std::to_string(s.FactoryFres));
+}
+
+bool SaveLinkSettings(const std::string& path, const LinkSettings& link) {
+  IniFile ini = IniFile::Load(path).value_or(IniFile{});
+  WriteLinkSettings(ini, link);
+  return ini.Save(path);
 }
 
 std::string CheckStartupPort(const std::string& configured, const std::vector<std::string>& present) {

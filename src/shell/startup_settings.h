@@ -42,6 +42,11 @@ StartupSettings ReadStartupSettings(const IniFile& ini, bool& repaired);
 // are kept).
 void WriteStartupSettings(IniFile& ini, const StartupSettings& settings);
 
+// Writes the port keys ("comPort", "Handshaking", "StopBit") into the setup
+// file at `path`, keeping every other key; a missing or unreadable file is
+// started afresh. False when the file cannot be written.
+bool SaveLinkSettings(const std::string& path, const LinkSettings& link);
+
 // The port to use at start-up: the configured one while it still exists (or is
 // the virtual radio), else the first port present, else the virtual radio.
 std::string CheckStartupPort(const std::string& configured, const std::vector<std::string>& present);

@@ -15,6 +15,7 @@
 #include "core/channels.h"
 #include "core/scripted_prompt.h"
 #include "files/snapshot.h"
+#include "shell/about_dialog.h"
 #include "shell/data_file_actions.h"
 #include "shell/main_window.h"
 #include "shell/model_band_dialog.h"
@@ -315,6 +316,28 @@ class MainWindowTest : public QObject {
     QCOMPARE(h.w().Action(Command::FileNew)->text(), QString::fromUtf8("新建(&N)"));
     QCOMPARE(h.w().Tree()->topLevelItem(0)->child(1)->text(0), QString::fromUtf8("功能设置"));
     QCOMPARE(h.w().Grid()->horizontalHeaderItem(0)->text(), QString::fromUtf8("接收频率"));
+  }
+
+  // The language's font reaches the dialogs the window opens, and windows with
+  // no parent at all, not only the main window; a switch replaces it.
+  void languageFontReachesDialogs() {
+    Harness h;
+    const auto family = [](const QWidget& w) { return w.font().families().value(0); };
+    for (LanguageIndex index : {LanguageIndex::Chinese, LanguageIndex::English}) {
+      h.shell.SetLanguage(index);
+      h.w().ReloadLanguage();
+      const QString wanted = QString::fromStdString(h.shell.language.Text(20));
+      const int size = std::stoi(h.shell.language.Text(21));
+      // Windows that are already open follow on the event loop.
+      QTRY_COMPARE(family(h.w()), wanted);
+      QCOMPARE(h.w().font().pointSize(), size);
+      AboutDialog owned(h.shell.language, &h.w());
+      QWidget orphan;
+      for (const QWidget* w : std::initializer_list<const QWidget*>{&owned, &orphan}) {
+        QCOMPARE(family(*w), wanted);
+        QCOMPARE(w->font().pointSize(), size);
+      }
+    }
   }
 };
 

@@ -102,6 +102,22 @@ TEST(Startup, RepairsSettingsFileAndReadsFlags) {
   EXPECT_EQ(IniFile::Load(shell.SetupFilePath())->Get("language", "Skin"), "3");
 }
 
+TEST(StartupSettings, SavingThePortKeepsTheOtherKeys) {
+  TempFolder dir;
+  const std::string path = (dir.path / "mysetup.ini").string();
+  std::ofstream(path) << "[language]\nIsFirstRun=0\nSkin=3\ncomPort=ttyS0\nFactoryFres=1\n";
+  ASSERT_TRUE(SaveLinkSettings(path, {"ttyUSB1", 2, 2}));
+  bool repaired = true;
+  const auto ini = *IniFile::Load(path);
+  EXPECT_EQ(ReadStartupSettings(ini, repaired), (StartupSettings{false, {"ttyUSB1", 2, 2}, 1}));
+  EXPECT_FALSE(repaired);
+  EXPECT_EQ(ini.Get("language", "Skin"), "3");
+
+  const std::string fresh = (dir.path / "none.ini").string();  // no file yet
+  ASSERT_TRUE(SaveLinkSettings(fresh, {"virtual-radio", 0, 1}));
+  EXPECT_EQ(IniFile::Load(fresh)->Get("language", "comPort"), "virtual-radio");
+}
+
 TEST(MainWindowModel, TreeFollowsFeatureFlagsAndTestMode) {
   const Language none;
   struct Case {
