@@ -44,9 +44,9 @@ int GridBandwidthIndex(int stored) {
 std::string OptionalSignalGridText(int type, int dtmfCode, int twoToneCode, int fiveToneCode,
                                    std::string_view noneText) {
   switch (type) {
-    case 1: return "DTMF M" + std::to_string(dtmfCode + 1);
-    case 2: return "2tone " + std::to_string(twoToneCode);
-    case 3: return "5tone " + std::to_string(fiveToneCode);
+    case kSignalDtmf: return "DTMF M" + std::to_string(dtmfCode + 1);
+    case kSignalTwoTone: return "2tone " + std::to_string(twoToneCode);
+    case kSignalFiveTone: return "5tone " + std::to_string(fiveToneCode);
     default: return std::string(noneText);
   }
 }

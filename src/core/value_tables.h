@@ -60,6 +60,10 @@ inline constexpr std::array<std::string_view, 3> kOffsetDirectionTexts = {"off",
 inline constexpr int kNoneTextKey = 1206;
 
 // Optional signalling type, index 0..3; index 0 is the "none" text (key 1206).
+inline constexpr int kSignalNone = 0;
+inline constexpr int kSignalDtmf = 1;
+inline constexpr int kSignalTwoTone = 2;
+inline constexpr int kSignalFiveTone = 3;
 inline constexpr std::array<std::string_view, 4> kOptionalSignalTexts = {"", "DTMF", "2Tone", "5Tone"};
 // The grid's text of a channel's optional signalling: "DTMF M3", "2tone 5",
 // "5tone 12"; `noneText` for type 0 and for unknown types.

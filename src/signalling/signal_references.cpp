@@ -1,10 +1,10 @@
 #include "signalling/signal_references.h"
 
+#include "core/value_tables.h"
+
 namespace tolvaro {
 
 namespace {
-constexpr std::int16_t kSignalTwoTone = 2;
-constexpr std::int16_t kSignalFiveTone = 3;
 constexpr std::uint8_t kAlarmIdFiveTone = 2;
 }  // namespace
 
