@@ -17,6 +17,7 @@
 #include "core/channels.h"
 #include "core/default_data.h"
 #include "core/frequency.h"
+#include "core/text_helpers.h"
 #include "files/atomic_write.h"
 #include "files/data_file_format.h"
 
@@ -58,8 +59,13 @@ bool ParseTable(std::istream& in, std::vector<FileBlock>& blocks) {
       ChannelLine channel;
       if (!(words >> channel.number >> channel.mhz)) return Fail(lineNumber, "expected: channel <Number> <MHz> [name]");
       words >> channel.name;
+      // std::stod would throw on text that is not a number.
+      if (!IsNumeric(channel.mhz)) return Fail(lineNumber, "frequency is not a number");
       if (channel.number < 1 || channel.number > kMemoryChannelCount) return Fail(lineNumber, "memory channel Number out of 1..200");
       if (channel.name.size() > 7) return Fail(lineNumber, "name longer than 7 characters");
+      // The program refuses a channel file that holds a Number twice.
+      for (const auto& earlier : blocks.back().channels)
+        if (earlier.number == channel.number) return Fail(lineNumber, "channel Number listed twice in this file");
       blocks.back().channels.push_back(channel);
     } else {
       return Fail(lineNumber, "unknown keyword " + keyword);
