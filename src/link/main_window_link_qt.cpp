@@ -4,7 +4,6 @@
 #include "shell/embedded_info_dialog.h"
 #include "shell/embedded_info_form.h"
 #include "shell/password_dialog.h"
-#include "shell/port_dialog.h"
 
 namespace tolvaro {
 
@@ -21,7 +20,6 @@ std::unique_ptr<RadioLink> ConnectRadioLink(MainWindow& window, AppState& state,
     link.StopBit = s.stopBits;
     SaveLinkSettings(shell.SetupFilePath(), link);
   };
-  hooks.candidatePorts = [] { return SerialPortNames(); };
   hooks.offerToSaveChanges = [&window, &state, &shell, &prompt] {
     if (!IsDataModified(state)) return;
     // Yes saves first; No and Cancel both go on with the read.

@@ -18,6 +18,7 @@
 
 #include "shell/about_dialog.h"
 #include "shell/channel_grid.h"
+#include "shell/dialog_helpers_qt.h"
 #include "shell/language_dialog.h"
 #include "shell/language_font_qt.h"
 #include "shell/model_band_dialog.h"
@@ -32,8 +33,6 @@ constexpr int kTwipsPerPixel = 15;
 constexpr int kMinWindowWidth = 3000 / kTwipsPerPixel;
 constexpr int kMinTreeWidth = 30 / kTwipsPerPixel + 2;
 constexpr int kInitialSplitter = 2400 / kTwipsPerPixel;
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QIcon ToolIcon(std::string_view name, QStyle* style) {
   struct Fallback { std::string_view name; QStyle::StandardPixmap pixmap; };
@@ -101,7 +100,7 @@ MainWindow::MainWindow(AppState& state, ShellState& shell, DataActions& data, Pr
     const int limit = width() / 2;
     if (pos > limit) splitter_->setSizes({limit, width() - limit});
   });
-  setCentralWidget(new BackgroundArea(Q(shell_.dataFolder + "/Background.jpg"), splitter_));
+  setCentralWidget(new BackgroundArea(QText(shell_.dataFolder + "/Background.jpg"), splitter_));
 
   BuildMenus();
   BuildToolBar();
@@ -194,12 +193,12 @@ void MainWindow::UpdateClock() {
 void MainWindow::ApplyLanguage() {
   const Language& lang = shell_.language;
   ApplyLanguageFont(lang);
-  for (auto& [menu, key] : menus_) menu->setTitle(Q(lang.Text(key)));
-  for (auto& [command, action] : actions_) action->setText(Q(lang.Text(action->data().toInt())));
+  for (auto& [menu, key] : menus_) menu->setTitle(QText(lang.Text(key)));
+  for (auto& [command, action] : actions_) action->setText(QText(lang.Text(action->data().toInt())));
   for (QAction* action : toolBar_->actions()) {
     // The port button has no tooltip key of its own; it says what the menu says.
     const int key = action->objectName() == QStringLiteral("TCommPort") ? 1031 : action->data().toInt();
-    if (key > 0) action->setToolTip(Q(lang.Text(key)).remove('&'));
+    if (key > 0) action->setToolTip(QText(lang.Text(key)).remove('&'));
   }
   grid_->SetTitles(GridTitles(lang), lang.Text(3006));
 }
@@ -282,17 +281,17 @@ void MainWindow::LoadShowTree() {
     action->setVisible(CommandVisible(command, state_.features, state_.testModeEnabled));
   tree_->clear();
   const auto nodes = FeatureTree(state_.features, state_.testModeEnabled, shell_.language);
-  auto* root = new QTreeWidgetItem(tree_, QStringList(Q(nodes.front().text)));
-  root->setData(0, Qt::UserRole, Q(nodes.front().key));
+  auto* root = new QTreeWidgetItem(tree_, QStringList(QText(nodes.front().text)));
+  root->setData(0, Qt::UserRole, QText(nodes.front().key));
   for (std::size_t i = 1; i < nodes.size(); ++i) {
-    auto* child = new QTreeWidgetItem(root, QStringList(Q(nodes[i].text)));
-    child->setData(0, Qt::UserRole, Q(nodes[i].key));
+    auto* child = new QTreeWidgetItem(root, QStringList(QText(nodes[i].text)));
+    child->setData(0, Qt::UserRole, QText(nodes[i].key));
   }
   root->setExpanded(true);
 }
 
 void MainWindow::ShowListByData() {
-  setWindowTitle(Q(WindowTitle(state_, shell_.language)));
+  setWindowTitle(QText(WindowTitle(state_, shell_.language)));
   const GridContext context = MakeGridContext(state_, shell_.language, prompt_);
   grid_->setUpdatesEnabled(false);
   for (int row = 1; row <= kGridRows; ++row) grid_->SetRowTexts(row, GridRowTexts(state_, row, context));
@@ -340,7 +339,7 @@ void MainWindow::EnterPassword() {
   if (dialog.exec() == QDialog::Accepted) shell_.enteredPassword = dialog.Password();
 }
 
-void MainWindow::OpenHelp() { QDesktopServices::openUrl(QUrl::fromLocalFile(Q(shell_.HelpPagePath()))); }
+void MainWindow::OpenHelp() { QDesktopServices::openUrl(QUrl::fromLocalFile(QText(shell_.HelpPagePath()))); }
 
 void MainWindow::ShowAbout() {
   AboutDialog dialog(shell_.language, this);

@@ -1,22 +1,16 @@
 #include "shell/port_dialog.h"
 
 #include <QLabel>
-#include <QSerialPortInfo>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "link/serial_port_qt.h"
 #include "shell/dialog_helpers_qt.h"
 
 namespace tolvaro {
 
-std::vector<std::string> SerialPortNames() {
-  std::vector<std::string> names;
-  for (const auto& info : QSerialPortInfo::availablePorts()) names.push_back(info.portName().toStdString());
-  return names;
-}
-
 PortDialog::PortDialog(const std::string& current, const Language& language, QWidget* parent)
-    : QDialog(parent), form_(current, language.Text(1403), SerialPortNames()) {
+    : QDialog(parent), form_(current, language.Text(1403), ListSerialPorts()) {
   setObjectName(QStringLiteral("FrmComSet"));
   setWindowTitle(QText(language.Text(1401)));
   list_ = new QListWidget;
@@ -27,8 +21,8 @@ PortDialog::PortDialog(const std::string& current, const Language& language, QWi
   layout->addWidget(new QLabel(QText(language.Text(1402))));
   layout->addWidget(list_);
   layout->addWidget(OkCancelButtons(this, language));
-  Refresh(SerialPortNames());
-  connect(&refresh_, &QTimer::timeout, this, [this] { Refresh(SerialPortNames()); });
+  Refresh(ListSerialPorts());
+  connect(&refresh_, &QTimer::timeout, this, [this] { Refresh(ListSerialPorts()); });
   refresh_.start(1000);
   connect(this, &QDialog::finished, &refresh_, &QTimer::stop);
 }

@@ -13,9 +13,6 @@
 
 namespace tolvaro {
 
-// The serial ports present now, by device name.
-std::vector<std::string> SerialPortNames();
-
 class PortDialog : public QDialog {
   Q_OBJECT
  public:

@@ -20,6 +20,7 @@
 #include "files/atomic_write.h"
 #include "files/config_listing.h"
 #include "files/data_file.h"
+#include "files/data_file_format.h"
 #include "link/batch_prompt.h"
 #include "link/link_engine.h"
 #include "link/password.h"
@@ -225,17 +226,13 @@ void FreshConfiguration(AppState& state, const Environment& env) {
   NewConfiguration(state, settings);
 }
 
-std::string ChannelFileOf(const std::string& dataFile) {
-  return dataFile.size() >= 3 ? dataFile.substr(0, dataFile.size() - 3) + "fre" : dataFile + "fre";
-}
-
 bool LoadConfiguration(AppState& state, const std::string& path, Prompt& prompt) {
   if (!FileExists(path)) {
     std::cerr << "tolvaro-cli: " << path << ": no such file\n";
     return false;
   }
-  if (!FileExists(ChannelFileOf(path))) {
-    std::cerr << "tolvaro-cli: " << ChannelFileOf(path) << ": the channel file is missing\n";
+  if (!FileExists(ChannelFileName(path))) {
+    std::cerr << "tolvaro-cli: " << ChannelFileName(path) << ": the channel file is missing\n";
     return false;
   }
   return OpenDataFile(state, path, prompt, LanguageIndex::English);

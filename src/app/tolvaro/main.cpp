@@ -12,6 +12,7 @@
 #include "core/app_state.h"
 #include "core/identity.h"
 #include "link/main_window_link_qt.h"
+#include "link/serial_port_qt.h"
 #include "shell/data_file_actions.h"
 #include "shell/data_folder.h"
 #include "shell/file_chooser_qt.h"
@@ -67,7 +68,7 @@ int main(int argc, char** argv) {
   hooks.loadTestDataSwitch = [](tolvaro::AppState& s, const tolvaro::ShellState& sh) {
     s.testModeEnabled = tolvaro::LoadTestDataSwitch(sh.userFolder);
   };
-  tolvaro::RunStartup(state, shell, tolvaro::SerialPortNames(), tolvaro::LocaleNameFromEnvironment(), hooks);
+  tolvaro::RunStartup(state, shell, tolvaro::ListSerialPorts(), tolvaro::LocaleNameFromEnvironment(), hooks);
 
   tolvaro::MessageBoxPrompt prompt;
   tolvaro::DialogFileChooser chooser;
