@@ -38,7 +38,7 @@ int main() {
     ChannelList list = full;
     ClearRadioImage(image);
     if (!EncodeChannels(list, image, prompt)) return 1;
-    checksum += image[8192 + 32 * (i % 200)];
+    checksum += image[ChannelRecordAddress(i % kMemoryChannelCount)];
   }
   const auto encodeEnd = Clock::now();
 
