@@ -22,7 +22,7 @@
 #include "shell/data_file_actions.h"
 #include "shell/data_folder.h"
 #include "shell/main_window.h"
-#include "shell/port_dialog.h"
+#include "link/serial_port_qt.h"
 #include "shell/startup.h"
 
 using namespace tolvaro;
@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
   DataFileActions data(shell);
   StartupHooks hooks;
   hooks.buildDefaultData = [&data](AppState& s, const ShellState& sh) { data.NewData(s, sh, false); };
-  RunStartup(state, shell, SerialPortNames(), "en_US.UTF-8", hooks);
+  RunStartup(state, shell, ListSerialPorts(), "en_US.UTF-8", hooks);
   ScriptedPrompt prompt;
   NoFiles chooser;
   MainWindow window(state, shell, data, prompt, chooser);

@@ -126,11 +126,11 @@ MainWindow::MainWindow(AppState& state, ShellState& shell, DataActions& data, Pr
 }
 
 void MainWindow::BuildMenus() {
-  for (const auto& spec : MainMenus()) {
+  for (const auto& menuDef : MainMenus()) {
     QMenu* menu = menuBar()->addMenu(QString());
-    menu->setObjectName(QString::fromLatin1(spec.name.data(), static_cast<int>(spec.name.size())));
-    menus_.emplace_back(menu, spec.key);
-    for (const auto& entry : spec.entries) {
+    menu->setObjectName(QString::fromLatin1(menuDef.name.data(), static_cast<int>(menuDef.name.size())));
+    menus_.emplace_back(menu, menuDef.key);
+    for (const auto& entry : menuDef.entries) {
       if (entry.key == 0) {
         menu->addSeparator();
         continue;

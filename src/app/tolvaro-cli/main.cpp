@@ -116,31 +116,31 @@ std::optional<int> Parse(const std::vector<std::string>& args, Invocation& inv) 
   }
   const auto found = Commands().find(args[0]);
   if (found == Commands().end()) return UsageError("unknown command: " + args[0], kMainHelp);
-  const auto& spec = found->second;
+  const auto& command = found->second;
   inv.command = args[0];
   for (std::size_t i = 1; i < args.size(); ++i) {
     const auto& a = args[i];
     if (a == "--help" || a == "-h") {
-      std::cout << spec.help;
+      std::cout << command.help;
       return kOk;
     }
-    if (std::ranges::find(spec.valueOptions, a) != spec.valueOptions.end()) {
-      if (i + 1 >= args.size()) return UsageError(a + " needs a value", spec.help);
+    if (std::ranges::find(command.valueOptions, a) != command.valueOptions.end()) {
+      if (i + 1 >= args.size()) return UsageError(a + " needs a value", command.help);
       inv.values[a] = args[++i];
-    } else if (std::ranges::find(spec.flagOptions, a) != spec.flagOptions.end()) {
+    } else if (std::ranges::find(command.flagOptions, a) != command.flagOptions.end()) {
       inv.testMode = true;
     } else if (a.size() > 1 && a[0] == '-') {
-      return UsageError("unknown option for " + inv.command + ": " + a, spec.help);
+      return UsageError("unknown option for " + inv.command + ": " + a, command.help);
     } else {
       inv.files.push_back(a);
     }
   }
-  if (inv.files.size() != spec.files)
-    return UsageError(inv.command + " takes " + std::to_string(spec.files) + " file name(s)", spec.help);
-  if (spec.needsPort && (!inv.values.contains("--port") || inv.values["--port"].empty()))
-    return UsageError(inv.command + " needs --port DEVICE", spec.help);
+  if (inv.files.size() != command.files)
+    return UsageError(inv.command + " takes " + std::to_string(command.files) + " file name(s)", command.help);
+  if (command.needsPort && (!inv.values.contains("--port") || inv.values["--port"].empty()))
+    return UsageError(inv.command + " needs --port DEVICE", command.help);
   if (inv.command == "decode" && !inv.values.contains("--band"))
-    return UsageError("decode needs --band CODE", spec.help);
+    return UsageError("decode needs --band CODE", command.help);
   return std::nullopt;
 }
 
