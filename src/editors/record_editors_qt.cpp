@@ -1,6 +1,7 @@
 #include "editors/record_editors_qt.h"
 
 #include "editors/channel_editor_dialog.h"
+#include "editors/option_editor_dialog.h"
 
 namespace tolvaro {
 
@@ -11,6 +12,10 @@ void ConnectRecordEditors(MainWindow& window, AppState& state, ShellState& shell
   window.SetCommandHandler(Command::EditChannel, [&window, &state, &shell, &prompt] {
     ChannelEditorDialog dialog(state, shell.language, shell.selectedRow, prompt, &window);
     dialog.exec();
+  });
+  window.SetCommandHandler(Command::ViewSetMode, [&window, &state, &shell] {
+    OptionEditorDialog dialog(state, shell.language, &window);
+    if (dialog.exec() == QDialog::Accepted) window.LoadShowTree();
   });
 }
 

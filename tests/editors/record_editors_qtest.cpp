@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
+#include <QAction>
 #include <functional>
 
 #include "core/scripted_prompt.h"
@@ -75,6 +77,16 @@ const ChannelRecord* Find(const AppState& state, int number) {
   return i < 0 ? nullptr : &state.channels.records[static_cast<std::size_t>(i)];
 }
 
+void ClickTreeNode(Harness& h, const char* key) {
+  QTreeWidgetItem* root = h.window->Tree()->topLevelItem(0);
+  for (int i = 0; i < root->childCount(); ++i)
+    if (root->child(i)->data(0, Qt::UserRole).toString() == QLatin1String(key)) {
+      emit h.window->Tree()->itemClicked(root->child(i), 0);
+      return;
+    }
+  qFatal("no tree node %s", key);
+}
+
 }  // namespace
 
 class RecordEditorsTest : public QObject {
@@ -125,6 +137,35 @@ class RecordEditorsTest : public QObject {
     h.window->Run(Command::EditChannel);
     QCOMPARE(h.shell.selectedRow, 5);
     QVERIFY(h.state.channels == before);
+  }
+
+  void optionEditorOpensFromMenuAndTreeAndStoresOnOk() {
+    Harness h;
+    WhenDialogOpens([](QDialog& d) {
+      QCOMPARE(d.objectName(), QString("FrmOption"));
+      auto* mode = Child<QComboBox>(d, "Combo1_0");
+      mode->setCurrentIndex(1);
+      emit mode->activated(1);
+      QVERIFY(!Child<QComboBox>(d, "Combo1_1")->isEnabled());
+      QVERIFY(!Child<QComboBox>(d, "Combo1_18")->isHidden());
+      Child<QLineEdit>(d, "Text1_0")->selectAll();  // as entering the box does
+      QTest::keyClicks(Child<QLineEdit>(d, "Text1_0"), "Z");
+      Ok(d);
+    });
+    h.window->Action(Command::ViewSetMode)->trigger();
+    QCOMPARE(int(h.state.config.Options.Option1702), 1);
+    QCOMPARE(int(h.state.config.Options.Option1703), 1);
+    QCOMPARE(QString::fromStdString(h.state.config.Options.PowerOnMessage.Raw()), QString("Zelcome"));
+
+    const OptionSettings before = h.state.config.Options;
+    WhenDialogOpens([](QDialog& d) {
+      auto* mode = Child<QComboBox>(d, "Combo1_0");
+      mode->setCurrentIndex(2);
+      emit mode->activated(2);
+      Cancel(d);
+    });
+    ClickTreeNode(h, "N4");
+    QVERIFY(h.state.config.Options == before);
   }
 };
 
