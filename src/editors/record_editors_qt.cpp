@@ -2,6 +2,7 @@
 
 #include "editors/channel_editor_dialog.h"
 #include "editors/option_editor_dialog.h"
+#include "editors/scan_editor_dialog.h"
 
 namespace tolvaro {
 
@@ -16,6 +17,10 @@ void ConnectRecordEditors(MainWindow& window, AppState& state, ShellState& shell
   window.SetCommandHandler(Command::ViewSetMode, [&window, &state, &shell] {
     OptionEditorDialog dialog(state, shell.language, &window);
     if (dialog.exec() == QDialog::Accepted) window.LoadShowTree();
+  });
+  window.SetCommandHandler(Command::ViewScan, [&window, &state, &shell] {
+    ScanEditorDialog dialog(state, shell.language, &window);
+    dialog.exec();
   });
 }
 

@@ -167,6 +167,34 @@ class RecordEditorsTest : public QObject {
     ClickTreeNode(h, "N4");
     QVERIFY(h.state.config.Options == before);
   }
+
+  void scanEditorStoresOnOkAndKeepsOnlyItsNormalisationsOnCancel() {
+    Harness h;
+    h.state.config.Scan.ScanEntryTone = 3;  // normalised on opening, even when cancelled
+    WhenDialogOpens([](QDialog& d) {
+      QCOMPARE(d.objectName(), QString("FrmScan"));
+      QVERIFY(!Child<QComboBox>(d, "Combo1_7")->isEnabled());  // scan off
+      auto* mode = Child<QComboBox>(d, "Combo1_0");
+      mode->setCurrentIndex(1);
+      emit mode->activated(1);
+      QVERIFY(Child<QComboBox>(d, "Combo1_7")->isEnabled());
+      Cancel(d);
+    });
+    h.window->Action(Command::ViewScan)->trigger();
+    QCOMPARE(int(h.state.config.Scan.ScanMode), 0);
+    QCOMPARE(int(h.state.config.Scan.ScanEntryTone), 0);
+
+    WhenDialogOpens([](QDialog& d) {
+      auto* mode = Child<QComboBox>(d, "Combo1_0");
+      mode->setCurrentIndex(1);
+      emit mode->activated(1);
+      Child<QCheckBox>(d, "Check1")->setChecked(true);
+      Ok(d);
+    });
+    ClickTreeNode(h, "N10");
+    QCOMPARE(int(h.state.config.Scan.ScanMode), 1);
+    QCOMPARE(int(h.state.config.Scan.ScanEntryTone), 1);
+  }
 };
 
 QTEST_MAIN(RecordEditorsTest)
