@@ -1,5 +1,6 @@
 #include "editors/record_editors_qt.h"
 
+#include "editors/alert_editor_dialog.h"
 #include "editors/channel_editor_dialog.h"
 #include "editors/option_editor_dialog.h"
 #include "editors/scan_editor_dialog.h"
@@ -20,6 +21,10 @@ void ConnectRecordEditors(MainWindow& window, AppState& state, ShellState& shell
   });
   window.SetCommandHandler(Command::ViewScan, [&window, &state, &shell] {
     ScanEditorDialog dialog(state, shell.language, &window);
+    dialog.exec();
+  });
+  window.SetCommandHandler(Command::ViewAlert, [&window, &state, &shell] {
+    AlertEditorDialog dialog(state, shell.language, &window);
     dialog.exec();
   });
 }

@@ -195,6 +195,34 @@ class RecordEditorsTest : public QObject {
     QCOMPARE(int(h.state.config.Scan.ScanMode), 1);
     QCOMPARE(int(h.state.config.Scan.ScanEntryTone), 1);
   }
+
+  void alertEditorStoresOnOkOnly() {
+    Harness h;
+    const AlertSettings before = h.state.config.Alert;
+    WhenDialogOpens([](QDialog& d) {
+      QCOMPARE(d.objectName(), QString("FrmAlert"));
+      auto* mode = Child<QComboBox>(d, "Combo1_0");
+      mode->setCurrentIndex(2);
+      emit mode->activated(2);
+      QVERIFY(!Child<QComboBox>(d, "Combo1_3")->isEnabled());
+      Cancel(d);
+    });
+    ClickTreeNode(h, "N11");
+    QVERIFY(h.state.config.Alert == before);
+
+    WhenDialogOpens([](QDialog& d) {
+      auto* mode = Child<QComboBox>(d, "Combo1_0");
+      mode->setCurrentIndex(2);
+      emit mode->activated(2);
+      Child<QCheckBox>(d, "Check1")->setChecked(true);
+      QVERIFY(Child<QComboBox>(d, "Combo2_1")->isEnabled());
+      Ok(d);
+    });
+    h.window->Action(Command::ViewAlert)->trigger();
+    QCOMPARE(int(h.state.config.Alert.AlarmMode), 2);
+    QCOMPARE(int(h.state.config.Alert.LoneWorker), 1);
+    QCOMPARE(int(h.state.config.Alert.AlarmTime), 1);
+  }
 };
 
 QTEST_MAIN(RecordEditorsTest)
