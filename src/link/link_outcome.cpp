@@ -1,6 +1,6 @@
 #include "link/link_outcome.h"
 
-#include "shell/messages.h"
+#include "text/messages.h"
 
 namespace tolvaro {
 namespace {

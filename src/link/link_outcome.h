@@ -6,7 +6,7 @@
 #include <string>
 
 #include "link/comm_mode.h"
-#include "shell/language.h"
+#include "text/language.h"
 
 namespace tolvaro {
 

@@ -2,10 +2,10 @@
 
 #include <chrono>
 
-#include "core/regions.h"
+#include "config/regions.h"
 #include "link/read_completion.h"
 #include "link/sample_image.h"
-#include "shell/messages.h"
+#include "text/messages.h"
 
 namespace tolvaro {
 

@@ -15,7 +15,7 @@
 #include "link/link_outcome.h"
 #include "link/serial_trace.h"
 #include "link_rig.h"
-#include "shell/messages.h"
+#include "text/messages.h"
 
 namespace tolvaro {
 namespace {

@@ -6,11 +6,11 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "core/default_data.h"
 #include "core/scripted_prompt.h"
+#include "files/default_data.h"
 #include "files/snapshot.h"
 #include "link/radio_link_qt.h"
-#include "shell/messages.h"
+#include "text/messages.h"
 
 namespace tolvaro {
 

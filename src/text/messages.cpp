@@ -1,0 +1,66 @@
+#include "text/messages.h"
+
+#include <array>
+#include <string_view>
+
+namespace tolvaro {
+namespace {
+
+struct Pair {
+  Msg id;
+  std::string_view english;
+  std::string_view chinese;
+};
+
+constexpr std::array kMessages = {
+    Pair{Msg::OperationTitleRead, "Read data from radio", "从对讲机读取数据"},
+    Pair{Msg::OperationTitleWrite, "Write data to radio", "向对讲机写入数据"},
+    Pair{Msg::Completion, "Completion percentage:", "完成进度:"},
+    Pair{Msg::ReadConfirm, "Read data from radio.\r\nDo you wish continue?", "从对讲机读取数据。\r\n是否继续？"},
+    Pair{Msg::WriteConfirm, "Write data to radio.\r\nDo you wish continue?", "向对讲机写入数据。\r\n是否继续？"},
+    Pair{Msg::ModelWrong, "Model type is wrong. Overwrite?", "机型类型错误。"},
+    Pair{Msg::RadioKilled, "Radio is killed,can't be written!", "对讲机被遥毙，不能写入！"},
+    Pair{Msg::RadioStunned, "Radio is fainted,can't be written!", "对讲机被遥晕，不能写入！"},
+    Pair{Msg::VersionWrong, "Version is wrong. Overwrite?", "版本错误。"},
+    Pair{Msg::BandWrong, "Frequencys is wrong!", "频段类型错误！"},
+    Pair{Msg::AllDataCleared, "All data will be cleared.", "所有数据将被清空。"},
+    Pair{Msg::FileError, "file error.", "文件错误。"},
+    Pair{Msg::FileOverwrite, "file will be Overwrite,Continue?", "文件将被覆盖，是否继续？"},
+    Pair{Msg::FileModified, "File has been modify,save it now?", "当前文件已被修改，是否现在保存？"},
+    Pair{Msg::DataFile, "Data File", "数据文件"},
+    Pair{Msg::FrequencyDataCleared, "Frequency data will be cleared.", "频率数据将被清除。"},
+    Pair{Msg::Warning, "Warning", "警告"},
+    Pair{Msg::CloseCaption, "&Close", "关闭(&C)"},
+    Pair{Msg::PrintCaption, "&Print", "打印(&P)"},
+    Pair{Msg::HelpCaption, "&Help", "帮助(&H)"},
+    Pair{Msg::CommSearch, "Search for communication setting,please wait for a few minutes...",
+         "正在匹配串口配置，可能需要几分钟，请等待。。。"},
+    Pair{Msg::PortLost, "The connection to the radio was lost: the serial port was closed or unplugged.",
+         "与对讲机的连接已断开：串口已关闭或被拔出。"},
+    Pair{Msg::NoAnswer, "The radio does not answer.", "对讲机没有响应。"},
+    Pair{Msg::PasswordRefused, "The radio's programming password does not match the one given.",
+         "对讲机的编程密码与输入的密码不符。"},
+    Pair{Msg::PasswordNotSet, "The radio has no programming password, but one was given.",
+         "对讲机没有设置编程密码，但输入了密码。"},
+    Pair{Msg::EncodeFailed, "The data cannot be written: it could not be prepared for the radio. Nothing was sent.",
+         "数据无法写入：无法为对讲机准备数据。未发送任何内容。"},
+    Pair{Msg::ReadCancelled, "Reading from the radio was cancelled. Your data has not been changed.",
+         "已取消从对讲机读取数据，当前数据未被更改。"},
+    Pair{Msg::WriteCancelled,
+         "Writing to the radio was cancelled. The radio may now hold a partial write: write the data to it again.",
+         "已取消向对讲机写入数据。对讲机中可能只有部分数据，请重新写入。"},
+    Pair{Msg::CancelCaption, "Cancel", "取消"},
+    Pair{Msg::SerialTrace, "Serial &trace", "串口跟踪(&T)"},
+    Pair{Msg::SerialTraceFile, "Serial trace: ", "串口跟踪："},
+    Pair{Msg::SerialTraceFailed, "The serial trace file cannot be written: ", "无法写入串口跟踪文件："},
+};
+
+}  // namespace
+
+std::string MessageText(Msg msg, LanguageIndex language) {
+  for (const auto& p : kMessages)
+    if (p.id == msg) return std::string(language == LanguageIndex::Chinese ? p.chinese : p.english);
+  return {};
+}
+
+}  // namespace tolvaro

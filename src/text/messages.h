@@ -1,0 +1,49 @@
+#pragma once
+// The built-in bilingual message tables. Unlike captions these texts are part
+// of the program, not of the language files.
+
+#include <string>
+
+#include "text/language.h"
+
+namespace tolvaro {
+
+enum class Msg {
+  OperationTitleRead,
+  OperationTitleWrite,
+  Completion,
+  ReadConfirm,
+  WriteConfirm,
+  ModelWrong,
+  RadioKilled,
+  RadioStunned,
+  VersionWrong,
+  BandWrong,
+  AllDataCleared,
+  FileError,
+  FileOverwrite,
+  FileModified,
+  DataFile,
+  FrequencyDataCleared,
+  Warning,
+  CloseCaption,
+  PrintCaption,
+  HelpCaption,
+  CommSearch,
+  // Outcomes of an exchange with the radio (see link/link_outcome.h).
+  PortLost,
+  NoAnswer,
+  PasswordRefused,
+  PasswordNotSet,
+  EncodeFailed,
+  ReadCancelled,
+  WriteCancelled,
+  CancelCaption,
+  SerialTrace,
+  SerialTraceFile,
+  SerialTraceFailed,
+};
+
+std::string MessageText(Msg msg, LanguageIndex language);
+
+}  // namespace tolvaro
