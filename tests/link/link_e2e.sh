@@ -68,6 +68,25 @@ stop_sim
 cmp -s <(tail -c +257 clean.bin) <(tail -c +257 clean.saved) && pass "radio memory equals the encoded image" \
   || fail "radio memory differs from the encoded image"
 
+# --- decoded texts keep their bytes ------------------------------------------
+# Names ending in spaces and a message with spaces before its 0x00: the data
+# file holds them as the image does, and encoding gives back the image bytes.
+cp clean.bin texts.bin
+patch_image() { printf "$2" | dd of=texts.bin bs=1 seek="$1" conv=notrunc status=none; }
+patch_image 3352 'FIVE   '               # 5-Tone entry 1 name
+patch_image 2824 'TWO TO '               # 2-Tone entry 1 name
+patch_image 992 'Hi  \000\000\000'       # power-on message
+patch_image 3330 '\005\007\022\064\136'  # 5-Tone entry 1 code 12345
+"$cli" decode --band 49 texts.bin texts.dat && "$cli" encode texts.dat texts2.bin || fail "decode/encode of texts.bin"
+field() { dd if="$1" bs=1 skip="$2" count="$3" status=none | od -An -tx1; }
+same=1
+for f in "3352 7" "2824 7" "992 7" "3330 5"; do
+  # shellcheck disable=SC2086
+  [ "$(field texts.bin $f)" = "$(field texts2.bin $f)" ] || { same=0; fail "field at ${f% *} changed on decode -> encode"; }
+done
+grep -qaF 'FIVE   ' texts.dat && grep -qaF 'TWO TO ' texts.dat && [ "$same" -eq 1 ] \
+  && pass "decode -> data file keeps trailing spaces; decode -> encode gives back the image bytes"
+
 # --- one-shot faults are absorbed by the retries ----------------------------
 for fault in "--drop-reply 100" "--bad-checksum 50"; do
   name="fault${fault// /}"
