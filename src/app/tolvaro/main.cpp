@@ -11,6 +11,7 @@
 
 #include "core/app_state.h"
 #include "core/identity.h"
+#include "editors/signalling_editors_qt.h"
 #include "link/main_window_link_qt.h"
 #include "link/serial_port_qt.h"
 #include "shell/data_file_actions.h"
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
       tolvaro::TestDataDialog dialog(state.testData, shell.language, prompt, chooser, window.get());
       dialog.exec();
     });
+    tolvaro::ConnectSignallingEditors(*window, state, shell, prompt);
     radioLink = tolvaro::ConnectRadioLink(*window, state, shell, prompt);
     if (!openPath.isEmpty() && data.Open(state, openPath.toStdString(), prompt)) window->ShowListByData();
     if (size.size() == 2) window->resize(size[0].toInt(), size[1].toInt());
