@@ -1,6 +1,7 @@
 #include "editors/signalling_editors_qt.h"
 
 #include "editors/dtmf_editor_dialog.h"
+#include "editors/two_tone_editor_dialog.h"
 
 namespace tolvaro {
 
@@ -8,6 +9,10 @@ void ConnectSignallingEditors(MainWindow& window, AppState& state, ShellState& s
   window.SetCommandHandler(Command::ViewDtmf, [&window, &state, &shell, &prompt] {
     DtmfEditorDialog dialog(state.config.Dtmf, shell.language, prompt, &window);
     dialog.exec();
+  });
+  window.SetCommandHandler(Command::View2Tone, [&window, &state, &shell] {
+    TwoToneEditorDialog dialog(state, shell.language, &window);
+    if (dialog.exec() == QDialog::Accepted) window.ShowListByData();
   });
 }
 

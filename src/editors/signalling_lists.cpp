@@ -54,6 +54,11 @@ std::optional<char> HexDigitKey(char typed) {
   return std::nullopt;
 }
 
+std::optional<char> ToneDigitKey(char typed) {
+  if ((typed >= '0' && typed <= '9') || typed == '.') return typed;
+  return std::nullopt;
+}
+
 std::optional<char> PrintableKey(char typed) {
   if (typed >= 32 && typed <= 126) return typed;
   return std::nullopt;

@@ -32,6 +32,8 @@ std::optional<char> DigitKey(char typed);
 std::optional<char> DtmfCodeKey(char typed);
 // Hexadecimal digits, a to f becoming capitals (5-Tone codes).
 std::optional<char> HexDigitKey(char typed);
+// Tone frequencies in Hz: digits and ".".
+std::optional<char> ToneDigitKey(char typed);
 // Printable ASCII (names): codes 32 to 126.
 std::optional<char> PrintableKey(char typed);
 

@@ -15,7 +15,8 @@ bool IsEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key-
 
 class TypingRule : public QObject {
  public:
-  TypingRule(QLineEdit* field, KeyRule rule, int maxLength) : QObject(field), rule_(rule), maxLength_(maxLength) {
+  TypingRule(QLineEdit* field, KeyRule rule, int maxLength, std::function<void()> onEnter)
+      : QObject(field), rule_(rule), maxLength_(maxLength), onEnter_(std::move(onEnter)) {
     field->setMaxLength(maxLength);
     field->installEventFilter(this);
     // Paste from the context menu and drops arrive as edits: filter them.
@@ -38,7 +39,11 @@ class TypingRule : public QObject {
     if (event->type() != QEvent::KeyPress) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     if (IsEnter(key)) {
-      FocusNextField(field);
+      if (onEnter_) {
+        onEnter_();
+      } else {
+        FocusNextField(field);
+      }
       return true;
     }
     if (key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Paste))
@@ -60,6 +65,7 @@ class TypingRule : public QObject {
 
   KeyRule rule_;
   int maxLength_;
+  std::function<void()> onEnter_;
 };
 
 class EnterOnList : public QObject {
@@ -83,7 +89,9 @@ void FocusNextField(QWidget* widget) {
   QCoreApplication::sendEvent(widget, &tab);
 }
 
-void ApplyTypingRule(QLineEdit* field, KeyRule rule, int maxLength) { new TypingRule(field, rule, maxLength); }
+void ApplyTypingRule(QLineEdit* field, KeyRule rule, int maxLength, std::function<void()> onEnter) {
+  new TypingRule(field, rule, maxLength, std::move(onEnter));
+}
 
 void EnterMovesOn(QComboBox* list) { new EnterOnList(list); }
 

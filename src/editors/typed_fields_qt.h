@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QObject>
+#include <functional>
 
 #include "editors/signalling_lists.h"
 
@@ -16,8 +17,9 @@ namespace tolvaro {
 // Moves the focus on from `widget` as Tab does.
 void FocusNextField(QWidget* widget);
 
-// Applies `rule` to `field` (and at most `maxLength` characters).
-void ApplyTypingRule(QLineEdit* field, KeyRule rule, int maxLength);
+// Applies `rule` to `field` (and at most `maxLength` characters). Enter runs
+// `onEnter` when given, else moves to the next field.
+void ApplyTypingRule(QLineEdit* field, KeyRule rule, int maxLength, std::function<void()> onEnter = {});
 
 // Enter in a list moves the focus to the next field.
 void EnterMovesOn(QComboBox* list);
