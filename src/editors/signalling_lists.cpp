@@ -54,6 +54,18 @@ std::optional<char> HexDigitKey(char typed) {
   return std::nullopt;
 }
 
+std::optional<char> CalledCodeKey(char typed) {
+  if (typed >= '0' && typed <= '9') return typed;
+  if (typed == 'a' || typed == 'A') return 'A';
+  return std::nullopt;
+}
+
+std::optional<char> MessageKey(char typed) {
+  if ((typed >= '0' && typed <= '9') || (typed >= 'A' && typed <= 'Z')) return typed;
+  if (typed >= 'a' && typed <= 'z') return static_cast<char>(typed - 'a' + 'A');
+  return std::nullopt;
+}
+
 std::optional<char> ToneDigitKey(char typed) {
   if ((typed >= '0' && typed <= '9') || typed == '.') return typed;
   return std::nullopt;

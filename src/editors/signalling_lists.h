@@ -32,6 +32,10 @@ std::optional<char> DigitKey(char typed);
 std::optional<char> DtmfCodeKey(char typed);
 // Hexadecimal digits, a to f becoming capitals (5-Tone codes).
 std::optional<char> HexDigitKey(char typed);
+// A 5-Tone called code: digits, and "A" (typed a or A).
+std::optional<char> CalledCodeKey(char typed);
+// A data call's message: digits and letters, letters becoming capitals.
+std::optional<char> MessageKey(char typed);
 // Tone frequencies in Hz: digits and ".".
 std::optional<char> ToneDigitKey(char typed);
 // Printable ASCII (names): codes 32 to 126.
