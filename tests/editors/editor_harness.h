@@ -13,6 +13,7 @@
 
 #include "core/scripted_prompt.h"
 #include "editors/signalling_editors_qt.h"
+#include "link/main_window_link_qt.h"
 #include "shell/data_file_actions.h"
 #include "shell/main_window.h"
 
@@ -31,12 +32,14 @@ struct EditorHarness {
   ScriptedPrompt prompt{PromptAnswer::Ok};
   NoFileChooser chooser;
   std::unique_ptr<MainWindow> window;
+  std::unique_ptr<RadioLink> link;  // the built-in virtual radio
 
   explicit EditorHarness(LanguageIndex language = LanguageIndex::English) {
     shell.dataFolder = TOLVARO_TEST_DATA_DIR;
     shell.userFolder = folder.path().toStdString();
     shell.SetLanguage(language);
     shell.settings.IsFirstRun = false;
+    shell.settings.link.comPort = std::string(kVirtualRadioPort);
     data.NewData(state, shell, false);
     // Every signalling feature on, as a radio that has them all reports.
     state.features.DtmfEnabled = 1;
@@ -44,7 +47,14 @@ struct EditorHarness {
     state.features.FiveToneEnabled = 1;
     window = std::make_unique<MainWindow>(state, shell, data, prompt, chooser);
     ConnectSignallingEditors(*window, state, shell, prompt);
+    link = ConnectRadioLink(*window, state, shell, prompt);
     window->LoadShowTree();
+  }
+
+  // Runs a radio command whose exchange finishes on the event loop.
+  void RunExchange(Command c) {
+    window->Action(c)->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!link->Busy(), 60000);
   }
 
   // The tree node with this key ("N5"), or null.
