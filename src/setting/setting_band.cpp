@@ -63,13 +63,14 @@ BandCheckResult CheckBand(BandSelection shown, std::int16_t bandCode, Prompt& pr
   // Compared by text: codes 3 and 7 (or 48 and 56) share a text and are the
   // same band to the user.
   if (chosen < 0 || BandText(chosen) == BandText(bandCode)) return {bandCode, false};
+  const auto title = SettingText(SetText::WindowCaption, language);
   if ((chosen >> 4) == (bandCode >> 4)) {
     const auto answer = prompt.Show(
-        {SettingText(SetText::BandOverwrite, language), PromptButtons::OkCancel, PromptIcon::Warning, {}});
+        {SettingText(SetText::BandOverwrite, language), PromptButtons::OkCancel, PromptIcon::Warning, title});
     if (answer == PromptAnswer::Ok) return {static_cast<std::int16_t>(chosen), false};
     return {bandCode, true};
   }
-  prompt.Tell(SettingText(SetText::BandTooFar, language), PromptIcon::Warning);
+  prompt.Tell(SettingText(SetText::BandTooFar, language), PromptIcon::Warning, title);
   return {bandCode, true};
 }
 

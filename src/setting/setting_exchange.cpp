@@ -31,7 +31,10 @@ SettingExchange::~SettingExchange() {
   context_.timer.SetExpiryHandler(nullptr);
 }
 
-std::string SettingExchange::Text(SetText text) const { return SettingText(text, context_.language); }
+void SettingExchange::Tell(SetText text, PromptIcon icon) {
+  context_.prompt.Tell(SettingText(text, context_.language), icon,
+                       SettingText(SetText::WindowCaption, context_.language));
+}
 
 // ---------------------------------------------------------------- starting
 
@@ -39,7 +42,7 @@ bool SettingExchange::Begin(SetMode mode) {
   if (Busy()) return false;
   if (port_.empty()) {
     context_.host.RefreshPorts();
-    context_.prompt.Tell(Text(SetText::NoPort), PromptIcon::Critical);
+    Tell(SetText::NoPort, PromptIcon::Critical);
     context_.host.ExchangeFinished(mode, SettingOutcome::NoPort);
     return false;
   }
@@ -49,7 +52,7 @@ bool SettingExchange::Begin(SetMode mode) {
   context_.port.Close();
   if (!context_.port.Open(PortSettings{port_, kRtsHandshaking, 1})) {
     mode_ = SetMode::Idle;
-    context_.prompt.Tell(Text(SetText::PortError), PromptIcon::Critical);
+    Tell(SetText::PortError, PromptIcon::Critical);
     context_.host.ExchangeFinished(mode, SettingOutcome::PortError);
     return false;
   }
@@ -233,10 +236,9 @@ void SettingExchange::Finish(SettingOutcome outcome) {
       AdvanceSerialNumber(context_.record);
     }
     context_.host.ShowByData(context_.record);
-    context_.prompt.Tell(Text(mode == SetMode::Read ? SetText::ReadComplete : SetText::WriteComplete),
-                         PromptIcon::Information);
+    Tell(mode == SetMode::Read ? SetText::ReadComplete : SetText::WriteComplete, PromptIcon::Information);
   } else {
-    context_.prompt.Tell(Text(SetText::CommunicationError), PromptIcon::Critical);
+    Tell(SetText::CommunicationError, PromptIcon::Critical);
   }
   context_.host.ExchangeFinished(mode, outcome);
 }

@@ -115,7 +115,7 @@ class SettingExchange {
   void NextStep();
   void EncodeForWrite();
   void Finish(SettingOutcome outcome);
-  std::string Text(SetText text) const;
+  void Tell(SetText text, PromptIcon icon);
 
   SettingContext context_;
   std::string port_;
