@@ -82,6 +82,28 @@ void EncodeCommBook(CommBook& book, RadioImage& image) {
   }
 }
 
+namespace {
+
+// A name slot as the book reads it: all eight bytes up to the first 0xFF, a
+// 0x00 read as a NUL character; that text cut with TrimAtNul (trailing spaces,
+// then everything from the first NUL); seven characters at most, a shorter
+// name followed by one NUL.
+void ReadBookName(std::span<const std::uint8_t> slot, FixedText<kNameLength>& name) {
+  std::array<char, kNameSlot> text{};
+  std::size_t n = 0;
+  while (n < slot.size() && slot[n] != 0xFF) {
+    text[n] = static_cast<char>(slot[n]);
+    ++n;
+  }
+  const std::string_view kept = TrimAtNulView(std::string_view(text.data(), n));
+  if (kept.size() > kNameLength)
+    name.Assign(kept.substr(0, kNameLength));
+  else
+    name.AssignWithNul(kept);
+}
+
+}  // namespace
+
 void DecodeCommBook(const RadioImage& image, CommBook& book) {
   for (std::size_t n = 0; n < book.entries.size(); ++n) {
     auto& entry = book.entries[n];
@@ -92,9 +114,7 @@ void DecodeCommBook(const RadioImage& image, CommBook& book) {
     while (length < kCallIdLength && IsAsciiDigit(idBytes[length])) ++length;
     entry.CallId.AssignWithNul(std::string_view(reinterpret_cast<const char*>(idBytes.data()), length));
 
-    // A name ends at 0xFF or 0x00; the eighth byte of the slot could only
-    // matter past the seventh character, which the field does not hold.
-    ReadImageText(image, region::kBookNames + kNameSlot * n, entry.Name);
+    ReadBookName(image.Span(region::kBookNames + kNameSlot * n, kNameSlot), entry.Name);
   }
 }
 void Serialize(ByteWriter& out, const CommBookEntry& entry) {

@@ -16,22 +16,15 @@
 
 namespace tolvaro {
 
-// The N bytes from `address` up to the first 0x00 or 0xFF, trailing spaces
-// dropped; stored with a NUL after the text when it is shorter than N. The
-// encoders drop trailing spaces as well, so a decoded text writes back to the
-// same bytes and reads back to the same record.
+// The N bytes from `address` up to the first 0x00 or 0xFF, kept as they are
+// (trailing spaces included), followed by one NUL when the text is shorter
+// than N: the reading rule of the power-on texts and the tone entry names.
 template <std::size_t N>
 void ReadImageText(const RadioImage& image, std::size_t address, FixedText<N>& out) {
   const auto field = image.Span(address, N);
   std::size_t n = 0;
-  while (n < N && field[n] != 0x00 && field[n] != 0xFF) {
-    out.bytes[n] = static_cast<char>(field[n]);
-    ++n;
-  }
-  while (n > 0 && out.bytes[n - 1] == ' ') --n;
-  if (n == N) return;
-  out.bytes[n] = '\0';
-  std::fill(out.bytes.begin() + static_cast<std::ptrdiff_t>(n) + 1, out.bytes.end(), ' ');
+  while (n < N && field[n] != 0x00 && field[n] != 0xFF) ++n;
+  out.AssignWithNul(std::string_view(reinterpret_cast<const char*>(field.data()), n));
 }
 
 // A name as the channels and the tone entries hold it: the text (TrimAtNul)
@@ -82,17 +75,22 @@ class DigitText {
   std::size_t size_ = 0;
 };
 
+// What follows the digits of a code in its field: one NUL (DTMF codes) or
+// nothing but the space padding (5-Tone codes).
+enum class AfterDigits { Nul, Spaces };
+
 // The first n (at most N) hexadecimal digits held two per byte from
-// `address`, the first digit of each pair in the high nibble, in upper case;
-// stored with a NUL after them when there are fewer than N.
+// `address`, the first digit of each pair in the high nibble, in upper case,
+// then space padding, with a NUL right after the digits when `after` asks
+// for one and they are fewer than N.
 template <std::size_t N>
-void ReadHexPairs(const RadioImage& image, std::size_t address, std::size_t n, FixedText<N>& out) {
+void ReadHexPairs(const RadioImage& image, std::size_t address, std::size_t n, FixedText<N>& out,
+                  AfterDigits after) {
   n = std::min(n, N);
   const auto bytes = image.Span(address, (n + 1) / 2);
   for (std::size_t i = 0; i < n; ++i) out.bytes[i] = HexDigitChar(i % 2 == 0 ? bytes[i / 2] >> 4U : bytes[i / 2]);
-  if (n == N) return;
-  out.bytes[n] = '\0';
-  std::fill(out.bytes.begin() + static_cast<std::ptrdiff_t>(n) + 1, out.bytes.end(), ' ');
+  std::fill(out.bytes.begin() + static_cast<std::ptrdiff_t>(n), out.bytes.end(), ' ');
+  if (n < N && after == AfterDigits::Nul) out.bytes[n] = '\0';
 }
 
 }  // namespace tolvaro

@@ -45,7 +45,7 @@ template <std::size_t W>
 void UnpackCode(const RadioImage& image, CodePlace place, FixedText<W>& code, std::int16_t& len) {
   std::size_t n = image[place.length];
   if (n > W) n = 0;
-  ReadHexPairs(image, place.data, n, code);
+  ReadHexPairs(image, place.data, n, code, AfterDigits::Nul);
   len = static_cast<std::int16_t>(n);
 }
 

@@ -113,7 +113,7 @@ void ReadCodeSlot(const RadioImage& image, std::size_t p, int capacity, bool wit
   const std::size_t n = std::min<std::size_t>(image[p + 2], static_cast<std::size_t>(capacity));
   entry.Len = static_cast<std::uint8_t>(n);
   entry.ToneLength = IsToneLength(image[p + 3]) ? image[p + 3] : kFiveToneDefaultToneLength;
-  ReadHexPairs(image, p + 4, n, entry.Code);
+  ReadHexPairs(image, p + 4, n, entry.Code, AfterDigits::Spaces);
   if (withName) ReadImageText(image, p + 24, entry.Name);
 }
 
@@ -140,7 +140,7 @@ void ReadInfoSlot(const RadioImage& image, std::size_t p, InfoCodeEntry& info) {
   std::array<char, kFiveToneInfoCapacity> digits{};
   const auto bytes = image.Span(p + 3, n);
   for (std::size_t k = 0; k < n; ++k) digits[k] = bytes[k] <= 15 ? HexDigitChar(bytes[k]) : '0';
-  info.Code.AssignWithNul(std::string_view(digits.data(), n));
+  info.Code.Assign(std::string_view(digits.data(), n));  // the digits, then spaces
   ReadImageText(image, p + 16, info.Name);
 }
 

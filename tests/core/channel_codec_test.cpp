@@ -36,7 +36,9 @@ ChannelList ListOf(std::initializer_list<ChannelRecord> records) {
   return list;
 }
 
-// A memory channel that uses every field the image holds.
+// A memory channel that uses every field the image holds. Neighbouring flags
+// of bytes 9 and 10 differ, so that fields swapped in the layout show in the
+// bytes.
 ChannelRecord FullChannel(int number) {
   ChannelRecord r = BlankChannel(number);
   r.InUse = 1;
@@ -49,12 +51,12 @@ ChannelRecord FullChannel(int number) {
   r.Reverse = 0;
   r.Bandwidth = 2;
   r.RxDcsInverted = 1;
-  r.PttIdDecode = 1;
+  r.PttIdDecode = 0;
   r.OffsetDirection = 2;  // "+"
   r.TxPower = 1;
-  r.TxDcsInverted = 0;
+  r.TxDcsInverted = 1;
   r.Compander = 1;
-  r.TalkAround = 1;
+  r.TalkAround = 0;
   r.RxToneMode = 2;
   r.TxToneMode = 1;
   r.DtmfCode = 15;
@@ -87,8 +89,8 @@ TEST(ChannelCodec, EncodesTheRecordLayout) {
                                      0x01, 0x45, 0x00, 0x62,  // receive frequency, 10 Hz digit dropped
                                      0x00, 0x00, 0x60, 0x00,  // offset 0.6 MHz
                                      2,                       // step
-                                     0x01 | 2 << 2 | 0x10 | 0x20 | 0x40,  // inhibit, 12.5K, rx DCS inverted + bit 8
-                                     3 | 1 << 2 | 0x40 | 0x80,            // "+", power 1, compander, talk-around
+                                     0b0011'1001,  // b0 inhibit, b2-3 12.5K, b4 rx DCS inverted, b5 rx DCS bit 8
+                                     0b0101'0111,  // b0-1 "+", b2-3 power 1, b4 tx DCS inverted, b6 compander
                                      2 | 1 << 2 | 15 << 4,                // tone modes, DTMF group
                                      20, 50, 0xEC, 19,                    // CTCSS, DCS low bytes
                                      3, 31, 99,                           // signalling

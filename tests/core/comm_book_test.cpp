@@ -202,20 +202,23 @@ TEST(CommBookCodec, DecodeStopsAtNonDigitsAnd0xFf) {
   EXPECT_EQ(book, CommBook{});
 }
 
-// A name's trailing spaces are not kept: the encoder drops them, so read,
-// write and read again gives the same entry byte for byte.
-TEST(CommBookCodec, NamesReadWriteAndReadAgainUnchanged) {
+// A name is the slot's eight bytes up to 0xFF, cut with TrimAtNul (trailing
+// spaces, then from the first 0x00), seven characters at most. The encoder
+// cuts with TrimAtNul too, so after one write read, write and read again give
+// the same entry byte for byte.
+TEST(CommBookCodec, NamesFollowTheReadingRuleAndSettleAfterOneWrite) {
   struct Case {
     std::string nameBytes;  // 8 bytes of the slot
     std::string nameRaw;
   };
   const Case cases[] = {
-      {std::string("ABCDEF \0", 8), std::string("ABCDEF\0", 7)},
+      {std::string("ABCDEF \0", 8), "ABCDEF "},
       {std::string("ABCDEF  ", 8), std::string("ABCDEF\0", 7)},
-      {std::string("AB \0\0\0\0\0", 8), std::string("AB\0    ", 7)},
+      {std::string("AB \0\0\0\0\0", 8), std::string("AB \0   ", 7)},
       {std::string("A B  \xFF" "CD", 8), std::string("A B\0   ", 7)},
-      {std::string("ABCDEF H", 8), std::string("ABCDEF\0", 7)},  // the field holds seven characters
-      {std::string("   \0\0\0\0\0", 8), std::string("\0      ", 7)},
+      {std::string("ABCDEF H", 8), "ABCDEF "},  // the field holds seven characters
+      {std::string("   \0\0\0\0\0", 8), std::string("   \0   ", 7)},
+      {std::string("      \0\0", 8), std::string("      \0", 7)},
   };
   for (const auto& c : cases) {
     RadioImage image;
@@ -230,7 +233,13 @@ TEST(CommBookCodec, NamesReadWriteAndReadAgainUnchanged) {
     EncodeCommBook(copy, written);
     CommBook second;
     DecodeCommBook(written, second);
-    EXPECT_EQ(second, first) << c.nameBytes;
+    EXPECT_EQ(second[0].Name.Text(), first[0].Name.Text()) << c.nameBytes;
+    RadioImage again;
+    copy = second;
+    EncodeCommBook(copy, again);
+    CommBook third;
+    DecodeCommBook(again, third);
+    EXPECT_EQ(third, second) << c.nameBytes;
   }
 }
 

@@ -185,10 +185,11 @@ TEST(OptionCodec, DecodesBitsRepairsAndTexts) {
   EXPECT_EQ(o.PowerOnPassword.Raw(), "654321");
 }
 
-// A text that fills its field with trailing spaces, or has spaces before its
-// 0x00, reads without them: the encoder drops trailing spaces, so read, write
-// and read again must give the same record bytes.
-TEST(OptionCodec, TextsReadWriteAndReadAgainUnchanged) {
+// The texts keep every byte up to the first 0x00 or 0xFF, trailing spaces
+// included, with one NUL after a shorter text. The encoder cuts them with
+// TrimAtNul, so a written record reads back as readers saw it, and from then
+// on read, write and read again give the same bytes.
+TEST(OptionCodec, TextsKeepTheirBytesAndSettleAfterOneWrite) {
   struct Case {
     std::string messageBytes;   // 7 image bytes
     std::string passwordBytes;  // 6 image bytes
@@ -196,11 +197,11 @@ TEST(OptionCodec, TextsReadWriteAndReadAgainUnchanged) {
     std::string passwordRaw;
   };
   const Case cases[] = {
-      {"HELLO  ", "12345 ", std::string("HELLO\0 ", 7), std::string("12345\0", 6)},
-      {std::string("AB \0\0\0\0", 7), std::string("1 \xFF" "999", 6), std::string("AB\0    ", 7),
-       std::string("1\0    ", 6)},
-      {std::string("  \0XYZW", 7), "      ", std::string("\0      ", 7), std::string("\0     ", 6)},
-      {" A B C ", "9 8 7 ", std::string(" A B C\0", 7), std::string("9 8 7\0", 6)},
+      {"HELLO  ", "12345 ", "HELLO  ", "12345 "},
+      {std::string("AB \0\0\0\0", 7), std::string("1 \xFF" "999", 6), std::string("AB \0   ", 7),
+       std::string("1 \0   ", 6)},
+      {std::string("  \0XYZW", 7), "      ", std::string("  \0    ", 7), "      "},
+      {" A B C ", "9 8 7 ", " A B C ", "9 8 7 "},
   };
   for (const auto& c : cases) {
     RadioImage image;
@@ -211,12 +212,18 @@ TEST(OptionCodec, TextsReadWriteAndReadAgainUnchanged) {
     EXPECT_EQ(first.PowerOnMessage.Raw(), c.messageRaw);
     EXPECT_EQ(first.PowerOnPassword.Raw(), c.passwordRaw);
 
-    RadioImage written;
-    ScriptedPrompt prompt;
-    ASSERT_TRUE(EncodeOptions(first, dtmf, written, prompt));
     OptionSettings second;
+    OptionSettings third;
+    ScriptedPrompt prompt;
+    RadioImage written;
+    ASSERT_TRUE(EncodeOptions(first, dtmf, written, prompt));
     DecodeOptions(written, second);
-    EXPECT_EQ(second, first) << c.messageBytes;
+    EXPECT_EQ(second.PowerOnMessage.Text(), first.PowerOnMessage.Text()) << c.messageBytes;
+    EXPECT_EQ(second.PowerOnPassword.Text(), first.PowerOnPassword.Text()) << c.messageBytes;
+    RadioImage again;
+    ASSERT_TRUE(EncodeOptions(second, dtmf, again, prompt));
+    DecodeOptions(again, third);
+    EXPECT_EQ(third, second) << c.messageBytes;
   }
 }
 

@@ -58,6 +58,9 @@ TEST(RegionCodecProperty, DecodeEncodeDecodeKeepsWhatTheImageHolds) {
     DecodeCommBook(image, book);
     ASSERT_EQ(image, original);  // decoding never writes
 
+    // Encode into a cleared image, so that a field an encoder skips reads
+    // back as the cleared byte instead of the random one it came from.
+    ClearRadioImage(image);
     ScriptedPrompt prompt;
     ASSERT_TRUE(EncodeOptions(options, dtmf, image, prompt));
     EncodeScan(scan, image);
@@ -66,7 +69,7 @@ TEST(RegionCodecProperty, DecodeEncodeDecodeKeepsWhatTheImageHolds) {
     EncodeCommBook(sorted, image);
     EXPECT_TRUE(prompt.Messages().empty());
 
-    OptionSettings options2 = options;
+    OptionSettings options2;
     ScanSettings scan2;
     AlertSettings alert2;
     CommBook book2;

@@ -148,8 +148,8 @@ TEST(Regions, RandomSignallingRecordsSurviveAWholeImageRoundTrip) {
   }
 }
 
-// The book as readers see it: a name read with a trailing space comes back
-// NUL-terminated instead, which no reader can tell apart.
+// The book as readers see it: a name whose trailing spaces the encoder cut
+// comes back NUL-terminated, which no reader can tell apart.
 std::vector<std::string> VisibleBook(const CommBook& book) {
   std::vector<std::string> rows;
   for (const auto& e : book.entries)
@@ -157,9 +157,24 @@ std::vector<std::string> VisibleBook(const CommBook& book) {
   return rows;
 }
 
+// Texts as readers see them (TrimAtNul, space padded): the power-on texts and
+// the book names lose trailing spaces when written, and a short tone name
+// comes back space padded instead of NUL-terminated.
+ConfigRecord AsReadersSeeTexts(ConfigRecord c) {
+  auto settle = [](auto& text) { text = std::remove_reference_t<decltype(text)>::From(text.Text()); };
+  settle(c.Options.PowerOnMessage);
+  settle(c.Options.PowerOnPassword);
+  for (auto& e : c.Book.entries) settle(e.Name);
+  for (auto& e : c.TwoTone.Entry) settle(e.Name);
+  for (auto& e : c.FiveTone.Entry) settle(e.Name);
+  for (auto& i : c.FiveTone.InfoCode) settle(i.Name);
+  return c;
+}
+
 // Any 16 KiB the radio may send decodes; the records it gives encode without
-// complaint, and decoding that image again gives the same records (the book
-// comes back in call-ID order, as its encoder sorts it).
+// complaint, and decoding that image again gives the same records, the texts
+// as readers see them (the book comes back in call-ID order, as its encoder
+// sorts it). From then on a write and a read give the same bytes.
 TEST(Regions, RandomImagesDecodeEncodeAndDecodeToTheSameRecords) {
   std::mt19937 rng(4242);
   std::uniform_int_distribution<int> byte(0, 255);
@@ -185,16 +200,29 @@ TEST(Regions, RandomImagesDecodeEncodeAndDecodeToTheSameRecords) {
 
     auto second = std::make_unique<AppState>(*state);
     DecodeAllRegions(*second);
-    ASSERT_EQ(second->config.Dtmf, first->config.Dtmf) << round;
-    ASSERT_EQ(second->config.TwoTone, first->config.TwoTone) << round;
-    ASSERT_EQ(second->config.FiveTone, first->config.FiveTone) << round;
-    ASSERT_EQ(second->config.DecodeTime, first->config.DecodeTime) << round;
-    ASSERT_EQ(second->config.Options, first->config.Options) << round;
-    ASSERT_EQ(second->config.Scan, first->config.Scan) << round;
-    ASSERT_EQ(second->config.Alert, first->config.Alert) << round;
+    const ConfigRecord seen = AsReadersSeeTexts(first->config);
+    ASSERT_EQ(AsReadersSeeTexts(second->config), seen) << round;
     ASSERT_EQ(VisibleBook(second->config.Book), VisibleBook(first->config.Book)) << round;
-    ASSERT_EQ(second->config.Book, first->config.Book) << round;  // byte for byte
+    ASSERT_EQ(second->config.Dtmf, first->config.Dtmf) << round;  // codes byte for byte
+    ASSERT_EQ(second->config.FiveTone.Entry[0].Code, first->config.FiveTone.Entry[0].Code) << round;
     ASSERT_EQ(second->channels, first->channels) << round;
+
+    // The bytes settle: a name of spaces before its NUL is written as seven
+    // spaces, which read back as a full-width text and are then cut to an
+    // empty name, so after two writes a write and a read change nothing.
+    auto previous = std::move(second);
+    for (int write = 2; write <= 3; ++write) {
+      ClearRadioImage(previous->image);
+      ASSERT_TRUE(EncodeAllRegions(*previous, prompt)) << round;
+      auto next = std::make_unique<AppState>(*previous);
+      DecodeAllRegions(*next);
+      ASSERT_EQ(AsReadersSeeTexts(next->config), seen) << round;
+      if (write == 3) {
+        ASSERT_EQ(next->config, previous->config) << round;
+        ASSERT_EQ(next->channels, previous->channels) << round;
+      }
+      previous = std::move(next);
+    }
   }
 }
 

@@ -20,8 +20,8 @@ TEST(Frames, DataFrameLayoutAndChecksum) {
   EXPECT_EQ(std::vector<std::uint8_t>(f.begin(), f.end()), expected);
 
   Block high{};
-  high.fill(0xFF);  // the sum wraps modulo 256: 0x3F + 0xF0 + 0x10 + 16 x 0xFF
-  EXPECT_EQ(Checksum(0x3FF0, high), static_cast<std::uint8_t>((0x3F + 0xF0 + 0x10 + 16 * 0xFF) & 0xFF));
+  high.fill(0xFF);  // the sum wraps: 0x3F + 0xF0 + 0x10 + 16 x 0xFF = 0x112F
+  EXPECT_EQ(Checksum(0x3FF0, high), 0x2F);
 
   const auto parsed = ParseDataFrame(f);
   ASSERT_TRUE(parsed);

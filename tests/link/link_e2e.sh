@@ -87,7 +87,9 @@ cmp -s <(tail -c +257 clean.bin) <(tail -c +257 resend.saved) && pass "write wit
 # --- a radio that stays silent: retries, setting search, failure ------------
 start_sim silent --silent
 expect_exit 1 silent "$cli" read --port "$port" silent.dat && expect_text silent.err "Reading from the radio failed" silent \
-  && [ ! -e silent.dat ] && [ ! -e silent.fre ] && pass "silent radio: read fails, no file written"
+  && pass "silent radio: read fails"
+[ ! -e silent.dat ] && [ ! -e silent.fre ] && pass "silent radio: no file written" \
+  || fail "silent radio: a failed read left a file behind"
 stop_sim
 
 # --- the radio disappears in the middle of a read ---------------------------
@@ -118,7 +120,9 @@ stop_sim
 # --- password ------------------------------------------------------------------
 start_sim password --password 12ab
 expect_exit 1 nopw "$cli" read --port "$port" nopw.dat && expect_text nopw.err "--password" nopw \
-  && [ ! -e nopw.dat ] && pass "a protected radio without --password fails with a hint"
+  && pass "a protected radio without --password fails with a hint"
+[ ! -e nopw.dat ] && [ ! -e nopw.fre ] && pass "a refused password writes no file" \
+  || fail "a refused password left a file behind"
 expect_exit 0 pw "$cli" read --port "$port" --password 12ab pw.dat && pass "the right password reads"
 stop_sim
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 
 #include "link/link_rig.h"
@@ -183,18 +184,46 @@ TEST(LinkRetries, OneShotFaultsAreAbsorbed) {
   }
 }
 
-TEST(LinkRetries, ResendRequestDoesNotUseARetry) {
-  // Three resend requests for one frame in a row would exhaust three sends if
-  // they counted; the write must still succeed without a question.
-  SimulatedRadioConfig config;
-  config.resendRequest = 5;
-  LinkRig rig(config);
-  ASSERT_TRUE(rig.engine.StartWrite());
-  rig.clock.RunUntilIdle();
-  EXPECT_EQ(rig.radio.History().resendRequests, 1);
-  // The frame at 0x0140 was stored once, right after the resend.
-  EXPECT_EQ(std::ranges::count(rig.radio.History().writes, 0x0140), 1);
-  EXPECT_EQ(rig.outcome, true);
+// Runs the exchange with the radio answering a resend request to every data
+// frame it receives for which refuse(n) is true (n counts received frames
+// from 1). The radio is armed after each event, before the next frame arrives.
+void RunRefusingFrames(LinkRig& rig, const std::function<bool(int)>& refuse) {
+  auto arm = [&] {
+    const auto& log = rig.radio.History();
+    const int next = static_cast<int>(log.writes.size()) + log.resendRequests + 1;
+    if (rig.radio.Config().resendRequest == 0 && refuse(next)) rig.radio.Config().resendRequest = next;
+  };
+  arm();
+  while (rig.clock.RunNext()) arm();
+}
+
+TEST(LinkRetries, ResendRequestsDoNotUseRetries) {
+  struct Case {
+    const char* name;
+    std::function<bool(int)> refuse;
+    int resendRequests;
+  };
+  const Case cases[] = {
+      // Three in a row would exhaust the frame's three sends if they counted.
+      {"three resend requests in a row for the fifth frame (0x0140)", [](int n) { return n >= 5 && n <= 7; }, 3},
+      // 24 in total, more than the 16 one frame may ask for: the budget is
+      // per frame (a budget that ran out would leave the requests to the
+      // response timer, whose two resends are refused too).
+      {"three resend requests in a row for each of the first 8 frames", [](int n) { return n <= 32 && n % 4 != 0; },
+       24},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LinkRig rig;
+    ASSERT_TRUE(rig.engine.StartWrite());
+    RunRefusingFrames(rig, c.refuse);
+    EXPECT_EQ(rig.outcome, true);
+    EXPECT_FALSE(HasText(rig.prompt, rig.language.Text(2003)));  // no Retry/Cancel question
+    EXPECT_EQ(rig.radio.History().resendRequests, c.resendRequests);
+    // Every block stored exactly once, each right after its resend.
+    EXPECT_EQ(rig.radio.History().writes, Blocks(0x0100, 0x3FF0));
+    for (std::size_t i = 0x100; i < kImageSize; ++i) ASSERT_EQ(rig.radio.Image()[i], rig.app.image[i]) << i;
+  }
 }
 
 TEST(LinkRetries, EndlessResendRequestsFallBackOnTheRetries) {
@@ -206,8 +235,8 @@ TEST(LinkRetries, EndlessResendRequestsFallBackOnTheRetries) {
   ASSERT_TRUE(rig.engine.StartWrite());
   EXPECT_FALSE(rig.Run());
   // The first frame: one send, 16 answered resend requests, then the two
-  // resends of the response timer; then the question.
-  EXPECT_EQ(rig.radio.History().resendRequests, 1 + kResendRequestsPerFrame + 2);
+  // resends of the response timer (each refused again); then the question.
+  EXPECT_EQ(rig.radio.History().resendRequests, 1 + 16 + 2);
   EXPECT_EQ(rig.prompt.Texts()[1], rig.language.Text(2003));
   EXPECT_EQ(rig.prompt.Texts().back(), rig.language.Text(2007));
 }
@@ -292,17 +321,20 @@ TEST(LinkRetries, SilenceInEachStep) {
     bool ok;
     int questions;
     int wakeUps;                        // ordinary and factory wake-ups the radio heard
+    int identityRequests;               // identity requests the radio heard
+    int passwordRequests;               // requests for the password block (0x0040) the radio heard
   };
   const Case cases[] = {
-      {"password, cancel", Kind::Read, false, 2, {PromptAnswer::Cancel}, false, false, 1, 1},
-      {"password, retry", Kind::Read, false, 2, {PromptAnswer::Retry}, true, true, 1, 2},
-      {"password, info read gives up", Kind::Info, false, 2, {}, false, false, 0, 1},
+      {"identity, info read gives up", Kind::Info, false, 1, {}, false, false, 0, 1, 3, 0},
+      {"password, cancel", Kind::Read, false, 2, {PromptAnswer::Cancel}, false, false, 1, 1, 1, 3},
+      {"password, retry", Kind::Read, false, 2, {PromptAnswer::Retry}, true, true, 1, 2, 2, 3 + 2},
+      {"password, info read gives up", Kind::Info, false, 2, {}, false, false, 0, 1, 1, 3},
       {"restart END unanswered, then cancel", Kind::Read, false, 2, {PromptAnswer::Retry, PromptAnswer::Cancel},
-       false, false, 2, 1},
-      {"test block of a test-mode read", Kind::Read, true, 3, {}, false, false, 0, 1},
-      {"wake-up in test mode, retry", Kind::Read, true, 0, {PromptAnswer::Retry}, true, true, 1, 4},
-      {"factory test block, retry", Kind::Write, true, 3, {PromptAnswer::Retry}, true, true, 1, 2},
-      {"block of a write, cancel", Kind::Write, false, 300, {PromptAnswer::Cancel}, false, false, 1, 1},
+       false, false, 2, 1, 1, 3},
+      {"test block of a test-mode read", Kind::Read, true, 3, {}, false, false, 0, 1, 1, 1},
+      {"wake-up in test mode, retry", Kind::Read, true, 0, {PromptAnswer::Retry}, true, true, 1, 4, 1, 2},
+      {"factory test block, retry", Kind::Write, true, 3, {PromptAnswer::Retry}, true, true, 1, 2, 2, 2},
+      {"block of a write, cancel", Kind::Write, false, 300, {PromptAnswer::Cancel}, false, false, 1, 1, 1, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -331,6 +363,8 @@ TEST(LinkRetries, SilenceInEachStep) {
     EXPECT_EQ(std::ranges::count(texts, rig.language.Text(2003)), c.questions);
     const auto& log = rig.radio.History();
     EXPECT_EQ(log.wakeUps + log.factoryWakeUps, c.wakeUps);
+    EXPECT_EQ(log.identityRequests, c.identityRequests);
+    EXPECT_EQ(std::ranges::count(log.reads, frame::kPasswordBlock), c.passwordRequests);
     if (!c.ok) {
       const int key = c.kind == Kind::Read ? 2006 : c.kind == Kind::Write ? 2007 : 2008;
       EXPECT_EQ(texts.back(), rig.language.Text(key));

@@ -33,29 +33,33 @@ TEST(DtmfCodec, PacksCodesTwoSymbolsPerByte) {
     std::size_t data, length;  // image places of the code
     std::vector<std::uint8_t> bytes;
     int storedLen;
+    std::string decoded;  // the code read back from the image
   };
   const Case cases[] = {
-      {"odd length ends with a 0 nibble", "123", 3, 832, 844, {0x12, 0x30}, 3},
-      {"* and # as E and F", "EF", 2, 752, 759, {0xEF}, 2},
-      {"text longer than its length is cut", "12345", 3, 1024, 1036, {0x12, 0x30}, 3},
-      {"text shorter than its length is completed", "1", 4, 848, 860, {0x10, 0x00}, 4},
-      {"lower-case hex digits", "abcd", 4, 760, 767, {0xAB, 0xCD}, 4},
+      {"odd length ends with a 0 nibble", "123", 3, 832, 844, {0x12, 0x30}, 3, "123"},
+      {"* and # as E and F", "EF", 2, 752, 759, {0xEF}, 2, "EF"},
+      {"text longer than its length is cut", "12345", 3, 1024, 1036, {0x12, 0x30}, 3, "123"},
+      {"text shorter than its length is completed", "1", 4, 848, 860, {0x10, 0x00}, 4, "1000"},
+      {"lower-case hex digits", "abcd", 4, 760, 767, {0xAB, 0xCD}, 4, "ABCD"},
       {"full width", "0123456789ABCDEF01234567", 24, 1024 + 16 * 15, 1036 + 16 * 15,
-       {0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF, 0x01, 0x23, 0x45, 0x67}, 24},
-      {"length beyond the width is stored as empty", "123", 25, 832, 844, {}, 0},
+       {0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF, 0x01, 0x23, 0x45, 0x67}, 24, "0123456789ABCDEF01234567"},
+      {"length beyond the width is stored as empty", "123", 25, 832, 844, {}, 0, ""},
+  };
+  // The code and length fields a case's image place belongs to.
+  auto visit = [](DtmfSettings& d, std::size_t data, auto&& use) {
+    if (data == 832) use(d.BeginCode, d.BeginLen);
+    else if (data == 848) use(d.EndCode, d.EndLen);
+    else if (data == 752) use(d.KillCode, d.KillLen);
+    else if (data == 760) use(d.StunCode, d.StunLen);
+    else use(d.Memory[(data - 1024) / 16].Code, d.Memory[(data - 1024) / 16].Len);
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     DtmfSettings d;
-    auto set = [&](auto& code, std::int16_t& len) {
+    visit(d, c.data, [&](auto& code, std::int16_t& len) {
       code = std::remove_reference_t<decltype(code)>::WithNul(c.text);
       len = static_cast<std::int16_t>(c.len);
-    };
-    if (c.data == 832) set(d.BeginCode, d.BeginLen);
-    else if (c.data == 848) set(d.EndCode, d.EndLen);
-    else if (c.data == 752) set(d.KillCode, d.KillLen);
-    else if (c.data == 760) set(d.StunCode, d.StunLen);
-    else set(d.Memory[(c.data - 1024) / 16].Code, d.Memory[(c.data - 1024) / 16].Len);
+    });
 
     RadioImage image = FilledImage();
     ScriptedPrompt prompt;
@@ -67,10 +71,10 @@ TEST(DtmfCodec, PacksCodesTwoSymbolsPerByte) {
 
     DtmfSettings back;
     GetCommDataByDTMF(image, back);
-    if (c.data == 832) {
-      EXPECT_EQ(back.BeginLen, c.storedLen);
-      EXPECT_EQ(back.BeginCode.Text(), std::string(c.text).substr(0, static_cast<std::size_t>(c.storedLen)));
-    }
+    visit(back, c.data, [&](auto& code, std::int16_t& len) {
+      EXPECT_EQ(len, c.storedLen);
+      EXPECT_EQ(code.Text(), c.decoded);
+    });
   }
 }
 

@@ -162,7 +162,7 @@ TEST(FiveToneCodec, SettingsOwnIdentityAndNames) {
   f.PauseCode = 11;
   f.PauseCodeTime = 255;
   f.Entry[4].Name = FixedText<7>::WithNul("AB");
-  f.InfoCode[0] = {3, 2, 2, FixedText<12>::WithNul("1F"), FixedText<7>::WithNul("Kill")};
+  f.InfoCode[0] = {3, 2, 2, FixedText<12>::From("1F"), FixedText<7>::From("Kill")};
   RadioImage image = Encoded(f, 200);
   EXPECT_EQ(Bytes(image, 800, 10), (std::vector<std::uint8_t>{0x5A, 2, 13, 3, 10, 1, 2, 3, 0, 0}));
   EXPECT_EQ(image[810], kUntouched);
@@ -194,7 +194,9 @@ TEST(FiveToneCodec, DecoderRepairsWhatCannotBeRight) {
   FiveToneSettings f;
   std::uint8_t decodeTime = 0;
   GetCommDataBy5Tone(image, f, decodeTime);
-  EXPECT_EQ(f.InfoCode[0], InfoCodeEntry{});
+  InfoCodeEntry erased;
+  erased.Code = FixedText<12>::Blank();  // length 0: no digits, only spaces
+  EXPECT_EQ(f.InfoCode[0], erased);
   EXPECT_EQ(f.InfoCode[1].Code.Text(), "050");
 
   struct IdCase {

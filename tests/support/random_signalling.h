@@ -1,7 +1,8 @@
 #pragma once
 // Random DTMF, 2-Tone and 5-Tone records within the ranges their editors
-// produce, in the form the decoders give back (texts followed by a NUL, names
-// without trailing spaces), for round-trip tests.
+// produce, in the form the decoders give back from an image the encoders wrote
+// (DTMF codes followed by a NUL, 5-Tone codes and names followed by spaces, an
+// empty name as a NUL), for round-trip tests.
 
 #include <cstdint>
 #include <random>
@@ -38,6 +39,12 @@ class SignallingRandom {
     const int n = Int(0, maxLen);
     for (int i = 0; i < n; ++i) s.push_back(static_cast<char>(Int(0x21, 0x7E)));
     return s;
+  }
+  // A name as it reads back from a slot: space padded, or a NUL when empty
+  // (an empty name is written as zeros).
+  FixedText<7> SlotName() {
+    const std::string name = Name(7);
+    return name.empty() ? FixedText<7>::WithNul("") : FixedText<7>::From(name);
   }
 
   DtmfSettings Dtmf() {
@@ -92,7 +99,7 @@ class SignallingRandom {
       e.Count2 = Word();
       e.Tone1 = Word();
       e.Tone2 = Word();
-      e.Name = FixedText<7>::WithNul(Name(7));
+      e.Name = SlotName();
     }
     return t;
   }
@@ -105,8 +112,8 @@ class SignallingRandom {
     const int n = Int(0, capacity);
     e.Len = static_cast<std::uint8_t>(n);
     e.ToneLength = Byte(3, 10);
-    e.Code = FixedText<40>::WithNul(HexDigits(n));
-    if (withName) e.Name = FixedText<7>::WithNul(Name(7));
+    e.Code = FixedText<40>::From(HexDigits(n));
+    if (withName) e.Name = SlotName();
     return e;
   }
 
@@ -132,8 +139,8 @@ class SignallingRandom {
       info.Response = Byte(0, 2);
       const int n = Int(0, 12);
       info.Len = static_cast<std::uint8_t>(n);
-      info.Code = FixedText<12>::WithNul(HexDigits(n));
-      info.Name = FixedText<7>::WithNul(Name(7));
+      info.Code = FixedText<12>::From(HexDigits(n));
+      info.Name = SlotName();
     }
     f.BeginCode = ToneCode(24, false);
     f.EndCode = ToneCode(24, false);
