@@ -58,8 +58,8 @@ SettingWindow::SettingWindow(SettingWindowSetup setup, Prompt& prompt, QWidget* 
   });
 
   auto* frames = new QHBoxLayout;
-  frames->addWidget(BuildRadioFrame());
-  frames->addWidget(BuildDealerFrame());
+  frames->addWidget(BuildRadioFrame(), 3);
+  frames->addWidget(BuildDealerFrame(), 2, Qt::AlignTop);
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(new QLabel(QText(form_.Caption(SetText::PortLabel))));
   bottom->addWidget(ports_, 1);
@@ -83,6 +83,8 @@ QLineEdit* SettingWindow::MakeField(SettingField field) {
   auto* edit = new QLineEdit;
   edit->setObjectName(ObjectName("Text", index));
   edit->setMaxLength(static_cast<int>(FieldInfo(field).width));
+  // Wide enough to show a 16-character field whole.
+  edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QString(17, QLatin1Char('0'))));
   if (form_.Editable(field)) {
     connect(edit, &QLineEdit::textEdited, this, [this, edit, field](const QString& text) {
       const auto kept = FieldText(form_.Edit(field, FieldBytes(text)));
