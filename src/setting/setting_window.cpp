@@ -111,6 +111,10 @@ QWidget* SettingWindow::BuildRadioFrame() {
   for (const auto& m : form_.Models()) models_->addItem(QText(m));
   bands_ = new QComboBox;
   bands_->setObjectName(QStringLiteral("ComboBand"));
+  // Wide enough for the longest band text of either model.
+  for (int model = 0; model < 2; ++model)
+    for (const auto& b : SettingBands(model))
+      bands_->setMinimumContentsLength(std::max(bands_->minimumContentsLength(), static_cast<int>(b.size())));
   connect(models_, &QComboBox::activated, this, [this](int index) {
     form_.ChooseModel(index);
     ShowBandLists();
