@@ -2,7 +2,9 @@
 // again through the built-in virtual radio, and the same end to end through
 // radio-sim on a pseudo-terminal.
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -120,6 +122,21 @@ class SettingWindowTest : public QObject {
     ports->setCurrentIndex(0);
     emit ports->activated(0);
     QCOMPARE(rig.saved, std::vector<std::string>{"ttyFAKE0"});
+  }
+
+  // The serial number field swallows cut, copy and paste, and Enter moves on.
+  void serialNumberKeys() {
+    Rig rig{std::string(kVirtualRadioPort)};
+    QVERIFY(rig.Run("CmdRead", "Read Complete!"));
+    auto* serial = rig.Field(SettingField::SerialNumber);
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    serial->setFocus();
+    serial->selectAll();
+    QTest::keyClick(serial, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+    QTest::keyClick(serial, Qt::Key_Return);
+    QTRY_VERIFY(!serial->hasFocus());
+    QCOMPARE(serial->text(), QStringLiteral("ABCDEFGH00000001"));
   }
 
   void readEditWriteReadThroughTheVirtualRadio() {
