@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/prompt.h"
-#include "shell/language.h"
+#include "text/language.h"
 
 namespace tolvaro {
 

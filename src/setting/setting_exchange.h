@@ -26,7 +26,7 @@
 #include "link/serial_port.h"
 #include "setting/setting_record.h"
 #include "setting/setting_texts.h"
-#include "shell/language.h"
+#include "text/language.h"
 
 namespace tolvaro {
 

@@ -21,7 +21,7 @@
 #include "setting/setting_band.h"
 #include "setting/setting_record.h"
 #include "setting/setting_texts.h"
-#include "shell/language.h"
+#include "text/language.h"
 #include "shell/port_form.h"
 
 namespace tolvaro {

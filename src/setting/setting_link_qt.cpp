@@ -4,7 +4,7 @@
 
 #include "core/band.h"
 #include "link/sample_image.h"
-#include "shell/startup_settings.h"
+#include "config/startup_settings.h"
 
 namespace tolvaro {
 

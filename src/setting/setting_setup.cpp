@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "shell/ini_file.h"
-#include "shell/startup_settings.h"
+#include "text/ini_file.h"
+#include "config/startup_settings.h"
 
 namespace tolvaro {
 

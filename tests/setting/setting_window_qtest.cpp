@@ -14,7 +14,7 @@
 #include "link/sample_image.h"
 #include "setting/setting_setup.h"
 #include "setting/setting_window.h"
-#include "shell/startup_settings.h"
+#include "config/startup_settings.h"
 
 namespace tolvaro {
 

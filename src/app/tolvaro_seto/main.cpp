@@ -7,10 +7,10 @@
 #include "link/serial_port_qt.h"
 #include "setting/setting_setup.h"
 #include "setting/setting_window.h"
-#include "shell/data_folder.h"
-#include "shell/language.h"
+#include "text/data_folder.h"
+#include "text/language.h"
 #include "shell/message_box_prompt_qt.h"
-#include "shell/startup_settings.h"
+#include "config/startup_settings.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
