@@ -25,6 +25,7 @@ QtSerialPort::~QtSerialPort() { Close(); }
 
 bool QtSerialPort::Open(const PortSettings& settings) {
   Close();
+  ++opens_;
   waiting_.Clear();
   port_.clearError();
   // A full path ("/dev/pts/4") is used as it is; a name is looked up in /dev.
@@ -103,8 +104,10 @@ void QtSerialPort::OnPortFailed() {
   lastError_ = port_.errorString().toStdString();
   Close();
   // The error may be raised inside a call from the engine (a write): tell it
-  // once that call has returned.
-  QTimer::singleShot(0, &port_, [this] { ReportLost(); });
+  // once that call has returned, unless the port was opened again meanwhile.
+  QTimer::singleShot(0, &port_, [this, opening = opens_] {
+    if (opening == opens_) ReportLost();
+  });
 }
 
 void QtSerialPort::OnReadyRead() {

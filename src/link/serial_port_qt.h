@@ -38,6 +38,7 @@ class QtSerialPort : public SerialPort {
   QSerialPort port_;
   ReceiveAccumulator waiting_;
   std::string lastError_;
+  std::uint64_t opens_ = 0;  // a loss report of an earlier opening is dropped
 };
 
 class QtTimer : public Timer {
