@@ -59,13 +59,20 @@ constexpr auto kPackedFields = std::to_array<PackedField>({
     {30, 0, 8, StoredFieldOf<&ChannelRecord::Scrambler>},
 });
 
-// Calls visit(field) for every entry of kPackedFields. The loop is unrolled at
-// compile time so that each field's offset, shift and width are constants:
-// this runs 27 times per channel on every read and write.
+// Calls visit(field) for every entry of kPackedFields, with the field as a
+// compile-time constant: the loop is unrolled so that each field's offset,
+// shift, width and accessor are constants, as this runs 27 times per channel
+// on every read and write.
+template <std::size_t I, typename Visit>
+void VisitPackedField(Visit& visit) {
+  static constexpr PackedField field = kPackedFields[I];
+  visit(field);
+}
+
 template <typename Visit>
-constexpr void ForEachPackedField(Visit&& visit) {
+void ForEachPackedField(Visit&& visit) {
   [&]<std::size_t... I>(std::index_sequence<I...>) {
-    (visit(kPackedFields[I]), ...);
+    (VisitPackedField<I>(visit), ...);
   }(std::make_index_sequence<kPackedFields.size()>{});
 }
 
