@@ -12,6 +12,8 @@
 #include "config/app_state.h"
 #include "config/test_data.h"
 #include "core/identity.h"
+#include "editors/record_editors_qt.h"
+#include "editors/signalling_editors_qt.h"
 #include "link/serial_port_qt.h"
 #include "shell/data_file_actions.h"
 #include "shell/file_chooser_qt.h"
@@ -84,6 +86,8 @@ int main(int argc, char** argv) {
       tolvaro::TestDataDialog dialog(state.testData, shell.language, prompt, chooser, window.get());
       dialog.exec();
     });
+    tolvaro::ConnectRecordEditors(*window, state, shell, prompt, chooser);
+    tolvaro::ConnectSignallingEditors(*window, state, shell, prompt);
     radioLink = tolvaro::ConnectRadioLink(*window, state, shell, prompt);
     if (!openPath.isEmpty() && data.Open(state, openPath.toStdString(), prompt)) window->ShowListByData();
     if (size.size() == 2) window->resize(size[0].toInt(), size[1].toInt());
