@@ -49,14 +49,14 @@ void FillAllChannels(AppState& state) {
     r.InUse = 1;
     r.RxFreq = FixedText<9>::From(FreqTextToStored(std::to_string(400 + number * 0.025)));
     r.TxOffset = FixedText<9>::From("000500000");
-    r.OffsetDirection = static_cast<std::int16_t>(number % 3);
+    r.OffsetDirection = static_cast<OffsetSign>(number % 3);
     r.Name = FixedText<7>::From("CH" + std::to_string(number));
     r.StepIndex = static_cast<std::int16_t>(number % 9);
-    r.TxToneMode = static_cast<std::int16_t>(number % 3);
-    r.RxToneMode = static_cast<std::int16_t>((number + 1) % 3);
+    r.TxToneMode = static_cast<ToneMode>(number % 3);
+    r.RxToneMode = static_cast<ToneMode>((number + 1) % 3);
     r.TxCtcssIndex = r.RxCtcssIndex = static_cast<std::int16_t>(number % 51);
     r.TxDcsCode = r.RxDcsCode = static_cast<std::int16_t>(number);
-    r.OptionalSignal = static_cast<std::int16_t>(number % 4);
+    r.OptionalSignal = static_cast<OptionalSignalling>(number % 4);
     state.channels.records[static_cast<std::size_t>(state.channels.count++)] = r;
   }
 }
