@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/regions.h"
+#include "config/regions.h"
 #include "core/scripted_prompt.h"
-#include "files/atomic_write.h"
+#include "core/atomic_write.h"
 #include "files/data_file.h"
 #include "files/data_file_format.h"
 #include "fuzz_support.h"

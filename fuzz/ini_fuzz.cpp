@@ -7,9 +7,9 @@
 #include <filesystem>
 
 #include "fuzz_support.h"
-#include "shell/ini_file.h"
-#include "shell/language.h"
-#include "shell/startup_settings.h"
+#include "text/ini_file.h"
+#include "text/language.h"
+#include "config/startup_settings.h"
 
 using namespace tolvaro;
 

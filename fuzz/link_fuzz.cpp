@@ -39,11 +39,16 @@ struct Watch {
   }
   // After a delivery: only the requested block may have changed.
   void Check(std::optional<std::uint16_t> block) {
-    for (std::size_t i = 0; i < kImageSize; ++i) {
-      if (app->image[i] == mirror[i]) continue;
-      FUZZ_CHECK(block && *block != frame::kTestBlock && i >= *block && i < *block + frame::kBlockSize);
-      mirror[i] = app->image[i];
+    const auto now = app->image.All();
+    const auto was = mirror.All();
+    std::size_t from = 0, to = 0;  // the bytes that may change
+    if (block && *block != frame::kTestBlock && *block + frame::kBlockSize <= kImageSize) {
+      from = *block;
+      to = from + frame::kBlockSize;
     }
+    FUZZ_CHECK(std::equal(now.begin(), now.begin() + from, was.begin()));
+    FUZZ_CHECK(std::equal(now.begin() + to, now.end(), was.begin() + to));
+    std::copy(now.begin() + from, now.begin() + to, was.begin() + from);
     if (*testData != testMirror) {
       FUZZ_CHECK(block && *block == frame::kTestBlock);
       testMirror = *testData;

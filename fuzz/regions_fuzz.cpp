@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/comm_book.h"
-#include "core/regions.h"
+#include "config/regions.h"
 #include "core/scripted_prompt.h"
 #include "fuzz_support.h"
 

@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "fuzz_support.h"
-#include "testmode/test_data.h"
-#include "files/atomic_write.h"
+#include "config/test_data.h"
+#include "core/atomic_write.h"
 
 using namespace tolvaro;
 

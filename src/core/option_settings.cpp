@@ -1,5 +1,7 @@
 #include "core/option_settings.h"
 
+#include <initializer_list>
+
 #include "core/byte_store.h"
 #include "core/image_text.h"
 
@@ -10,6 +12,21 @@ constexpr std::size_t kMessageLength = 7;
 constexpr std::size_t kPasswordLength = 6;
 
 std::int16_t Bit(std::uint8_t byte, int bit) { return static_cast<std::int16_t>((byte >> bit) & 1U); }
+
+struct FlagBit {
+  int bit;
+  int value;
+};
+// The byte of one-bit flags, or -1 (which no byte store takes) when a flag is
+// neither 0 nor 1.
+int FlagByte(std::initializer_list<FlagBit> flags) {
+  int byte = 0;
+  for (const auto& f : flags) {
+    if (f.value != 0 && f.value != 1) return -1;
+    byte |= f.value << f.bit;
+  }
+  return byte;
+}
 
 }  // namespace
 
@@ -32,10 +49,13 @@ bool EncodeOptions(const OptionSettings& o, OptionRegionDtmfValues dtmf, RadioIm
   store.Put(557, 0);
   store.Put(558, o.Option1713);
   store.Put(559, o.Option1714);
-  store.Put(560, o.Option1716 + 2 * o.TailToneElimination + 4 * dtmf.AniEnabled);
+  // Bytes 560 and 563 hold one-bit flags: a flag that does not fit its bit
+  // fails the store (as a value outside a byte does) instead of spilling into
+  // its neighbours.
+  store.Put(560, FlagByte({{0, o.Option1716}, {1, o.TailToneElimination}, {2, dtmf.AniEnabled}}));
   store.Put(561, o.Option1717);
   store.Put(562, dtmf.SendTimeIndex);
-  store.Put(563, o.FunctionOperation + 2 * o.InternalFunctionOperation + 8 * o.InitializationKey);
+  store.Put(563, FlagByte({{0, o.FunctionOperation}, {1, o.InternalFunctionOperation}, {3, o.InitializationKey}}));
   store.Put(564, o.PhaseShift);
   store.Put(565, o.Option1719);
   store.Put(568, o.PowerOnPasswordEnabled);

@@ -24,4 +24,17 @@ void RevalidateChannelRefs(ScanSettings& scan, AlertSettings& alert, const Chann
   RevalidateChannelRefs(scan, alert, [&channels](int n) { return NearestChannelNumber(channels, n); });
 }
 
+void RevalidateChannelRefs(OptionSettings& options, ScanSettings& scan, AlertSettings& alert,
+                           const ChannelList& channels) {
+  RevalidateChannelRefs(scan, alert, channels);
+  if (ChannelIsUsed(channels, options.OptionChannel + 1)) return;
+  options.OptionChannel = 0;
+  for (int number = 1; number <= kSlotPB + 1; ++number) {
+    if (ChannelIsUsed(channels, number)) {
+      options.OptionChannel = static_cast<std::int16_t>(number - 1);
+      return;
+    }
+  }
+}
+
 }  // namespace tolvaro

@@ -20,5 +20,11 @@ void RevalidateChannelRefs(ScanSettings& scan, AlertSettings& alert,
                            const std::function<int(int)>& nearestChannelNumber);
 // The same against the channel list (NearestChannelNumber).
 void RevalidateChannelRefs(ScanSettings& scan, AlertSettings& alert, const ChannelList& channels);
+// The same, and the options' channel (OptionChannel, a slot 0..201) again
+// names a channel in use: when its channel is gone it becomes the lowest slot
+// in use (the item the option editor shows first), else slot 0. Run after the
+// channel editor's OK, so the radio never receives a deleted channel.
+void RevalidateChannelRefs(OptionSettings& options, ScanSettings& scan, AlertSettings& alert,
+                           const ChannelList& channels);
 
 }  // namespace tolvaro

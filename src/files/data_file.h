@@ -9,10 +9,10 @@
 
 #include <string>
 
-#include "core/app_state.h"
+#include "config/app_state.h"
 #include "core/prompt.h"
-#include "files/atomic_write.h"
-#include "shell/language.h"
+#include "core/atomic_write.h"
+#include "text/language.h"
 
 namespace tolvaro {
 

@@ -120,6 +120,16 @@ TEST(OptionCodec, ValueThatDoesNotFitAByteStopsTheEncoder) {
   }
   {
     OptionSettings o;
+    o.Option1716 = 2;  // as a sum it would set the tail-tone bit
+    cases.push_back({"flag of byte 560 above 1", o, {}, 560});
+  }
+  {
+    OptionSettings o;
+    o.InitializationKey = 2;
+    cases.push_back({"flag of byte 563 above 1", o, {}, 563});
+  }
+  {
+    OptionSettings o;
     cases.push_back({"send time", o, {0, 300}, 562});
   }
   {

@@ -13,7 +13,7 @@
 #include <optional>
 
 #include "core/scripted_prompt.h"
-#include "files/atomic_write.h"
+#include "core/atomic_write.h"
 #include "files/data_file.h"
 #include "files/file_fixtures.h"
 #include "files/snapshot.h"

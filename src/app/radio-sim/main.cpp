@@ -21,8 +21,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/atomic_write.h"
 #include "core/radio_image.h"
-#include "files/atomic_write.h"
 #include "link/sample_image.h"
 #include "link/simulated_radio.h"
 

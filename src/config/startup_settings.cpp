@@ -1,0 +1,120 @@
+#include "config/startup_settings.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+
+#include "core/atomic_write.h"
+#include "core/text_helpers.h"
+
+namespace tolvaro {
+namespace {
+
+std::optional<std::int16_t> ReadInt16(const IniFile& ini, std::string_view key, int low, int high) {
+  const auto text = ini.Get(kSetupSection, key);
+  if (!text || !IsNumeric(*text)) return std::nullopt;
+  const double v = NumericValue(*text);
+  if (v < low || v > high || v != static_cast<int>(v)) return std::nullopt;
+  return static_cast<std::int16_t>(v);
+}
+
+std::optional<bool> ReadBool(const IniFile& ini, std::string_view key) {
+  const auto text = ini.Get(kSetupSection, key);
+  if (!text) return std::nullopt;
+  std::string lower = *text;
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (lower == "true") return true;
+  if (lower == "false") return false;
+  if (IsNumeric(lower)) return NumericValue(lower) != 0;
+  return std::nullopt;
+}
+
+}  // namespace
+
+StartupSettings ReadStartupSettings(const IniFile& ini, bool& repaired) {
+  StartupSettings s;
+  repaired = false;
+  auto take = [&repaired](auto value, auto& target) {
+    if (value) target = *value;
+    else repaired = true;
+  };
+  take(ReadBool(ini, "IsFirstRun"), s.IsFirstRun);
+  if (auto port = ini.Get(kSetupSection, "comPort")) {
+    // "0" is how an older settings file says "no port known".
+    s.link.comPort = *port == "0" ? std::string() : *port;
+  } else {
+    repaired = true;
+  }
+  take(ReadInt16(ini, "Handshaking", 0, 3), s.link.Handshaking);
+  take(ReadInt16(ini, "StopBit", 1, 2), s.link.StopBit);
+  take(ReadInt16(ini, "FactoryFres", -32768, 32767), s.FactoryFres);
+  return s;
+}
+
+namespace {
+
+void WriteLinkSettings(IniFile& ini, const LinkSettings& link) {
+  ini.Set(kSetupSection, "comPort", link.comPort);
+  ini.Set(kSetupSection, "Handshaking", std::to_string(link.Handshaking));
+  ini.Set(kSetupSection, "StopBit", std::to_string(link.StopBit));
+}
+
+}  // namespace
+
+void WriteStartupSettings(IniFile& ini, const StartupSettings& s) {
+  ini.Set(kSetupSection, "IsFirstRun", s.IsFirstRun ? "1" : "0");
+  WriteLinkSettings(ini, s.link);
+  ini.Set(kSetupSection, "FactoryFres", std::to_string(s.FactoryFres));
+}
+
+bool SaveLinkSettings(const std::string& path, const LinkSettings& link) {
+  IniFile ini = IniFile::Load(path).value_or(IniFile{});
+  WriteLinkSettings(ini, link);
+  return ini.Save(path);
+}
+
+std::string CheckStartupPort(const std::string& configured, const std::vector<std::string>& present) {
+  if (configured == kVirtualRadioPort) return configured;
+  if (!configured.empty() && std::find(present.begin(), present.end(), configured) != present.end()) return configured;
+  if (!present.empty()) return present.front();
+  return std::string(kVirtualRadioPort);
+}
+
+FeatureFlags ReadFeatureFlagsFile(const std::string& path) {
+  FeatureFlags flags;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    std::ofstream create(path, std::ios::binary | std::ios::app);
+    return flags;
+  }
+  std::array<unsigned char, 8> b{};
+  if (!in.read(reinterpret_cast<char*>(b.data()), b.size())) return flags;
+  auto at = [&b](int i) { return static_cast<std::int16_t>(b[i] | (b[i + 1] << 8)); };
+  flags.FiveToneEnabled = at(0);
+  flags.TwoToneEnabled = at(2);
+  flags.DtmfEnabled = at(4);
+  flags.FeatureFlag4 = at(6);
+  return flags;
+}
+
+bool WriteFeatureFlagsFile(const std::string& path, const FeatureFlags& flags) {
+  std::string bytes;
+  for (std::int16_t v : {flags.FiveToneEnabled, flags.TwoToneEnabled, flags.DtmfEnabled, flags.FeatureFlag4}) {
+    const auto u = static_cast<std::uint16_t>(v);
+    bytes.push_back(static_cast<char>(u & 0xFF));
+    bytes.push_back(static_cast<char>(u >> 8));
+  }
+  return WriteFileAtomically(path, bytes);
+}
+
+std::string LocaleNameFromEnvironment() {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    if (const char* v = std::getenv(name); v && *v) return v;
+  }
+  return "C";
+}
+
+}  // namespace tolvaro

@@ -1,0 +1,64 @@
+#pragma once
+// The settings the programming application keeps in the per-user folder:
+// "mysetup.ini" (section "language": first-run flag, serial port and its line
+// settings, factory-frequency flag) and "Setting.ini" (the four feature flags
+// as one 8-byte record). Both are read at start-up; "mysetup.ini" is repaired
+// when a key is missing or unreadable, "Setting.ini" is written at close.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config/app_state.h"
+#include "text/ini_file.h"
+
+namespace tolvaro {
+
+// The port name that selects the built-in simulated radio instead of a device.
+inline constexpr std::string_view kVirtualRadioPort = "virtual-radio";
+
+struct LinkSettings {
+  std::string comPort;          // device name ("ttyUSB0"), full path, kVirtualRadioPort, or empty
+  std::int16_t Handshaking = 0; // 0 none, 1 XON/XOFF, 2 RTS, 3 RTS and XON/XOFF
+  std::int16_t StopBit = 1;     // 1 or 2
+  friend bool operator==(const LinkSettings&, const LinkSettings&) = default;
+};
+
+struct StartupSettings {
+  bool IsFirstRun = true;
+  LinkSettings link;
+  std::int16_t FactoryFres = 0;
+  friend bool operator==(const StartupSettings&, const StartupSettings&) = default;
+};
+
+inline constexpr std::string_view kSetupSection = "language";
+
+// Reads section "language". Missing keys and values that are not valid give
+// the defaults; `repaired` tells whether any key had to be defaulted.
+StartupSettings ReadStartupSettings(const IniFile& ini, bool& repaired);
+
+// Writes every key of `settings` into the section (other keys such as "Skin"
+// are kept).
+void WriteStartupSettings(IniFile& ini, const StartupSettings& settings);
+
+// Writes the port keys ("comPort", "Handshaking", "StopBit") into the setup
+// file at `path`, keeping every other key; a missing or unreadable file is
+// started afresh. False when the file cannot be written.
+bool SaveLinkSettings(const std::string& path, const LinkSettings& link);
+
+// The port to use at start-up: the configured one while it still exists (or is
+// the virtual radio), else the first port present, else the virtual radio.
+std::string CheckStartupPort(const std::string& configured, const std::vector<std::string>& present);
+
+// "Setting.ini": four little-endian signed 16-bit integers. A missing, short
+// or unreadable file gives four zeros. Reading creates an empty file when none
+// exists, so that the folder always shows where the flags live.
+FeatureFlags ReadFeatureFlagsFile(const std::string& path);
+bool WriteFeatureFlagsFile(const std::string& path, const FeatureFlags& flags);
+
+// The locale name that decides the language: LC_ALL, else LC_MESSAGES, else
+// LANG, as the C library reads them; "C" when none is set.
+std::string LocaleNameFromEnvironment();
+
+}  // namespace tolvaro

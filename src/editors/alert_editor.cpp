@@ -1,0 +1,111 @@
+#include "editors/alert_editor.h"
+
+#include <algorithm>
+
+#include "editors/record_fields.h"
+#include "editors/scan_editor.h"
+
+namespace tolvaro {
+
+namespace {
+
+constexpr int kIdTypeList = 1;
+constexpr int kIdCodeList = 2;
+constexpr int kChannelList = 8;
+
+ComboList Numbers(int from, int to) {
+  ComboList list;
+  for (int n = from; n <= to; ++n) list.push_back(std::to_string(n));
+  return list;
+}
+
+}  // namespace
+
+int AlertListLabelKey(int list) { return 2602 + list; }
+
+ComboList AlertIdCodes(const ConfigRecord& config, int type) {
+  ComboList codes;
+  if (type == 1) {
+    for (std::size_t k = 0; k < config.Dtmf.Memory.size(); ++k)
+      if (config.Dtmf.Memory[k].Len > 0) codes.push_back("M" + std::to_string(k + 1));
+  } else if (type == 2) {
+    for (std::size_t i = 0; i < config.FiveTone.Entry.size(); ++i)
+      if (config.FiveTone.Entry[i].Free == 0) codes.push_back(std::to_string(i));
+    if (codes.empty()) codes.emplace_back("0");
+  }
+  return codes;
+}
+
+AlertEditorForm::AlertEditorForm(const AppState& state, const Language& language)
+    : config_(state.config), working_(state.config.Alert) {
+  lists[0].items = {language.Text(2630), language.Text(2631), language.Text(2632), language.Text(2633)};
+  lists[kIdTypeList].items = {language.Text(2436), "DTMF", "5Tone"};
+  for (int i = 3; i <= 5; ++i) lists[static_cast<std::size_t>(i)].items = Numbers(1, 255);
+  lists[6].items = {language.Text(2634), language.Text(2635)};
+  lists[kChannelList].items = ScanChannelLabels(state.channels);
+  lists[9].items = Numbers(1, 255);
+  lists[9].items.insert(lists[9].items.begin(), language.Text(2636));
+  loneWorkerLists[0].items = Numbers(1, 254);
+  loneWorkerLists[1].items = Numbers(5, 255);
+
+  lists[0].Show(working_.AlarmMode);
+  lists[kIdTypeList].Show(working_.AlarmIdType);
+  RebuildIdCodes();
+  lists[3].Show(working_.AlarmTime - 1);
+  lists[4].Show(working_.AlarmTxTime - 1);
+  lists[5].Show(working_.AlarmRxTime - 1);
+  lists[6].Show(working_.AlarmChannelMode);
+  lists[kChannelList].ShowText(std::to_string(working_.AlarmChannel - 1));
+  lists[9].Show(working_.AlarmCycle);
+  if (working_.LoneWorker > 1) working_.LoneWorker = 0;
+  loneWorker = working_.LoneWorker == 1;
+  loneWorkerLists[0].ShowText(std::to_string(working_.LoneWorkerPreAlert));
+  loneWorkerLists[1].ShowText(std::to_string(working_.LoneWorkerTime));
+}
+
+void AlertEditorForm::RebuildIdCodes() {
+  const int type = lists[kIdTypeList].position;
+  EditorList& codes = lists[kIdCodeList];
+  codes.items = AlertIdCodes(config_, type);
+  codes.ShowText(type == 1 ? "M" + std::to_string(working_.AlarmIdCode + 1) : std::to_string(working_.AlarmIdCode));
+}
+
+bool AlertEditorForm::ListEnabled(int list) const {
+  const bool alarmOff = lists[0].position == 0;
+  switch (list) {
+    case 3: return alarmOff;
+    case 1: case 2: case 4: case 5: return !alarmOff;
+    case 7: case kChannelList: return lists[6].position != 1;
+    default: return true;
+  }
+}
+
+void AlertEditorForm::Choose(int list, int position) {
+  if (list < 0 || list >= kAlertListCount) return;
+  lists[static_cast<std::size_t>(list)].Choose(position);
+  if (list == kIdTypeList) RebuildIdCodes();
+}
+
+void AlertEditorForm::Accept(AppState& state) {
+  const auto at = [this](int list) { return std::max(lists[static_cast<std::size_t>(list)].position, 0); };
+  SetField(working_.AlarmMode, at(0));
+  SetField(working_.AlarmIdType, at(kIdTypeList));
+  // "M3" is dial memory 2; a 5-Tone code is the entry's number.
+  int code = 0;
+  const std::string shown = lists[kIdCodeList].Text();
+  if (lists[kIdTypeList].position > 0 && !shown.empty())
+    code = lists[kIdTypeList].position == 1 ? TextToLongOr(shown.substr(1), 1) - 1 : TextToLongOr(shown, 0);
+  SetField(working_.AlarmIdCode, std::clamp(code, 0, 255));
+  SetField(working_.AlarmTime, at(3) + 1);
+  SetField(working_.AlarmTxTime, at(4) + 1);
+  SetField(working_.AlarmRxTime, at(5) + 1);
+  SetField(working_.AlarmChannelMode, at(6));
+  SetField(working_.AlarmChannel, TextToLongOr(lists[kChannelList].Text(), -1) + 1);
+  SetField(working_.AlarmCycle, at(9));
+  SetField(working_.LoneWorker, loneWorker ? 1 : 0);
+  SetField(working_.LoneWorkerPreAlert, TextToLongOr(loneWorkerLists[0].Text(), 1));
+  SetField(working_.LoneWorkerTime, TextToLongOr(loneWorkerLists[1].Text(), 5));
+  state.config.Alert = working_;
+}
+
+}  // namespace tolvaro

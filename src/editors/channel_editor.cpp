@@ -1,0 +1,343 @@
+#include "editors/channel_editor.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/frequency.h"
+#include "core/options.h"
+#include "core/value_tables.h"
+#include "editors/record_fields.h"
+#include "editors/text_filter.h"
+#include "shell/channel_grid.h"
+
+namespace tolvaro {
+
+namespace {
+
+constexpr std::string_view kVfoNullText = "VFO can't be null!";
+constexpr std::array<int, 10> kExtraDisplayKeys = {1210, 1211, 1212, 1214, 1215, 1216, 1217, 1218, 1219, 1220};
+constexpr std::array<int, 4> kPttIdKeys = {kOffTextKey, 1765, 1766, 1767};
+
+ComboList Texts(const Language& language, std::initializer_list<int> keys) {
+  ComboList list;
+  for (const int key : keys) list.push_back(language.Text(key));
+  return list;
+}
+
+// A frequency in 10 Hz units from numeric MHz text.
+long long TenHertz(std::string_view mhz) { return std::llround(NumericValue(mhz) * 100000.0); }
+
+// 10 Hz units as "0.00000" (MHz, no leading zeros beyond one).
+std::string MhzText(long long tenHertz) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%s%lld.%05lld", tenHertz < 0 ? "-" : "", std::llabs(tenHertz) / 100000,
+                std::llabs(tenHertz) % 100000);
+  return text;
+}
+
+}  // namespace
+
+int ExtraDisplayPosition(int stored) {
+  if (stored == 3) return 0;
+  return stored >= 4 ? stored - 1 : stored;
+}
+
+int ExtraDisplayValue(int position) { return position > 2 ? position + 1 : position; }
+
+ChannelEditorForm::ChannelEditorForm(const AppState& state, const Language& language, int row, Prompt& prompt)
+    : language_(language),
+      row_(row),
+      dtmfEnabled_(state.features.DtmfEnabled != 0),
+      fiveToneEnabled_(state.features.FiveToneEnabled != 0),
+      rxLow_(state.band.Limits.RxLow) {
+  FillLists(state);
+  const int index = FindChannelIndex(state.channels, row);
+  hasRecord_ = index >= 0;
+  buffer_ = hasRecord_ ? state.channels.records[static_cast<std::size_t>(index)] : BlankChannel(row);
+  ShowBuffer(prompt);
+}
+
+void ChannelEditorForm::FillLists(const AppState& state) {
+  step.items = StepList(state.band.DataBandCode);
+  bandwidth.items.assign(kBandwidthEditorTexts.begin(), kBandwidthEditorTexts.end());
+  power.items.clear();
+  for (const int key : kTxPowerKeys) power.items.push_back(language_.Text(key));
+  signal.items = {language_.Text(kNoneTextKey)};
+  if (state.features.DtmfEnabled) signal.items.emplace_back(kOptionalSignalTexts[kSignalDtmf]);
+  if (state.features.TwoToneEnabled) signal.items.emplace_back(kOptionalSignalTexts[kSignalTwoTone]);
+  if (state.features.FiveToneEnabled) signal.items.emplace_back(kOptionalSignalTexts[kSignalFiveTone]);
+  for (int m = 1; m <= 16; ++m) dtmfCode.items.push_back("M" + std::to_string(m));
+  const auto& twoTone = state.config.TwoTone.Entry;
+  for (std::size_t k = 0; k < twoTone.size(); ++k)
+    if (twoTone[k].Free == 0) twoToneCode.items.push_back(std::to_string(k));
+  const auto& fiveTone = state.config.FiveTone.Entry;
+  for (std::size_t k = 0; k < fiveTone.size(); ++k)
+    if (fiveTone[k].Free == 0) fiveToneCode.items.push_back(std::to_string(k));
+  for (ToneSide* side : {&tx, &rx}) {
+    side->type.items = {language_.Text(kNoneTextKey), std::string(kToneModeTexts[kToneCtcss]),
+                        std::string(kToneModeTexts[kToneDcs])};
+    side->ctcss.items = CtcssToneList();
+    side->dcs.items = DcsCodeList();
+  }
+  for (const int key : kSquelchModeKeys) squelchFull_.push_back(language_.Text(key));
+  for (EditorList* list : {&dtmfPttId, &fiveTonePttId})
+    for (const int key : kPttIdKeys) list->items.push_back(language_.Text(key));
+  scrambler.items = Texts(language_, {kOffTextKey, 1756});
+  busyLock.items = {language_.Text(kOffTextKey), "Repeater", "Busy"};
+  direction.items = {language_.Text(1210), "-", "+"};
+  for (const int key : kExtraDisplayKeys) extraDisplay.items.push_back(language_.Text(key));
+}
+
+void ChannelEditorForm::ShowBuffer(Prompt& prompt) {
+  const ChannelRecord& r = buffer_;
+  rxText = StoredToFreqText(r.RxFreq.View(), rxLow_, prompt);
+  offsetText = StoredToOffsetText(r.TxOffset.View(), prompt);
+  const int dir = FieldValue(r.OffsetDirection);
+  if (!IsNumeric(rxText)) {
+    txText = rxText;
+  } else {
+    const long long rx = TenHertz(rxText), offset = TenHertz(offsetText);
+    txText = MhzText(dir == 2 ? rx + offset : dir == 1 ? rx - offset : rx);
+  }
+  const std::string shownName = TrimAtNul(r.Name.View());
+  for (std::size_t i = 0; i < kChannelNameBoxes; ++i) name[i] = i < shownName.size() ? shownName.substr(i, 1) : "";
+
+  step.Show(FieldValue(r.StepIndex));
+  bandwidth.Show(FieldValue(r.Bandwidth));
+  const int storedPower = FieldValue(r.TxPower);
+  power.Show(storedPower == 3 ? 2 : storedPower);
+  tx.type.Show(FieldValue(r.TxToneMode));
+  rx.type.Show(FieldValue(r.RxToneMode));
+  dtmfPttId.Show(FieldValue(r.DtmfPttId));
+  fiveTonePttId.Show(FieldValue(r.FiveTonePttId));
+  scrambler.Show(FieldValue(r.Scrambler));
+  busyLock.Show(FieldValue(r.BusyLock));
+
+  const int storedSignal = FieldValue(r.OptionalSignal);
+  if (storedSignal >= kSignalDtmf && storedSignal <= kSignalFiveTone) {
+    signal.ShowText(kOptionalSignalTexts[static_cast<std::size_t>(storedSignal)]);
+  } else {
+    signal.Show(storedSignal == kSignalNone ? 0 : -1);  // an unknown kind is kept until chosen
+  }
+  switch (ShownCodeList()) {
+    case kSignalDtmf: dtmfCode.Show(FieldValue(r.DtmfCode)); break;
+    case kSignalTwoTone: twoToneCode.ShowText(std::to_string(FieldValue(r.TwoToneCode))); break;
+    case kSignalFiveTone: fiveToneCode.ShowText(std::to_string(FieldValue(r.FiveToneCode))); break;
+    default: break;
+  }
+
+  const auto showSide = [](ToneSide& side, int ctcssIndex, int dcsCode, int inverted) {
+    if (side.ShowsCtcss()) side.ctcss.Show(ctcssIndex);
+    if (side.ShowsDcs()) {
+      side.dcs.Show(dcsCode);
+      side.inverted = inverted != 0;
+    }
+  };
+  showSide(tx, FieldValue(r.TxCtcssIndex), FieldValue(r.TxDcsCode), FieldValue(r.TxDcsInverted));
+  showSide(rx, FieldValue(r.RxCtcssIndex), FieldValue(r.RxDcsCode), FieldValue(r.RxDcsInverted));
+
+  txInhibit = FieldValue(r.TxInhibit) != 0;
+  reverse = FieldValue(r.Reverse) != 0;
+  talkAround = FieldValue(r.TalkAround) != 0;
+  compander = FieldValue(r.Compander) != 0;
+  scanSkip = FieldValue(r.ScanSkip) != 0;
+
+  RebuildSquelch();
+  const int storedSquelch = FieldValue(r.SquelchMode);
+  if (storedSquelch >= 0 && storedSquelch < static_cast<int>(squelchFull_.size())) {
+    squelch.ShowText(squelchFull_[static_cast<std::size_t>(storedSquelch)]);
+  } else {
+    squelch.Show(-1);  // no such mode: the first item, the stored value kept
+  }
+
+  direction.Show(dir);
+  extraDisplay.Show(ExtraDisplayPosition(FieldValue(r.ExtraDisplay)));
+  pttIdCode = TrimAtNul(r.PttIdCode.View());
+  pttIdDecode = FieldValue(r.PttIdDecode) != 0;
+}
+
+int ChannelEditorForm::ShownCodeList() const {
+  const std::string chosen = signal.Text();
+  for (int kind = kSignalDtmf; kind <= kSignalFiveTone; ++kind)
+    if (chosen == kOptionalSignalTexts[static_cast<std::size_t>(kind)]) return kind;
+  return kSignalNone;
+}
+
+void ChannelEditorForm::RebuildSquelch() {
+  const std::string remembered = squelch.Text();
+  const bool kept = squelch.keepsStored;
+  const int decodeType = reverse ? tx.type.position : rx.type.position;
+  const bool toneSet = decodeType == kToneCtcss || decodeType == kToneDcs;
+  const bool signalSet = signal.position > 0;
+  squelch.items = {squelchFull_[0]};
+  if (toneSet) squelch.items.push_back(squelchFull_[1]);
+  if (signalSet) squelch.items.push_back(squelchFull_[2]);
+  if (toneSet && signalSet) {
+    squelch.items.push_back(squelchFull_[3]);
+    squelch.items.push_back(squelchFull_[4]);
+  }
+  squelch.ShowText(remembered);
+  squelch.keepsStored = kept && squelch.Text() == remembered;
+}
+
+void ChannelEditorForm::SetRxText(std::string text) { rxText = FilterText(text, FrequencyKey, 9); }
+
+void ChannelEditorForm::ChooseSignal(int position) {
+  signal.Choose(position);
+  EditorList* codes = nullptr;
+  switch (ShownCodeList()) {
+    case kSignalDtmf: codes = &dtmfCode; break;
+    case kSignalTwoTone: codes = &twoToneCode; break;
+    case kSignalFiveTone: codes = &fiveToneCode; break;
+    default: break;
+  }
+  if (codes && !codes->Empty()) codes->Choose(0);
+  RebuildSquelch();
+}
+
+void ChannelEditorForm::ChooseToneType(ToneSide& side, int position) {
+  side.type.Choose(position);
+  if (side.ShowsCtcss()) side.ctcss.Choose(0);
+  if (side.ShowsDcs()) side.dcs.Choose(0);
+  RebuildSquelch();
+}
+
+void ChannelEditorForm::ChooseDtmfPttId(int position) {
+  dtmfPttId.Choose(position);
+  if (dtmfPttId.position >= 1) fiveTonePttId.Choose(0);
+}
+
+void ChannelEditorForm::ChooseFiveTonePttId(int position) {
+  fiveTonePttId.Choose(position);
+  if (fiveTonePttId.position >= 1) dtmfPttId.Choose(0);
+}
+
+void ChannelEditorForm::SetReverse(bool on) {
+  reverse = on;
+  if (on) talkAround = false;
+  RebuildSquelch();
+}
+
+void ChannelEditorForm::SetTalkAround(bool on) {
+  talkAround = on;
+  if (on) reverse = false;
+  RebuildSquelch();
+}
+
+void ChannelEditorForm::SetPttIdCode(const std::string& text) {
+  pttIdCode = FilterText(text, DigitKey, kPttIdCodeDigits);
+  pttIdCodeEdited_ = true;
+}
+
+ChannelEditorForm::Outcome ChannelEditorForm::Accept(AppState& state, Prompt& prompt) {
+  const std::string outOfBand = language_.Text(2001);
+  const auto revalidate = [&state] {
+    RevalidateChannelRefs(state.config.Options, state.config.Scan, state.config.Alert, state.channels);
+  };
+  if (rxText.empty()) {
+    if (row_ == kSlotVFO + 1) {
+      prompt.Tell(kVfoNullText);
+      return Outcome::KeptOpen;
+    }
+    DeleteChannel(state.channels, row_);
+    revalidate();
+    return Outcome::Deleted;
+  }
+  // Only an empty receive field deletes; any other text that is not a
+  // frequency is refused with the frequency warning.
+  if (!IsNumeric(rxText)) {
+    prompt.Tell(outOfBand, PromptIcon::Warning);
+    return Outcome::KeptOpen;
+  }
+  const BandCheck band{state.band.Limits, state.band.DataBandCode, prompt, outOfBand};
+  rxText = CheckedRxText(rxText, band);
+
+  // A cleared transmit field is simplex: no direction, no offset.
+  int offsetDirection = 0;
+  std::string storedOffset(kNoOffset);
+  if (!txText.empty()) {
+    txText = CheckedTxText(txText, band);
+    const long long rx = TenHertz(rxText), tx = TenHertz(txText);
+    offsetDirection = rx > tx ? 1 : rx < tx ? 2 : 0;
+    const std::string normalized =
+        NormalizeOffset(MhzText(std::llabs(tx - rx)), rxText, offsetDirection, band);
+    storedOffset = FreqTextToStored(normalized);
+    // Receive and transmit in different bands can fit the transmit frequency
+    // to the other side of the receive frequency: such an offset is never
+    // stored.
+    if (normalized.starts_with('-') || storedOffset.empty()) {
+      prompt.Tell(outOfBand, PromptIcon::Warning);
+      return Outcome::KeptOpen;
+    }
+  }
+
+  const int index = FindChannelIndex(state.channels, row_);
+  if (index >= 0) {
+    WriteRecord(state.channels.records[static_cast<std::size_t>(index)], rxText, offsetDirection, storedOffset);
+  } else {
+    if (state.channels.count >= kSlotCount) return Outcome::KeptOpen;  // cannot happen: Numbers are unique
+    ChannelRecord created = BlankChannel(row_);
+    created.InUse = 1;
+    WriteRecord(created, rxText, offsetDirection, storedOffset);
+    created.PttIdCode = FixedText<kPttIdCodeDigits>::From(
+        std::string(kPttIdCodeDigits - std::min(pttIdCode.size(), kPttIdCodeDigits), '0') + pttIdCode);
+    state.channels.records[static_cast<std::size_t>(state.channels.count)] = created;
+    ++state.channels.count;
+  }
+  revalidate();
+  return Outcome::Stored;
+}
+
+void ChannelEditorForm::WriteRecord(ChannelRecord& r, const std::string& rxFreq, int offsetDirection,
+                                    const std::string& offset) const {
+  r.RxFreq = FixedText<9>::From(FreqTextToStored(rxFreq));
+  r.TxOffset = FixedText<9>::From(offset);
+  SetField(r.OffsetDirection, offsetDirection);
+  std::string typedName;
+  for (const auto& box : name) typedName += box.empty() ? ' ' : box.front();
+  r.Name = FixedText<7>::From(typedName);
+
+  SetField(r.StepIndex, step.StoredOr(FieldValue(r.StepIndex)));
+  SetField(r.Bandwidth, bandwidth.StoredOr(FieldValue(r.Bandwidth)));
+  SetField(r.TxPower, power.StoredOr(FieldValue(r.TxPower)));
+  SetField(r.OptionalSignal, signal.keepsStored ? FieldValue(r.OptionalSignal) : ShownCodeList());
+  SetField(r.DtmfCode, dtmfCode.StoredOr(FieldValue(r.DtmfCode)));
+  // An empty 2-Tone or 5-Tone code list stores 0.
+  SetField(r.TwoToneCode, TextToLongOr(twoToneCode.Text(), 0));
+  SetField(r.FiveToneCode, TextToLongOr(fiveToneCode.Text(), 0));
+
+  SetField(r.TxToneMode, tx.type.StoredOr(FieldValue(r.TxToneMode)));
+  SetField(r.TxCtcssIndex, tx.ctcss.StoredOr(FieldValue(r.TxCtcssIndex)));
+  SetField(r.TxDcsCode, tx.dcs.StoredOr(FieldValue(r.TxDcsCode)));
+  SetField(r.TxDcsInverted, tx.inverted ? 1 : 0);
+  SetField(r.RxToneMode, rx.type.StoredOr(FieldValue(r.RxToneMode)));
+  SetField(r.RxCtcssIndex, rx.ctcss.StoredOr(FieldValue(r.RxCtcssIndex)));
+  SetField(r.RxDcsCode, rx.dcs.StoredOr(FieldValue(r.RxDcsCode)));
+  SetField(r.RxDcsInverted, rx.inverted ? 1 : 0);
+
+  const int squelchMode = ComboIndexOf(squelchFull_, squelch.Text(), 0);
+  SetField(r.SquelchMode, squelch.keepsStored ? FieldValue(r.SquelchMode) : squelchMode);
+  SetField(r.DtmfPttId, dtmfPttId.StoredOr(FieldValue(r.DtmfPttId)));
+  SetField(r.FiveTonePttId, fiveTonePttId.StoredOr(FieldValue(r.FiveTonePttId)));
+  SetField(r.Scrambler, scrambler.StoredOr(FieldValue(r.Scrambler)));
+  SetField(r.BusyLock, busyLock.StoredOr(FieldValue(r.BusyLock)));
+
+  SetField(r.TxInhibit, txInhibit ? 1 : 0);
+  SetField(r.Reverse, reverse ? 1 : 0);
+  SetField(r.TalkAround, talkAround ? 1 : 0);
+  SetField(r.Compander, compander ? 1 : 0);
+  SetField(r.ScanSkip, scanSkip ? 1 : 0);
+
+  SetField(r.ExtraDisplay,
+           extraDisplay.keepsStored ? FieldValue(r.ExtraDisplay) : ExtraDisplayValue(std::max(extraDisplay.position, 0)));
+  SetField(r.PttIdDecode, pttIdDecode ? 1 : 0);
+  // An untouched PTT-ID code keeps its bytes; a typed one is padded on the
+  // left with "0" to five digits.
+  if (pttIdCodeEdited_) {
+    r.PttIdCode = FixedText<kPttIdCodeDigits>::From(
+        std::string(kPttIdCodeDigits - std::min(pttIdCode.size(), kPttIdCodeDigits), '0') + pttIdCode);
+  }
+}
+
+}  // namespace tolvaro

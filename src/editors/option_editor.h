@@ -1,0 +1,66 @@
+#pragma once
+// The option editor's logic: nineteen lists, four check boxes, the power-on
+// message (seven one-character boxes) and the power-on password over a
+// working copy of the options. A list choice stores its member at once (the
+// display-mode list forces two others); OK takes the message and the password
+// and replaces the live options.
+
+#include <array>
+#include <string>
+
+#include "config/app_state.h"
+#include "editors/editor_list.h"
+#include "text/language.h"
+
+namespace tolvaro {
+
+inline constexpr int kOptionListCount = 19;
+inline constexpr int kOptionCheckCount = 4;
+inline constexpr std::size_t kPowerOnMessageBoxes = 7;
+inline constexpr std::size_t kPowerOnPasswordDigits = 6;
+
+// The label key of list i (none for list 18, whose label is hidden).
+int OptionListLabelKey(int list);
+// Lists and check boxes that carry their members without being shown.
+bool OptionListHidden(int list);
+bool OptionCheckHidden(int check);
+inline constexpr std::array<int, kOptionCheckCount> kOptionCheckKeys = {1730, 1731, 1732, 1733};
+
+// The channel list's labels: "0".."199", "PA", "PB" of the channels in use,
+// in order, or the single label "0".
+ComboList OptionChannelLabels(const ChannelList& channels);
+
+class OptionEditorForm {
+ public:
+  OptionEditorForm(const AppState& state, const Language& language);
+
+  const OptionSettings& Working() const { return working_; }
+  // List 1 is fixed while the display mode is at position 1; list 18 is shown
+  // only then.
+  bool List1Enabled() const { return lists[0].position != 1; }
+  bool AltListVisible() const { return lists[0].position == 1; }
+  bool PasswordVisible() const { return passwordEnabled; }
+
+  // A choice in list i stores its member (the display mode first applies its rule).
+  void Choose(int list, int position);
+  void SetCheck(int check, bool on);
+  void SetPasswordEnabled(bool on) { passwordEnabled = on; }
+  void SetMessageBox(std::size_t box, const std::string& text);
+  void SetPassword(const std::string& text);
+
+  // OK: the password and the message into the working copy, which becomes the
+  // live options. The caller rebuilds the tree.
+  void Accept(AppState& state);
+
+  std::array<EditorList, kOptionListCount> lists;
+  std::array<bool, kOptionCheckCount> checks{};
+  std::array<std::string, kPowerOnMessageBoxes> message;
+  bool passwordEnabled = false;
+  std::string password;
+
+ private:
+  void Store(int list);
+  OptionSettings working_;
+};
+
+}  // namespace tolvaro

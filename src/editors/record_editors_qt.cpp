@@ -1,0 +1,32 @@
+#include "editors/record_editors_qt.h"
+
+#include "editors/alert_editor_dialog.h"
+#include "editors/channel_editor_dialog.h"
+#include "editors/option_editor_dialog.h"
+#include "editors/scan_editor_dialog.h"
+
+namespace tolvaro {
+
+void ConnectRecordEditors(MainWindow& window, AppState& state, ShellState& shell, Prompt& prompt,
+                          FileChooser& chooser) {
+  (void)chooser;
+  // The main window stores the selected cell and redraws the row afterwards.
+  window.SetCommandHandler(Command::EditChannel, [&window, &state, &shell, &prompt] {
+    ChannelEditorDialog dialog(state, shell.language, shell.selectedRow, prompt, &window);
+    dialog.exec();
+  });
+  window.SetCommandHandler(Command::ViewSetMode, [&window, &state, &shell] {
+    OptionEditorDialog dialog(state, shell.language, &window);
+    if (dialog.exec() == QDialog::Accepted) window.LoadShowTree();
+  });
+  window.SetCommandHandler(Command::ViewScan, [&window, &state, &shell] {
+    ScanEditorDialog dialog(state, shell.language, &window);
+    dialog.exec();
+  });
+  window.SetCommandHandler(Command::ViewAlert, [&window, &state, &shell] {
+    AlertEditorDialog dialog(state, shell.language, &window);
+    dialog.exec();
+  });
+}
+
+}  // namespace tolvaro

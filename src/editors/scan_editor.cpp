@@ -1,0 +1,139 @@
+#include "editors/scan_editor.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "editors/record_fields.h"
+
+namespace tolvaro {
+
+namespace {
+
+constexpr int kRevertList = 6;
+constexpr int kWaitTimeList = 12;
+
+// Tenths of a second from..to, one decimal.
+ComboList Seconds(int fromTenths, int toTenths) {
+  ComboList list;
+  for (int t = fromTenths; t <= toTenths; ++t) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d.%d", t / 10, t % 10);
+    list.emplace_back(text);
+  }
+  return list;
+}
+
+// The positions of the revert master list each priority mode offers.
+const std::vector<int>& RevertsOfMode(int mode) {
+  static const std::array<std::vector<int>, 4> kOffered = {
+      std::vector<int>{0, 1, 4, 5}, std::vector<int>{0, 1, 2, 4, 5, 6}, std::vector<int>{0, 1, 3, 4, 5, 7},
+      std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}};
+  return kOffered[static_cast<std::size_t>(std::clamp(mode, 0, 3))];
+}
+
+int ChannelOfLabel(const EditorList& list) { return TextToLongOr(list.Text(), -1) + 1; }
+
+}  // namespace
+
+int ScanListLabelKey(int list) { return list == 3 || list == 5 ? 0 : (list < 3 ? 2402 + list : list == 4 ? 2405 : 2400 + list); }
+
+bool ScanListHidden(int list) { return list == 3 || list == 5 || list == 11 || list == 12; }
+
+ComboList ScanChannelLabels(const ChannelList& channels) {
+  ComboList labels;
+  for (int i = 0; i < channels.count; ++i) {
+    const int number = channels.records[static_cast<std::size_t>(i)].Number;
+    if (number <= kMemoryChannelCount) ComboAddUnique(labels, std::to_string(number - 1));
+  }
+  std::stable_sort(labels.begin(), labels.end(),
+                   [](const std::string& a, const std::string& b) { return std::stoi(a) < std::stoi(b); });
+  return labels;
+}
+
+ScanEditorForm::ScanEditorForm(AppState& state, const Language& language) : working_(state.config.Scan) {
+  const std::string priority = language.Text(2403);
+  lists[0].items = {language.Text(2430), language.Text(2431)};
+  lists[1].items = {language.Text(2430), priority + "1", priority + "2", priority + "1 + " + priority + "2"};
+  lists[2].items = ScanChannelLabels(state.channels);
+  lists[4].items = lists[2].items;
+  lists[7].items = Seconds(5, 50);
+  lists[8].items = lists[7].items;
+  lists[9].items = Seconds(1, 50);
+  lists[10].items = lists[9].items;
+  lists[11].items = {language.Text(2436), language.Text(2437), language.Text(2438), language.Text(2439)};
+  for (int i = 2; i <= 255; ++i) lists[kWaitTimeList].items.push_back(std::to_string(25 * i));
+  const std::string selected = language.Text(2432), talkBack = language.Text(2433);
+  revertMaster.items = {selected,           selected + " + " + talkBack,
+                        priority + "1",     priority + "2",
+                        language.Text(2434), language.Text(2435),
+                        priority + "1 + " + talkBack, priority + "2 + " + talkBack};
+
+  lists[0].Show(working_.ScanMode);
+  lists[1].Show(working_.PriorityMode);
+  Choose(1, lists[1].position);  // the priority mode's rules: revert list and revert channel
+  lists[2].ShowText(std::to_string(working_.PriorityChannel1 - 1));
+  lists[4].ShowText(std::to_string(working_.PriorityChannel2 - 1));
+  lists[7].Show(working_.LookBackTimeA);
+  lists[8].Show(working_.LookBackTimeB);
+  lists[9].Show(working_.RxResumeDelay);
+  lists[10].Show(working_.TxResumeDelay);
+  lists[11].Show(working_.ScanType);
+  lists[kWaitTimeList].Show(working_.ScanWaitTime - 2);
+  if (working_.ScanEntryTone > 1) working_.ScanEntryTone = 0;
+  entryTone = working_.ScanEntryTone == 1;
+  // The revert channel and the entry tone as normalised here are live at once.
+  state.config.Scan = working_;
+}
+
+bool ScanEditorForm::ListEnabled(int list) const {
+  if (list == 0) return true;
+  if (lists[0].position != 1) return false;
+  switch (PriorityMode()) {
+    case 0: return list < 2 || list > 5;
+    case 1: return list != 4 && list != 5;
+    case 2: return list != 2 && list != 3;
+    default: return true;
+  }
+}
+
+void ScanEditorForm::InitRevertList() {
+  offered_ = RevertsOfMode(PriorityMode());
+  lists[kRevertList].items.clear();
+  for (const int m : offered_) lists[kRevertList].items.push_back(revertMaster.items[static_cast<std::size_t>(m)]);
+}
+
+void ScanEditorForm::SelectRevert(int masterPosition) {
+  const auto it = std::find(offered_.begin(), offered_.end(), masterPosition);
+  lists[kRevertList].Choose(it == offered_.end() ? 0 : static_cast<int>(it - offered_.begin()));
+  working_.RevertChannel = static_cast<std::uint8_t>(offered_[static_cast<std::size_t>(lists[kRevertList].position)]);
+}
+
+void ScanEditorForm::Choose(int list, int position) {
+  if (list < 0 || list >= kScanListCount) return;
+  lists[static_cast<std::size_t>(list)].Choose(position);
+  if (list == 1) {
+    InitRevertList();
+    SelectRevert(working_.RevertChannel);  // a value of 8 and above: the first offered item
+  } else if (list == kRevertList) {
+    SelectRevert(offered_[static_cast<std::size_t>(std::max(lists[kRevertList].position, 0))]);
+  }
+}
+
+void ScanEditorForm::Accept(AppState& state) {
+  const auto at = [this](int list) { return std::max(lists[static_cast<std::size_t>(list)].position, 0); };
+  SetField(working_.ScanMode, at(0));
+  SetField(working_.PriorityMode, at(1));
+  SetField(working_.PriorityChannel1, ChannelOfLabel(lists[2]));
+  SetField(working_.PriorityChannel2, ChannelOfLabel(lists[4]));
+  SetField(working_.RevertChannel, ComboIndexOf(revertMaster.items, lists[kRevertList].Text(), 0));
+  SetField(working_.LookBackTimeA, at(7));
+  SetField(working_.LookBackTimeB, at(8));
+  SetField(working_.RxResumeDelay, at(9));
+  SetField(working_.TxResumeDelay, at(10));
+  SetField(working_.ScanType, at(11));
+  SetField(working_.ScanWaitTime, at(kWaitTimeList) + 2);
+  SetField(working_.ScanEntryTone, entryTone ? 1 : 0);
+  state.config.Scan = working_;
+}
+
+}  // namespace tolvaro

@@ -1,0 +1,57 @@
+#include "editors/scan_editor_dialog.h"
+
+#include <QGridLayout>
+#include <QVBoxLayout>
+
+#include "shell/dialog_helpers_qt.h"
+
+namespace tolvaro {
+
+ScanEditorDialog::ScanEditorDialog(AppState& state, const Language& language, QWidget* parent)
+    : EditorDialog(parent), state_(state), form_(state, language) {
+  setObjectName(QStringLiteral("FrmScan"));
+  setWindowTitle(QText(language.Text(2400)));
+  auto* grid = new QGridLayout;
+  int row = 0;
+  for (int i = 0; i < kScanListCount; ++i) {
+    auto* combo = new QComboBox(this);
+    combo->setObjectName(QStringLiteral("Combo1_%1").arg(i));
+    combo->setMaxVisibleItems(16);
+    connect(combo, &QComboBox::activated, this, [this, i](int p) {
+      form_.Choose(i, p);
+      Show();
+    });
+    lists_[static_cast<std::size_t>(i)] = combo;
+    if (ScanListHidden(i)) {
+      combo->setVisible(false);
+      continue;
+    }
+    AddRow(grid, row++, 0, QText(language.Text(ScanListLabelKey(i))), combo);
+  }
+  entryTone_ = new QCheckBox(QText(language.Text(2413)), this);
+  entryTone_->setObjectName(QStringLiteral("Check1"));
+  connect(entryTone_, &QCheckBox::toggled, this, [this](bool on) { form_.entryTone = on; });
+  grid->addWidget(entryTone_, row, 1);
+  grid->setColumnStretch(1, 1);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(grid);
+  layout->addWidget(OkCancelButtons(this, language));
+  Show();
+}
+
+void ScanEditorDialog::Show() {
+  for (int i = 0; i < kScanListCount; ++i) {
+    ShowList(lists_[static_cast<std::size_t>(i)], form_.lists[static_cast<std::size_t>(i)]);
+    lists_[static_cast<std::size_t>(i)]->setEnabled(form_.ListEnabled(i));
+  }
+  ShowCheck(entryTone_, form_.entryTone);
+  entryTone_->setEnabled(form_.EntryToneEnabled());
+}
+
+void ScanEditorDialog::accept() {
+  form_.Accept(state_);
+  EditorDialog::accept();
+}
+
+}  // namespace tolvaro

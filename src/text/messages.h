@@ -1,0 +1,37 @@
+#pragma once
+// The built-in bilingual message tables. Unlike captions these texts are part
+// of the program, not of the language files.
+
+#include <string>
+
+#include "text/language.h"
+
+namespace tolvaro {
+
+enum class Msg {
+  OperationTitleRead,
+  OperationTitleWrite,
+  Completion,
+  ReadConfirm,
+  WriteConfirm,
+  ModelWrong,
+  RadioKilled,
+  RadioStunned,
+  VersionWrong,
+  BandWrong,
+  AllDataCleared,
+  FileError,
+  FileOverwrite,
+  FileModified,
+  DataFile,
+  FrequencyDataCleared,
+  Warning,
+  CloseCaption,
+  PrintCaption,
+  HelpCaption,
+  CommSearch,
+};
+
+std::string MessageText(Msg msg, LanguageIndex language);
+
+}  // namespace tolvaro

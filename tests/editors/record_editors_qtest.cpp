@@ -1,0 +1,229 @@
+// The record editors on an offscreen display, opened from the main window as
+// a user opens them: a field is changed, OK or Cancel pressed, and the record
+// checked.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QAction>
+#include <functional>
+
+#include "core/scripted_prompt.h"
+#include "editors/record_editors_qt.h"
+#include "shell/data_file_actions.h"
+#include "shell/main_window.h"
+
+using namespace tolvaro;
+
+namespace {
+
+struct Chooser : FileChooser {
+  std::optional<std::string> answer;
+  std::optional<std::string> OpenFile(const std::string&, const std::string&) override { return answer; }
+  std::optional<std::string> SaveFile(const std::string&, const std::string&) override { return answer; }
+};
+
+struct Harness {
+  QTemporaryDir folder;
+  AppState state;
+  ShellState shell;
+  DataFileActions data{shell};
+  ScriptedPrompt prompt{PromptAnswer::Ok};
+  Chooser chooser;
+  std::unique_ptr<MainWindow> window;
+
+  explicit Harness(LanguageIndex language = LanguageIndex::English) {
+    shell.dataFolder = TOLVARO_TEST_DATA_DIR;
+    shell.userFolder = folder.path().toStdString();
+    shell.SetLanguage(language);
+    shell.settings.IsFirstRun = false;
+    data.NewData(state, shell, false);
+    state.band.SetDataBand(3);  // 136 - 174 MHz
+    window = std::make_unique<MainWindow>(state, shell, data, prompt, chooser);
+    ConnectRecordEditors(*window, state, shell, prompt, chooser);
+  }
+  std::string Path(const char* name) const { return folder.filePath(QString::fromLatin1(name)).toStdString(); }
+};
+
+// Runs `act` on the modal dialog once it is open (the caller then opens it).
+void WhenDialogOpens(std::function<void(QDialog&)> act) {
+  QTimer::singleShot(0, [act] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    QVERIFY(dialog);
+    act(*dialog);
+    if (dialog->isVisible()) dialog->reject();  // never leave the test waiting
+  });
+}
+
+template <typename W>
+W* Child(QDialog& dialog, const char* name) {
+  auto* w = dialog.findChild<W*>(QString::fromLatin1(name));
+  if (!w) qFatal("no child %s", name);
+  return w;
+}
+
+void Ok(QDialog& d) { Child<QPushButton>(d, "CommandOK")->click(); }
+void Cancel(QDialog& d) { Child<QPushButton>(d, "CommandCancel")->click(); }
+
+const ChannelRecord* Find(const AppState& state, int number) {
+  const int i = FindChannelIndex(state.channels, number);
+  return i < 0 ? nullptr : &state.channels.records[static_cast<std::size_t>(i)];
+}
+
+void ClickTreeNode(Harness& h, const char* key) {
+  QTreeWidgetItem* root = h.window->Tree()->topLevelItem(0);
+  for (int i = 0; i < root->childCount(); ++i)
+    if (root->child(i)->data(0, Qt::UserRole).toString() == QLatin1String(key)) {
+      emit h.window->Tree()->itemClicked(root->child(i), 0);
+      return;
+    }
+  qFatal("no tree node %s", key);
+}
+
+}  // namespace
+
+class RecordEditorsTest : public QObject {
+  Q_OBJECT
+ private slots:
+  // Open a data file, edit row 10 from the grid, save, open again.
+  void channelEditorEditsTheGridRowAndSurvivesSaveAndOpen() {
+    Harness h;
+    const std::string file = h.Path("radio.dat");
+    QVERIFY(h.data.Save(h.state, file, h.prompt));
+    QVERIFY(h.data.Open(h.state, file, h.prompt));
+    h.window->ShowListByData();
+
+    WhenDialogOpens([](QDialog& d) {
+      QCOMPARE(d.objectName(), QString("FrmCHEdit"));
+      QVERIFY(!Child<QComboBox>(d, "ComboStep")->isEnabled());  // empty row
+      QTest::keyClicks(Child<QLineEdit>(d, "TextRx"), "145.5x00");  // the letter is refused
+      QCOMPARE(Child<QLineEdit>(d, "TextRx")->text(), QString("145.500"));
+      QVERIFY(Child<QComboBox>(d, "ComboStep")->isEnabled());
+      QTest::keyClicks(Child<QLineEdit>(d, "TextTx"), "145.000");
+      QTest::keyClicks(Child<QLineEdit>(d, "TextName0"), "A");
+      QTest::keyClicks(Child<QLineEdit>(d, "TextName1"), "B");
+      Ok(d);
+    });
+    h.window->OpenChannelEditor(10, 1);  // the grid's double click on row 10
+    QCOMPARE(h.window->Grid()->item(9, 0)->text(), QString("145.50000"));
+    QCOMPARE(h.window->Grid()->item(9, 2)->text(), QString("AB"));
+    QVERIFY(h.data.IsModified(h.state));  // the title and the close question see it
+    QVERIFY(h.data.Save(h.state, file, h.prompt));
+
+    Harness reopened;
+    QVERIFY(reopened.data.Open(reopened.state, file, reopened.prompt));
+    const ChannelRecord* r = Find(reopened.state, 10);
+    QVERIFY(r);
+    QCOMPARE(int(r->OffsetDirection), 1);
+    QCOMPARE(QString::fromStdString(r->TxOffset.Raw()), QString("000050000"));
+    QCOMPARE(QString::fromStdString(r->Name.Raw()), QString("AB     "));
+  }
+
+  void channelEditorCancelChangesNothingAndEditMenuUsesTheCurrentCell() {
+    Harness h;
+    const ChannelList before = h.state.channels;
+    WhenDialogOpens([](QDialog& d) {
+      QTest::keyClicks(Child<QLineEdit>(d, "TextRx"), "150");
+      Cancel(d);
+    });
+    h.window->Grid()->setCurrentCell(4, 2);
+    h.window->Run(Command::EditChannel);
+    QCOMPARE(h.shell.selectedRow, 5);
+    QVERIFY(h.state.channels == before);
+  }
+
+  void optionEditorOpensFromMenuAndTreeAndStoresOnOk() {
+    Harness h;
+    WhenDialogOpens([](QDialog& d) {
+      QCOMPARE(d.objectName(), QString("FrmOption"));
+      auto* mode = Child<QComboBox>(d, "Combo1_0");
+      mode->setCurrentIndex(1);
+      emit mode->activated(1);
+      QVERIFY(!Child<QComboBox>(d, "Combo1_1")->isEnabled());
+      QVERIFY(!Child<QComboBox>(d, "Combo1_18")->isHidden());
+      Child<QLineEdit>(d, "Text1_0")->selectAll();  // as entering the box does
+      QTest::keyClicks(Child<QLineEdit>(d, "Text1_0"), "Z");
+      Ok(d);
+    });
+    h.window->Action(Command::ViewSetMode)->trigger();
+    QCOMPARE(int(h.state.config.Options.Option1702), 1);
+    QCOMPARE(int(h.state.config.Options.Option1703), 1);
+    QCOMPARE(QString::fromStdString(h.state.config.Options.PowerOnMessage.Raw()), QString("Zelcome"));
+
+    const OptionSettings before = h.state.config.Options;
+    WhenDialogOpens([](QDialog& d) {
+      auto* mode = Child<QComboBox>(d, "Combo1_0");
+      mode->setCurrentIndex(2);
+      emit mode->activated(2);
+      Cancel(d);
+    });
+    ClickTreeNode(h, "N4");
+    QVERIFY(h.state.config.Options == before);
+  }
+
+  void scanEditorStoresOnOkAndKeepsOnlyItsNormalisationsOnCancel() {
+    Harness h;
+    h.state.config.Scan.ScanEntryTone = 3;  // normalised on opening, even when cancelled
+    WhenDialogOpens([](QDialog& d) {
+      QCOMPARE(d.objectName(), QString("FrmScan"));
+      QVERIFY(!Child<QComboBox>(d, "Combo1_7")->isEnabled());  // scan off
+      auto* mode = Child<QComboBox>(d, "Combo1_0");
+      mode->setCurrentIndex(1);
+      emit mode->activated(1);
+      QVERIFY(Child<QComboBox>(d, "Combo1_7")->isEnabled());
+      Cancel(d);
+    });
+    h.window->Action(Command::ViewScan)->trigger();
+    QCOMPARE(int(h.state.config.Scan.ScanMode), 0);
+    QCOMPARE(int(h.state.config.Scan.ScanEntryTone), 0);
+
+    WhenDialogOpens([](QDialog& d) {
+      auto* mode = Child<QComboBox>(d, "Combo1_0");
+      mode->setCurrentIndex(1);
+      emit mode->activated(1);
+      Child<QCheckBox>(d, "Check1")->setChecked(true);
+      Ok(d);
+    });
+    ClickTreeNode(h, "N10");
+    QCOMPARE(int(h.state.config.Scan.ScanMode), 1);
+    QCOMPARE(int(h.state.config.Scan.ScanEntryTone), 1);
+  }
+
+  void alertEditorStoresOnOkOnly() {
+    Harness h;
+    const AlertSettings before = h.state.config.Alert;
+    WhenDialogOpens([](QDialog& d) {
+      QCOMPARE(d.objectName(), QString("FrmAlert"));
+      auto* mode = Child<QComboBox>(d, "Combo1_0");
+      mode->setCurrentIndex(2);
+      emit mode->activated(2);
+      QVERIFY(!Child<QComboBox>(d, "Combo1_3")->isEnabled());
+      Cancel(d);
+    });
+    ClickTreeNode(h, "N11");
+    QVERIFY(h.state.config.Alert == before);
+
+    WhenDialogOpens([](QDialog& d) {
+      auto* mode = Child<QComboBox>(d, "Combo1_0");
+      mode->setCurrentIndex(2);
+      emit mode->activated(2);
+      Child<QCheckBox>(d, "Check1")->setChecked(true);
+      QVERIFY(Child<QComboBox>(d, "Combo2_1")->isEnabled());
+      Ok(d);
+    });
+    h.window->Action(Command::ViewAlert)->trigger();
+    QCOMPARE(int(h.state.config.Alert.AlarmMode), 2);
+    QCOMPARE(int(h.state.config.Alert.LoneWorker), 1);
+    QCOMPARE(int(h.state.config.Alert.AlarmTime), 1);
+  }
+};
+
+QTEST_MAIN(RecordEditorsTest)
+#include "record_editors_qtest.moc"

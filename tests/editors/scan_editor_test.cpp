@@ -1,0 +1,98 @@
+// The scan editor's form model: priority channel labels, the revert list of
+// each priority mode, load-time normalisations and what OK stores.
+
+#include "editors/scan_editor.h"
+
+#include <gtest/gtest.h>
+
+namespace tolvaro {
+namespace {
+
+class ScanEditorTest : public ::testing::Test {
+ protected:
+  ScanEditorTest() { state.channels.count = 0; }
+  void List(std::initializer_list<int> numbers) {
+    for (int n : numbers) {
+      ChannelRecord r = BlankChannel(n);
+      r.InUse = 1;
+      state.channels.records[static_cast<std::size_t>(state.channels.count++)] = r;
+    }
+  }
+  AppState state;
+  Language en = Language::Load(TOLVARO_TEST_DATA_DIR, LanguageIndex::English);
+};
+
+TEST_F(ScanEditorTest, PriorityListsOfferListedMemoryChannelsInOrder) {
+  List({12, 1, 203, 5});
+  state.config.Scan.PriorityChannel1 = 0;
+  state.config.Scan.PriorityChannel2 = 5;
+  ScanEditorForm form(state, en);
+  EXPECT_EQ(form.lists[2].items, (ComboList{"0", "4", "11"}));
+  EXPECT_EQ(form.lists[4].items, form.lists[2].items);
+  EXPECT_EQ(form.lists[2].Text(), "0");  // none shows the first label
+  EXPECT_EQ(form.lists[4].Text(), "4");
+  form.Accept(state);
+  EXPECT_EQ(state.config.Scan.PriorityChannel1, 1);
+  EXPECT_EQ(state.config.Scan.PriorityChannel2, 5);
+}
+
+TEST_F(ScanEditorTest, NoChannelStoresNoneAndWaitTimeZeroStoresTwo) {
+  state.config.Scan.PriorityChannel1 = 7;
+  state.config.Scan.ScanWaitTime = 0;
+  ScanEditorForm form(state, en);
+  EXPECT_TRUE(form.lists[2].Empty());
+  EXPECT_EQ(form.lists[12].Text(), "50");
+  form.Accept(state);
+  EXPECT_EQ(state.config.Scan.PriorityChannel1, 0);
+  EXPECT_EQ(state.config.Scan.ScanWaitTime, 2);
+}
+
+// Loading normalises the revert channel and the entry tone in the live record
+// too; a revert channel of 8 and above shows the first offered item.
+TEST_F(ScanEditorTest, LoadNormalisesTheRevertChannelEvenWhenCancelled) {
+  struct Case {
+    int mode, revert, normalised;
+  };
+  for (const Case c : {Case{0, 2, 0}, Case{0, 5, 5}, Case{1, 6, 6}, Case{2, 6, 0}, Case{3, 7, 7}, Case{3, 9, 0},
+                       Case{2, 255, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.mode << " " << c.revert);
+    state.config.Scan.PriorityMode = static_cast<std::uint8_t>(c.mode);
+    state.config.Scan.RevertChannel = static_cast<std::uint8_t>(c.revert);
+    state.config.Scan.ScanEntryTone = 4;
+    ScanEditorForm form(state, en);  // cancelled: no Accept
+    EXPECT_EQ(state.config.Scan.RevertChannel, c.normalised);
+    EXPECT_EQ(state.config.Scan.ScanEntryTone, 0);
+    EXPECT_EQ(form.lists[6].Text(), form.revertMaster.items[static_cast<std::size_t>(c.normalised)]);
+  }
+}
+
+TEST_F(ScanEditorTest, PriorityModeOffersItsRevertChoicesAndEnablesItsLists) {
+  state.config.Scan.ScanMode = 1;
+  ScanEditorForm form(state, en);
+  EXPECT_EQ(form.OfferedReverts(), (std::vector<int>{0, 1, 4, 5}));
+  EXPECT_FALSE(form.ListEnabled(2));
+  form.Choose(1, 2);
+  EXPECT_EQ(form.OfferedReverts(), (std::vector<int>{0, 1, 3, 4, 5, 7}));
+  EXPECT_TRUE(form.ListEnabled(4));
+  EXPECT_FALSE(form.ListEnabled(2));
+  form.Choose(6, 5);  // master position 7
+  EXPECT_EQ(form.Working().RevertChannel, 7);
+  form.Choose(1, 1);  // 7 is not offered in mode 1: the first item
+  EXPECT_EQ(form.Working().RevertChannel, 0);
+  form.Choose(6, 5);
+  form.Choose(0, 0);  // scan off disables everything but still stores it all
+  for (int list = 1; list < kScanListCount; ++list) EXPECT_FALSE(form.ListEnabled(list)) << list;
+  EXPECT_FALSE(form.EntryToneEnabled());
+  form.Choose(7, 3);
+  form.Accept(state);
+  EXPECT_EQ(state.config.Scan.ScanMode, 0);
+  EXPECT_EQ(state.config.Scan.PriorityMode, 1);
+  EXPECT_EQ(state.config.Scan.RevertChannel, 6);
+  EXPECT_EQ(state.config.Scan.LookBackTimeA, 3);
+  EXPECT_EQ(form.lists[7].items.front(), "0.5");
+  EXPECT_EQ(form.lists[7].Size(), 46);
+  EXPECT_EQ(form.lists[9].Size(), 50);
+}
+
+}  // namespace
+}  // namespace tolvaro
