@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTableWidget>
 #include <QTreeWidget>
 #include <QAction>
 #include <functional>
@@ -222,6 +223,40 @@ class RecordEditorsTest : public QObject {
     QCOMPARE(int(h.state.config.Alert.AlarmMode), 2);
     QCOMPARE(int(h.state.config.Alert.LoneWorker), 1);
     QCOMPARE(int(h.state.config.Alert.AlarmTime), 1);
+  }
+
+  void commBookEditsACellInPlaceAndSortsOnClose() {
+    Harness h;
+    WhenDialogOpens([](QDialog& d) {
+      QCOMPARE(d.objectName(), QString("FrmCommuBook"));
+      auto* grid = Child<QTableWidget>(d, "MSFlexGrid1");
+      auto* box = Child<QLineEdit>(d, "Text1");
+      grid->setCurrentCell(1, 1);
+      QVERIFY(box->isVisible());
+      QTest::keyClicks(box, "4x2");  // the letter is refused
+      grid->setCurrentCell(1, 2);  // commits the call ID, opens the name
+      QCOMPARE(grid->item(1, 1)->text(), QString("42"));
+      box->insert("ab");
+      emit box->textEdited(box->text());
+      grid->setCurrentCell(0, 0);
+      QVERIFY(!box->isVisible());
+      QCOMPARE(grid->item(1, 2)->text(), QString("AB"));
+      Ok(d);
+    });
+    ClickTreeNode(h, "N8");
+    // Sorted on close: the only entry with a call ID comes first.
+    QCOMPARE(QString::fromStdString(h.state.config.Book[0].CallId.Text()), QString("42"));
+    QCOMPARE(QString::fromStdString(h.state.config.Book[0].Name.Text()), QString("AB"));
+
+    const CommBook before = h.state.config.Book;
+    WhenDialogOpens([](QDialog& d) {
+      auto* grid = Child<QTableWidget>(d, "MSFlexGrid1");
+      grid->setCurrentCell(5, 1);
+      QTest::keyClicks(Child<QLineEdit>(d, "Text1"), "7");
+      Cancel(d);
+    });
+    h.window->Action(Command::CommBook)->trigger();
+    QVERIFY(h.state.config.Book == before);
   }
 };
 
