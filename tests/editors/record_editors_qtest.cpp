@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QAction>
@@ -241,12 +242,19 @@ class RecordEditorsTest : public QObject {
       grid->setCurrentCell(0, 0);
       QVERIFY(!box->isVisible());
       QCOMPARE(grid->item(1, 2)->text(), QString("AB"));
+      // Scrolling commits the open edit and hides the box.
+      grid->setCurrentCell(2, 2);
+      QTest::keyClicks(box, "cd");
+      grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+      QVERIFY(!box->isVisible());
+      QCOMPARE(grid->item(2, 2)->text(), QString("CD"));
       Ok(d);
     });
     ClickTreeNode(h, "N8");
     // Sorted on close: the only entry with a call ID comes first.
     QCOMPARE(QString::fromStdString(h.state.config.Book[0].CallId.Text()), QString("42"));
     QCOMPARE(QString::fromStdString(h.state.config.Book[0].Name.Text()), QString("AB"));
+    QCOMPARE(QString::fromStdString(h.state.config.Book[2].Name.Text()), QString("CD"));
 
     const CommBook before = h.state.config.Book;
     WhenDialogOpens([](QDialog& d) {
