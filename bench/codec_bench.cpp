@@ -17,15 +17,15 @@
 
 #include <unistd.h>
 
-#include "core/app_state.h"
+#include "config/app_state.h"
+#include "config/regions.h"
+#include "core/atomic_write.h"
 #include "core/channels.h"
-#include "core/default_data.h"
 #include "core/frequency.h"
-#include "core/regions.h"
 #include "core/scripted_prompt.h"
-#include "files/atomic_write.h"
 #include "files/data_file.h"
 #include "files/data_file_format.h"
+#include "files/default_data.h"
 #include "support/random_signalling.h"
 
 namespace {

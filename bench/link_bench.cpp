@@ -4,6 +4,9 @@
 //  (b) tolvaro-cli read and write through radio-sim on a pseudo-terminal paced
 //      at 9600 baud: wall time against the wire-time floor (bytes on the wire
 //      / 960 B/s plus the radio's turnaround before each reply).
+// Blocks and wire bytes are counted from what the radio saw, and every
+// transferred image is checked, so a link that skipped blocks fails here
+// instead of looking faster.
 // Usage: link_bench [--engine-only] [--turnaround MS]
 // Part (b) runs the programs found beside this one (build/bin).
 
@@ -16,8 +19,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/scripted_prompt.h"
 #include "link/link_engine.h"
@@ -46,19 +54,49 @@ struct Rig : LinkHost {
   void ExchangeFinished(CommMode, bool result) override { ok = result; }
 };
 
-double EngineBlocksPerSecond(bool write, int rounds) {
+// Fills [from, kImageSize) with a pattern that changes with `seed`; the
+// programming password bytes stay unset.
+void FillPattern(RadioImage& image, std::size_t from, unsigned seed) {
+  for (std::size_t i = from; i < kImageSize; ++i)
+    image[i] = (i >= 0x4C && i < 0x50) ? 0xFF : static_cast<std::uint8_t>(i * 13 + i / 16 + seed);
+}
+
+// Blocks per second of full exchanges; nothing when an exchange failed or
+// did not carry every byte. Each round sends fresh contents over different
+// ones, the blocks are those the radio served (after the password block) or
+// stored, and only the exchanges are timed.
+std::optional<double> EngineBlocksPerSecond(bool write, int rounds) {
   Rig rig;
-  for (std::size_t i = 0x100; i < kImageSize; ++i) rig.radio.Image()[i] = static_cast<std::uint8_t>(i * 13);
-  const auto start = Clock::now();
+  const std::size_t from = write ? 0x100 : 0x10;
+  RadioImage& source = write ? rig.app.image : rig.radio.Image();
+  RadioImage& target = write ? rig.radio.Image() : rig.app.image;
+  FillPattern(rig.radio.Image(), 0x10, 0);
+  double seconds = 0;
+  std::size_t blocks = 0;
   for (int r = 0; r < rounds; ++r) {
+    FillPattern(source, from, static_cast<unsigned>(2 * r + 1));
+    FillPattern(target, from, static_cast<unsigned>(2 * r + 2));
     rig.prompt.Clear();
-    if (!(write ? rig.engine.StartWrite() : rig.engine.StartRead())) return 0;
+    rig.radio.ClearHistory();
+    rig.ok = false;
+    const auto start = Clock::now();
+    if (!(write ? rig.engine.StartWrite() : rig.engine.StartRead())) return std::nullopt;
     rig.clock.RunUntilIdle();
-    if (!rig.ok) return 0;
+    seconds += std::chrono::duration<double>(Clock::now() - start).count();
+    if (!rig.ok) return std::nullopt;
+    const auto& log = rig.radio.History();
+    blocks += write ? log.writes.size() : log.reads.size() - 1;
+    for (std::size_t i = from; i < kImageSize; ++i)
+      if (source[i] != target[i]) return std::nullopt;
   }
-  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  const double blocks = static_cast<double>(rounds) * (write ? 1008 : 1023);
-  return blocks / seconds;
+  return static_cast<double>(blocks) / seconds;
+}
+
+void PrintEngineFigure(const char* name, std::optional<double> figure, const char* target) {
+  if (figure)
+    std::printf("    %s: %10.0f blocks/s%s\n", name, *figure, target);
+  else
+    std::printf("    %s: failed (exchange failed or the image differs)\n", name);
 }
 
 std::string ProgramFolder() {
@@ -67,25 +105,67 @@ std::string ProgramFolder() {
   return ec ? std::string(".") : self.parent_path().string();
 }
 
-// Starts radio-sim; its pid, and the terminal path in `port`.
-pid_t StartSim(const std::string& bin, int turnaroundMs, std::string& port) {
+// A radio-sim run: its pid, its terminal and the pipe of its stdout, on
+// whose last line it reports the traffic it saw when it exits.
+struct Sim {
+  pid_t pid = -1;
+  std::string port;
+  int out = -1;
+};
+
+Sim StartSim(const std::string& bin, int turnaroundMs, const std::string& image, const std::string& save) {
+  Sim sim;
   int pipeFd[2];
-  if (pipe(pipeFd) != 0) return -1;
-  const pid_t pid = fork();
-  if (pid == 0) {
+  if (pipe(pipeFd) != 0) return sim;
+  sim.pid = fork();
+  if (sim.pid == 0) {
     dup2(pipeFd[1], STDOUT_FILENO);
     close(pipeFd[0]);
-    const std::string sim = bin + "/radio-sim";
+    const std::string program = bin + "/radio-sim";
     const std::string turnaround = std::to_string(turnaroundMs);
-    execl(sim.c_str(), sim.c_str(), "--baud", "9600", "--turnaround", turnaround.c_str(), "--idle-timeout", "120",
-          static_cast<char*>(nullptr));
+    execl(program.c_str(), program.c_str(), "--baud", "9600", "--turnaround", turnaround.c_str(), "--idle-timeout",
+          "120", "--image", image.c_str(), "--save", save.c_str(), "--report", static_cast<char*>(nullptr));
     _exit(127);
   }
   close(pipeFd[1]);
+  sim.out = pipeFd[0];
   char c;
-  while (read(pipeFd[0], &c, 1) == 1 && c != '\n') port.push_back(c);
-  close(pipeFd[0]);
-  return pid;
+  while (read(sim.out, &c, 1) == 1 && c != '\n') sim.port.push_back(c);
+  return sim;
+}
+
+// What radio-sim saw on the line.
+struct Traffic {
+  std::size_t bytesReceived = 0, replies = 0, replyBytes = 0, blocksRead = 0, blocksWritten = 0;
+};
+
+// Stops radio-sim (it saves its memory) and reads its traffic report.
+std::optional<Traffic> StopSim(Sim& sim) {
+  kill(sim.pid, SIGTERM);
+  int status = 0;
+  waitpid(sim.pid, &status, 0);
+  std::string text;
+  char buffer[256];
+  for (ssize_t n; (n = read(sim.out, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+  close(sim.out);
+  Traffic t;
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+      std::sscanf(text.c_str(), "traffic: %zu bytes received, %zu replies of %zu bytes, %zu blocks read, %zu blocks written",
+                  &t.bytesReceived, &t.replies, &t.replyBytes, &t.blocksRead, &t.blocksWritten) != 5)
+    return std::nullopt;
+  return t;
+}
+
+std::vector<std::uint8_t> FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool WriteImage(const std::string& path, const RadioImage& image) {
+  std::ofstream out(path, std::ios::binary);
+  const auto all = image.All();
+  out.write(reinterpret_cast<const char*>(all.data()), static_cast<std::streamsize>(all.size()));
+  return static_cast<bool>(out);
 }
 
 double RunCli(const std::string& command) {
@@ -107,51 +187,84 @@ int main(int argc, char** argv) {
   }
 
   std::printf("(a) engine against the in-process radio, no wire delay\n");
-  std::printf("    read : %10.0f blocks/s\n", EngineBlocksPerSecond(false, 50));
-  std::printf("    write: %10.0f blocks/s   (target: at least 20000)\n", EngineBlocksPerSecond(true, 50));
+  const auto readFigure = EngineBlocksPerSecond(false, 50);
+  const auto writeFigure = EngineBlocksPerSecond(true, 50);
+  PrintEngineFigure("read ", readFigure, "");
+  PrintEngineFigure("write", writeFigure, "   (target: at least 20000)");
+  if (!readFigure || !writeFigure) return 1;
   if (engineOnly) return 0;
 
   const std::string bin = ProgramFolder();
   const auto folder = std::filesystem::temp_directory_path() / ("link_bench_" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
-  const std::string dat = (folder / "bench.dat").string();
-  std::string port;
-  const pid_t sim = StartSim(bin, turnaroundMs, port);
-  if (sim <= 0 || port.empty()) {
-    std::fprintf(stderr, "link_bench: cannot start %s/radio-sim\n", bin.c_str());
+  const auto file = [&](const char* name) { return (folder / name).string(); };
+  const std::string cli = bin + "/tolvaro-cli";
+  // The read fetches one image; the write sends the data read over another,
+  // so that a block it skipped keeps bytes that differ.
+  RadioImage first, second;
+  FillPattern(first, 0, 1);
+  FillPattern(second, 0, 2);
+  if (!WriteImage(file("first.bin"), first) || !WriteImage(file("second.bin"), second)) {
+    std::fprintf(stderr, "link_bench: cannot write in %s\n", folder.c_str());
     return 1;
   }
-  // Bytes on the wire in each direction (the echo travels while the PC sends)
-  // and the number of radio replies, from the exchange's commands.
+  const std::string sink = " >/dev/null 2>&1";
+  const auto sameFiles = [&](const char* a, const char* b) { return FileBytes(file(a)) == FileBytes(file(b)); };
   struct Exchange {
     const char* name;
+    std::string image;
     std::string command;
-    double pcBytes;
-    double radioBytes;
-    double replies;
+    std::function<bool(const Traffic&)> check;  // the image arrived whole
   };
-  const std::string cli = bin + "/tolvaro-cli";
   const Exchange exchanges[] = {
-      {"read ", cli + " read --port " + port + " " + dat + " 2>/dev/null", 7 + 1 + 4 + 1023 * 4 + 3,
-       3 + 16 + 22 + 1023 * 22 + 1, 3 + 1023 + 1},
-      {"write", cli + " write --port " + port + " " + dat + " 2>/dev/null", 7 + 1 + 4 + 1008 * 22 + 3,
-       3 + 16 + 22 + 1008 * 1 + 1, 3 + 1008 + 1},
+      {"read ", file("first.bin"), cli + " read --port PORT " + file("bench.dat"),
+       [&](const Traffic& t) {
+         // The radio served the password block and every block from 0x0010
+         // on (the data file does not hold every byte of the image), and as
+         // it answers with band 49, decoding its image directly gives the
+         // same files.
+         return t.blocksRead == 1 + 1023 &&
+                std::system((cli + " decode --band 49 " + file("first.bin") + " " + file("expect.dat") + sink)
+                                .c_str()) == 0 &&
+                sameFiles("bench.dat", "expect.dat") && sameFiles("bench.fre", "expect.fre");
+       }},
+      {"write", file("second.bin"), cli + " write --port PORT " + file("bench.dat"),
+       [&](const Traffic&) {
+         if (std::system((cli + " encode " + file("bench.dat") + " " + file("sent.bin") + sink).c_str()) != 0)
+           return false;
+         const auto sent = FileBytes(file("sent.bin")), saved = FileBytes(file("saved.bin")),
+                    before = FileBytes(file("second.bin"));
+         return sent.size() == kImageSize && saved.size() == kImageSize &&
+                std::equal(saved.begin(), saved.begin() + 0x100, before.begin()) &&
+                std::equal(saved.begin() + 0x100, saved.end(), sent.begin() + 0x100);
+       }},
   };
   std::printf("(b) tolvaro-cli through radio-sim --baud 9600 --turnaround %d\n", turnaroundMs);
   int status = 0;
   for (const auto& e : exchanges) {
-    const double floor = (e.pcBytes + e.radioBytes) / 960.0 + e.replies * turnaroundMs / 1000.0;
-    const double wall = RunCli(e.command);
-    if (wall < 0) {
-      std::printf("    %s: failed\n", e.name);
+    Sim sim = StartSim(bin, turnaroundMs, e.image, file("saved.bin"));
+    if (sim.pid <= 0 || sim.port.empty()) {
+      std::fprintf(stderr, "link_bench: cannot start %s/radio-sim\n", bin.c_str());
+      return 1;
+    }
+    std::string command = e.command;
+    command.replace(command.find("PORT"), 4, sim.port);
+    const double wall = RunCli(command + " 2>/dev/null");
+    const auto traffic = StopSim(sim);
+    if (wall < 0 || !traffic || !e.check(*traffic)) {
+      std::printf("    %s: failed (%s)\n", e.name,
+                  wall < 0 ? "exchange failed" : !traffic ? "no traffic report" : "the image differs");
       status = 1;
       continue;
     }
-    std::printf("    %s: %7.2f s wall, %7.2f s wire floor, ratio %.3f   (target: at most 1.03)\n", e.name, wall,
-                floor, wall / floor);
+    // Bytes on the wire in each direction (the echo travels while the PC
+    // sends) and the turnaround before each reply.
+    const double floor = static_cast<double>(traffic->bytesReceived + traffic->replyBytes) / 960.0 +
+                         static_cast<double>(traffic->replies) * turnaroundMs / 1000.0;
+    const std::size_t blocks = traffic->blocksWritten + (traffic->blocksRead > 0 ? traffic->blocksRead - 1 : 0);
+    std::printf("    %s: %zu blocks, %7.2f s wall, %7.2f s wire floor, ratio %.3f   (target: at most 1.03)\n",
+                e.name, blocks, wall, floor, wall / floor);
   }
-  kill(sim, SIGTERM);
-  waitpid(sim, nullptr, 0);
   std::filesystem::remove_all(folder);
   return status;
 }

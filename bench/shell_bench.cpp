@@ -21,16 +21,16 @@
 #include "core/channels.h"
 #include "core/frequency.h"
 #include "core/scripted_prompt.h"
-#include "shell/data_file_actions.h"
-#include "shell/data_folder.h"
-#include "shell/main_window.h"
 #include "editors/alert_editor_dialog.h"
 #include "editors/channel_editor_dialog.h"
 #include "editors/comm_book_dialog.h"
 #include "editors/option_editor_dialog.h"
 #include "editors/scan_editor_dialog.h"
 #include "link/serial_port_qt.h"
+#include "shell/data_file_actions.h"
+#include "shell/main_window.h"
 #include "shell/startup.h"
+#include "text/data_folder.h"
 
 using namespace tolvaro;
 

@@ -13,8 +13,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/byte_stream.h"
 #include "core/radio_image.h"
-#include "files/byte_stream.h"
 
 namespace tolvaro {
 

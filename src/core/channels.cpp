@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <span>
 
+#include "core/byte_stream.h"
 #include "core/frequency.h"
 #include "core/text_helpers.h"
 #include "core/value_tables.h"
-#include "files/byte_stream.h"
 
 namespace tolvaro {
 namespace {

@@ -14,9 +14,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/byte_stream.h"
 #include "core/fixed_text.h"
 #include "core/radio_image.h"
-#include "files/byte_stream.h"
 
 namespace tolvaro {
 

@@ -28,10 +28,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/byte_stream.h"
 #include "core/fixed_text.h"
 #include "core/prompt.h"
 #include "core/radio_image.h"
-#include "files/byte_stream.h"
 
 namespace tolvaro {
 

@@ -14,8 +14,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/byte_stream.h"
 #include "core/radio_image.h"
-#include "files/byte_stream.h"
 
 namespace tolvaro {
 

@@ -6,10 +6,10 @@
 #include <QComboBox>
 #include <array>
 
-#include "core/app_state.h"
+#include "config/app_state.h"
 #include "editors/alert_editor.h"
 #include "editors/editor_widgets_qt.h"
-#include "shell/language.h"
+#include "text/language.h"
 
 namespace tolvaro {
 

@@ -7,10 +7,10 @@
 #include <array>
 #include <string>
 
-#include "core/app_state.h"
+#include "config/app_state.h"
 #include "core/prompt.h"
 #include "editors/editor_list.h"
-#include "shell/language.h"
+#include "text/language.h"
 
 namespace tolvaro {
 

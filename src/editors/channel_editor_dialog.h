@@ -9,11 +9,11 @@
 #include <QToolButton>
 #include <array>
 
-#include "core/app_state.h"
+#include "config/app_state.h"
 #include "core/prompt.h"
 #include "editors/channel_editor.h"
 #include "editors/editor_widgets_qt.h"
-#include "shell/language.h"
+#include "text/language.h"
 
 namespace tolvaro {
 

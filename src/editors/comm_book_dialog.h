@@ -7,12 +7,12 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "core/app_state.h"
+#include "config/app_state.h"
 #include "core/prompt.h"
 #include "editors/comm_book_editor.h"
 #include "editors/editor_widgets_qt.h"
 #include "shell/file_commands.h"
-#include "shell/language.h"
+#include "text/language.h"
 
 namespace tolvaro {
 

@@ -4,9 +4,9 @@
 
 #include "core/text_helpers.h"
 #include "editors/text_filter.h"
-#include "files/atomic_write.h"
-#include "files/byte_stream.h"
-#include "shell/messages.h"
+#include "core/atomic_write.h"
+#include "core/byte_stream.h"
+#include "text/messages.h"
 
 namespace tolvaro {
 

@@ -7,10 +7,10 @@
 #include <optional>
 #include <string>
 
-#include "core/app_state.h"
+#include "config/app_state.h"
 #include "core/prompt.h"
 #include "shell/file_commands.h"
-#include "shell/language.h"
+#include "text/language.h"
 
 namespace tolvaro {
 

@@ -8,10 +8,10 @@
 #include <QLineEdit>
 #include <array>
 
-#include "core/app_state.h"
+#include "config/app_state.h"
 #include "editors/editor_widgets_qt.h"
 #include "editors/option_editor.h"
-#include "shell/language.h"
+#include "text/language.h"
 
 namespace tolvaro {
 

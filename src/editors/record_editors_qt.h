@@ -3,7 +3,7 @@
 // communication book) to the main window's commands, menu items and tree
 // nodes, and redraws what they changed.
 
-#include "core/app_state.h"
+#include "config/app_state.h"
 #include "core/prompt.h"
 #include "shell/file_commands.h"
 #include "shell/main_window.h"

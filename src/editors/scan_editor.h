@@ -8,9 +8,9 @@
 #include <array>
 #include <vector>
 
-#include "core/app_state.h"
+#include "config/app_state.h"
 #include "editors/editor_list.h"
-#include "shell/language.h"
+#include "text/language.h"
 
 namespace tolvaro {
 

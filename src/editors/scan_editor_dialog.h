@@ -6,10 +6,10 @@
 #include <QComboBox>
 #include <array>
 
-#include "core/app_state.h"
+#include "config/app_state.h"
 #include "editors/editor_widgets_qt.h"
 #include "editors/scan_editor.h"
-#include "shell/language.h"
+#include "text/language.h"
 
 namespace tolvaro {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/app_state.h"
+#include "config/app_state.h"
 
 namespace tolvaro {
 

@@ -3,12 +3,12 @@
 #include <optional>
 #include <vector>
 
+#include "config/test_data.h"
+#include "core/atomic_write.h"
 #include "core/channels.h"
-#include "files/atomic_write.h"
 #include "files/data_file_format.h"
 #include "files/snapshot.h"
-#include "shell/messages.h"
-#include "testmode/test_data.h"
+#include "text/messages.h"
 
 namespace tolvaro {
 

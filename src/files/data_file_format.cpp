@@ -2,7 +2,7 @@
 
 #include <bitset>
 
-#include "files/byte_stream.h"
+#include "core/byte_stream.h"
 
 namespace tolvaro {
 

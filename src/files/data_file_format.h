@@ -24,8 +24,8 @@
 #include <string_view>
 #include <vector>
 
+#include "config/config_record.h"
 #include "core/channels.h"
-#include "core/config_record.h"
 
 namespace tolvaro {
 

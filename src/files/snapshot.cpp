@@ -4,9 +4,9 @@
 #include <array>
 #include <string_view>
 
+#include "core/byte_stream.h"
 #include "core/channels.h"
 #include "core/text_helpers.h"
-#include "files/byte_stream.h"
 #include "files/data_file_format.h"
 
 namespace tolvaro {

@@ -3,7 +3,7 @@
 // factory load, and compared with the live configuration to tell whether
 // there are unsaved changes.
 
-#include "core/app_state.h"
+#include "config/app_state.h"
 
 namespace tolvaro {
 

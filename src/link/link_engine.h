@@ -20,13 +20,13 @@
 #include <string>
 #include <vector>
 
-#include "core/app_state.h"
+#include "config/app_state.h"
 #include "core/prompt.h"
 #include "link/frames.h"
 #include "link/link_host.h"
 #include "link/serial_port.h"
-#include "shell/language.h"
-#include "shell/messages.h"
+#include "text/language.h"
+#include "text/messages.h"
 
 namespace tolvaro {
 

@@ -1,9 +1,9 @@
 #include "link/radio_link_qt.h"
 
-#include "core/regions.h"
+#include "config/regions.h"
 #include "link/read_completion.h"
 #include "link/sample_image.h"
-#include "shell/messages.h"
+#include "text/messages.h"
 
 namespace tolvaro {
 

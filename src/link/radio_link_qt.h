@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "core/app_state.h"
+#include "config/app_state.h"
+#include "config/startup_settings.h"
 #include "core/prompt.h"
 #include "link/link_engine.h"
 #include "link/progress_dialog.h"
@@ -19,8 +20,7 @@
 #include "link/serial_port_qt.h"
 #include "link/simulated_radio.h"
 #include "link/virtual_radio_port_qt.h"
-#include "shell/language.h"
-#include "shell/startup_settings.h"
+#include "text/language.h"
 
 namespace tolvaro {
 

@@ -1,6 +1,6 @@
 #include "link/read_completion.h"
 
-#include "core/regions.h"
+#include "config/regions.h"
 #include "files/snapshot.h"
 
 namespace tolvaro {

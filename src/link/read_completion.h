@@ -5,7 +5,7 @@
 // snapshot. Called only after a read that completed, so a failed read never
 // touches the records.
 
-#include "core/app_state.h"
+#include "config/app_state.h"
 
 namespace tolvaro {
 

@@ -3,7 +3,7 @@
 
 #include <QDialog>
 
-#include "shell/language.h"
+#include "text/language.h"
 
 namespace tolvaro {
 

@@ -21,10 +21,10 @@
 #include <string>
 #include <vector>
 
-#include "core/app_state.h"
+#include "config/app_state.h"
 #include "core/prompt.h"
 #include "core/text_helpers.h"
-#include "shell/language.h"
+#include "text/language.h"
 
 namespace tolvaro {
 

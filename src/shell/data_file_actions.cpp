@@ -1,7 +1,7 @@
 #include "shell/data_file_actions.h"
 
-#include "core/default_data.h"
 #include "files/data_file.h"
+#include "files/default_data.h"
 #include "files/snapshot.h"
 
 namespace tolvaro {

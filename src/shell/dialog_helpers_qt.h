@@ -6,7 +6,7 @@
 #include <QString>
 #include <string>
 
-#include "shell/language.h"
+#include "text/language.h"
 
 namespace tolvaro {
 

@@ -1,7 +1,7 @@
 #include "shell/embedded_info_form.h"
 
 #include "core/text_helpers.h"
-#include "shell/messages.h"
+#include "text/messages.h"
 
 namespace tolvaro {
 

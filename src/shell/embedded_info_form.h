@@ -9,7 +9,7 @@
 
 #include "core/band.h"
 #include "core/identity.h"
-#include "shell/language.h"
+#include "text/language.h"
 
 namespace tolvaro {
 

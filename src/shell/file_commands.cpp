@@ -1,7 +1,7 @@
 #include "shell/file_commands.h"
 
 #include "core/text_helpers.h"
-#include "shell/messages.h"
+#include "text/messages.h"
 
 namespace tolvaro {
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "core/app_state.h"
+#include "config/app_state.h"
 #include "core/prompt.h"
 #include "shell/shell_state.h"
 

@@ -4,7 +4,7 @@
 #include <QComboBox>
 #include <QDialog>
 
-#include "shell/language.h"
+#include "text/language.h"
 
 namespace tolvaro {
 

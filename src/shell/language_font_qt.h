@@ -6,7 +6,7 @@
 
 #include <QFont>
 
-#include "shell/language.h"
+#include "text/language.h"
 
 namespace tolvaro {
 

@@ -13,7 +13,7 @@
 #include <functional>
 #include <map>
 
-#include "core/app_state.h"
+#include "config/app_state.h"
 #include "shell/channel_grid_widget.h"
 #include "shell/file_commands.h"
 #include "shell/main_window_model.h"

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/app_state.h"
-#include "shell/language.h"
+#include "config/app_state.h"
+#include "text/language.h"
 
 namespace tolvaro {
 

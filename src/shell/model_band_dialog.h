@@ -5,9 +5,9 @@
 #include <QComboBox>
 #include <QDialog>
 
-#include "core/app_state.h"
-#include "shell/language.h"
+#include "config/app_state.h"
 #include "shell/model_band_form.h"
+#include "text/language.h"
 
 namespace tolvaro {
 

@@ -1,7 +1,7 @@
 #include "shell/model_band_form.h"
 
 #include "core/band.h"
-#include "shell/messages.h"
+#include "text/messages.h"
 
 namespace tolvaro {
 

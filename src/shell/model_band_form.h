@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/app_state.h"
+#include "config/app_state.h"
 #include "core/prompt.h"
-#include "shell/language.h"
+#include "text/language.h"
 
 namespace tolvaro {
 

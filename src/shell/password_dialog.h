@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <string>
 
-#include "shell/language.h"
+#include "text/language.h"
 
 namespace tolvaro {
 

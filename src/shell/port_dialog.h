@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/language.h"
 #include "shell/port_form.h"
+#include "text/language.h"
 
 namespace tolvaro {
 

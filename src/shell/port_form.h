@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/startup_settings.h"
+#include "config/startup_settings.h"
 
 namespace tolvaro {
 

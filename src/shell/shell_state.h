@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "shell/language.h"
-#include "shell/startup_settings.h"
+#include "config/startup_settings.h"
+#include "text/language.h"
 
 namespace tolvaro {
 

@@ -2,7 +2,7 @@
 
 #include "core/text_helpers.h"
 #include "shell/main_window_model.h"
-#include "shell/messages.h"
+#include "text/messages.h"
 
 namespace tolvaro {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/language.h"
+#include "text/language.h"
 
 namespace tolvaro {
 

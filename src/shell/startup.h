@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app_state.h"
+#include "config/app_state.h"
 #include "shell/shell_state.h"
 
 namespace tolvaro {

@@ -4,11 +4,11 @@
 #include <string_view>
 
 #include "core/byte_store.h"
+#include "core/byte_stream.h"
 #include "core/image_text.h"
 #include "core/prompt.h"
 #include "core/radio_image.h"
 #include "core/text_helpers.h"
-#include "files/byte_stream.h"
 #include "signalling/entry_in_use.h"
 
 namespace tolvaro {

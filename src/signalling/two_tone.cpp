@@ -1,10 +1,10 @@
 #include "signalling/two_tone.h"
 
 #include "core/byte_store.h"
+#include "core/byte_stream.h"
 #include "core/image_text.h"
 #include "core/prompt.h"
 #include "core/radio_image.h"
-#include "files/byte_stream.h"
 #include "signalling/entry_in_use.h"
 
 namespace tolvaro {

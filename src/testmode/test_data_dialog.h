@@ -10,8 +10,8 @@
 
 #include "core/prompt.h"
 #include "shell/file_commands.h"
-#include "shell/language.h"
 #include "testmode/test_data_form.h"
+#include "text/language.h"
 
 namespace tolvaro {
 

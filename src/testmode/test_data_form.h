@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "config/test_data.h"
 #include "core/prompt.h"
 #include "shell/file_commands.h"
-#include "shell/language.h"
-#include "testmode/test_data.h"
+#include "text/language.h"
 
 namespace tolvaro {
 

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "files/byte_stream.h"
+#include "core/byte_stream.h"
 
 namespace tolvaro {
 namespace {

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "core/regions.h"
+#include "config/regions.h"
 #include "core/scripted_prompt.h"
 #include "files/data_file_format.h"
 #include "support/image_bytes.h"

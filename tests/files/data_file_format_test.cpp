@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/default_data.h"
+#include "files/default_data.h"
 #include "files/file_fixtures.h"
 
 namespace tolvaro {

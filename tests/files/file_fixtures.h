@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "core/app_state.h"
+#include "config/app_state.h"
 #include "files/data_file_format.h"
 
 namespace tolvaro::testing {

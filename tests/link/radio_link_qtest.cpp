@@ -6,8 +6,8 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "core/default_data.h"
 #include "core/scripted_prompt.h"
+#include "files/default_data.h"
 #include "files/snapshot.h"
 #include "link/radio_link_qt.h"
 

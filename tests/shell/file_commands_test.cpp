@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/scripted_prompt.h"
-#include "shell/messages.h"
+#include "text/messages.h"
 
 namespace tolvaro {
 namespace {

@@ -12,16 +12,16 @@
 #include <QTest>
 #include <QTimer>
 
+#include "config/regions.h"
+#include "config/startup_settings.h"
 #include "core/channels.h"
 #include "core/scripted_prompt.h"
 #include "files/snapshot.h"
 #include "shell/about_dialog.h"
 #include "shell/data_file_actions.h"
 #include "shell/main_window.h"
+#include "shell/main_window_link_qt.h"
 #include "shell/model_band_dialog.h"
-#include "core/regions.h"
-#include "link/main_window_link_qt.h"
-#include "shell/startup_settings.h"
 
 using namespace tolvaro;
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "config/startup_settings.h"
 #include "core/scripted_prompt.h"
 #include "shell/embedded_info_form.h"
 #include "shell/main_window_model.h"
@@ -10,7 +11,6 @@
 #include "shell/port_form.h"
 #include "shell/small_forms.h"
 #include "shell/startup.h"
-#include "shell/startup_settings.h"
 
 namespace tolvaro {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <vector>
 
+#include "core/byte_stream.h"
 #include "core/radio_image.h"
 #include "core/scripted_prompt.h"
-#include "files/byte_stream.h"
 #include "support/random_signalling.h"
 
 namespace tolvaro {

@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "core/atomic_write.h"
 #include "core/band.h"
 #include "core/channels.h"
-#include "core/default_data.h"
 #include "core/frequency.h"
 #include "core/text_helpers.h"
-#include "files/atomic_write.h"
 #include "files/data_file_format.h"
+#include "files/default_data.h"
 
 namespace {
 

@@ -21,8 +21,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/atomic_write.h"
 #include "core/radio_image.h"
-#include "files/atomic_write.h"
 #include "link/sample_image.h"
 #include "link/simulated_radio.h"
 
@@ -50,7 +50,8 @@ constexpr std::string_view kUsage =
     "  --drop-reply K      leave out the K-th reply, once\n"
     "  --bad-checksum K    damage the checksum of the K-th data frame sent, once\n"
     "  --resend-request K  answer the K-th data frame received with a resend request, once\n"
-    "  --garbage           answer with noise\n";
+    "  --garbage           answer with noise\n"
+    "  --report            on exit, print the traffic seen on a last line of stdout\n";
 
 volatile sig_atomic_t g_stop = 0;
 void OnSignal(int) { g_stop = 1; }
@@ -63,6 +64,7 @@ struct Options {
   long baud = 0;
   long turnaroundMs = 0;
   long idleSeconds = 60;
+  bool report = false;
 };
 
 bool ParseNumber(std::string_view text, long min, long max, long& out) {
@@ -100,6 +102,8 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
       o.radio.silent = true;
     } else if (arg == "--garbage") {
       o.radio.garbage = true;
+    } else if (arg == "--report") {
+      o.report = true;
     } else if (!value(v)) {
       return UsageError(std::string(arg.starts_with("--") ? "missing value or unknown option: "
                                                           : "unexpected argument: ") +
@@ -237,6 +241,7 @@ int main(int argc, char** argv) {
   std::int64_t outFree = 0;  // radio-to-PC direction busy until
   std::deque<Pending> queue;
   std::vector<std::uint8_t> buffer(4096);
+  std::size_t bytesReceived = 0, replies = 0, replyBytes = 0;
 
   while (!g_stop) {
     auto now = NowMicros();
@@ -259,12 +264,15 @@ int main(int argc, char** argv) {
     if (n <= 0) continue;
     now = NowMicros();
     lastTraffic = now;
+    bytesReceived += static_cast<std::size_t>(n);
     const auto out = radio.Receive(std::span(buffer.data(), static_cast<std::size_t>(n)));
     // The command takes its wire time to arrive; its echo comes back meanwhile.
     inFree = std::max(inFree, now) + wireMicros(static_cast<std::size_t>(n));
     if (!out.echo.empty()) queue.push_back({inFree, out.echo});
     outFree = std::max(outFree, inFree);
     for (const auto& reply : out.replies) {
+      ++replies;
+      replyBytes += reply.size();
       outFree += turnaround + wireMicros(reply.size());
       queue.push_back({outFree, reply});
     }
@@ -274,6 +282,12 @@ int main(int argc, char** argv) {
   if (options.save && !tolvaro::WriteFileAtomically(*options.save, radio.Image().All())) {
     std::fprintf(stderr, "radio-sim: cannot write %s\n", options.save->c_str());
     status = 1;
+  }
+  if (options.report) {
+    const auto& log = radio.History();
+    std::printf("traffic: %zu bytes received, %zu replies of %zu bytes, %zu blocks read, %zu blocks written\n",
+                bytesReceived, replies, replyBytes, log.reads.size(), log.writes.size());
+    std::fflush(stdout);
   }
   if (slave >= 0) ::close(slave);
   ::close(master);

@@ -12,22 +12,22 @@
 #include <string>
 #include <vector>
 
-#include "core/app_state.h"
+#include "config/app_state.h"
+#include "config/regions.h"
+#include "core/atomic_write.h"
 #include "core/band.h"
-#include "core/default_data.h"
-#include "core/regions.h"
 #include "core/text_helpers.h"
-#include "files/atomic_write.h"
 #include "files/config_listing.h"
 #include "files/data_file.h"
 #include "files/data_file_format.h"
+#include "files/default_data.h"
 #include "link/batch_prompt.h"
 #include "link/link_engine.h"
 #include "link/password.h"
 #include "link/read_completion.h"
 #include "link/serial_port_qt.h"
-#include "shell/data_folder.h"
-#include "shell/language.h"
+#include "text/data_folder.h"
+#include "text/language.h"
 
 namespace tolvaro {
 namespace {

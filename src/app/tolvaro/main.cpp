@@ -9,21 +9,21 @@
 #include <cstdlib>
 #include <memory>
 
-#include "core/app_state.h"
+#include "config/app_state.h"
+#include "config/test_data.h"
 #include "core/identity.h"
 #include "editors/record_editors_qt.h"
-#include "link/main_window_link_qt.h"
 #include "link/serial_port_qt.h"
 #include "shell/data_file_actions.h"
-#include "shell/data_folder.h"
 #include "shell/file_chooser_qt.h"
 #include "shell/main_window.h"
+#include "shell/main_window_link_qt.h"
 #include "shell/message_box_prompt_qt.h"
 #include "shell/port_dialog.h"
 #include "shell/splash_window.h"
 #include "shell/startup.h"
-#include "testmode/test_data.h"
 #include "testmode/test_data_dialog.h"
+#include "text/data_folder.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "shell/language.h"
+#include "text/language.h"
 
 #include <algorithm>
 
 #include <gtest/gtest.h>
 
-#include "shell/messages.h"
+#include "text/messages.h"
 
 namespace tolvaro {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/regions.h"
+#include "config/regions.h"
 
 #include "core/alert_settings.h"
 #include "core/channel_codec.h"

@@ -1,10 +1,10 @@
-#include "core/default_data.h"
+#include "files/default_data.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "core/regions.h"
+#include "config/regions.h"
 #include "core/scripted_prompt.h"
 #include "files/data_file.h"
 #include "files/data_file_format.h"

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "core/app_state.h"
+#include "config/app_state.h"
 #include "core/prompt.h"
 #include "link/radio_link_qt.h"
 #include "shell/main_window.h"

@@ -1,4 +1,4 @@
-#include "shell/startup_settings.h"
+#include "config/startup_settings.h"
 
 #include <algorithm>
 #include <array>
@@ -7,8 +7,8 @@
 #include <fstream>
 #include <optional>
 
+#include "core/atomic_write.h"
 #include "core/text_helpers.h"
-#include "files/atomic_write.h"
 
 namespace tolvaro {
 namespace {

@@ -1,8 +1,8 @@
-#include "shell/ini_file.h"
+#include "text/ini_file.h"
 
 #include <algorithm>
 
-#include "files/atomic_write.h"
+#include "core/atomic_write.h"
 
 namespace tolvaro {
 namespace {

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/app_state.h"
-#include "shell/ini_file.h"
+#include "config/app_state.h"
+#include "text/ini_file.h"
 
 namespace tolvaro {
 

@@ -1,4 +1,4 @@
-#include "link/main_window_link_qt.h"
+#include "shell/main_window_link_qt.h"
 
 #include "files/snapshot.h"
 #include "shell/embedded_info_dialog.h"

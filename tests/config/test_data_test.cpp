@@ -1,4 +1,4 @@
-#include "testmode/test_data.h"
+#include "config/test_data.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/regions.h"
+#include "config/regions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "core/default_data.h"
+#include "files/default_data.h"
 
+#include "core/atomic_write.h"
 #include "core/options.h"
-#include "files/atomic_write.h"
 #include "files/data_file.h"
 #include "files/snapshot.h"
 

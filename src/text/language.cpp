@@ -1,4 +1,4 @@
-#include "shell/language.h"
+#include "text/language.h"
 
 namespace tolvaro {
 

@@ -8,12 +8,12 @@
 #include <cstdint>
 #include <string>
 
+#include "config/config_record.h"
+#include "config/test_data.h"
 #include "core/band.h"
 #include "core/channels.h"
-#include "core/config_record.h"
 #include "core/identity.h"
 #include "core/radio_image.h"
-#include "testmode/test_data.h"
 
 namespace tolvaro {
 

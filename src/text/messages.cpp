@@ -1,4 +1,4 @@
-#include "shell/messages.h"
+#include "text/messages.h"
 
 #include <array>
 #include <string_view>

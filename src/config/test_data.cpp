@@ -1,8 +1,8 @@
-#include "testmode/test_data.h"
+#include "config/test_data.h"
 
 #include <algorithm>
 
-#include "files/atomic_write.h"
+#include "core/atomic_write.h"
 
 namespace tolvaro {
 

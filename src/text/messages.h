@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shell/language.h"
+#include "text/language.h"
 
 namespace tolvaro {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/app_state.h"
-#include "core/config_record.h"
+#include "config/app_state.h"
+#include "config/config_record.h"
 
 namespace tolvaro {
 

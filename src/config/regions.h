@@ -1,7 +1,7 @@
 #pragma once
 // Moving the whole configuration between the records and the memory image.
 
-#include "core/app_state.h"
+#include "config/app_state.h"
 #include "core/prompt.h"
 
 namespace tolvaro {

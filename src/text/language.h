@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/ini_file.h"
+#include "text/ini_file.h"
 
 namespace tolvaro {
 
