@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -265,6 +266,38 @@ class RecordEditorsTest : public QObject {
     });
     h.window->Action(Command::CommBook)->trigger();
     QVERIFY(h.state.config.Book == before);
+  }
+
+  // Every editor opens from its tree node in Chinese with a title, every
+  // shown label and check box captioned and every shown list filled.
+  void editorsOpenInChineseWithEveryLabelFilled() {
+    Harness h(LanguageIndex::Chinese);
+    h.state.features = {1, 1, 1, 0};
+    h.window->LoadShowTree();
+    ChannelRecord memory = BlankChannel(4);
+    memory.InUse = 1;
+    h.state.channels.records[static_cast<std::size_t>(h.state.channels.count++)] = memory;
+    for (const char* node : {"N4", "N10", "N11", "N8"}) {
+      WhenDialogOpens([node](QDialog& d) {
+        QVERIFY2(!d.windowTitle().isEmpty(), node);
+        for (auto* label : d.findChildren<QLabel*>())
+          if (label->isVisible()) QVERIFY2(!label->text().isEmpty(), qPrintable(d.objectName()));
+        for (auto* box : d.findChildren<QCheckBox*>())
+          if (box->isVisible()) QVERIFY2(!box->text().isEmpty(), qPrintable(box->objectName()));
+        for (auto* list : d.findChildren<QComboBox*>())
+          for (int i = 0; list->isVisible() && i < list->count(); ++i)
+            QVERIFY2(!list->itemText(i).isEmpty(), qPrintable(list->objectName()));
+        Cancel(d);
+      });
+      ClickTreeNode(h, node);
+    }
+    WhenDialogOpens([](QDialog& d) {
+      QCOMPARE(d.windowTitle(), QString::fromUtf8("信道"));
+      for (auto* label : d.findChildren<QLabel*>())
+        if (label->isVisible()) QVERIFY(!label->text().isEmpty());
+      Cancel(d);
+    });
+    h.window->OpenChannelEditor(1, 1);
   }
 };
 
