@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers shared by the dialogs: text conversion and the OK/Cancel row.
 
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QString>

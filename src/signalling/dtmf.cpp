@@ -49,15 +49,6 @@ void UnpackCode(const RadioImage& image, CodePlace place, FixedText<W>& code, st
   len = static_cast<std::int16_t>(n);
 }
 
-// The own identity as three digits: a numeric text is completed with "0",
-// anything else becomes "000".
-std::string SelfIdDigits(const FixedText<3>& selfId) {
-  std::string text = selfId.Text();
-  if (!IsNumeric(text)) return "000";
-  text.resize(3, '0');
-  return text;
-}
-
 // Stops at the first value that cannot be stored; the record keeps what it
 // held from that point on.
 void WriteDtmfRegion(DtmfSettings& d, ByteStore& store) {
@@ -69,7 +60,7 @@ void WriteDtmfRegion(DtmfSettings& d, ByteStore& store) {
   store.Put(741, d.ResetTime);
   if (!store.Ok()) return;
 
-  const std::string id = SelfIdDigits(d.SelfId);
+  const std::string id = DtmfSelfIdDigits(d.SelfId.TextView());
   d.SelfId = FixedText<3>::From(id);
   for (std::size_t i = 0; i < 3; ++i) store.PutDigit(kSelfIdBase + i, id[i]);
 
@@ -88,6 +79,13 @@ void WriteDtmfRegion(DtmfSettings& d, ByteStore& store) {
 }  // namespace
 
 void SetDefaultDtmf(DtmfSettings& dtmf) { dtmf = DtmfSettings{}; }
+
+std::string DtmfSelfIdDigits(std::string_view selfId) {
+  std::string text(selfId);
+  if (!IsNumeric(text)) return "000";
+  if (text.size() < 3) text.resize(3, '0');
+  return text.substr(0, 3);
+}
 
 bool SetCommDataByDTMF(DtmfSettings& dtmf, RadioImage& image, Prompt& prompt) {
   ByteStore store(image);

@@ -21,6 +21,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "core/fixed_text.h"
 
@@ -75,6 +77,10 @@ inline constexpr int kDtmfGroupCodeOff = 255;
 
 // The DTMF values of new data.
 void SetDefaultDtmf(DtmfSettings& dtmf);
+
+// The own identity as three digits: a numeric text is completed with "0" on
+// the right, anything else becomes "000".
+std::string DtmfSelfIdDigits(std::string_view selfId);
 
 // Writes the DTMF region. Replaces the live SelfId by the three digits that
 // were written. On a value that cannot be stored (a non-hexadecimal symbol, a

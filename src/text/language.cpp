@@ -22,5 +22,6 @@ Language Language::Load(const std::string& dataFolder, LanguageIndex index) {
 std::string Language::Text(int key) const { return file_.GetOr("OTHER", std::to_string(key), ""); }
 std::string Language::Option(int key) const { return file_.GetOr("OPTION", std::to_string(key), ""); }
 std::string Language::Msg(int key) const { return file_.GetOr("MSG", std::to_string(key), ""); }
+std::string Language::Msg(std::string_view key) const { return file_.GetOr("MSG", std::string(key), ""); }
 
 }  // namespace tolvaro

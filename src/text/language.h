@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "text/ini_file.h"
 
@@ -33,6 +34,8 @@ class Language {
   std::string Option(int key) const;
   // Text of a key in section "MSG".
   std::string Msg(int key) const;
+  // Text of a key of section "MSG" that is not a number ("900C").
+  std::string Msg(std::string_view key) const;
 
  private:
   LanguageIndex index_ = LanguageIndex::English;

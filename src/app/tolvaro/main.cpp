@@ -13,6 +13,7 @@
 #include "config/test_data.h"
 #include "core/identity.h"
 #include "editors/record_editors_qt.h"
+#include "editors/signalling_editors_qt.h"
 #include "link/serial_port_qt.h"
 #include "shell/data_file_actions.h"
 #include "shell/file_chooser_qt.h"
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
       dialog.exec();
     });
     tolvaro::ConnectRecordEditors(*window, state, shell, prompt, chooser);
+    tolvaro::ConnectSignallingEditors(*window, state, shell, prompt);
     radioLink = tolvaro::ConnectRadioLink(*window, state, shell, prompt);
     if (!openPath.isEmpty() && data.Open(state, openPath.toStdString(), prompt)) window->ShowListByData();
     if (size.size() == 2) window->resize(size[0].toInt(), size[1].toInt());

@@ -1,0 +1,191 @@
+#include "editors/dtmf_editor.h"
+
+#include <algorithm>
+
+#include "editors/signalling_lists.h"
+
+namespace tolvaro {
+
+namespace {
+
+constexpr std::array<std::string_view, 6> kSeparatorTexts{"A", "B", "C", "D", "*", "#"};
+
+template <std::size_t W>
+std::string ShownCode(const FixedText<W>& code, int len) {
+  const std::string display = DtmfDigitsToDisplay(code.TextView());
+  return display.substr(0, static_cast<std::size_t>(std::max(len, 0)));
+}
+
+template <std::size_t W>
+void StoreCode(std::string_view text, FixedText<W>& code, std::int16_t& len) {
+  const std::string stored = DisplayToDtmfDigits(text.substr(0, W));
+  code = FixedText<W>::WithNul(stored);
+  len = static_cast<std::int16_t>(stored.size());
+}
+
+// Every code field's record text and length, by field index.
+template <typename Visit>
+void ForEachCode(DtmfSettings& d, Visit&& visit) {
+  for (std::size_t k = 0; k < kDtmfMemoryCount; ++k) visit(static_cast<int>(k), d.Memory[k].Code, d.Memory[k].Len);
+  visit(kDtmfBeginField, d.BeginCode, d.BeginLen);
+  visit(kDtmfEndField, d.EndCode, d.EndLen);
+  visit(kDtmfKillField, d.KillCode, d.KillLen);
+  visit(kDtmfStunField, d.StunCode, d.StunLen);
+}
+
+bool InRange(int v, int low, int high) { return v >= low && v <= high; }
+
+}  // namespace
+
+std::size_t DtmfCodeFieldWidth(int field) {
+  return field >= kDtmfKillField ? kDtmfShortCodeWidth : kDtmfLongCodeWidth;
+}
+
+DtmfEditorLists MakeDtmfEditorLists(const Language& language) {
+  DtmfEditorLists l;
+  const std::string off = language.Text(1755);
+  l.ani = {off, language.Text(1756)};
+  for (const char* ms : {"30", "50", "100", "200", "300", "500"}) l.sendTime.push_back(ms + language.Text(1780));
+  l.pttId = {off, language.Text(1765), language.Text(1766), language.Text(1767)};
+  l.separator.assign(kSeparatorTexts.begin(), kSeparatorTexts.end());
+  l.groupCode = {off};
+  l.groupCode.insert(l.groupCode.end(), kSeparatorTexts.begin(), kSeparatorTexts.end());
+  l.decodeResponse = {language.Text(1650), language.Text(1651), language.Text(1653)};
+  l.firstDigitDelay = NumberList(0, 10, 251);
+  l.preSendDelay = NumberList(10, 10, 250);
+  l.resetTime = TenthsList(0, 251);
+  l.postSendDelay = l.preSendDelay;
+  l.pauseTime = {off};
+  const ComboList pauses = NumberList(5, 1, 71);
+  l.pauseTime.insert(l.pauseTime.end(), pauses.begin(), pauses.end());
+  return l;
+}
+
+DtmfEditorForm::DtmfEditorForm(DtmfSettings& live) : live_(live) { Show(); }
+
+void DtmfEditorForm::Show() {
+  DtmfSettings& d = live_;
+  auto& f = fields_;
+  if (!InRange(d.AniEnabled, 0, 1)) d.AniEnabled = 0;
+  if (!InRange(d.SendTimeIndex, 0, 5)) d.SendTimeIndex = 0;
+  if (!InRange(d.PttIdMode, 0, 3)) d.PttIdMode = 0;
+  f.ani = d.AniEnabled;
+  f.sendTime = d.SendTimeIndex;
+  f.pttId = d.PttIdMode;
+
+  d.SelfId = FixedText<3>::From(DtmfSelfIdDigits(d.SelfId.TextView()));
+  f.selfId = d.SelfId.Text();
+
+  if (!InRange(d.Separator, 10, 15)) d.Separator = 14;
+  f.separator = d.Separator - 10;
+  // Any group code outside A..# is "off", the list's first entry.
+  if (!InRange(d.GroupCode, 10, 15)) d.GroupCode = 9;
+  f.groupCode = d.GroupCode - 9;
+
+  ForEachCode(d, [&](int field, const auto& code, std::int16_t len) {
+    f.codes[static_cast<std::size_t>(field)] = ShownCode(code, len);
+  });
+
+  if (!InRange(d.DecodeResponse, 0, 2)) d.DecodeResponse = 0;
+  f.decodeResponse = d.DecodeResponse;
+  if (!InRange(d.FirstDigitDelay, 0, 250)) d.FirstDigitDelay = 0;
+  f.firstDigitDelay = d.FirstDigitDelay;
+
+  f.preSendDelay = InRange(d.PreSendDelay, 1, 250) ? d.PreSendDelay - 1 : 0;
+  f.resetTime = InRange(d.ResetTime, 0, 250) ? d.ResetTime : 0;
+  f.postSendDelay = InRange(d.PostSendDelay, 1, 250) ? d.PostSendDelay - 1 : 0;
+
+  if (d.PauseTime > 4) {
+    f.pauseTime = d.PauseTime <= 75 ? d.PauseTime - 4 : 0;
+  } else {
+    f.pauseTime = 0;
+    d.PauseTime = 0;
+  }
+  if (!InRange(d.SideTone, 0, 1)) d.SideTone = 0;
+  f.sideTone = d.SideTone == 1;
+}
+
+void DtmfEditorForm::EnterCodeField(int field) {
+  if (field >= 0 && field < kDtmfCodeFieldCount) current_ = field;
+}
+
+std::string DtmfEditorForm::SeparatorText() const {
+  return std::string(kSeparatorTexts[static_cast<std::size_t>(std::clamp(fields_.separator, 0, 5))]);
+}
+
+void DtmfEditorForm::LeaveSelfId() {
+  fields_.selfId = PadTo(fields_.selfId, 3, '0');
+  const std::string& id = fields_.selfId;
+  const std::string sep = SeparatorText();
+  for (int i = 0; i <= kDtmfEndField; ++i) {
+    std::string& t = fields_.codes[static_cast<std::size_t>(i)];
+    if (t.size() == 7 && AllDigits(t.substr(0, 3)) && AllDigits(t.substr(4)) && t.substr(3, 1) == sep) {
+      t = t.substr(0, 4) + id;
+    } else if (t.size() == 4 && AllDigits(t.substr(1)) && t.substr(0, 1) == sep) {
+      t = sep + id;
+    }
+  }
+}
+
+void DtmfEditorForm::ChooseSeparator(int position) {
+  if (position < 0 || position > 5) return;
+  fields_.separator = position;
+  const std::string sep = SeparatorText();
+  const std::string& id = fields_.selfId;
+  auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  for (int i = 0; i <= kDtmfEndField; ++i) {
+    std::string& t = fields_.codes[static_cast<std::size_t>(i)];
+    if (t.size() == 7 && AllDigits(t.substr(0, 3)) && AllDigits(t.substr(4)) && t.substr(4) == id && !isDigit(t[3])) {
+      t = t.substr(0, 3) + sep + id;
+    } else if (t.size() == 4 && AllDigits(t.substr(1)) && t.substr(1) == id && !isDigit(t[0])) {
+      t = sep + id;
+    }
+  }
+}
+
+void DtmfEditorForm::SetCurrentCode(std::string code) {
+  if (!SpecialCallAllowed()) return;
+  code.resize(std::min(code.size(), DtmfCodeFieldWidth(current_)));
+  fields_.codes[static_cast<std::size_t>(current_)] = std::move(code);
+}
+
+bool DtmfEditorForm::Accept(Prompt& prompt, const Language& language) {
+  const std::string kill = TrimAtNul(fields_.codes[kDtmfKillField]);
+  const std::string stun = TrimAtNul(fields_.codes[kDtmfStunField]);
+  if (!kill.empty() && kill == stun) {
+    prompt.Tell(language.Text(3001));
+    return false;
+  }
+  WriteRecord();
+  return true;
+}
+
+void DtmfEditorForm::WriteRecord() {
+  DtmfSettings& d = live_;
+  const auto& f = fields_;
+  d.AniEnabled = static_cast<std::int16_t>(f.ani);
+  d.SendTimeIndex = static_cast<std::int16_t>(f.sendTime);
+  d.PttIdMode = static_cast<std::int16_t>(f.pttId);
+  d.SelfId = FixedText<3>::From(PadTo(f.selfId, 3, '0'));
+  d.Separator = static_cast<std::int16_t>(f.separator + 10);
+  d.GroupCode = static_cast<std::int16_t>(f.groupCode == 0 ? kDtmfGroupCodeOff : f.groupCode + 9);
+  d.DecodeResponse = static_cast<std::int16_t>(f.decodeResponse);
+  d.FirstDigitDelay = static_cast<std::int16_t>(f.firstDigitDelay);
+  d.PreSendDelay = static_cast<std::int16_t>(f.preSendDelay + 1);
+  d.ResetTime = static_cast<std::int16_t>(f.resetTime);
+  d.PostSendDelay = static_cast<std::int16_t>(f.postSendDelay + 1);
+  d.PauseTime = static_cast<std::int16_t>(f.pauseTime == 0 ? 0 : f.pauseTime + 4);
+  d.SideTone = f.sideTone ? 1 : 0;
+  ForEachCode(d, [&](int field, auto& code, std::int16_t& len) {
+    StoreCode(f.codes[static_cast<std::size_t>(field)], code, len);
+  });
+}
+
+std::string DtmfSpecialForm::PadTo3(std::string text) { return PadTo(std::move(text), 3, '0'); }
+
+std::string DtmfSpecialForm::Compose(std::string_view separatorText, std::string_view selfId) const {
+  if (type == PttId) return std::string(separatorText) + std::string(selfId);
+  return PadTo3(calledCode) + std::string(separatorText) + std::string(selfId);
+}
+
+}  // namespace tolvaro

@@ -1,0 +1,219 @@
+#include "editors/dtmf_editor_dialog.h"
+
+#include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "editors/typed_fields_qt.h"
+#include "shell/dialog_helpers_qt.h"
+
+namespace tolvaro {
+
+namespace {
+
+QFormLayout* RightAlignedForm() {
+  auto* form = new QFormLayout;
+  form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return form;
+}
+
+QComboBox* NewList(const char* name, const ComboList& items, int index) {
+  auto* list = new QComboBox;
+  list->setObjectName(QString::fromLatin1(name));
+  FillList(list, items, index);
+  EnterMovesOn(list);
+  return list;
+}
+
+}  // namespace
+
+DtmfSpecialDialog::DtmfSpecialDialog(const Language& language, QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("FrmDTMFSpecial"));
+  setWindowTitle(QStringLiteral("DTMF Special Call"));
+  type_ = NewList("ComboType", DtmfSpecialForm::Types(), form_.type);
+  called_ = new QLineEdit(QText(form_.calledCode));
+  called_->setObjectName(QStringLiteral("TextCalled"));
+  ApplyTypingRule(called_, DigitKey, 3);
+  connect(called_, &QLineEdit::editingFinished, this, [this] {
+    form_.calledCode = called_->text().toStdString();
+    form_.LeaveCalledCode();
+    called_->setText(QText(form_.calledCode));
+  });
+  calledFrame_ = new QWidget;
+  auto* calledForm = RightAlignedForm();
+  calledForm->setContentsMargins(0, 0, 0, 0);
+  calledForm->addRow(QText(language.Option(60076)), called_);
+  calledFrame_->setLayout(calledForm);
+  connect(type_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    form_.type = index;
+    calledFrame_->setVisible(index == DtmfSpecialForm::Ani);
+  });
+
+  auto* fields = RightAlignedForm();
+  fields->addRow(QText(language.Option(60064)), type_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(fields);
+  layout->addWidget(calledFrame_);
+  layout->addWidget(OkCancelButtons(this, language));
+}
+
+void DtmfSpecialDialog::accept() {
+  form_.type = type_->currentIndex();
+  form_.calledCode = called_->text().toStdString();
+  QDialog::accept();
+}
+
+DtmfEditorDialog::DtmfEditorDialog(DtmfSettings& live, const Language& language, Prompt& prompt, QWidget* parent)
+    : QDialog(parent), form_(live), language_(language), prompt_(prompt) {
+  setObjectName(QStringLiteral("FrmDTMF"));
+  setWindowTitle(QStringLiteral("DTMF"));
+  const DtmfEditorLists lists = MakeDtmfEditorLists(language);
+  const auto& f = form_.Fields();
+
+  ani_ = NewList("ComboANI", lists.ani, f.ani);
+  sendTime_ = NewList("ComboSendTime", lists.sendTime, f.sendTime);
+  pttId_ = NewList("ComboPttId", lists.pttId, f.pttId);
+  selfId_ = new QLineEdit;
+  selfId_->setObjectName(QStringLiteral("TextDTMFID"));
+  ApplyTypingRule(selfId_, DigitKey, 3);
+  separator_ = NewList("ComboSeparator", lists.separator, f.separator);
+  groupCode_ = NewList("ComboGroupCode", lists.groupCode, f.groupCode);
+  decodeResponse_ = NewList("ComboDecodeResponse", lists.decodeResponse, f.decodeResponse);
+  firstDigitDelay_ = NewList("ComboFirstDigitDelay", lists.firstDigitDelay, f.firstDigitDelay);
+  preSendDelay_ = NewList("ComboPreSendDelay", lists.preSendDelay, f.preSendDelay);
+  resetTime_ = NewList("ComboResetTime", lists.resetTime, f.resetTime);
+  postSendDelay_ = NewList("ComboPostSendDelay", lists.postSendDelay, f.postSendDelay);
+  pauseTime_ = NewList("ComboPauseTime", lists.pauseTime, f.pauseTime);
+  sideTone_ = new QCheckBox;
+  sideTone_->setObjectName(QStringLiteral("CheckSideTone"));
+
+  auto* settings = RightAlignedForm();
+  settings->addRow(QText(language.Text(1740)), ani_);
+  settings->addRow(QText(language.Text(1741)), sendTime_);
+  settings->addRow(QText(language.Text(1743)), pttId_);
+  // The PTT ID mode is kept in the record only; its list stays hidden.
+  settings->setRowVisible(pttId_, false);
+  settings->addRow(QText(language.Text(3002)), selfId_);
+  settings->addRow(QText(language.Text(1604)), separator_);
+  settings->addRow(QText(language.Text(1605)), groupCode_);
+  settings->addRow(QText(language.Text(1606)), decodeResponse_);
+  settings->addRow(QText(language.Text(1607)), firstDigitDelay_);
+  settings->addRow(QText(language.Text(1608)), preSendDelay_);
+  settings->addRow(QText(language.Text(1609)), resetTime_);
+  settings->addRow(QText(language.Text(1610)), postSendDelay_);
+  settings->addRow(QText(language.Text(1611)), pauseTime_);
+  settings->addRow(QText(language.Text(1612)), sideTone_);
+  auto* settingsFrame = new QGroupBox(QText(language.Text(1601)));
+  settingsFrame->setLayout(settings);
+
+  auto* codeGrid = new QGridLayout;
+  auto addCode = [&](int field, const QString& label, int row, int column) {
+    auto* edit = new QLineEdit;
+    edit->setObjectName(QStringLiteral("TextCode%1").arg(field));
+    ApplyTypingRule(edit, DtmfCodeKey, static_cast<int>(DtmfCodeFieldWidth(field)));
+    edit->installEventFilter(this);
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QString(24, QLatin1Char('0'))) + 12);
+    auto* caption = new QLabel(label);
+    caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    caption->setBuddy(edit);
+    codeGrid->addWidget(caption, row, column);
+    codeGrid->addWidget(edit, row, column + 1);
+    codes_[static_cast<std::size_t>(field)] = edit;
+  };
+  for (int k = 0; k < 16; ++k) addCode(k, QStringLiteral("M%1").arg(k + 1), k % 8, (k / 8) * 2);
+  addCode(kDtmfBeginField, QText(language.Option(60302)), 8, 0);
+  addCode(kDtmfEndField, QText(language.Option(60303)), 8, 2);
+  addCode(kDtmfKillField, QText(language.Option(60069)), 9, 0);
+  addCode(kDtmfStunField, QText(language.Option(60093)), 9, 2);
+  special_ = new QPushButton(QText(language.Text(3003)));
+  special_->setObjectName(QStringLiteral("CommandSpecial"));
+  special_->setAutoDefault(false);
+  connect(special_, &QPushButton::clicked, this, &DtmfEditorDialog::OpenSpecialCall);
+  auto* hint = new QLabel(QText(language.Text(1603)));
+  auto* hintRow = new QHBoxLayout;
+  hintRow->addWidget(hint);
+  hintRow->addStretch();
+  hintRow->addWidget(special_);
+  auto* codesLayout = new QVBoxLayout;
+  codesLayout->addLayout(codeGrid);
+  codesLayout->addLayout(hintRow);
+  auto* codesFrame = new QGroupBox(QText(language.Text(1602)));
+  codesFrame->setLayout(codesLayout);
+
+  connect(selfId_, &QLineEdit::editingFinished, this, [this] {
+    TakeFields();
+    form_.LeaveSelfId();
+    ShowFields();
+  });
+  connect(separator_, &QComboBox::activated, this, [this](int index) {
+    TakeFields();
+    form_.ChooseSeparator(index);
+    ShowFields();
+  });
+
+  auto* panes = new QHBoxLayout;
+  panes->addWidget(settingsFrame);
+  panes->addWidget(codesFrame, 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(panes);
+  layout->addWidget(OkCancelButtons(this, language));
+  ShowFields();
+}
+
+void DtmfEditorDialog::ShowFields() {
+  const auto& f = form_.Fields();
+  selfId_->setText(QText(f.selfId));
+  separator_->setCurrentIndex(f.separator);
+  sideTone_->setChecked(f.sideTone);
+  for (int i = 0; i < kDtmfCodeFieldCount; ++i) codes_[static_cast<std::size_t>(i)]->setText(QText(f.codes[static_cast<std::size_t>(i)]));
+}
+
+void DtmfEditorDialog::TakeFields() {
+  auto& f = form_.Fields();
+  f.ani = ani_->currentIndex();
+  f.sendTime = sendTime_->currentIndex();
+  f.pttId = pttId_->currentIndex();
+  f.selfId = selfId_->text().toStdString();
+  f.separator = separator_->currentIndex();
+  f.groupCode = groupCode_->currentIndex();
+  f.decodeResponse = decodeResponse_->currentIndex();
+  f.firstDigitDelay = firstDigitDelay_->currentIndex();
+  f.preSendDelay = preSendDelay_->currentIndex();
+  f.resetTime = resetTime_->currentIndex();
+  f.postSendDelay = postSendDelay_->currentIndex();
+  f.pauseTime = pauseTime_->currentIndex();
+  f.sideTone = sideTone_->isChecked();
+  for (int i = 0; i < kDtmfCodeFieldCount; ++i) f.codes[static_cast<std::size_t>(i)] = codes_[static_cast<std::size_t>(i)]->text().toStdString();
+}
+
+bool DtmfEditorDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) {
+    for (int i = 0; i < kDtmfCodeFieldCount; ++i)
+      if (watched == codes_[static_cast<std::size_t>(i)]) form_.EnterCodeField(i);
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void DtmfEditorDialog::OpenSpecialCall() {
+  if (!form_.SpecialCallAllowed()) return;
+  TakeFields();
+  DtmfSpecialDialog special(language_, this);
+  if (special.exec() != QDialog::Accepted) return;
+  form_.SetCurrentCode(special.Form().Compose(form_.SeparatorText(), form_.Fields().selfId));
+  ShowFields();
+}
+
+void DtmfEditorDialog::accept() {
+  TakeFields();
+  if (!form_.Accept(prompt_, language_)) {
+    codes_[kDtmfKillField]->setFocus();
+    return;
+  }
+  QDialog::accept();
+}
+
+}  // namespace tolvaro

@@ -1,0 +1,450 @@
+#include "editors/five_tone_editor.h"
+
+#include <algorithm>
+
+#include "editors/five_tone_codes.h"
+#include "editors/signalling_lists.h"
+#include "signalling/signal_references.h"
+
+namespace tolvaro {
+
+namespace {
+
+constexpr std::array<int, 5> kPauseCodes{0, 11, 12, 13, 15};
+constexpr int kDefaultToneLengthPosition = 4;  // 70 ms
+
+bool StartsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
+
+int StandardOfName(std::string_view name) {
+  for (std::size_t i = 0; i < kToneStandardCount; ++i)
+    if (kToneStandards[i].name == name) return static_cast<int>(i);
+  return 0;
+}
+
+std::string StandardName(int standard) {
+  return std::string(kToneStandards[static_cast<std::size_t>(std::clamp(standard, 0, 13))].name);
+}
+
+int ToneLengthPosition(int toneLength) { return toneLength >= 3 && toneLength <= 10 ? toneLength - 3 : kDefaultToneLengthPosition; }
+
+// The text of a key without surrounding blanks and without its last character.
+std::string CutLabel(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  while (!text.empty() && text.front() == ' ') text.erase(text.begin());
+  // The last character may be a multi-byte UTF-8 sequence: drop it whole.
+  if (!text.empty()) {
+    std::size_t cut = text.size() - 1;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0U) == 0x80U) --cut;
+    text.resize(cut);
+  }
+  return text;
+}
+
+template <std::size_t N>
+FixedText<N> TextField(std::string_view text) {
+  return FixedText<N>::WithNul(text.substr(0, N));
+}
+
+}  // namespace
+
+FiveToneEditorLists MakeFiveToneEditorLists(const Language& language) {
+  FiveToneEditorLists l;
+  for (const auto& s : kToneStandards) l.standard.emplace_back(s.name);
+  l.decodeResponse = {language.Option(60057), language.Option(60058), language.Option(60059)};
+  l.toneLength = NumberList(30, 10, 8);
+  l.preSendDelay = NumberList(10, 10, 255);
+  l.resetTime = TenthsList(0, 251);
+  l.postSendDelay = l.preSendDelay;
+  l.pauseTime = {language.Text(1755)};
+  const ComboList pauses = NumberList(5, 1, 71);
+  l.pauseTime.insert(l.pauseTime.end(), pauses.begin(), pauses.end());
+  l.firstDigitDelay = l.preSendDelay;
+  l.pauseLength = NumberList(0, 10, 256);
+  l.pauseCode = {language.Text(1755), "B", "C", "D", "F"};
+  l.decodeTime = NumberList(0, 10, 201);
+  l.infoNumber = NumberList(1, 1, 8);
+  for (int key : {60098, 60075, 60074, 60069, 60093, 60082, 60099}) l.infoFunction.push_back(language.Option(key));
+  l.infoResponse = l.decodeResponse;
+  return l;
+}
+
+std::string StandardInfoText(int standard, const Language& language) {
+  const ToneStandard& s = kToneStandards[static_cast<std::size_t>(std::clamp(standard, 0, 13))];
+  std::string text = std::string(s.name) + "\r\n" + language.Option(60085) + "(Hz)\r\n";
+  for (unsigned d = 0; d < 16; ++d) text += std::string(1, HexDigitChar(d)) + " " + std::string(s.tones[d]) + "\r\n";
+  text += CutLabel(language.Option(60086)) + "(ms) " + std::to_string(s.defaultToneLengthMs) + "\r\n";
+  text += CutLabel(language.Option(60087)) + " A\r\n";
+  for (std::string_view withRepeat : {"ZVEI1", "ZVEI3", "EURO SIGNAL", "NATEL", "MODAT", "CCITT"})
+    if (s.name == withRepeat) text += CutLabel(language.Option(60088)) + " E\r\n";
+  return text;
+}
+
+FiveToneEditorForm::FiveToneEditorForm(const ConfigRecord& live, const Language& language)
+    : language_(language), working_(live), cells_(kFiveToneGridRows) {
+  ShowRecord();
+}
+
+std::string FiveToneEditorForm::CodeOf(const ToneCodeEntry& entry) {
+  std::string code(entry.Code.TextView());
+  code.resize(entry.Len, 'E');
+  return code;
+}
+
+std::string FiveToneEditorForm::KindText(int type) const {
+  if (type == 1) return "ANI";
+  if (type == 2) return "PTTID";
+  return language_.Option(60073);
+}
+
+void FiveToneEditorForm::ShowRecord() {
+  FiveToneSettings& t = working_.FiveTone;
+  auto& f = fields_;
+  f.ownId = t.SelfId.Text();
+  previousId_ = f.ownId;
+  if (t.Standard > 13) t.Standard = 0;
+  f.standard = t.Standard;
+  f.decodeResponse = t.DecodeResponse <= 2 ? t.DecodeResponse : 0;
+  if (t.ToneLength == 0) t.ToneLength = kFiveToneDefaultToneLength;
+  f.toneLength = ToneLengthPosition(t.ToneLength);
+  f.preSendDelay = t.PreSendDelay >= 1 ? t.PreSendDelay - 1 : 0;
+  f.resetTime = t.ResetTime <= 250 ? t.ResetTime : 0;
+  f.postSendDelay = t.PostSendDelay >= 1 ? t.PostSendDelay - 1 : 0;
+  if (t.PauseTime <= 4) {
+    t.PauseTime = 0;
+    f.pauseTime = 0;
+  } else {
+    f.pauseTime = t.PauseTime <= 75 ? t.PauseTime - 4 : 0;
+  }
+  f.firstDigitDelay = t.FirstDigitDelay >= 1 && t.FirstDigitDelay <= 255 ? t.FirstDigitDelay - 1 : 0;
+  f.pauseCode = 0;
+  for (std::size_t i = 1; i < kPauseCodes.size(); ++i)
+    if (t.PauseCode == kPauseCodes[i]) f.pauseCode = static_cast<int>(i);
+  f.pauseLength = t.PauseCodeTime >= 0 && t.PauseCodeTime <= 255 ? t.PauseCodeTime : 0;
+  f.decodeTime = working_.DecodeTime <= 200 ? working_.DecodeTime : 0;
+  f.sideTone = t.SideTone == 1;
+  currentInfo_ = 0;
+  ChooseInfoCode(1);
+  for (int row = 1; row < kFiveToneGridRows; ++row) ShowRow(row);
+  for (std::size_t i = 0; i < 2; ++i) {
+    ToneCodeEntry& e = i == 0 ? t.BeginCode : t.EndCode;
+    if (e.Len > kFiveToneCodeWidth) e.Len = 0;
+    if (e.Standard > 13) e.Standard = 0;
+    f.ptt[i] = {e.Standard, ToneLengthPosition(e.ToneLength), CodeOf(e)};
+  }
+}
+
+void FiveToneEditorForm::ShowRow(int row) {
+  ToneCodeEntry& e = EntryOfRow(row);
+  if (e.Len > kFiveToneCodeWidth) e.Len = 0;
+  if (e.Standard > 13) e.Standard = 0;
+  if (e.ToneLength < 3 || e.ToneLength > 10) e.ToneLength = kFiveToneDefaultToneLength;
+  auto& cells = cells_[static_cast<std::size_t>(row)];
+  if (e.Free != 0) {
+    cells = {"", "", StandardName(0), "70", ""};
+    return;
+  }
+  const std::string code = CodeOf(e);
+  std::string kind;
+  std::string shown;
+  if (StartsWith(code, "E1") && code.size() >= 8) {
+    kind = KindText(0);
+    std::string message;
+    for (std::size_t i = 8; i + 1 < code.size(); i += 2) {
+      const auto high = HexDigitValue(code[i]);
+      const auto low = HexDigitValue(code[i + 1]);
+      if (high && low) message.push_back(static_cast<char>(*high * 16 + *low));
+    }
+    shown = Mid5ToneNoE(code, 3, 5) + std::string(8, ' ') + language_.Option(60084) + message;
+  } else if (StartsWith(code, "E6") && code.size() >= 6) {
+    kind = KindText(2);
+  } else {
+    shown = code;
+  }
+  if (IsAniCode(code, fields_.ownId)) {
+    kind = KindText(1);
+    shown = Mid5ToneNoE(code, 1, 5);
+    if ((code.size() == 11 || code.size() == 12) && !code.ends_with(kSelfIdPlaceholder)) shown += code[5];
+  }
+  cells = {kind, shown, StandardName(e.Standard), std::to_string(e.ToneLength * 10), e.Name.Text()};
+}
+
+void FiveToneEditorForm::ChooseStandard(int standard) {
+  fields_.standard = std::clamp(standard, 0, 13);
+  fields_.toneLength = ToneLengthPosition(kToneStandards[static_cast<std::size_t>(fields_.standard)].defaultToneLengthMs / 10);
+}
+
+void FiveToneEditorForm::ChoosePttStandard(int frame, int standard) {
+  PttIdFrame& p = fields_.ptt[static_cast<std::size_t>(frame)];
+  p.standard = std::clamp(standard, 0, 13);
+  p.toneLength = ToneLengthPosition(kToneStandards[static_cast<std::size_t>(p.standard)].defaultToneLengthMs / 10);
+}
+
+void FiveToneEditorForm::ChooseInfoCode(int number) {
+  if (number < 1 || number > 8) return;
+  if (currentInfo_ != 0) SaveInfoCode();
+  currentInfo_ = number;
+  ShowInfoCode();
+}
+
+void FiveToneEditorForm::ShowInfoCode() {
+  const InfoCodeEntry& e = working_.FiveTone.InfoCode[static_cast<std::size_t>(currentInfo_ - 1)];
+  ChooseInfoFunction(e.Function <= 6 ? e.Function : 0);
+  auto& info = fields_.info;
+  info.response = e.Response < info.responseCount ? e.Response : 0;
+  info.code = std::string(e.Code.TextView()).substr(0, std::min<std::size_t>(e.Len, kFiveToneInfoCodeWidth));
+  info.name = info.nameEnabled ? e.Name.Text() : "";
+}
+
+void FiveToneEditorForm::ChooseInfoFunction(int function) {
+  auto& info = fields_.info;
+  info.function = std::clamp(function, 0, 6);
+  info.responseCount = 3;
+  info.responseEnabled = true;
+  switch (info.function) {
+    case 2:
+    case 6:
+      info.response = 0;
+      info.responseEnabled = false;
+      break;
+    case 1:
+      info.responseCount = 2;
+      info.response = 0;
+      break;
+    case 3:
+    case 4:
+    case 5:
+      info.response = 2;
+      info.responseEnabled = false;
+      break;
+    default:
+      break;
+  }
+  info.nameEnabled = info.function >= 1 && info.function <= 5;
+  if (!info.nameEnabled) info.name.clear();
+}
+
+void FiveToneEditorForm::SaveInfoCode() {
+  InfoCodeEntry& e = working_.FiveTone.InfoCode[static_cast<std::size_t>(currentInfo_ - 1)];
+  const auto& info = fields_.info;
+  e.Function = static_cast<std::uint8_t>(info.function);
+  e.Response = static_cast<std::uint8_t>(info.response);
+  const std::string code = FilterText(info.code, HexDigitKey, kFiveToneInfoCodeWidth);
+  e.Code = TextField<kFiveToneInfoCodeWidth>(code);
+  e.Len = static_cast<std::uint8_t>(code.size());
+  e.Name = TextField<kFiveToneNameWidth>(TrimAtNul(FilterText(info.name, PrintableKey, kFiveToneNameWidth)));
+}
+
+std::string FiveToneEditorForm::Cell(int row, int column) const {
+  if (row < 1 || row >= kFiveToneGridRows || column < 1 || column > 5) return {};
+  return cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column - 1)];
+}
+
+void FiveToneEditorForm::SetCell(int row, int column, std::string text) {
+  if (row < 1 || row >= kFiveToneGridRows || column < 1 || column > 5) return;
+  cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column - 1)] = std::move(text);
+}
+
+std::optional<GridCell> FiveToneEditorForm::EnterCell(GridCell cell, std::string_view openText) {
+  if (cell.row < 1 || cell.row >= kFiveToneGridRows) return std::nullopt;
+  currentRow_ = cell.row;
+  // Special-call codes change only through the special call editor.
+  if (cell.column == kCodeColumn && !Cell(cell.row, kKindColumn).empty()) return std::nullopt;
+  CloseEditor(openText);
+  if (cell.column < kCodeColumn || cell.column > kNameColumn) return std::nullopt;
+  if (cell.column > kCodeColumn && Cell(cell.row, kCodeColumn).empty() && Cell(cell.row, kKindColumn) != "PTTID")
+    return std::nullopt;
+  open_ = cell;
+  return cell;
+}
+
+void FiveToneEditorForm::CommitCell(GridCell cell, std::string_view text) {
+  if (cell.row < 1 || cell.row >= kFiveToneGridRows) return;
+  ToneCodeEntry& e = EntryOfRow(cell.row);
+  switch (cell.column) {
+    case kCodeColumn: {
+      const std::string code = StoreToneCode(FilterText(text, HexDigitKey, kFiveToneCodeWidth), fields_.ownId);
+      e.Code = TextField<kFiveToneCodeWidth>(code);
+      e.Len = static_cast<std::uint8_t>(code.size());
+      e.Free = code.empty() ? 1 : 0;
+      SetCell(cell.row, kCodeColumn, code);
+      break;
+    }
+    case kStandardColumn:
+      e.Standard = static_cast<std::uint8_t>(StandardOfName(text));
+      SetCell(cell.row, kStandardColumn, StandardName(e.Standard));
+      if (Cell(cell.row, kToneLengthColumn).empty()) SetCell(cell.row, kToneLengthColumn, "70");
+      break;
+    case kToneLengthColumn: {
+      const int ms = TextToLongOr(text, 70);
+      e.ToneLength = static_cast<std::uint8_t>(std::clamp(ms / 10, 3, 10));
+      SetCell(cell.row, kToneLengthColumn, std::to_string(e.ToneLength * 10));
+      break;
+    }
+    case kNameColumn: {
+      const std::string name = TrimAtNul(FilterText(text, PrintableKey, kFiveToneNameWidth));
+      e.Name = TextField<kFiveToneNameWidth>(name);
+      SetCell(cell.row, kNameColumn, name);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void FiveToneEditorForm::CloseEditor(std::string_view openText) {
+  if (open_.row != 0) CommitCell(open_, openText);
+  open_ = {};
+}
+
+std::optional<GridCell> FiveToneEditorForm::EnterKey(std::string_view openText) {
+  if (open_.row == 0) return std::nullopt;
+  const GridCell at = open_;
+  const int nextRow = at.row + 1 < kFiveToneGridRows ? at.row + 1 : 1;
+  if (at.column == kCodeColumn && openText.empty()) return EnterCell({nextRow, kCodeColumn}, openText);
+  if (at.column < kNameColumn) return EnterCell({at.row, at.column + 1}, openText);
+  return EnterCell({nextRow, kCodeColumn}, openText);
+}
+
+void FiveToneEditorForm::ChooseGridStandard(int row, int standard) {
+  const int s = std::clamp(standard, 0, 13);
+  SetCell(row, kToneLengthColumn, std::to_string(kToneStandards[static_cast<std::size_t>(s)].defaultToneLengthMs));
+}
+
+bool FiveToneEditorForm::ResetSpecialCall(int row, Prompt& prompt) {
+  if (Cell(row, kKindColumn).empty()) return false;
+  const auto answer = prompt.Show({std::string(kResetSpecialCallQuestion), PromptButtons::OkCancel, PromptIcon::Question, ""});
+  if (answer != PromptAnswer::Ok) return false;
+  ToneCodeEntry& e = EntryOfRow(row);
+  e.Len = 0;
+  e.Code = TextField<kFiveToneCodeWidth>("");
+  SetCell(row, kKindColumn, "");
+  SetCell(row, kCodeColumn, "");
+  return true;
+}
+
+void FiveToneEditorForm::SaveForm() {
+  FiveToneSettings& t = working_.FiveTone;
+  const auto& f = fields_;
+  const std::string& id = f.ownId;
+  t.SelfId = TextField<kFiveToneSelfIdWidth>(id);
+  t.IdLen = static_cast<std::uint8_t>(std::min<std::size_t>(id.size(), kFiveToneSelfIdDigits));
+  t.Standard = static_cast<std::uint8_t>(f.standard);
+  t.DecodeResponse = static_cast<std::uint8_t>(f.decodeResponse);
+  t.ToneLength = static_cast<std::uint8_t>(f.toneLength + 3);
+  t.PreSendDelay = static_cast<std::uint8_t>(f.preSendDelay + 1);
+  t.ResetTime = static_cast<std::uint8_t>(f.resetTime);
+  t.PostSendDelay = static_cast<std::uint8_t>(f.postSendDelay + 1);
+  t.PauseTime = static_cast<std::uint8_t>(f.pauseTime == 0 ? 0 : f.pauseTime + 4);
+  t.FirstDigitDelay = static_cast<std::int16_t>(f.firstDigitDelay + 1);
+  t.PauseCode = static_cast<std::int16_t>(kPauseCodes[static_cast<std::size_t>(std::clamp(f.pauseCode, 0, 4))]);
+  t.PauseCodeTime = static_cast<std::int16_t>(f.pauseLength);
+  working_.DecodeTime = static_cast<std::uint8_t>(f.decodeTime);
+  t.SideTone = f.sideTone ? 1 : 0;
+  for (std::size_t i = 0; i < 2; ++i) {
+    ToneCodeEntry& e = i == 0 ? t.BeginCode : t.EndCode;
+    const std::string code = StoreToneCode(f.ptt[i].code, id);
+    e.Code = TextField<kFiveToneCodeWidth>(code);
+    e.Len = static_cast<std::uint8_t>(std::min<std::size_t>(code.size(), kFiveToneCodeWidth));
+    e.Standard = static_cast<std::uint8_t>(f.ptt[i].standard);
+    e.ToneLength = static_cast<std::uint8_t>(f.ptt[i].toneLength + 3);
+  }
+  for (int row = 1; row < kFiveToneGridRows; ++row) {
+    ToneCodeEntry& e = EntryOfRow(row);
+    std::string code = CodeOf(e);
+    if (code.size() > 2) {
+      if (StartsWith(code, "E2") || StartsWith(code, "E6")) {
+        code = code.substr(0, 2) + id;
+      } else if (IsAniCode(code, id)) {
+        const std::size_t idPart = code.ends_with(kSelfIdPlaceholder) ? 6 : 5;
+        code = code.substr(0, code.size() - idPart) + id;
+      }
+      code = StoreToneCode(TrimAtNul(code), id);
+    }
+    code.resize(std::min<std::size_t>(code.size(), kFiveToneCodeWidth));
+    e.Code = TextField<kFiveToneCodeWidth>(code);
+    e.Len = static_cast<std::uint8_t>(code.size());
+    e.Standard = static_cast<std::uint8_t>(StandardOfName(Cell(row, kStandardColumn)));
+    const std::string ms = Cell(row, kToneLengthColumn);
+    const int toneLength = AllDigits(ms) ? std::stoi(ms) / 10 : 0;
+    e.ToneLength = static_cast<std::uint8_t>(toneLength >= 3 && toneLength <= 10 ? toneLength : 7);
+    e.Name = TextField<kFiveToneNameWidth>(Cell(row, kNameColumn));
+  }
+}
+
+void FiveToneEditorForm::UpdateIdentityCodes(const std::string& previous) {
+  const std::string& id = fields_.ownId;
+  auto update = [&](std::string code) {
+    if (code.size() > 2 && (StartsWith(code, "E2") || StartsWith(code, "E6"))) return StoreToneCode(code.substr(0, 2) + id, id);
+    if (IsAniCode(code, previous) && !code.ends_with(kSelfIdPlaceholder))
+      return StoreToneCode(code.substr(0, code.size() - 5) + id, id);
+    return code;
+  };
+  FiveToneSettings& t = working_.FiveTone;
+  for (ToneCodeEntry* e : {&t.BeginCode, &t.EndCode}) {
+    const std::string code = update(CodeOf(*e));
+    e->Code = TextField<kFiveToneCodeWidth>(code);
+    e->Len = static_cast<std::uint8_t>(code.size());
+  }
+  for (ToneCodeEntry& e : t.Entry) {
+    const std::string code = update(CodeOf(e));
+    e.Code = TextField<kFiveToneCodeWidth>(code);
+    e.Len = static_cast<std::uint8_t>(code.size());
+  }
+}
+
+bool FiveToneEditorForm::LeaveOwnId(std::string_view openText) {
+  if (fields_.ownId.size() < kFiveToneSelfIdDigits) return false;
+  const std::string previous = previousId_;
+  CloseEditor(openText);
+  SaveForm();
+  SaveInfoCode();
+  UpdateIdentityCodes(previous);
+  const int info = currentInfo_;
+  ShowRecord();
+  ChooseInfoCode(info);
+  return true;
+}
+
+bool FiveToneEditorForm::Accept(std::string_view openText, Prompt& prompt, ConfigRecord& live, ChannelList& channels) {
+  if (fields_.ownId.size() != kFiveToneSelfIdDigits) {
+    prompt.Tell(language_.Msg(std::string_view("900C")));
+    return false;
+  }
+  CloseEditor(openText);
+  SaveForm();
+  SaveInfoCode();
+  if (!CheckInfoCodes(working_.FiveTone.InfoCode, prompt, language_)) return false;
+  live.Dtmf = working_.Dtmf;
+  live.TwoTone = working_.TwoTone;
+  live.FiveTone = working_.FiveTone;
+  live.Options = working_.Options;
+  live.Scan = working_.Scan;
+  live.Alert = working_.Alert;
+  live.DecodeTime = working_.DecodeTime;
+  RepairSignalReferences(channels, live.TwoTone, live.FiveTone);
+  RevalidateAlertCode(live.Alert, live.FiveTone);
+  return true;
+}
+
+bool CheckInfoCodes(const std::array<InfoCodeEntry, kFiveToneInfoCodeCount>& codes, Prompt& prompt,
+                    const Language& language) {
+  auto codeOf = [](const InfoCodeEntry& e) {
+    return std::string(e.Code.TextView()).substr(0, std::min<std::size_t>(e.Len, kFiveToneInfoCodeWidth));
+  };
+  bool killOrStun = false;
+  bool wakeUp = false;
+  bool clash = false;
+  for (const auto& a : codes) {
+    killOrStun = killOrStun || a.Function == 3 || a.Function == 4;
+    wakeUp = wakeUp || a.Function == 5;
+    if (a.Function < 3 || a.Function > 5) continue;
+    for (const auto& b : codes)
+      if (b.Function != a.Function && codeOf(b) == codeOf(a)) clash = true;
+  }
+  const bool missingWakeUp = killOrStun && !wakeUp;
+  if (missingWakeUp) prompt.Tell(language.Option(60300));
+  if (clash) prompt.Tell(language.Option(60301));
+  return !missingWakeUp && !clash;
+}
+
+}  // namespace tolvaro

@@ -1,0 +1,443 @@
+#include "editors/five_tone_editor_dialog.h"
+
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "editors/special_call_dialog.h"
+#include "editors/typed_fields_qt.h"
+#include "shell/dialog_helpers_qt.h"
+
+namespace tolvaro {
+
+namespace {
+
+QFormLayout* RightAligned() {
+  auto* form = new QFormLayout;
+  form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return form;
+}
+
+QComboBox* NewList(const QString& name, const ComboList& items) {
+  auto* list = new QComboBox;
+  list->setObjectName(name);
+  FillList(list, items, 0);
+  EnterMovesOn(list);
+  return list;
+}
+
+void Select(QComboBox* list, int index) {
+  const QSignalBlocker block(list);
+  list->setCurrentIndex(index >= 0 && index < list->count() ? index : 0);
+}
+
+constexpr int kTwipsPerPixel = 15;
+constexpr std::array<int, 6> kColumnTwips{400, 1200, 4300, 1600, 1800, 1050};
+
+}  // namespace
+
+FiveToneEditorDialog::FiveToneEditorDialog(AppState& state, const Language& language, Prompt& prompt,
+                                           QWidget* parent)
+    : QDialog(parent),
+      state_(state),
+      language_(language),
+      prompt_(prompt),
+      form_(state.config, language),
+      lists_(MakeFiveToneEditorLists(language)) {
+  setObjectName(QStringLiteral("Frm5Tone"));
+  setWindowTitle(QStringLiteral("5 Tone"));
+
+  // Settings.
+  ownId_ = new QLineEdit;
+  ownId_->setObjectName(QStringLiteral("TextOwnId"));
+  ApplyTypingRule(ownId_, DigitKey, 5);
+  ownId_->setContextMenuPolicy(Qt::NoContextMenu);
+  connect(ownId_, &QLineEdit::editingFinished, this, [this] {
+    if (closing_ || !isVisible()) return;
+    TakeFields();
+    if (form_.LeaveOwnId(OpenText())) {
+      HideEditors();
+      ShowFields();
+    } else {
+      prompt_.Tell(language_.Msg(std::string_view("900C")));
+      ownId_->setFocus();
+    }
+  });
+  standard_ = NewList(QStringLiteral("ComboStandard"), lists_.standard);
+  connect(standard_, &QComboBox::activated, this, [this](int index) {
+    TakeFields();
+    form_.ChooseStandard(index);
+    Select(toneLength_, form_.Fields().toneLength);
+    ShowStandard(index);
+  });
+  decodeResponse_ = NewList(QStringLiteral("ComboDecodeResponse"), lists_.decodeResponse);
+  toneLength_ = NewList(QStringLiteral("ComboToneLength"), lists_.toneLength);
+  preSendDelay_ = NewList(QStringLiteral("ComboPreSendDelay"), lists_.preSendDelay);
+  resetTime_ = NewList(QStringLiteral("ComboResetTime"), lists_.resetTime);
+  postSendDelay_ = NewList(QStringLiteral("ComboPostSendDelay"), lists_.postSendDelay);
+  pauseTime_ = NewList(QStringLiteral("ComboPauseTime"), lists_.pauseTime);
+  firstDigitDelay_ = NewList(QStringLiteral("ComboFirstDigitDelay"), lists_.firstDigitDelay);
+  pauseLength_ = NewList(QStringLiteral("ComboPauseLength"), lists_.pauseLength);
+  pauseCode_ = NewList(QStringLiteral("ComboPauseCode"), lists_.pauseCode);
+  connect(pauseCode_, &QComboBox::activated, this, [this](int index) { pauseLength_->setEnabled(index != 0); });
+  decodeTime_ = NewList(QStringLiteral("ComboDecodeTime"), lists_.decodeTime);
+  sideTone_ = new QCheckBox;
+  sideTone_->setObjectName(QStringLiteral("CheckSideTone"));
+
+  auto* settings = RightAligned();
+  settings->addRow(QText(language.Option(60072)), ownId_);
+  settings->addRow(QText(language.Text(3004)), standard_);
+  settings->addRow(QText(language.Option(60070)), decodeResponse_);
+  settings->addRow(QText(language.Option(60071)), toneLength_);
+  settings->addRow(QText(language.Option(60081)), preSendDelay_);
+  settings->addRow(QText(language.Option(60307)), resetTime_);
+  settings->addRow(QText(language.Option(60308)), postSendDelay_);
+  settings->addRow(QText(language.Option(60309)), pauseTime_);
+  settings->addRow(QText(language.Option(60310)), firstDigitDelay_);
+  settings->addRow(QText(language.Option(60311)), pauseLength_);
+  settings->addRow(QText(language.Option(60314)), pauseCode_);
+  settings->addRow(QText(language.Option(60315)), decodeTime_);
+  settings->addRow(QText(language.Option(60312)), sideTone_);
+
+  // PTT ID begin and end frames.
+  auto* pttColumn = new QVBoxLayout;
+  for (int frame = 0; frame < 2; ++frame) {
+    const auto f = static_cast<std::size_t>(frame);
+    pttStandard_[f] = NewList(QStringLiteral("ComboPttStandard%1").arg(frame), lists_.standard);
+    pttToneLength_[f] = NewList(QStringLiteral("ComboPttToneLength%1").arg(frame), lists_.toneLength);
+    pttCode_[f] = new QLineEdit;
+    pttCode_[f]->setObjectName(QStringLiteral("TextPttCode%1").arg(frame));
+    ApplyTypingRule(pttCode_[f], HexDigitKey, kFiveTonePttIdCapacity);
+    pttCode_[f]->setContextMenuPolicy(Qt::NoContextMenu);
+    connect(pttStandard_[f], &QComboBox::activated, this, [this, frame, f](int index) {
+      TakeFields();
+      form_.ChoosePttStandard(frame, index);
+      Select(pttToneLength_[f], form_.Fields().ptt[f].toneLength);
+      ShowStandard(index);
+    });
+    auto* special = new QPushButton(QText(language.Option(60062)));
+    special->setObjectName(QStringLiteral("CommandSpecial%1").arg(frame + 1));
+    special->setAutoDefault(false);
+    const auto target = frame == 0 ? SpecialCallTarget::BeginCode : SpecialCallTarget::EndCode;
+    connect(special, &QPushButton::clicked, this, [this, target] { OpenSpecialCall(target); });
+    specials_[static_cast<std::size_t>(target)] = special;
+    auto* rows = RightAligned();
+    rows->addRow(QText(language.Text(3004)), pttStandard_[f]);
+    rows->addRow(QText(language.Option(60071)), pttToneLength_[f]);
+    rows->addRow(QText(language.Option(60079)), pttCode_[f]);
+    rows->addRow(QString(), special);
+    auto* box = new QGroupBox(QText(language.Option(frame == 0 ? 60302 : 60303)));
+    box->setLayout(rows);
+    pttColumn->addWidget(box);
+  }
+
+  // Information codes.
+  infoNumber_ = NewList(QStringLiteral("ComboInfoNumber"), lists_.infoNumber);
+  infoFunction_ = NewList(QStringLiteral("ComboInfoFunction"), lists_.infoFunction);
+  infoResponse_ = NewList(QStringLiteral("ComboInfoResponse"), lists_.infoResponse);
+  infoCode_ = new QLineEdit;
+  infoCode_->setObjectName(QStringLiteral("TextInfoCode"));
+  ApplyTypingRule(infoCode_, HexDigitKey, kFiveToneInfoCapacity);
+  infoName_ = new QLineEdit;
+  infoName_->setObjectName(QStringLiteral("TextInfoName"));
+  ApplyTypingRule(infoName_, PrintableKey, static_cast<int>(kFiveToneNameWidth));
+  connect(infoNumber_, &QComboBox::activated, this, [this](int index) {
+    TakeInfo();
+    form_.ChooseInfoCode(index + 1);
+    ShowInfo();
+  });
+  connect(infoFunction_, &QComboBox::activated, this, [this](int index) {
+    TakeInfo();
+    form_.ChooseInfoFunction(index);
+    ShowInfo();
+  });
+  auto* infoRows = RightAligned();
+  infoRows->addRow(QText(language.Option(60095)), infoNumber_);
+  infoRows->addRow(QText(language.Option(60096)), infoFunction_);
+  infoRows->addRow(QText(language.Option(60070)), infoResponse_);
+  infoRows->addRow(QText(language.Option(60097)), infoCode_);
+  infoRows->addRow(QText(language.Option(60306)), infoName_);
+  infoFrame_ = new QGroupBox;
+  infoFrame_->setLayout(infoRows);
+  pttColumn->addWidget(infoFrame_);
+  pttColumn->addStretch();
+
+  standardInfo_ = new QPlainTextEdit;
+  standardInfo_->setObjectName(QStringLiteral("TextStandardInfo"));
+  standardInfo_->setReadOnly(true);
+  standardInfo_->setMinimumWidth(170);
+
+  // Decode table.
+  table_ = new QTableWidget(kFiveToneGridRows - 1, 6);
+  table_->setObjectName(QStringLiteral("MSFlexGrid1"));
+  table_->setHorizontalHeaderLabels({QText(language.Option(60053)), QText(language.Option(60062)),
+                                     QText(language.Option(60079)), QText(language.Text(3004)),
+                                     QText(language.Option(60080)), QText(language.Option(60305))});
+  table_->horizontalHeader()->setStyleSheet(QStringLiteral("color: rgb(0, 0, 155);"));
+  table_->verticalHeader()->hide();
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setSelectionMode(QAbstractItemView::SingleSelection);
+  for (int c = 0; c < 6; ++c) table_->setColumnWidth(c, kColumnTwips[static_cast<std::size_t>(c)] / kTwipsPerPixel);
+  for (int row = 1; row < kFiveToneGridRows; ++row) {
+    for (int column = 0; column < 6; ++column) {
+      auto* item = new QTableWidgetItem(column == 0 ? QString::number(row) : QString());
+      item->setTextAlignment(Qt::AlignCenter);
+      if (column == 0) item->setForeground(QColor(0, 0, 255));
+      table_->setItem(row - 1, column, item);
+    }
+  }
+  codeEditor_ = new QLineEdit(table_->viewport());
+  codeEditor_->setObjectName(QStringLiteral("TextCodeCell"));
+  codeEditor_->setContextMenuPolicy(Qt::NoContextMenu);
+  ApplyTypingRule(codeEditor_, HexDigitKey, kFiveToneEntryCapacity, [this] {
+    const GridCell before = form_.OpenCell();
+    const auto next = form_.EnterKey(OpenText());
+    ShowRow(before.row);
+    HideEditors();
+    if (next) {
+      moving_ = true;
+      table_->scrollToItem(table_->item(next->row - 1, next->column));
+      moving_ = false;
+      ShowEditor(*next);
+    }
+  });
+  nameEditor_ = new QLineEdit(table_->viewport());
+  nameEditor_->setObjectName(QStringLiteral("TextNameCell"));
+  ApplyTypingRule(nameEditor_, PrintableKey, static_cast<int>(kFiveToneNameWidth));
+  standardEditor_ = new QComboBox(table_->viewport());
+  standardEditor_->setObjectName(QStringLiteral("ComboStandardCell"));
+  FillList(standardEditor_, lists_.standard, 0);
+  toneLengthEditor_ = new QComboBox(table_->viewport());
+  toneLengthEditor_->setObjectName(QStringLiteral("ComboToneLengthCell"));
+  FillList(toneLengthEditor_, lists_.toneLength, 0);
+  connect(standardEditor_, &QComboBox::activated, this, [this](int index) {
+    const int row = form_.OpenCell().row;
+    form_.ChooseGridStandard(row, index);
+    ShowStandard(index);
+    CloseGridEditor();
+  });
+  connect(toneLengthEditor_, &QComboBox::activated, this, [this](int) { CloseGridEditor(); });
+  HideEditors();
+  connect(table_, &QTableWidget::cellClicked, this, [this](int row, int column) { EnterCell(row + 1, column); });
+  connect(table_, &QTableWidget::currentCellChanged, this,
+          [this](int row, int, int, int) { form_.SetCurrentRow(row + 1); });
+  connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
+    if (column == kCodeColumn && form_.ResetSpecialCall(row + 1, prompt_)) ShowRow(row + 1);
+  });
+  auto closeOnScroll = [this] {
+    if (!moving_) CloseGridEditor();
+  };
+  connect(table_->verticalScrollBar(), &QScrollBar::valueChanged, this, closeOnScroll);
+  connect(table_->horizontalScrollBar(), &QScrollBar::valueChanged, this, closeOnScroll);
+  auto* gridSpecial = new QPushButton(QText(language.Option(60062)));
+  gridSpecial->setObjectName(QStringLiteral("CommandSpecial0"));
+  gridSpecial->setAutoDefault(false);
+  connect(gridSpecial, &QPushButton::clicked, this, [this] { OpenSpecialCall(SpecialCallTarget::DecodeEntry); });
+  specials_[static_cast<std::size_t>(SpecialCallTarget::DecodeEntry)] = gridSpecial;
+
+  auto* top = new QHBoxLayout;
+  top->addLayout(settings);
+  top->addLayout(pttColumn);
+  top->addWidget(standardInfo_);
+  auto* gridRow = new QHBoxLayout;
+  gridRow->addWidget(table_, 1);
+  auto* gridButtons = new QVBoxLayout;
+  gridButtons->addWidget(gridSpecial);
+  gridButtons->addStretch();
+  gridRow->addLayout(gridButtons);
+  auto* buttons = OkCancelButtons(this, language);
+  if (const auto ok = language.Option(60024); !ok.empty()) buttons->button(QDialogButtonBox::Ok)->setText(QText(ok));
+  if (const auto cancel = language.Option(60025); !cancel.empty())
+    buttons->button(QDialogButtonBox::Cancel)->setText(QText(cancel));
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addLayout(gridRow, 1);
+  layout->addWidget(buttons);
+  resize(1000, 760);
+  ShowFields();
+}
+
+void FiveToneEditorDialog::ShowStandard(int standard) {
+  standardInfo_->setPlainText(QText(StandardInfoText(standard, language_)));
+}
+
+void FiveToneEditorDialog::ShowFields() {
+  const auto& f = form_.Fields();
+  ownId_->setText(QText(f.ownId));
+  Select(standard_, f.standard);
+  Select(decodeResponse_, f.decodeResponse);
+  Select(toneLength_, f.toneLength);
+  Select(preSendDelay_, f.preSendDelay);
+  Select(resetTime_, f.resetTime);
+  Select(postSendDelay_, f.postSendDelay);
+  Select(pauseTime_, f.pauseTime);
+  Select(firstDigitDelay_, f.firstDigitDelay);
+  Select(pauseLength_, f.pauseLength);
+  Select(pauseCode_, f.pauseCode);
+  pauseLength_->setEnabled(form_.PauseLengthEnabled());
+  Select(decodeTime_, f.decodeTime);
+  sideTone_->setChecked(f.sideTone);
+  for (std::size_t i = 0; i < 2; ++i) {
+    Select(pttStandard_[i], f.ptt[i].standard);
+    Select(pttToneLength_[i], f.ptt[i].toneLength);
+    pttCode_[i]->setText(QText(f.ptt[i].code));
+  }
+  ShowInfo();
+  table_->setUpdatesEnabled(false);
+  for (int row = 1; row < kFiveToneGridRows; ++row) ShowRow(row);
+  table_->setUpdatesEnabled(true);
+  ShowStandard(f.standard);
+}
+
+void FiveToneEditorDialog::ShowInfo() {
+  const auto& info = form_.Fields().info;
+  infoFrame_->setTitle(QText(language_.Text(3005)) + QStringLiteral(" ") + QString::number(form_.CurrentInfoCode()));
+  Select(infoNumber_, form_.CurrentInfoCode() - 1);
+  Select(infoFunction_, info.function);
+  {
+    const QSignalBlocker block(infoResponse_);
+    ComboList responses = lists_.infoResponse;
+    responses.resize(static_cast<std::size_t>(info.responseCount));
+    FillList(infoResponse_, responses, info.response);
+  }
+  infoResponse_->setEnabled(info.responseEnabled);
+  infoCode_->setText(QText(info.code));
+  infoName_->setText(QText(info.name));
+  infoName_->setEnabled(info.nameEnabled);
+}
+
+void FiveToneEditorDialog::ShowRow(int row) {
+  if (row < 1 || row >= kFiveToneGridRows) return;
+  for (int column = 1; column <= 5; ++column) table_->item(row - 1, column)->setText(QText(form_.Cell(row, column)));
+}
+
+void FiveToneEditorDialog::TakeInfo() {
+  auto& info = form_.Fields().info;
+  info.function = infoFunction_->currentIndex();
+  info.response = infoResponse_->currentIndex();
+  info.code = infoCode_->text().toStdString();
+  info.name = infoName_->text().toStdString();
+}
+
+void FiveToneEditorDialog::TakeFields() {
+  auto& f = form_.Fields();
+  f.ownId = ownId_->text().toStdString();
+  f.standard = standard_->currentIndex();
+  f.decodeResponse = decodeResponse_->currentIndex();
+  f.toneLength = toneLength_->currentIndex();
+  f.preSendDelay = preSendDelay_->currentIndex();
+  f.resetTime = resetTime_->currentIndex();
+  f.postSendDelay = postSendDelay_->currentIndex();
+  f.pauseTime = pauseTime_->currentIndex();
+  f.firstDigitDelay = firstDigitDelay_->currentIndex();
+  f.pauseLength = pauseLength_->currentIndex();
+  f.pauseCode = pauseCode_->currentIndex();
+  f.decodeTime = decodeTime_->currentIndex();
+  f.sideTone = sideTone_->isChecked();
+  for (std::size_t i = 0; i < 2; ++i) {
+    f.ptt[i].standard = pttStandard_[i]->currentIndex();
+    f.ptt[i].toneLength = pttToneLength_[i]->currentIndex();
+    f.ptt[i].code = pttCode_[i]->text().toStdString();
+  }
+  TakeInfo();
+}
+
+QWidget* FiveToneEditorDialog::OpenEditor() const {
+  switch (form_.OpenCell().column) {
+    case kCodeColumn: return codeEditor_;
+    case kStandardColumn: return standardEditor_;
+    case kToneLengthColumn: return toneLengthEditor_;
+    case kNameColumn: return nameEditor_;
+    default: return nullptr;
+  }
+}
+
+std::string FiveToneEditorDialog::OpenText() const {
+  switch (form_.OpenCell().column) {
+    case kCodeColumn: return codeEditor_->text().toStdString();
+    case kStandardColumn: return standardEditor_->currentText().toStdString();
+    case kToneLengthColumn: return toneLengthEditor_->currentText().toStdString();
+    case kNameColumn: return nameEditor_->text().toStdString();
+    default: return {};
+  }
+}
+
+void FiveToneEditorDialog::HideEditors() {
+  codeEditor_->hide();
+  nameEditor_->hide();
+  standardEditor_->hide();
+  toneLengthEditor_->hide();
+}
+
+void FiveToneEditorDialog::CloseGridEditor() {
+  const int row = form_.OpenCell().row;
+  if (row == 0) return;
+  form_.CloseEditor(OpenText());
+  HideEditors();
+  ShowRow(row);
+}
+
+void FiveToneEditorDialog::ShowEditor(GridCell cell) {
+  HideEditors();
+  QWidget* editor = OpenEditor();
+  if (!editor) return;
+  {
+    const QSignalBlocker block(table_);
+    table_->setCurrentCell(cell.row - 1, cell.column);
+  }
+  editor->setGeometry(table_->visualItemRect(table_->item(cell.row - 1, cell.column)));
+  const QString text = QText(form_.Cell(cell.row, cell.column));
+  if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+    line->setText(text);
+    line->selectAll();
+  } else if (auto* list = qobject_cast<QComboBox*>(editor)) {
+    // An empty cell opens its list at the first entry.
+    Select(list, std::max(0, list->findText(text)));
+  }
+  editor->show();
+  editor->setFocus();
+}
+
+void FiveToneEditorDialog::EnterCell(int row, int column) {
+  const GridCell before = form_.OpenCell();
+  const auto cell = form_.EnterCell({row, column}, OpenText());
+  if (before.row != 0 && form_.OpenCell() != before) {
+    HideEditors();
+    ShowRow(before.row);
+  }
+  if (cell) ShowEditor(*cell);
+}
+
+void FiveToneEditorDialog::OpenSpecialCall(SpecialCallTarget target) {
+  if (target == SpecialCallTarget::DecodeEntry) CloseGridEditor();
+  TakeFields();
+  SpecialCallDialog dialog(form_, target, language_, prompt_, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  for (std::size_t i = 0; i < 2; ++i) pttCode_[i]->setText(QText(form_.Fields().ptt[i].code));
+  ShowRow(dialog.Form().entry + 1);
+}
+
+void FiveToneEditorDialog::accept() {
+  TakeFields();
+  const bool idComplete = form_.Fields().ownId.size() == kFiveToneSelfIdDigits;
+  closing_ = true;
+  const bool accepted = form_.Accept(OpenText(), prompt_, state_.config, state_.channels);
+  closing_ = false;
+  if (!accepted) {
+    HideEditors();
+    if (!idComplete) ownId_->setFocus();
+    return;
+  }
+  QDialog::accept();
+}
+
+void FiveToneEditorDialog::reject() {
+  closing_ = true;
+  QDialog::reject();
+}
+
+}  // namespace tolvaro

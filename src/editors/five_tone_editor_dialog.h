@@ -1,0 +1,100 @@
+#pragma once
+// The 5-Tone editor (view of FiveToneEditorForm): the settings, the PTT ID
+// begin and end frames, the information codes, the decode table with its
+// in-place editors and the tone-standard information box. OK copies the
+// working copy into the live configuration.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <array>
+
+#include "config/app_state.h"
+#include "core/prompt.h"
+#include "editors/five_tone_editor.h"
+#include "editors/special_call_editor.h"
+#include "text/language.h"
+
+namespace tolvaro {
+
+class FiveToneEditorDialog : public QDialog {
+  Q_OBJECT
+ public:
+  FiveToneEditorDialog(AppState& state, const Language& language, Prompt& prompt, QWidget* parent = nullptr);
+
+  FiveToneEditorForm& Form() { return form_; }
+  QLineEdit* OwnIdField() const { return ownId_; }
+  QTableWidget* Table() const { return table_; }
+  QPushButton* SpecialButton(SpecialCallTarget target) const {
+    return specials_.at(static_cast<std::size_t>(target));
+  }
+  QLineEdit* PttCodeField(int frame) const { return pttCode_.at(static_cast<std::size_t>(frame)); }
+  QComboBox* InfoSelector() const { return infoNumber_; }
+  QComboBox* InfoFunction() const { return infoFunction_; }
+  QPlainTextEdit* StandardInfo() const { return standardInfo_; }
+  // The in-place editor open over the table (null when none).
+  QWidget* OpenEditor() const;
+  // Enters a table cell as a click does (row 1..100, column 1..5).
+  void EnterCell(int row, int column);
+  // The "Special" buttons.
+  void OpenSpecialCall(SpecialCallTarget target);
+
+  void accept() override;
+  void reject() override;
+
+ private:
+  void ShowFields();
+  void ShowInfo();
+  void ShowRow(int row);
+  void TakeFields();
+  void TakeInfo();
+  std::string OpenText() const;
+  void ShowEditor(GridCell cell);
+  void HideEditors();
+  void CloseGridEditor();
+  void ShowStandard(int standard);
+
+  AppState& state_;
+  const Language& language_;
+  Prompt& prompt_;
+  FiveToneEditorForm form_;
+  bool closing_ = false;
+  bool moving_ = false;
+  QLineEdit* ownId_ = nullptr;
+  QComboBox* standard_ = nullptr;
+  QComboBox* decodeResponse_ = nullptr;
+  QComboBox* toneLength_ = nullptr;
+  QComboBox* preSendDelay_ = nullptr;
+  QComboBox* resetTime_ = nullptr;
+  QComboBox* postSendDelay_ = nullptr;
+  QComboBox* pauseTime_ = nullptr;
+  QComboBox* firstDigitDelay_ = nullptr;
+  QComboBox* pauseLength_ = nullptr;
+  QComboBox* pauseCode_ = nullptr;
+  QComboBox* decodeTime_ = nullptr;
+  QCheckBox* sideTone_ = nullptr;
+  std::array<QComboBox*, 2> pttStandard_{};
+  std::array<QComboBox*, 2> pttToneLength_{};
+  std::array<QLineEdit*, 2> pttCode_{};
+  std::array<QPushButton*, 3> specials_{};
+  QGroupBox* infoFrame_ = nullptr;
+  QComboBox* infoNumber_ = nullptr;
+  QComboBox* infoFunction_ = nullptr;
+  QComboBox* infoResponse_ = nullptr;
+  QLineEdit* infoCode_ = nullptr;
+  QLineEdit* infoName_ = nullptr;
+  QTableWidget* table_ = nullptr;
+  QPlainTextEdit* standardInfo_ = nullptr;
+  QLineEdit* codeEditor_ = nullptr;
+  QComboBox* standardEditor_ = nullptr;
+  QComboBox* toneLengthEditor_ = nullptr;
+  QLineEdit* nameEditor_ = nullptr;
+  FiveToneEditorLists lists_;
+};
+
+}  // namespace tolvaro

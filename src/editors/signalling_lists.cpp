@@ -1,0 +1,88 @@
+#include "editors/signalling_lists.h"
+
+#include <cstdio>
+
+namespace tolvaro {
+
+ComboList NumberList(int first, int step, int count) {
+  ComboList list;
+  list.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) list.push_back(std::to_string(first + i * step));
+  return list;
+}
+
+ComboList TenthsList(int first, int count) {
+  ComboList list;
+  list.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) list.push_back(OneDecimal((first + i) / 10.0));
+  return list;
+}
+
+std::string OneDecimal(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", value);
+  return text;
+}
+
+bool AllDigits(std::string_view text) {
+  if (text.empty()) return false;
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+std::string PadTo(std::string text, std::size_t size, char fill) {
+  if (text.size() < size) text.resize(size, fill);
+  return text;
+}
+
+std::optional<char> DigitKey(char typed) {
+  if (typed >= '0' && typed <= '9') return typed;
+  return std::nullopt;
+}
+
+std::optional<char> DtmfCodeKey(char typed) {
+  if ((typed >= '0' && typed <= '9') || typed == '*' || typed == '#') return typed;
+  if (typed >= 'A' && typed <= 'D') return typed;
+  if (typed >= 'a' && typed <= 'd') return static_cast<char>(typed - 'a' + 'A');
+  return std::nullopt;
+}
+
+std::optional<char> HexDigitKey(char typed) {
+  if ((typed >= '0' && typed <= '9') || (typed >= 'A' && typed <= 'F')) return typed;
+  if (typed >= 'a' && typed <= 'f') return static_cast<char>(typed - 'a' + 'A');
+  return std::nullopt;
+}
+
+std::optional<char> CalledCodeKey(char typed) {
+  if (typed >= '0' && typed <= '9') return typed;
+  if (typed == 'a' || typed == 'A') return 'A';
+  return std::nullopt;
+}
+
+std::optional<char> MessageKey(char typed) {
+  if ((typed >= '0' && typed <= '9') || (typed >= 'A' && typed <= 'Z')) return typed;
+  if (typed >= 'a' && typed <= 'z') return static_cast<char>(typed - 'a' + 'A');
+  return std::nullopt;
+}
+
+std::optional<char> ToneDigitKey(char typed) {
+  if ((typed >= '0' && typed <= '9') || typed == '.') return typed;
+  return std::nullopt;
+}
+
+std::optional<char> PrintableKey(char typed) {
+  if (typed >= 32 && typed <= 126) return typed;
+  return std::nullopt;
+}
+
+std::string FilterText(std::string_view text, KeyRule rule, std::size_t maxLength) {
+  std::string out;
+  for (char c : text) {
+    if (out.size() >= maxLength) break;
+    if (const auto taken = rule(c)) out.push_back(*taken);
+  }
+  return out;
+}
+
+}  // namespace tolvaro

@@ -1,0 +1,133 @@
+#include "editors/special_call_dialog.h"
+
+#include <QFormLayout>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+#include "editors/typed_fields_qt.h"
+#include "shell/dialog_helpers_qt.h"
+
+namespace tolvaro {
+
+namespace {
+
+QFormLayout* RightAligned() {
+  auto* form = new QFormLayout;
+  form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return form;
+}
+
+QPushButton* Captioned(QDialogButtonBox* box, QDialogButtonBox::StandardButton which, const std::string& text) {
+  QPushButton* button = box->button(which);
+  if (!text.empty()) button->setText(QText(text));
+  return button;
+}
+
+}  // namespace
+
+SpecialCallDialog::SpecialCallDialog(FiveToneEditorForm& editor, SpecialCallTarget target, const Language& language,
+                                     Prompt& prompt, QWidget* parent)
+    : QDialog(parent), form_(editor, target, language), language_(language), prompt_(prompt) {
+  setObjectName(QStringLiteral("FrmSpecial"));
+  setWindowTitle(QText(language.Option(60062)));
+
+  entry_ = new QComboBox;
+  entry_->setObjectName(QStringLiteral("ComboEntry"));
+  FillList(entry_, NumberList(0, 1, 100), form_.entry);
+  EnterMovesOn(entry_);
+  type_ = new QComboBox;
+  type_->setObjectName(QStringLiteral("ComboType"));
+  FillList(type_, SpecialCallForm::Types(language), form_.type);
+  EnterMovesOn(type_);
+  connect(type_, &QComboBox::activated, this, &SpecialCallDialog::ChooseType);
+
+  auto calledField = [this](const char* name) {
+    auto* field = new QLineEdit(QStringLiteral("12345"));
+    field->setObjectName(QString::fromLatin1(name));
+    ApplyTypingRule(field, CalledCodeKey, 5);
+    field->setContextMenuPolicy(Qt::NoContextMenu);
+    connect(field, &QLineEdit::editingFinished, this, [this, field] {
+      if (isVisible() && !SpecialCallForm::CalledCodeComplete(field->text().toStdString()))
+        prompt_.Tell(language_.Msg(std::string_view("900C")));
+    });
+    return field;
+  };
+  dataCalled_ = calledField("TextDataCalled");
+  message_ = new QLineEdit;
+  message_->setObjectName(QStringLiteral("TextMessage"));
+  ApplyTypingRule(message_, MessageKey, static_cast<int>(form_.MessageCapacity()));
+  message_->installEventFilter(this);  // after the typing rule: sees a full field first
+  dataFrame_ = new QGroupBox(QText(language.Option(60073)));
+  auto* data = RightAligned();
+  data->addRow(QText(language.Option(60076)), dataCalled_);
+  data->addRow(QText(language.Option(60077)), message_);
+  dataFrame_->setLayout(data);
+
+  aniCalled_ = calledField("TextAniCalled");
+  separator_ = new QComboBox;
+  separator_->setObjectName(QStringLiteral("ComboSeparator"));
+  FillList(separator_, SpecialCallForm::Separators(language), form_.separator);
+  EnterMovesOn(separator_);
+  aniFrame_ = new QGroupBox(QStringLiteral("ANI"));
+  auto* ani = RightAligned();
+  ani->addRow(QText(language.Option(60076)), aniCalled_);
+  ani->addRow(QText(language.Option(60313)), separator_);
+  aniFrame_->setLayout(ani);
+
+  const int entryKey = target == SpecialCallTarget::BeginCode ? 60302
+                       : target == SpecialCallTarget::EndCode ? 60303
+                                                              : 60063;
+  auto* fields = RightAligned();
+  auto* entryLabel = new QLabel(QText(language.Option(entryKey)));
+  entryLabel->setObjectName(QStringLiteral("LabelEntry"));
+  fields->addRow(entryLabel, entry_);
+  entry_->setVisible(target == SpecialCallTarget::DecodeEntry);
+  fields->addRow(QText(language.Option(60064)), type_);
+
+  auto* buttons = OkCancelButtons(this, language);
+  Captioned(buttons, QDialogButtonBox::Ok, language.Option(60024));
+  Captioned(buttons, QDialogButtonBox::Cancel, language.Option(60025));
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(fields);
+  layout->addWidget(dataFrame_);
+  layout->addWidget(aniFrame_);
+  layout->addWidget(buttons);
+  ChooseType(SpecialCallForm::DataCall);
+}
+
+void SpecialCallDialog::ChooseType(int position) {
+  form_.ChooseType(position);
+  type_->setCurrentIndex(position);
+  separator_->setCurrentIndex(form_.separator);
+  dataFrame_->setVisible(position == SpecialCallForm::DataCall);
+  aniFrame_->setVisible(position == SpecialCallForm::Ani);
+}
+
+bool SpecialCallDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == message_ && event->type() == QEvent::KeyPress) {
+    const QString text = static_cast<QKeyEvent*>(event)->text();
+    const bool typing = text.size() == 1 && text[0].isLetterOrNumber();
+    if (typing && !message_->hasSelectedText() &&
+        static_cast<std::size_t>(message_->text().size()) >= form_.MessageCapacity()) {
+      // The code slot is full: say why the character is not taken.
+      prompt_.Tell(language_.Msg(std::string_view("900D")));
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void SpecialCallDialog::TakeFields() {
+  form_.entry = entry_->currentIndex();
+  form_.separator = separator_->currentIndex();
+  form_.dataCalledCode = dataCalled_->text().toStdString();
+  form_.message = message_->text().toStdString();
+  form_.aniCalledCode = aniCalled_->text().toStdString();
+}
+
+void SpecialCallDialog::accept() {
+  TakeFields();
+  if (form_.Accept(prompt_)) QDialog::accept();
+}
+
+}  // namespace tolvaro

@@ -1,0 +1,108 @@
+#include "editors/special_call_editor.h"
+
+#include "editors/five_tone_codes.h"
+
+namespace tolvaro {
+
+namespace {
+constexpr std::size_t kDataCallHead = 8;  // "E1", five digits, "E"
+}  // namespace
+
+SpecialCallForm::SpecialCallForm(FiveToneEditorForm& editor, SpecialCallTarget target, const Language& language)
+    : editor_(editor), target_(target), language_(language) {
+  const int row = editor.CurrentRow();
+  entry = row < 1 ? 0 : row - 1;
+  separator = SeparatorOfWorkingCopy();
+}
+
+ComboList SpecialCallForm::Types(const Language& language) { return {language.Option(60073), "ANI", "PTTID"}; }
+
+ComboList SpecialCallForm::Separators(const Language& language) {
+  return {language.Option(60318), "A", "B", "C", "D", "E", "F"};
+}
+
+int SpecialCallForm::SeparatorOfWorkingCopy() const {
+  const int s = editor_.Working().FiveTone.Separator;
+  return s >= 10 && s <= 15 ? s - 9 : 0;
+}
+
+void SpecialCallForm::ChooseType(int position) {
+  type = position;
+  separator = SeparatorOfWorkingCopy();
+}
+
+std::size_t SpecialCallForm::MessageCapacity() const {
+  const int digits = target_ == SpecialCallTarget::DecodeEntry ? kFiveToneEntryCapacity : kFiveTonePttIdCapacity;
+  return (static_cast<std::size_t>(digits) - kDataCallHead) / 2;
+}
+
+bool SpecialCallForm::Accept(Prompt& prompt) {
+  FiveToneSettings& working = editor_.Working().FiveTone;
+  working.Separator = static_cast<std::int16_t>(separator < 1 ? 0 : separator + 9);
+  const std::string sep = separator < 1 ? "" : std::string(1, HexDigitChar(static_cast<unsigned>(separator + 9)));
+  const std::string ownId = editor_.Fields().ownId;
+  const int row = entry + 1;
+
+  std::string code;
+  std::string messageHex;
+  switch (type) {
+    case DataCall: {
+      if (!CalledCodeComplete(dataCalledCode)) {
+        prompt.Tell(language_.Msg(std::string_view("900C")));
+        return false;
+      }
+      if (message.size() > MessageCapacity()) {
+        prompt.Tell(language_.Msg(std::string_view("900D")));
+        return false;
+      }
+      for (char c : message) messageHex += ByteToHex2(static_cast<std::uint8_t>(c));
+      code = "E1" + dataCalledCode + "E";
+      if (target_ == SpecialCallTarget::DecodeEntry) {
+        editor_.SetCell(row, kCodeColumn, dataCalledCode + " " + language_.Option(60084) + message);
+      } else {
+        code += messageHex;
+      }
+      break;
+    }
+    case Ani:
+      if (!CalledCodeComplete(aniCalledCode)) {
+        prompt.Tell(language_.Msg(std::string_view("900C")));
+        return false;
+      }
+      if (target_ == SpecialCallTarget::DecodeEntry) {
+        code = aniCalledCode + sep + std::string(kSelfIdPlaceholder);
+        editor_.SetCell(row, kCodeColumn, aniCalledCode + sep);
+      } else {
+        code = aniCalledCode + sep + ownId;
+      }
+      break;
+    default:
+      if (target_ == SpecialCallTarget::DecodeEntry) {
+        code = "E6" + std::string(kSelfIdPlaceholder);
+        editor_.SetCell(row, kCodeColumn, "");
+      } else {
+        code = "E6" + ownId;
+      }
+      break;
+  }
+
+  if (target_ != SpecialCallTarget::DecodeEntry) {
+    const std::size_t frame = target_ == SpecialCallTarget::BeginCode ? 0 : 1;
+    editor_.Fields().ptt[frame].code = StoreToneCode(code, ownId);
+    return true;
+  }
+  StoreEntry(code, messageHex);
+  editor_.SetCell(row, kKindColumn, editor_.KindText(type));
+  return true;
+}
+
+void SpecialCallForm::StoreEntry(const std::string& code, const std::string& messageHex) {
+  ToneCodeEntry& e = editor_.Working().FiveTone.Entry[static_cast<std::size_t>(entry)];
+  std::string stored = StoreToneCode(code, editor_.Fields().ownId);
+  if (type == DataCall) stored = RepeatCode(RepeatCode(code) + messageHex);
+  e.Code = FixedText<kFiveToneCodeWidth>::WithNul(stored);
+  e.Len = static_cast<std::uint8_t>(stored.size());
+  e.Free = 0;
+}
+
+}  // namespace tolvaro

@@ -1,0 +1,199 @@
+#include "editors/two_tone_editor_dialog.h"
+
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "editors/typed_fields_qt.h"
+#include "shell/dialog_helpers_qt.h"
+
+namespace tolvaro {
+
+namespace {
+
+QComboBox* NewList(const char* name, const ComboList& items, const StoredChoice& choice) {
+  auto* list = new QComboBox;
+  list->setObjectName(QString::fromLatin1(name));
+  FillList(list, items, choice.position);
+  EnterMovesOn(list);
+  return list;
+}
+
+void Pick(QComboBox* list, StoredChoice& choice) {
+  QObject::connect(list, &QComboBox::activated, list, [&choice](int index) { choice.Pick(index); });
+}
+
+const QColor kHeaderBlue(0, 0, 155);
+const QColor kNumberBlue(0, 0, 255);
+
+}  // namespace
+
+TwoToneEditorDialog::TwoToneEditorDialog(AppState& state, const Language& language, QWidget* parent)
+    : QDialog(parent), state_(state), form_(state.config) {
+  setObjectName(QStringLiteral("Frm2Tone"));
+  setWindowTitle(QText(language.Option(60051)));
+  const TwoToneEditorLists lists = MakeTwoToneEditorLists(language);
+
+  sequence_ = NewList("ComboSequence", lists.sequence, form_.sequence);
+  connect(sequence_, &QComboBox::activated, this, [this](int index) {
+    form_.ChooseSequence(index);
+    EnableTones();
+  });
+  timing1_ = NewList("ComboTiming1", lists.timing, form_.timing1);
+  timing2_ = NewList("ComboTiming2", lists.timing, form_.timing2);
+  timing3_ = NewList("ComboTiming3", lists.timing, form_.timing3);
+  timing4_ = NewList("ComboTiming4", lists.timing4, form_.timing4);
+  resetTime_ = NewList("ComboResetTime", lists.resetTime, form_.resetTime);
+  decodeResponse_ = NewList("ComboDecodeResponse", lists.decodeResponse, form_.decodeResponse);
+  Pick(timing1_, form_.timing1);
+  Pick(timing2_, form_.timing2);
+  Pick(timing3_, form_.timing3);
+  Pick(timing4_, form_.timing4);
+  Pick(resetTime_, form_.resetTime);
+  Pick(decodeResponse_, form_.decodeResponse);
+  sideTone_ = new QCheckBox;
+  sideTone_->setObjectName(QStringLiteral("CheckSideTone"));
+  sideTone_->setChecked(form_.sideTone);
+
+  auto* settings = new QFormLayout;
+  settings->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  settings->addRow(QText(language.Option(60049)), sequence_);
+  for (int i = 0; i < 4; ++i) {
+    auto* field = new QLineEdit(QText(form_.ToneTexts()[static_cast<std::size_t>(i)]));
+    field->setObjectName(QStringLiteral("TextTone%1").arg(QChar('A' + i)));
+    ApplyTypingRule(field, ToneDigitKey, 7);
+    connect(field, &QLineEdit::editingFinished, this, [this, i, field] {
+      field->setText(QText(form_.LeaveToneField(i, field->text().toStdString())));
+    });
+    tones_[static_cast<std::size_t>(i)] = field;
+    settings->addRow(QText(language.Option(60056)) + QStringLiteral(" ") + QChar('A' + i), field);
+  }
+  settings->addRow(QText(language.Option(60045)), timing1_);
+  settings->addRow(QText(language.Option(60046)), timing2_);
+  settings->addRow(QText(language.Option(60047)), timing3_);
+  settings->addRow(QText(language.Option(60048)), timing4_);
+  settings->addRow(QText(language.Option(60307)), resetTime_);
+  settings->addRow(QText(language.Option(60050)), decodeResponse_);
+  settings->addRow(QText(language.Option(60312)), sideTone_);
+  auto* settingsPage = new QWidget;
+  settingsPage->setLayout(settings);
+  EnableTones();
+
+  table_ = new QTableWidget(kTwoToneGridRows - 1, 4);
+  table_->setObjectName(QStringLiteral("MSFlexGrid1"));
+  table_->setHorizontalHeaderLabels({QText(language.Option(60053)), QText(language.Option(60054)),
+                                     QText(language.Option(60055)), QText(language.Option(60304))});
+  table_->horizontalHeader()->setStyleSheet(QStringLiteral("color: rgb(0, 0, 155);"));
+  table_->verticalHeader()->hide();
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setSelectionMode(QAbstractItemView::SingleSelection);
+  table_->setColumnWidth(0, 500 / 15);
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+  for (int row = 1; row < kTwoToneGridRows; ++row) {
+    auto* number = new QTableWidgetItem(QString::number(row - 1));
+    number->setTextAlignment(Qt::AlignCenter);
+    number->setForeground(kNumberBlue);
+    number->setFlags(Qt::ItemIsEnabled);
+    table_->setItem(row - 1, 0, number);
+    for (int column = 1; column <= 3; ++column) {
+      auto* item = new QTableWidgetItem;
+      item->setTextAlignment(Qt::AlignCenter);
+      table_->setItem(row - 1, column, item);
+    }
+    ShowCells(row);
+  }
+  toneEditor_ = new QLineEdit(table_->viewport());
+  toneEditor_->setObjectName(QStringLiteral("TextToneCell"));
+  ApplyTypingRule(toneEditor_, ToneDigitKey, 7, [this] { OnEnterInEditor(); });
+  nameEditor_ = new QLineEdit(table_->viewport());
+  nameEditor_->setObjectName(QStringLiteral("TextNameCell"));
+  ApplyTypingRule(nameEditor_, PrintableKey, static_cast<int>(kTwoToneNameWidth), [this] { OnEnterInEditor(); });
+  HideEditors();
+  connect(table_, &QTableWidget::cellClicked, this, [this](int row, int column) { EnterCell(row + 1, column); });
+  auto closeOnScroll = [this] {
+    if (moving_ || form_.OpenCell().row == 0) return;
+    const int row = form_.OpenCell().row;
+    form_.CloseEditor(OpenText());
+    HideEditors();
+    ShowCells(row);
+  };
+  connect(table_->verticalScrollBar(), &QScrollBar::valueChanged, this, closeOnScroll);
+  connect(table_->horizontalScrollBar(), &QScrollBar::valueChanged, this, closeOnScroll);
+
+  pages_ = new QTabWidget;
+  pages_->addTab(settingsPage, QText(language.Option(60043)));
+  pages_->addTab(table_, QText(language.Option(60044)));
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(pages_);
+  layout->addWidget(OkCancelButtons(this, language));
+  resize(560, 520);
+  loaded_ = true;
+}
+
+void TwoToneEditorDialog::EnableTones() {
+  const auto on = form_.ToneEnabled();
+  for (std::size_t i = 0; i < 4; ++i) tones_[i]->setEnabled(on[i]);
+}
+
+void TwoToneEditorDialog::ShowCells(int row) {
+  for (int column = 1; column <= 3; ++column) table_->item(row - 1, column)->setText(QText(form_.Cell(row, column)));
+}
+
+QLineEdit* TwoToneEditorDialog::OpenEditor() const {
+  if (form_.OpenCell().row == 0) return nullptr;
+  return form_.OpenCell().column == 3 ? nameEditor_ : toneEditor_;
+}
+
+std::string TwoToneEditorDialog::OpenText() const {
+  const QLineEdit* editor = OpenEditor();
+  return editor ? editor->text().toStdString() : std::string();
+}
+
+void TwoToneEditorDialog::HideEditors() {
+  toneEditor_->hide();
+  nameEditor_->hide();
+}
+
+void TwoToneEditorDialog::ShowEditor(GridCell cell) {
+  HideEditors();
+  if (cell.row < 1) return;
+  QLineEdit* editor = cell.column == 3 ? nameEditor_ : toneEditor_;
+  const QSignalBlocker block(table_);
+  table_->setCurrentCell(cell.row - 1, cell.column);
+  editor->setGeometry(table_->visualItemRect(table_->item(cell.row - 1, cell.column)));
+  editor->setText(QText(form_.Cell(cell.row, cell.column)));
+  editor->show();
+  editor->setFocus();
+  editor->selectAll();
+}
+
+void TwoToneEditorDialog::EnterCell(int row, int column) {
+  if (!loaded_) return;
+  const GridCell before = form_.OpenCell();
+  const GridCell cell = form_.EnterCell({row, column}, OpenText());
+  if (before.row != 0) ShowCells(before.row);
+  ShowEditor(cell);
+}
+
+void TwoToneEditorDialog::OnEnterInEditor() {
+  const GridCell before = form_.OpenCell();
+  const GridCell next = form_.EnterKey(OpenText());
+  if (before.row != 0) ShowCells(before.row);
+  moving_ = true;  // scrolling to the next cell keeps its editor open
+  table_->scrollToItem(table_->item(next.row - 1, next.column));
+  moving_ = false;
+  ShowEditor(next);
+}
+
+void TwoToneEditorDialog::accept() {
+  form_.sideTone = sideTone_->isChecked();
+  std::array<std::string, 4> texts;
+  for (std::size_t i = 0; i < 4; ++i) texts[i] = tones_[i]->text().toStdString();
+  form_.Accept(OpenText(), texts, state_.config, state_.channels);
+  QDialog::accept();
+}
+
+}  // namespace tolvaro

@@ -1,0 +1,64 @@
+#pragma once
+// The 2-Tone editor (view of TwoToneEditorForm): the settings page and the
+// decode table with its in-place tone and name editors. OK copies the working
+// copy into the live configuration and repairs the channels' references.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <array>
+
+#include "config/app_state.h"
+#include "editors/two_tone_editor.h"
+#include "text/language.h"
+
+namespace tolvaro {
+
+class TwoToneEditorDialog : public QDialog {
+  Q_OBJECT
+ public:
+  TwoToneEditorDialog(AppState& state, const Language& language, QWidget* parent = nullptr);
+
+  TwoToneEditorForm& Form() { return form_; }
+  QTabWidget* Pages() const { return pages_; }
+  QTableWidget* Table() const { return table_; }
+  QComboBox* SequenceList() const { return sequence_; }
+  QLineEdit* ToneField(int tone) const { return tones_.at(static_cast<std::size_t>(tone)); }
+  // The in-place editor open over the table (null when none).
+  QLineEdit* OpenEditor() const;
+  // Opens the editor over a table cell as a click does (row 1..32, column 1..3).
+  void EnterCell(int row, int column);
+
+  void accept() override;
+
+ private:
+  void ShowCells(int row);
+  void ShowEditor(GridCell cell);
+  void HideEditors();
+  void OnEnterInEditor();
+  std::string OpenText() const;
+  void EnableTones();
+
+  AppState& state_;
+  TwoToneEditorForm form_;
+  QTabWidget* pages_ = nullptr;
+  QComboBox* sequence_ = nullptr;
+  QComboBox* timing1_ = nullptr;
+  QComboBox* timing2_ = nullptr;
+  QComboBox* timing3_ = nullptr;
+  QComboBox* timing4_ = nullptr;
+  QComboBox* resetTime_ = nullptr;
+  QComboBox* decodeResponse_ = nullptr;
+  QCheckBox* sideTone_ = nullptr;
+  std::array<QLineEdit*, 4> tones_{};
+  QTableWidget* table_ = nullptr;
+  QLineEdit* toneEditor_ = nullptr;
+  QLineEdit* nameEditor_ = nullptr;
+  bool loaded_ = false;
+  bool moving_ = false;
+};
+
+}  // namespace tolvaro

@@ -1,0 +1,83 @@
+#pragma once
+// A main window with the signalling editors connected, over its own state and
+// settings folder, for the editors' QtTests; and a helper that acts on the
+// modal dialog a command opens.
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <functional>
+#include <memory>
+
+#include "core/scripted_prompt.h"
+#include "editors/signalling_editors_qt.h"
+#include "shell/main_window_link_qt.h"
+#include "shell/data_file_actions.h"
+#include "shell/main_window.h"
+
+namespace tolvaro {
+
+struct NoFileChooser : FileChooser {
+  std::optional<std::string> OpenFile(const std::string&, const std::string&) override { return std::nullopt; }
+  std::optional<std::string> SaveFile(const std::string&, const std::string&) override { return std::nullopt; }
+};
+
+struct EditorHarness {
+  QTemporaryDir folder;
+  AppState state;
+  ShellState shell;
+  DataFileActions data{shell};
+  ScriptedPrompt prompt{PromptAnswer::Ok};
+  NoFileChooser chooser;
+  std::unique_ptr<MainWindow> window;
+  std::unique_ptr<RadioLink> link;  // the built-in virtual radio
+
+  explicit EditorHarness(LanguageIndex language = LanguageIndex::English) {
+    shell.dataFolder = TOLVARO_TEST_DATA_DIR;
+    shell.userFolder = folder.path().toStdString();
+    shell.SetLanguage(language);
+    shell.settings.IsFirstRun = false;
+    shell.settings.link.comPort = std::string(kVirtualRadioPort);
+    data.NewData(state, shell, false);
+    // Every signalling feature on, as a radio that has them all reports.
+    state.features.DtmfEnabled = 1;
+    state.features.TwoToneEnabled = 1;
+    state.features.FiveToneEnabled = 1;
+    window = std::make_unique<MainWindow>(state, shell, data, prompt, chooser);
+    ConnectSignallingEditors(*window, state, shell, prompt);
+    link = ConnectRadioLink(*window, state, shell, prompt);
+    window->LoadShowTree();
+  }
+
+  // Runs a radio command whose exchange finishes on the event loop.
+  void RunExchange(Command c) {
+    window->Action(c)->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!link->Busy(), 60000);
+  }
+
+  // The tree node with this key ("N5"), or null.
+  QTreeWidgetItem* TreeNode(const QString& key) const {
+    QTreeWidgetItem* root = window->Tree()->topLevelItem(0);
+    for (int i = 0; i < root->childCount(); ++i)
+      if (root->child(i)->data(0, Qt::UserRole).toString() == key) return root->child(i);
+    return nullptr;
+  }
+};
+
+// Runs `act` on the modal dialog of type D once it is shown; `act` must close it.
+template <typename D>
+void WhenShown(std::function<void(D*)> act, bool* ran = nullptr) {
+  QTimer::singleShot(0, [act, ran] {
+    auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
+    if (!dialog) {
+      if (auto* any = QApplication::activeModalWidget()) any->close();
+      return;
+    }
+    if (ran) *ran = true;
+    act(dialog);
+  });
+}
+
+}  // namespace tolvaro

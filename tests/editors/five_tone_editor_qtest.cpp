@@ -1,0 +1,103 @@
+// The 5-Tone editor as the user meets it: opened from the tree and the menu,
+// a code typed into the decode table, the information-code check, OK and
+// Cancel, and every label filled in Chinese.
+
+#include <QGroupBox>
+#include <QLabel>
+
+#include "editors/five_tone_editor_dialog.h"
+#include "editor_harness.h"
+
+namespace tolvaro {
+
+class FiveToneEditorTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void typedCodeAndOkWriteTheRecord() {
+    EditorHarness h;
+    bool shown = false;
+    WhenShown<FiveToneEditorDialog>(
+        [](FiveToneEditorDialog* d) {
+          QCOMPARE(d->windowTitle(), QStringLiteral("5 Tone"));
+          QVERIFY(d->StandardInfo()->toPlainText().startsWith(QStringLiteral("ZVEI1")));
+          d->OwnIdField()->setText(QStringLiteral("11223"));
+          d->EnterCell(1, kCodeColumn);
+          auto* editor = qobject_cast<QLineEdit*>(d->OpenEditor());
+          QVERIFY(editor);
+          QTest::keyClicks(editor, "12g223");
+          QTest::keyClick(editor, Qt::Key_Return);
+          QCOMPARE(d->Table()->item(0, kCodeColumn)->text(), QStringLiteral("12E23"));
+          QCOMPARE(d->Form().OpenCell(), (GridCell{1, kStandardColumn}));
+          d->EnterCell(1, kNameColumn);
+          QTest::keyClicks(qobject_cast<QLineEdit*>(d->OpenEditor()), "Base");
+          d->accept();
+        },
+        &shown);
+    emit h.window->Tree()->itemClicked(h.TreeNode(QStringLiteral("N7")), 0);
+    QVERIFY(shown);
+    const ToneCodeEntry& e = h.state.config.FiveTone.Entry[0];
+    QCOMPARE(QString::fromStdString(e.Code.Text()), QStringLiteral("12E23"));
+    QCOMPARE(int(e.Len), 5);
+    QCOMPARE(int(e.Free), 0);
+    QCOMPARE(QString::fromStdString(e.Name.Text()), QStringLiteral("Base"));
+    QCOMPARE(QString::fromStdString(h.state.config.FiveTone.SelfId.Text()), QStringLiteral("11223"));
+    QVERIFY(h.prompt.Texts().empty());
+  }
+
+  void cancelLeavesTheRecord() {
+    EditorHarness h;
+    const ConfigRecord before = h.state.config;
+    WhenShown<FiveToneEditorDialog>([](FiveToneEditorDialog* d) {
+      d->EnterCell(3, kCodeColumn);
+      QTest::keyClicks(qobject_cast<QLineEdit*>(d->OpenEditor()), "123");
+      d->findChild<QComboBox*>(QStringLiteral("ComboDecodeTime"))->setCurrentIndex(9);
+      d->reject();
+    });
+    h.window->Action(Command::View5Tone)->trigger();
+    QVERIFY(h.state.config == before);
+    QVERIFY(h.prompt.Texts().empty());
+  }
+
+  void informationCodeCheckKeepsTheDialogOpen() {
+    EditorHarness h;
+    h.state.config.FiveTone.SelfId = FixedText<kFiveToneSelfIdWidth>::WithNul("11223");
+    WhenShown<FiveToneEditorDialog>([&h](FiveToneEditorDialog* d) {
+      d->InfoFunction()->setCurrentIndex(3);
+      emit d->InfoFunction()->activated(3);  // kill, with an empty code
+      d->accept();
+      QVERIFY(d->isVisible());
+      const auto texts = h.prompt.Texts();
+      QCOMPARE(texts.size(), std::size_t{2});
+      QCOMPARE(texts[0], h.shell.language.Option(60300));
+      QCOMPARE(texts[1], h.shell.language.Option(60301));
+      d->reject();
+    });
+    h.window->Action(Command::View5Tone)->trigger();
+    QCOMPARE(int(h.state.config.FiveTone.InfoCode[0].Function), 0);
+  }
+
+  void everyLabelIsFilledInChinese() {
+    EditorHarness h(LanguageIndex::Chinese);
+    bool shown = false;
+    WhenShown<FiveToneEditorDialog>(
+        [](FiveToneEditorDialog* d) {
+          for (QLabel* label : d->findChildren<QLabel*>()) QVERIFY(!label->text().isEmpty() || !label->buddy());
+          for (QGroupBox* box : d->findChildren<QGroupBox*>()) QVERIFY(!box->title().isEmpty());
+          for (int c = 0; c < d->Table()->columnCount(); ++c)
+            QVERIFY(!d->Table()->horizontalHeaderItem(c)->text().isEmpty());
+          for (QComboBox* list : d->findChildren<QComboBox*>())
+            for (int i = 0; i < list->count(); ++i) QVERIFY(!list->itemText(i).isEmpty());
+          QCOMPARE(d->findChild<QPushButton*>(QStringLiteral("CommandOK"))->text(), QStringLiteral("确定"));
+          d->reject();
+        },
+        &shown);
+    h.window->Action(Command::View5Tone)->trigger();
+    QVERIFY(shown);
+  }
+};
+
+}  // namespace tolvaro
+
+QTEST_MAIN(tolvaro::FiveToneEditorTest)
+#include "five_tone_editor_qtest.moc"
