@@ -1,30 +1,23 @@
 #pragma once
-// Key filters of the editors' text fields. A filter maps a typed character to
-// the character the field takes, or to nothing when the field refuses it. The
-// same filter cleans pasted and dropped text, so no way into a field lets a
-// character through that typing would refuse.
+// Key filters of the record editors' text fields, beside the shared typing
+// rules (DigitKey, PrintableKey, FilterText in signalling_lists.h). A filter
+// maps a typed character to the character the field takes, or to nothing when
+// the field refuses it. The same filter cleans pasted and dropped text, so no
+// way into a field lets a character through that typing would refuse.
 
 #include <optional>
-#include <string>
-#include <string_view>
+
+#include "editors/signalling_lists.h"
 
 namespace tolvaro {
 
-using KeyFilter = std::optional<char> (*)(char typed);
+using KeyFilter = KeyRule;
 
 // Printable ASCII (32..126) except "\" and "~": names and messages.
 std::optional<char> NameKey(char typed);
-// Digits only: PTT-ID codes, call IDs, passwords.
-std::optional<char> DigitKey(char typed);
 // Digits and ".": a receive frequency.
 std::optional<char> FrequencyKey(char typed);
-// Any printable ASCII: the transmit frequency (checked on OK).
-std::optional<char> PrintableKey(char typed);
 // Book names: letters become capitals; digits, capitals and the space pass.
 std::optional<char> BookNameKey(char typed);
-
-// Text as the field takes it: every character through the filter, refused
-// characters dropped, at most `maxLength` characters (0: no limit).
-std::string FilterText(std::string_view text, KeyFilter filter, std::size_t maxLength = 0);
 
 }  // namespace tolvaro
