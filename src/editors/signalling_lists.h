@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/text_helpers.h"
+#include "editors/text_filter.h"
 
 namespace tolvaro {
 
@@ -23,27 +24,7 @@ bool AllDigits(std::string_view text);
 // Appends `fill` until the text has at least `size` characters.
 std::string PadTo(std::string text, std::size_t size, char fill);
 
-// A typing rule: the character a field takes for a typed one, or nothing.
-using KeyRule = std::optional<char> (*)(char typed);
-
-// Decimal digits only.
-std::optional<char> DigitKey(char typed);
-// DTMF code symbols: digits, "*", "#", and A to D (a to d become capitals).
-std::optional<char> DtmfCodeKey(char typed);
-// Hexadecimal digits, a to f becoming capitals (5-Tone codes).
-std::optional<char> HexDigitKey(char typed);
-// A 5-Tone called code: digits, and "A" (typed a or A).
-std::optional<char> CalledCodeKey(char typed);
-// A data call's message: digits and letters, letters becoming capitals.
-std::optional<char> MessageKey(char typed);
-// Tone frequencies in Hz: digits and ".".
-std::optional<char> ToneDigitKey(char typed);
-// Printable ASCII (names): codes 32 to 126.
-std::optional<char> PrintableKey(char typed);
-
-// Text that arrives other than by typing (paste, drop) follows the same rule
-// as typed characters: refused characters are dropped, the others converted;
-// the result is cut to `maxLength` characters.
-std::string FilterText(std::string_view text, KeyRule rule, std::size_t maxLength);
+// The typing rules of the signalling fields live with the other key filters.
+using KeyRule = KeyFilter;
 
 }  // namespace tolvaro
