@@ -140,6 +140,16 @@ class RecordEditorsTest : public QObject {
     h.window->Run(Command::EditChannel);
     QCOMPARE(h.shell.selectedRow, 5);
     QVERIFY(h.state.channels == before);
+
+    // Enter in the grid opens the editor on the current row, too.
+    int openedRow = 0;
+    WhenDialogOpens([&openedRow, &h](QDialog& d) {
+      openedRow = h.shell.selectedRow;
+      Cancel(d);
+    });
+    h.window->Grid()->setCurrentCell(6, 1);
+    QTest::keyClick(h.window->Grid(), Qt::Key_Return);
+    QCOMPARE(openedRow, 7);
   }
 
   void optionEditorOpensFromMenuAndTreeAndStoresOnOk() {
