@@ -1,7 +1,8 @@
 // Figures of the programming application's main window: the time from the
 // start of the start-up sequence to the main window shown (the splash window
 // excluded), the time of ShowListByData with 203 channels, and the resident
-// memory of the idle main window. Runs on the display Qt finds (offscreen
+// memory of the idle main window, and the time to open each record editor
+// (form filled, dialog shown and painted once). Runs on the display Qt finds (offscreen
 // when there is none).
 
 #include <QApplication>
@@ -13,12 +14,18 @@
 #include <clocale>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/channels.h"
 #include "core/frequency.h"
 #include "core/scripted_prompt.h"
+#include "editors/alert_editor_dialog.h"
+#include "editors/channel_editor_dialog.h"
+#include "editors/comm_book_dialog.h"
+#include "editors/option_editor_dialog.h"
+#include "editors/scan_editor_dialog.h"
 #include "link/serial_port_qt.h"
 #include "shell/data_file_actions.h"
 #include "shell/main_window.h"
@@ -59,6 +66,26 @@ void FillAllChannels(AppState& state) {
     r.OptionalSignal = static_cast<OptionalSignalling>(number % 4);
     state.channels.records[static_cast<std::size_t>(state.channels.count++)] = r;
   }
+}
+
+// Opens a dialog `runs` times: built (form model filled), shown and laid out
+// and painted once; prints the first and the median time.
+template <typename Open>
+void TimeDialog(const char* name, Open open) {
+  std::vector<double> times;
+  for (int i = 0; i < 20; ++i) {
+    QElapsedTimer t;
+    t.start();
+    auto dialog = open();
+    dialog->show();
+    QCoreApplication::processEvents();
+    dialog->grab();  // one full paint
+    times.push_back(t.nsecsElapsed() / 1e6);
+    dialog->close();
+  }
+  const double first = times.front();
+  std::sort(times.begin(), times.end());
+  std::printf("open %-28s first %.1f ms, median %.1f ms (target < 50 ms)\n", name, first, times[times.size() / 2]);
 }
 
 }  // namespace
@@ -111,5 +138,20 @@ int main(int argc, char** argv) {
               "(target < 5 ms)\n",
               first, times[times.size() / 2], times.back(), times.size());
   std::printf("resident memory of the idle main window: %.1f MB (target < 80 MB)\n", rss / 1024.0);
+
+  // Every feature on, so every list is filled; row 2 has DCS on both sides
+  // (both 512-entry lists shown).
+  state.features = {1, 1, 1, 0};
+  ChannelRecord& dcs = state.channels.records[1];
+  dcs.TxToneMode = dcs.RxToneMode = 2;
+  TimeDialog("channel editor (DCS row):", [&] {
+    return std::make_unique<ChannelEditorDialog>(state, shell.language, 2, prompt, &window);
+  });
+  TimeDialog("option editor:", [&] { return std::make_unique<OptionEditorDialog>(state, shell.language, &window); });
+  TimeDialog("scan editor:", [&] { return std::make_unique<ScanEditorDialog>(state, shell.language, &window); });
+  TimeDialog("emergency alert editor:", [&] { return std::make_unique<AlertEditorDialog>(state, shell.language, &window); });
+  TimeDialog("communication book editor:", [&] {
+    return std::make_unique<CommBookDialog>(state, shell.language, prompt, chooser, &window);
+  });
   return 0;
 }
