@@ -12,7 +12,7 @@
 
 #include "core/prompt.h"
 #include "core/text_helpers.h"
-#include "shell/language.h"
+#include "text/language.h"
 #include "signalling/dtmf.h"
 
 namespace tolvaro {

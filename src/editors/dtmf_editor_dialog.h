@@ -11,7 +11,7 @@
 
 #include "core/prompt.h"
 #include "editors/dtmf_editor.h"
-#include "shell/language.h"
+#include "text/language.h"
 
 namespace tolvaro {
 

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "core/channels.h"
-#include "core/config_record.h"
+#include "config/config_record.h"
 #include "core/prompt.h"
 #include "core/text_helpers.h"
 #include "editors/two_tone_editor.h"
-#include "shell/language.h"
+#include "text/language.h"
 
 namespace tolvaro {
 

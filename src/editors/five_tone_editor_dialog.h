@@ -14,11 +14,11 @@
 #include <QTableWidget>
 #include <array>
 
-#include "core/app_state.h"
+#include "config/app_state.h"
 #include "core/prompt.h"
 #include "editors/five_tone_editor.h"
 #include "editors/special_call_editor.h"
-#include "shell/language.h"
+#include "text/language.h"
 
 namespace tolvaro {
 

@@ -3,7 +3,7 @@
 // and tree nodes. Each editor works on the configuration of `state`; after OK
 // the window is redrawn where the channels may have changed.
 
-#include "core/app_state.h"
+#include "config/app_state.h"
 #include "core/prompt.h"
 #include "shell/main_window.h"
 #include "shell/shell_state.h"

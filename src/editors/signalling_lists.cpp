@@ -36,11 +36,6 @@ std::string PadTo(std::string text, std::size_t size, char fill) {
   return text;
 }
 
-std::optional<char> DigitKey(char typed) {
-  if (typed >= '0' && typed <= '9') return typed;
-  return std::nullopt;
-}
-
 std::optional<char> DtmfCodeKey(char typed) {
   if ((typed >= '0' && typed <= '9') || typed == '*' || typed == '#') return typed;
   if (typed >= 'A' && typed <= 'D') return typed;
@@ -69,20 +64,6 @@ std::optional<char> MessageKey(char typed) {
 std::optional<char> ToneDigitKey(char typed) {
   if ((typed >= '0' && typed <= '9') || typed == '.') return typed;
   return std::nullopt;
-}
-
-std::optional<char> PrintableKey(char typed) {
-  if (typed >= 32 && typed <= 126) return typed;
-  return std::nullopt;
-}
-
-std::string FilterText(std::string_view text, KeyRule rule, std::size_t maxLength) {
-  std::string out;
-  for (char c : text) {
-    if (out.size() >= maxLength) break;
-    if (const auto taken = rule(c)) out.push_back(*taken);
-  }
-  return out;
 }
 
 }  // namespace tolvaro

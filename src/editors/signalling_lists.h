@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/text_helpers.h"
+#include "editors/text_filter.h"
 
 namespace tolvaro {
 
@@ -23,11 +24,8 @@ bool AllDigits(std::string_view text);
 // Appends `fill` until the text has at least `size` characters.
 std::string PadTo(std::string text, std::size_t size, char fill);
 
-// A typing rule: the character a field takes for a typed one, or nothing.
-using KeyRule = std::optional<char> (*)(char typed);
-
-// Decimal digits only.
-std::optional<char> DigitKey(char typed);
+// Typing rules of the signalling editors' fields (see text_filter.h for the
+// shared ones and FilterText).
 // DTMF code symbols: digits, "*", "#", and A to D (a to d become capitals).
 std::optional<char> DtmfCodeKey(char typed);
 // Hexadecimal digits, a to f becoming capitals (5-Tone codes).
@@ -38,12 +36,5 @@ std::optional<char> CalledCodeKey(char typed);
 std::optional<char> MessageKey(char typed);
 // Tone frequencies in Hz: digits and ".".
 std::optional<char> ToneDigitKey(char typed);
-// Printable ASCII (names): codes 32 to 126.
-std::optional<char> PrintableKey(char typed);
-
-// Text that arrives other than by typing (paste, drop) follows the same rule
-// as typed characters: refused characters are dropped, the others converted;
-// the result is cut to `maxLength` characters.
-std::string FilterText(std::string_view text, KeyRule rule, std::size_t maxLength);
 
 }  // namespace tolvaro

@@ -10,7 +10,7 @@
 
 #include "core/prompt.h"
 #include "editors/special_call_editor.h"
-#include "shell/language.h"
+#include "text/language.h"
 
 namespace tolvaro {
 

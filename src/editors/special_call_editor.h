@@ -10,7 +10,7 @@
 #include "core/prompt.h"
 #include "core/text_helpers.h"
 #include "editors/five_tone_editor.h"
-#include "shell/language.h"
+#include "text/language.h"
 
 namespace tolvaro {
 

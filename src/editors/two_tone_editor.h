@@ -10,9 +10,9 @@
 #include <string_view>
 
 #include "core/channels.h"
-#include "core/config_record.h"
+#include "config/config_record.h"
 #include "core/text_helpers.h"
-#include "shell/language.h"
+#include "text/language.h"
 
 namespace tolvaro {
 

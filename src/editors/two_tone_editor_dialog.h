@@ -11,9 +11,9 @@
 #include <QTableWidget>
 #include <array>
 
-#include "core/app_state.h"
+#include "config/app_state.h"
 #include "editors/two_tone_editor.h"
-#include "shell/language.h"
+#include "text/language.h"
 
 namespace tolvaro {
 

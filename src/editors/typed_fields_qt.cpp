@@ -15,7 +15,7 @@ bool IsEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key-
 
 class TypingRule : public QObject {
  public:
-  TypingRule(QLineEdit* field, KeyRule rule, int maxLength, std::function<void()> onEnter)
+  TypingRule(QLineEdit* field, KeyFilter rule, int maxLength, std::function<void()> onEnter)
       : QObject(field), rule_(rule), maxLength_(maxLength), onEnter_(std::move(onEnter)) {
     field->setMaxLength(maxLength);
     field->installEventFilter(this);
@@ -63,7 +63,7 @@ class TypingRule : public QObject {
     return QString::fromStdString(FilterText(ascii, rule_, static_cast<std::size_t>(maxLength_)));
   }
 
-  KeyRule rule_;
+  KeyFilter rule_;
   int maxLength_;
   std::function<void()> onEnter_;
 };
@@ -89,7 +89,7 @@ void FocusNextField(QWidget* widget) {
   QCoreApplication::sendEvent(widget, &tab);
 }
 
-void ApplyTypingRule(QLineEdit* field, KeyRule rule, int maxLength, std::function<void()> onEnter) {
+void ApplyTypingRule(QLineEdit* field, KeyFilter rule, int maxLength, std::function<void()> onEnter) {
   new TypingRule(field, rule, maxLength, std::move(onEnter));
 }
 

@@ -13,7 +13,7 @@
 
 #include "core/scripted_prompt.h"
 #include "editors/signalling_editors_qt.h"
-#include "link/main_window_link_qt.h"
+#include "shell/main_window_link_qt.h"
 #include "shell/data_file_actions.h"
 #include "shell/main_window.h"
 

@@ -7,7 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 
-#include "core/regions.h"
+#include "config/regions.h"
 #include "editors/five_tone_editor_dialog.h"
 #include "editors/special_call_dialog.h"
 #include "editor_harness.h"
