@@ -13,10 +13,16 @@
 #include <clocale>
 #include <cstdio>
 #include <fstream>
+#include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "core/channels.h"
+#include "editors/dtmf_editor_dialog.h"
+#include "editors/five_tone_editor_dialog.h"
+#include "editors/special_call_dialog.h"
+#include "editors/two_tone_editor_dialog.h"
 #include "core/frequency.h"
 #include "core/scripted_prompt.h"
 #include "link/serial_port_qt.h"
@@ -59,6 +65,41 @@ void FillAllChannels(AppState& state) {
     r.OptionalSignal = static_cast<std::int16_t>(number % 4);
     state.channels.records[static_cast<std::size_t>(state.channels.count++)] = r;
   }
+}
+
+// Every 5-Tone decode entry in use, the standards taken in turn, so the
+// table shows all fourteen standard names.
+void FillFiveTone(ConfigRecord& config) {
+  config.FiveTone.SelfId = FixedText<kFiveToneSelfIdWidth>::WithNul("11223");
+  config.FiveTone.IdLen = 5;
+  for (std::size_t j = 0; j < kFiveToneEntryCount; ++j) {
+    ToneCodeEntry& e = config.FiveTone.Entry[j];
+    const std::string code = j % 4 == 0 ? "12345D1E2E3" : std::to_string(10000 + j * 37);
+    e.Free = 0;
+    e.Code = FixedText<kFiveToneCodeWidth>::WithNul(code);
+    e.Len = static_cast<std::uint8_t>(code.size());
+    e.Standard = static_cast<std::uint8_t>(j % kToneStandardCount);
+    e.Name = FixedText<kFiveToneNameWidth>::WithNul("E" + std::to_string(j));
+  }
+}
+
+// Milliseconds from creating a dialog to its first paint, as its menu item
+// opens it: median and maximum over `runs`.
+template <typename MakeDialog>
+std::pair<double, double> OpenTimes(MakeDialog make, int runs) {
+  std::vector<double> times;
+  for (int i = 0; i < runs; ++i) {
+    QElapsedTimer t;
+    t.start();
+    auto dialog = make();
+    dialog->show();
+    if (!QTest::qWaitForWindowExposed(dialog.get())) std::printf("(dialog not exposed)\n");
+    QCoreApplication::processEvents();
+    times.push_back(t.nsecsElapsed() / 1e6);
+    dialog->close();
+  }
+  std::sort(times.begin(), times.end());
+  return {times[times.size() / 2], times.back()};
 }
 
 }  // namespace
@@ -111,5 +152,22 @@ int main(int argc, char** argv) {
               "(target < 5 ms)\n",
               first, times[times.size() / 2], times.back(), times.size());
   std::printf("resident memory of the idle main window: %.1f MB (target < 80 MB)\n", rss / 1024.0);
+
+  // Open times of the signalling editors (target < 100 ms each).
+  FillFiveTone(state.config);
+  const Language& language = shell.language;
+  const auto report = [](const char* name, std::pair<double, double> t) {
+    std::printf("open %s: median %.1f ms, max %.1f ms (target < 100 ms)\n", name, t.first, t.second);
+  };
+  constexpr int kRuns = 10;
+  report("DTMF editor", OpenTimes([&] { return std::make_unique<DtmfEditorDialog>(state.config.Dtmf, language, prompt, &window); }, kRuns));
+  report("DTMF special call", OpenTimes([&] { return std::make_unique<DtmfSpecialDialog>(language, &window); }, kRuns));
+  report("2-Tone editor", OpenTimes([&] { return std::make_unique<TwoToneEditorDialog>(state, language, &window); }, kRuns));
+  report("5-Tone editor, 100 entries, 14 standards",
+         OpenTimes([&] { return std::make_unique<FiveToneEditorDialog>(state, language, prompt, &window); }, kRuns));
+  FiveToneEditorForm fiveTone(state.config, language);
+  report("special call editor", OpenTimes([&] {
+           return std::make_unique<SpecialCallDialog>(fiveTone, SpecialCallTarget::DecodeEntry, language, prompt, &window);
+         }, kRuns));
   return 0;
 }
