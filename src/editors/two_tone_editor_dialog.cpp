@@ -87,6 +87,7 @@ TwoToneEditorDialog::TwoToneEditorDialog(AppState& state, const Language& langua
                                      QText(language.Option(60055)), QText(language.Option(60304))});
   table_->horizontalHeader()->setStyleSheet(QStringLiteral("color: rgb(0, 0, 155);"));
   table_->verticalHeader()->hide();
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setColumnWidth(0, 500 / 15);
