@@ -36,34 +36,4 @@ std::string PadTo(std::string text, std::size_t size, char fill) {
   return text;
 }
 
-std::optional<char> DtmfCodeKey(char typed) {
-  if ((typed >= '0' && typed <= '9') || typed == '*' || typed == '#') return typed;
-  if (typed >= 'A' && typed <= 'D') return typed;
-  if (typed >= 'a' && typed <= 'd') return static_cast<char>(typed - 'a' + 'A');
-  return std::nullopt;
-}
-
-std::optional<char> HexDigitKey(char typed) {
-  if ((typed >= '0' && typed <= '9') || (typed >= 'A' && typed <= 'F')) return typed;
-  if (typed >= 'a' && typed <= 'f') return static_cast<char>(typed - 'a' + 'A');
-  return std::nullopt;
-}
-
-std::optional<char> CalledCodeKey(char typed) {
-  if (typed >= '0' && typed <= '9') return typed;
-  if (typed == 'a' || typed == 'A') return 'A';
-  return std::nullopt;
-}
-
-std::optional<char> MessageKey(char typed) {
-  if ((typed >= '0' && typed <= '9') || (typed >= 'A' && typed <= 'Z')) return typed;
-  if (typed >= 'a' && typed <= 'z') return static_cast<char>(typed - 'a' + 'A');
-  return std::nullopt;
-}
-
-std::optional<char> ToneDigitKey(char typed) {
-  if ((typed >= '0' && typed <= '9') || typed == '.') return typed;
-  return std::nullopt;
-}
-
 }  // namespace tolvaro

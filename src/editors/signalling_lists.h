@@ -24,17 +24,7 @@ bool AllDigits(std::string_view text);
 // Appends `fill` until the text has at least `size` characters.
 std::string PadTo(std::string text, std::size_t size, char fill);
 
-// Typing rules of the signalling editors' fields (see text_filter.h for the
-// shared ones and FilterText).
-// DTMF code symbols: digits, "*", "#", and A to D (a to d become capitals).
-std::optional<char> DtmfCodeKey(char typed);
-// Hexadecimal digits, a to f becoming capitals (5-Tone codes).
-std::optional<char> HexDigitKey(char typed);
-// A 5-Tone called code: digits, and "A" (typed a or A).
-std::optional<char> CalledCodeKey(char typed);
-// A data call's message: digits and letters, letters becoming capitals.
-std::optional<char> MessageKey(char typed);
-// Tone frequencies in Hz: digits and ".".
-std::optional<char> ToneDigitKey(char typed);
+// The typing rules of the signalling fields live with the other key filters.
+using KeyRule = KeyFilter;
 
 }  // namespace tolvaro

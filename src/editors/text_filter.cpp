@@ -26,6 +26,32 @@ std::optional<char> BookNameKey(char typed) {
   return std::nullopt;
 }
 
+std::optional<char> DtmfCodeKey(char typed) {
+  if (Digit(typed) || typed == '*' || typed == '#' || (typed >= 'A' && typed <= 'D')) return typed;
+  if (typed >= 'a' && typed <= 'd') return static_cast<char>(typed - 'a' + 'A');
+  return std::nullopt;
+}
+
+std::optional<char> HexDigitKey(char typed) {
+  if (Digit(typed) || (typed >= 'A' && typed <= 'F')) return typed;
+  if (typed >= 'a' && typed <= 'f') return static_cast<char>(typed - 'a' + 'A');
+  return std::nullopt;
+}
+
+std::optional<char> CalledCodeKey(char typed) {
+  if (Digit(typed)) return typed;
+  if (typed == 'a' || typed == 'A') return 'A';
+  return std::nullopt;
+}
+
+std::optional<char> MessageKey(char typed) {
+  if (Digit(typed) || (typed >= 'A' && typed <= 'Z')) return typed;
+  if (typed >= 'a' && typed <= 'z') return static_cast<char>(typed - 'a' + 'A');
+  return std::nullopt;
+}
+
+std::optional<char> ToneDigitKey(char typed) { return Digit(typed) || typed == '.' ? std::optional<char>(typed) : std::nullopt; }
+
 std::string FilterText(std::string_view text, KeyFilter filter, std::size_t maxLength) {
   std::string out;
   for (const char c : text) {

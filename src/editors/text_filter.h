@@ -22,6 +22,16 @@ std::optional<char> FrequencyKey(char typed);
 std::optional<char> PrintableKey(char typed);
 // Book names: letters become capitals; digits, capitals and the space pass.
 std::optional<char> BookNameKey(char typed);
+// DTMF code symbols: digits, "*", "#", and A to D (a to d become capitals).
+std::optional<char> DtmfCodeKey(char typed);
+// Hexadecimal digits, a to f becoming capitals (5-Tone codes).
+std::optional<char> HexDigitKey(char typed);
+// A 5-Tone called code: digits, and "A" (typed a or A).
+std::optional<char> CalledCodeKey(char typed);
+// A data call's message: digits and letters, letters becoming capitals.
+std::optional<char> MessageKey(char typed);
+// Tone frequencies in Hz: digits and ".".
+std::optional<char> ToneDigitKey(char typed);
 
 // Text as the field takes it: every character through the filter, refused
 // characters dropped, at most `maxLength` characters (0: no limit).

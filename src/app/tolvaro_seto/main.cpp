@@ -1,0 +1,46 @@
+// tolvaro_seto: the radio setting program. One window that reads a radio's
+// identity area and writes its band, flags, password and dealer data.
+
+#include <QApplication>
+#include <QDate>
+
+#include "link/serial_port_qt.h"
+#include "setting/setting_setup.h"
+#include "setting/setting_window.h"
+#include "text/data_folder.h"
+#include "text/language.h"
+#include "shell/message_box_prompt_qt.h"
+#include "config/startup_settings.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("tolvaro_seto"));
+  QApplication::setOrganizationName(QStringLiteral("Tolvaro"));
+
+  const auto settings =
+      tolvaro::UserSettingsFolder(tolvaro::kSettingProgramFolder) + "/" + tolvaro::kSettingSetupFile;
+  // --port DEVICE uses a device the port list does not show (such as the
+  // pseudo-terminal of radio-sim) and keeps it as the chosen port.
+  const QStringList args = QApplication::arguments();
+  const int portAt = args.indexOf(QStringLiteral("--port"));
+  if (portAt >= 0 && portAt + 1 < args.size())
+    tolvaro::SaveSetupPort(settings, args[portAt + 1].toStdString());
+  const auto device = tolvaro::ReadSetupPort(settings);
+  auto listPorts = [device] { return tolvaro::WithDevicePath(tolvaro::ListSerialPorts(), device); };
+
+  tolvaro::SettingWindowSetup setup;
+  setup.language = tolvaro::LanguageForLocale(tolvaro::LocaleNameFromEnvironment());
+  setup.port = tolvaro::SettleSetupPort(settings, listPorts());
+  setup.listPorts = listPorts;
+  setup.savePort = [settings](const std::string& port) { tolvaro::SaveSetupPort(settings, port); };
+  setup.today = [] {
+    const QDate d = QDate::currentDate();
+    return tolvaro::CalendarDate{d.year(), d.month(), d.day()};
+  };
+
+  tolvaro::MessageBoxPrompt prompt;
+  tolvaro::SettingWindow window(setup, prompt);
+  prompt.SetParent(&window);
+  window.show();
+  return QApplication::exec();
+}
