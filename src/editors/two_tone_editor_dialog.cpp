@@ -129,7 +129,11 @@ TwoToneEditorDialog::TwoToneEditorDialog(AppState& state, const Language& langua
   pages_->addTab(table_, QText(language.Option(60044)));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(pages_);
-  layout->addWidget(OkCancelButtons(this, language));
+  auto* buttons = OkCancelButtons(this, language);
+  if (const auto ok = language.Option(60024); !ok.empty()) buttons->button(QDialogButtonBox::Ok)->setText(QText(ok));
+  if (const auto cancel = language.Option(60025); !cancel.empty())
+    buttons->button(QDialogButtonBox::Cancel)->setText(QText(cancel));
+  layout->addWidget(buttons);
   resize(560, 520);
   loaded_ = true;
 }
