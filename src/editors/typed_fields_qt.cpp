@@ -1,6 +1,7 @@
 #include "editors/typed_fields_qt.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -102,6 +103,12 @@ void FillList(QComboBox* list, const ComboList& items, int index) {
   texts.reserve(static_cast<qsizetype>(items.size()));
   for (const auto& item : items) texts.push_back(QText(item));
   list->addItems(texts);
+  // Long number lists: size the box by its longest text in characters rather
+  // than measuring every item's text with the font (which dominates opening).
+  qsizetype longest = 1;
+  for (const auto& text : texts) longest = std::max(longest, text.size());
+  list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  list->setMinimumContentsLength(static_cast<int>(longest));
   list->setCurrentIndex(index >= 0 && index < list->count() ? index : 0);
 }
 
