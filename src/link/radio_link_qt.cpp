@@ -2,7 +2,7 @@
 
 #include "config/regions.h"
 #include "link/read_completion.h"
-#include "link/sample_image.h"
+#include "link/demo_radio.h"
 #include "text/messages.h"
 
 namespace tolvaro {
@@ -24,9 +24,8 @@ RadioLink::RadioLink(AppState& state, Prompt& prompt, const Language& language, 
       engine_(LinkContext{state_, port_, waitTimer_, linkPrompt_, language_, *this, enteredPassword,
                           std::span<std::uint8_t, 16>(state_.testData.live.bytes)},
               PortSettings{}) {
-  // The virtual radio starts with a few channels in the configuration's band.
-  virtualRadio_.Config().identity.bandCode = static_cast<std::uint8_t>(state_.band.DataBandCode);
-  virtualRadio_.Image() = SampleRadioImage(static_cast<std::uint8_t>(state_.band.DataBandCode));
+  // The virtual radio is the demo radio in the configuration's band.
+  MakeDemoRadio(virtualRadio_, static_cast<std::uint8_t>(state_.band.DataBandCode));
 }
 
 RadioLink::~RadioLink() { delete progress_.data(); }
