@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPainter>
@@ -14,7 +13,6 @@
 #include <QStyle>
 #include <QTime>
 #include <QTreeWidgetItemIterator>
-#include <QUrl>
 
 #include "shell/about_dialog.h"
 #include "shell/channel_grid.h"
@@ -339,7 +337,18 @@ void MainWindow::EnterPassword() {
   if (dialog.exec() == QDialog::Accepted) shell_.enteredPassword = dialog.Password();
 }
 
-void MainWindow::OpenHelp() { QDesktopServices::openUrl(QUrl::fromLocalFile(QText(shell_.HelpPagePath()))); }
+void MainWindow::OpenHelp() {
+  // One help window; opening it again shows the guide of the current language.
+  if (help_ && help_->Language() != shell_.language.Index()) delete help_.data();
+  if (!help_) {
+    help_ = new HelpWindow(shell_.HelpPagePath(), shell_.language.Index(), this);
+  } else {
+    help_->ShowPage(shell_.HelpPagePath());
+  }
+  help_->show();
+  help_->raise();
+  help_->activateWindow();
+}
 
 void MainWindow::ShowAbout() {
   AboutDialog dialog(shell_.language, this);
