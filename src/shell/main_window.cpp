@@ -22,6 +22,7 @@
 #include "shell/model_band_dialog.h"
 #include "shell/password_dialog.h"
 #include "shell/port_dialog.h"
+#include "shell/qt_translations_qt.h"
 #include "shell/startup.h"
 
 namespace tolvaro {
@@ -191,6 +192,7 @@ void MainWindow::UpdateClock() {
 void MainWindow::ApplyLanguage() {
   const Language& lang = shell_.language;
   ApplyLanguageFont(lang);
+  ApplyQtTranslations(lang.Index());
   for (auto& [menu, key] : menus_) menu->setTitle(QText(lang.Text(key)));
   for (auto& [command, action] : actions_) action->setText(QText(lang.Text(action->data().toInt())));
   for (QAction* action : toolBar_->actions()) {
