@@ -198,7 +198,7 @@ void MainWindow::ApplyLanguage() {
   for (QAction* action : toolBar_->actions()) {
     // The port button has no tooltip key of its own; it says what the menu says.
     const int key = action->objectName() == QStringLiteral("TCommPort") ? 1031 : action->data().toInt();
-    if (key > 0) action->setToolTip(QText(lang.Text(key)).remove('&'));
+    if (key > 0) action->setToolTip(QTitle(lang.Text(key)));
   }
   grid_->SetTitles(GridTitles(lang), lang.Text(3006));
 }

@@ -330,6 +330,11 @@ class MainWindowTest : public QObject {
     QCOMPARE(h.w().Action(Command::FileNew)->text(), QString::fromUtf8("新建(&N)"));
     QCOMPARE(h.w().Tree()->topLevelItem(0)->child(1)->text(0), QString::fromUtf8("功能设置"));
     QCOMPARE(h.w().Grid()->horizontalHeaderItem(0)->text(), QString::fromUtf8("接收频率"));
+    // Captions used as titles lose their accelerators, bracketed ones whole.
+    AboutDialog about(h.shell.language, &h.w());
+    QCOMPARE(about.windowTitle(), QString::fromUtf8("关于 Tolvaro"));
+    for (QAction* action : h.w().findChildren<QToolBar*>().value(0)->actions())
+      QVERIFY2(!action->toolTip().contains('&'), qPrintable(action->toolTip()));
   }
 
   // The language's font reaches the dialogs the window opens, and windows with
