@@ -92,10 +92,8 @@ bool LinkEngine::StartRead() {
 
 bool LinkEngine::StartWrite() {
   if (!BeginExchange(CommMode::Write, Msg::WriteConfirm)) return false;
-  context_.app.encodeOk = true;
-  if (!context_.host.EncodeForWrite() || !context_.app.encodeOk) {
+  if (!context_.host.EncodeForWrite()) {
     // Nothing has been sent: the radio keeps what it had.
-    context_.app.encodeOk = false;
     AbandonExchange(LinkOutcome::EncodeFailed);
     return false;
   }

@@ -124,7 +124,6 @@ TEST(LinkWrite, FailedEncodingNeverTouchesTheRadio) {
   rig.clock.RunUntilIdle();
   EXPECT_EQ(rig.encodes, 1);
   EXPECT_EQ(rig.port.BytesSent(), 0u);
-  EXPECT_FALSE(rig.app.encodeOk);
   EXPECT_FALSE(rig.engine.Busy());
 }
 
