@@ -32,7 +32,9 @@ class TypingRule : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    auto* field = static_cast<QLineEdit*>(watched);
+    // A field being destroyed is no longer a QLineEdit: leave its events alone.
+    auto* field = qobject_cast<QLineEdit*>(watched);
+    if (!field) return false;
     if (event->type() == QEvent::FocusIn) {
       QTimer::singleShot(0, field, &QLineEdit::selectAll);
       return false;
@@ -76,7 +78,7 @@ class EnterOnList : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::KeyPress && IsEnter(static_cast<QKeyEvent*>(event))) {
-      FocusNextField(static_cast<QWidget*>(watched));
+      if (auto* list = qobject_cast<QComboBox*>(watched)) FocusNextField(list);
       return true;
     }
     return false;
