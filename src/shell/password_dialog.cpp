@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "link/password.h"
 #include "shell/dialog_helpers_qt.h"
 #include "shell/small_forms.h"
 
@@ -12,7 +13,7 @@ namespace tolvaro {
 PasswordDialog::PasswordDialog(const std::string& current, const Language& language, QWidget* parent)
     : QDialog(parent) {
   setObjectName(QStringLiteral("FrmPassWord"));
-  setWindowTitle(QText(language.Text(3100)));
+  setWindowTitle(QTitle(language.Text(3100)));
   field_ = new QLineEdit(QString::fromLatin1(current.data(), static_cast<int>(current.size())));
   field_->setObjectName(QStringLiteral("Text1"));
   field_->setEchoMode(QLineEdit::Password);
@@ -24,6 +25,6 @@ PasswordDialog::PasswordDialog(const std::string& current, const Language& langu
   layout->addWidget(OkCancelButtons(this, language));
 }
 
-std::string PasswordDialog::Password() const { return CleanPassword(field_->text().toLatin1().toStdString()); }
+std::string PasswordDialog::Password() const { return NormalizeEnteredPassword(field_->text().toLatin1().toStdString()); }
 
 }  // namespace tolvaro
