@@ -32,9 +32,10 @@ class TypingRule : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    // A field being destroyed is no longer a QLineEdit: leave its events alone.
+    // Events still arrive while the field is being destroyed, when it is no
+    // longer a QLineEdit: qobject_cast tells.
     auto* field = qobject_cast<QLineEdit*>(watched);
-    if (!field) return false;
+    if (field == nullptr) return false;
     if (event->type() == QEvent::FocusIn) {
       QTimer::singleShot(0, field, &QLineEdit::selectAll);
       return false;
@@ -78,7 +79,7 @@ class EnterOnList : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::KeyPress && IsEnter(static_cast<QKeyEvent*>(event))) {
-      if (auto* list = qobject_cast<QComboBox*>(watched)) FocusNextField(list);
+      FocusNextField(static_cast<QWidget*>(watched));
       return true;
     }
     return false;
