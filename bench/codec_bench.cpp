@@ -61,7 +61,7 @@ AppState FullConfiguration() {
     std::snprintf(mhz, sizeof mhz, "%.4f", 400.0 + 0.025 * slot);
     c.RxFreq = FixedText<9>::From(FreqTextToStored(mhz));
     c.Name = FixedText<7>::From("CH" + std::to_string(slot + 1));
-    c.OptionalSignal = static_cast<std::int16_t>(slot % 4);
+    c.OptionalSignal = static_cast<OptionalSignalling>(slot % 4);
     state.channels.records[static_cast<std::size_t>(slot)] = c;
   }
   state.channels.count = kSlotCount;

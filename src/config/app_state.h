@@ -46,12 +46,8 @@ struct AppState {
   FeatureFlags features;
   bool testModeEnabled = false;
   TestDataState testData;  // factory adjustment bytes, live and saved
-  // Clipboard-holds-data flags of the channel, 2-Tone and 5-Tone grids;
-  // a new configuration clears them.
-  std::array<bool, 3> gridClipboardFilled{};
   bool radioKilled = false;   // from the last read's identity reply
   bool radioStunned = false;
-  bool encodeOk = true;
 };
 
 }  // namespace tolvaro

@@ -20,15 +20,15 @@ bool EncodeAllRegions(AppState& state, Prompt& prompt) {
   // place even when a later group stops the encode.
   EncodeScan(config.Scan, image);
   EncodeAlert(config.Alert, image);
-  state.encodeOk = EncodeChannels(state.channels, image, prompt);
+  bool ok = EncodeChannels(state.channels, image, prompt);
 
   const OptionRegionDtmfValues dtmfInOptions{config.Dtmf.AniEnabled, config.Dtmf.SendTimeIndex};
-  state.encodeOk = state.encodeOk && EncodeOptions(config.Options, dtmfInOptions, image, prompt);
-  state.encodeOk = state.encodeOk && SetCommDataBy5Tone(config.FiveTone, config.DecodeTime, image, prompt);
-  state.encodeOk = state.encodeOk && SetCommDataBy2Tone(config.TwoTone, image, prompt);
-  state.encodeOk = state.encodeOk && SetCommDataByDTMF(config.Dtmf, image, prompt);
-  if (state.encodeOk) EncodeCommBook(config.Book, image);
-  return state.encodeOk;
+  ok = ok && EncodeOptions(config.Options, dtmfInOptions, image, prompt);
+  ok = ok && SetCommDataBy5Tone(config.FiveTone, config.DecodeTime, image, prompt);
+  ok = ok && SetCommDataBy2Tone(config.TwoTone, image, prompt);
+  ok = ok && SetCommDataByDTMF(config.Dtmf, image, prompt);
+  if (ok) EncodeCommBook(config.Book, image);
+  return ok;
 }
 
 void DecodeAllRegions(AppState& state) {

@@ -10,8 +10,8 @@ namespace tolvaro {
 // (ClearRadioImage). Order: scan, emergency alert, channels; then, each only
 // while every earlier group succeeded: options, 5-Tone, 2-Tone, DTMF and the
 // communication book. A failing group has shown its own error text; the
-// groups after it are skipped. Sets and returns state.encodeOk: the image may
-// be sent to the radio only when it is true.
+// groups after it are skipped. The image may be sent to the radio only when
+// this returns true.
 bool EncodeAllRegions(AppState& state, Prompt& prompt);
 
 // Decodes every region of state.image into the records, repairing what is out

@@ -25,47 +25,54 @@ struct PackedField {
   std::size_t offset;
   unsigned shift;
   unsigned width;
-  std::int16_t ChannelRecord::*field;
+  StoredField<ChannelRecord> field;
 };
 
 // Every field stored as plain bits. The offset direction (+10 b0-1), the DCS
 // low bytes (+14, +15), the frequencies and the name need their own rules.
 constexpr auto kPackedFields = std::to_array<PackedField>({
-    {8, 0, 8, &ChannelRecord::StepIndex},
-    {9, 0, 1, &ChannelRecord::TxInhibit},
-    {9, 1, 1, &ChannelRecord::Reverse},
-    {9, 2, 2, &ChannelRecord::Bandwidth},
-    {9, 4, 1, &ChannelRecord::RxDcsInverted},
-    {9, 5, 1, &ChannelRecord::RxDcsHighBit},
-    {9, 6, 1, &ChannelRecord::PttIdDecode},
-    {10, 2, 2, &ChannelRecord::TxPower},
-    {10, 4, 1, &ChannelRecord::TxDcsInverted},
-    {10, 5, 1, &ChannelRecord::TxDcsHighBit},
-    {10, 6, 1, &ChannelRecord::Compander},
-    {10, 7, 1, &ChannelRecord::TalkAround},
-    {11, 0, 2, &ChannelRecord::RxToneMode},
-    {11, 2, 2, &ChannelRecord::TxToneMode},
-    {11, 4, 4, &ChannelRecord::DtmfCode},
-    {12, 0, 8, &ChannelRecord::RxCtcssIndex},
-    {13, 0, 8, &ChannelRecord::TxCtcssIndex},
-    {16, 0, 8, &ChannelRecord::OptionalSignal},
-    {17, 0, 8, &ChannelRecord::TwoToneCode},
-    {18, 0, 8, &ChannelRecord::FiveToneCode},
-    {26, 0, 8, &ChannelRecord::BusyLock},
-    {27, 0, 8, &ChannelRecord::ChannelByte27},
-    {28, 0, 4, &ChannelRecord::DtmfPttId},
-    {28, 4, 4, &ChannelRecord::FiveTonePttId},
-    {29, 0, 8, &ChannelRecord::SquelchMode},
-    {30, 0, 8, &ChannelRecord::Scrambler},
+    {8, 0, 8, StoredFieldOf<&ChannelRecord::StepIndex>},
+    {9, 0, 1, StoredFieldOf<&ChannelRecord::TxInhibit>},
+    {9, 1, 1, StoredFieldOf<&ChannelRecord::Reverse>},
+    {9, 2, 2, StoredFieldOf<&ChannelRecord::Bandwidth>},
+    {9, 4, 1, StoredFieldOf<&ChannelRecord::RxDcsInverted>},
+    {9, 5, 1, StoredFieldOf<&ChannelRecord::RxDcsHighBit>},
+    {9, 6, 1, StoredFieldOf<&ChannelRecord::PttIdDecode>},
+    {10, 2, 2, StoredFieldOf<&ChannelRecord::TxPower>},
+    {10, 4, 1, StoredFieldOf<&ChannelRecord::TxDcsInverted>},
+    {10, 5, 1, StoredFieldOf<&ChannelRecord::TxDcsHighBit>},
+    {10, 6, 1, StoredFieldOf<&ChannelRecord::Compander>},
+    {10, 7, 1, StoredFieldOf<&ChannelRecord::TalkAround>},
+    {11, 0, 2, StoredFieldOf<&ChannelRecord::RxToneMode>},
+    {11, 2, 2, StoredFieldOf<&ChannelRecord::TxToneMode>},
+    {11, 4, 4, StoredFieldOf<&ChannelRecord::DtmfCode>},
+    {12, 0, 8, StoredFieldOf<&ChannelRecord::RxCtcssIndex>},
+    {13, 0, 8, StoredFieldOf<&ChannelRecord::TxCtcssIndex>},
+    {16, 0, 8, StoredFieldOf<&ChannelRecord::OptionalSignal>},
+    {17, 0, 8, StoredFieldOf<&ChannelRecord::TwoToneCode>},
+    {18, 0, 8, StoredFieldOf<&ChannelRecord::FiveToneCode>},
+    {26, 0, 8, StoredFieldOf<&ChannelRecord::BusyLock>},
+    {27, 0, 8, StoredFieldOf<&ChannelRecord::ChannelByte27>},
+    {28, 0, 4, StoredFieldOf<&ChannelRecord::DtmfPttId>},
+    {28, 4, 4, StoredFieldOf<&ChannelRecord::FiveTonePttId>},
+    {29, 0, 8, StoredFieldOf<&ChannelRecord::SquelchMode>},
+    {30, 0, 8, StoredFieldOf<&ChannelRecord::Scrambler>},
 });
 
-// Calls visit(field) for every entry of kPackedFields. The loop is unrolled at
-// compile time so that each field's offset, shift and width are constants:
-// this runs 27 times per channel on every read and write.
+// Calls visit(field) for every entry of kPackedFields, with the field as a
+// compile-time constant: the loop is unrolled so that each field's offset,
+// shift, width and accessor are constants, as this runs 27 times per channel
+// on every read and write.
+template <std::size_t I, typename Visit>
+void VisitPackedField(Visit& visit) {
+  static constexpr PackedField field = kPackedFields[I];
+  visit(field);
+}
+
 template <typename Visit>
-constexpr void ForEachPackedField(Visit&& visit) {
+void ForEachPackedField(Visit&& visit) {
   [&]<std::size_t... I>(std::index_sequence<I...>) {
-    (visit(kPackedFields[I]), ...);
+    (VisitPackedField<I>(visit), ...);
   }(std::make_index_sequence<kPackedFields.size()>{});
 }
 
@@ -86,11 +93,11 @@ std::uint8_t Bits(std::uint8_t byte, unsigned shift, unsigned width) {
 }
 
 void DecodeRecordBytes(std::span<const std::uint8_t, kRecordBytes> w, ChannelRecord& r) {
-  ForEachPackedField([&](const PackedField& f) { r.*f.field = Bits(w[f.offset], f.shift, f.width); });
-  if (r.TxPower == 3) r.TxPower = 2;
+  ForEachPackedField([&](const PackedField& f) { f.field.set(r, Bits(w[f.offset], f.shift, f.width)); });
+  if (StoredValue(r.TxPower) == 3) r.TxPower = TxPowerLevel::Low;
   // Stored 0 off, 2 "-", 3 "+"; the unused 1 reads as off.
   const int direction = Bits(w[kDirectionOffset], 0, 2);
-  r.OffsetDirection = static_cast<std::int16_t>(direction > 0 ? direction - 1 : 0);
+  r.OffsetDirection = static_cast<OffsetSign>(direction > 0 ? direction - 1 : 0);
   r.RxDcsCode = static_cast<std::int16_t>(256 * r.RxDcsHighBit + w[kRxDcsLowOffset]);
   r.TxDcsCode = static_cast<std::int16_t>(256 * r.TxDcsHighBit + w[kTxDcsLowOffset]);
 
@@ -126,8 +133,9 @@ bool EncodeRecordBytes(ChannelRecord& r, std::span<std::uint8_t, kRecordBytes> b
 
   // A value wider than its field would spill into its neighbours' bits, so it
   // fails the encode like a value that does not fit its byte.
-  ForEachPackedField([&](const PackedField& f) { w.PutBits(f.offset, f.shift, f.width, r.*f.field); });
-  const int direction = r.OffsetDirection < 1 ? 0 : r.OffsetDirection + 1;
+  ForEachPackedField([&](const PackedField& f) { w.PutBits(f.offset, f.shift, f.width, f.field.get(r)); });
+  const int sign = StoredValue(r.OffsetDirection);
+  const int direction = sign < 1 ? 0 : sign + 1;
   w.PutBits(kDirectionOffset, 0, 2, direction);
   if (!w.Ok()) return false;
 

@@ -10,6 +10,7 @@
 
 #include "core/band.h"
 #include "core/fixed_text.h"
+#include "core/channel_modes.h"
 
 namespace tolvaro {
 
@@ -47,20 +48,20 @@ struct ChannelRecord {
   std::int16_t AuxMode = 0;       // not in the image
   std::int16_t Reserved13 = 0;    // kept only so the channel file round-trips
   std::int16_t Reserved14 = 0;
-  std::int16_t OffsetDirection = 0;  // 0 off, 1 "-", 2 "+"
-  std::int16_t TxPower = 0;          // 0..2
+  OffsetSign OffsetDirection = OffsetSign::Off;
+  TxPowerLevel TxPower = TxPowerLevel::High;
   std::int16_t TalkAround = 0;
   std::int16_t TxDcsInverted = 0;
   std::int16_t TxDcsHighBit = 0;  // bit 8 of TxDcsCode, recomputed on encode
   std::int16_t Compander = 0;
   std::int16_t Reserved21 = 0;
-  std::int16_t RxToneMode = 0;  // 0 none, 1 CTCSS, 2 DCS
-  std::int16_t TxToneMode = 0;
+  ToneMode RxToneMode = ToneMode::None;
+  ToneMode TxToneMode = ToneMode::None;
   std::int16_t RxCtcssIndex = 0;  // 0..50, see kCtcssTones
   std::int16_t TxCtcssIndex = 0;
   std::int16_t RxDcsCode = 0;  // 0..511, the value of the three octal digits
   std::int16_t TxDcsCode = 0;
-  std::int16_t OptionalSignal = 0;  // 0 none, 1 DTMF, 2 2-Tone, 3 5-Tone
+  OptionalSignalling OptionalSignal = OptionalSignalling::None;
   std::int16_t Reserved29 = 0;
   std::int16_t TwoToneCode = 0;   // 2-Tone entry 0..31
   std::int16_t FiveToneCode = 0;  // 5-Tone entry 0..99

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/channel_modes.h"
 #include "core/text_helpers.h"
 
 namespace tolvaro {
@@ -49,31 +50,32 @@ inline constexpr std::array<std::string_view, 3> kBandwidthEditorTexts = {"25KHz
 // other code above 2) shows and is stored back as 20K (1).
 int GridBandwidthIndex(int stored);
 
-// Transmit power, index 0..2: language keys of the texts.
+// Transmit power, index 0..2 (the stored TxPowerLevel): language keys of the texts.
 inline constexpr std::array<int, 3> kTxPowerKeys = {1204, 1221, 1205};
 
-// Offset direction, index 0..2 (the image stores 0, 2, 3).
+// Offset direction, index 0..2 (the stored OffsetSign; the image stores 0, 2, 3).
 inline constexpr std::array<std::string_view, 3> kOffsetDirectionTexts = {"off", "-", "+"};
 
 // Language key of "none" for the optional signalling type and the squelch
 // tone mode in the grid.
 inline constexpr int kNoneTextKey = 1206;
 
-// Optional signalling type, index 0..3; index 0 is the "none" text (key 1206).
-inline constexpr int kSignalNone = 0;
-inline constexpr int kSignalDtmf = 1;
-inline constexpr int kSignalTwoTone = 2;
-inline constexpr int kSignalFiveTone = 3;
+// Optional signalling type, index 0..3 (the stored OptionalSignalling); index
+// 0 is the "none" text (key 1206).
+inline constexpr int kSignalNone = StoredValue(OptionalSignalling::None);
+inline constexpr int kSignalDtmf = StoredValue(OptionalSignalling::Dtmf);
+inline constexpr int kSignalTwoTone = StoredValue(OptionalSignalling::TwoTone);
+inline constexpr int kSignalFiveTone = StoredValue(OptionalSignalling::FiveTone);
 inline constexpr std::array<std::string_view, 4> kOptionalSignalTexts = {"", "DTMF", "2Tone", "5Tone"};
 // The grid's text of a channel's optional signalling: "DTMF M3", "2tone 5",
 // "5tone 12"; `noneText` for type 0 and for unknown types.
 std::string OptionalSignalGridText(int type, int dtmfCode, int twoToneCode, int fiveToneCode,
                                    std::string_view noneText);
 
-// Squelch tone mode: 0 none, 1 CTCSS, 2 DCS.
-inline constexpr int kToneNone = 0;
-inline constexpr int kToneCtcss = 1;
-inline constexpr int kToneDcs = 2;
+// Squelch tone mode, index 0..2 (the stored ToneMode).
+inline constexpr int kToneNone = StoredValue(ToneMode::None);
+inline constexpr int kToneCtcss = StoredValue(ToneMode::Ctcss);
+inline constexpr int kToneDcs = StoredValue(ToneMode::Dcs);
 inline constexpr std::array<std::string_view, 3> kToneModeTexts = {"", "CTCSS", "DCS"};
 
 }  // namespace tolvaro

@@ -11,9 +11,9 @@
 namespace tolvaro {
 namespace {
 
-std::string ToneText(int mode, int ctcssIndex, int dcsCode, int inverted) {
-  if (mode == kToneCtcss) return CtcssToneText(ctcssIndex);
-  if (mode == kToneDcs) return DcsDisplayText(dcsCode, inverted != 0);
+std::string ToneText(ToneMode mode, int ctcssIndex, int dcsCode, int inverted) {
+  if (mode == ToneMode::Ctcss) return CtcssToneText(ctcssIndex);
+  if (mode == ToneMode::Dcs) return DcsDisplayText(dcsCode, inverted != 0);
   return "-";
 }
 
@@ -56,11 +56,11 @@ void ListChannels(Listing& l, const AppState& state) {
     std::snprintf(line, sizeof line, "  %-4s %-7s %-10s %-3s %-8s %-8s %-8s %-6s %-6s %-4s\n",
                   ChannelLabel(c.Number).c_str(), c.Name.Text().c_str(),
                   StoredToFreqText(c.RxFreq.Raw(), state.band.Limits.RxLow, quiet).c_str(),
-                  Pick(kOffsetDirectionTexts, c.OffsetDirection).c_str(),
+                  Pick(kOffsetDirectionTexts, StoredValue(c.OffsetDirection)).c_str(),
                   StoredToOffsetText(c.TxOffset.Raw(), quiet).c_str(),
                   ToneText(c.RxToneMode, c.RxCtcssIndex, c.RxDcsCode, c.RxDcsInverted).c_str(),
                   ToneText(c.TxToneMode, c.TxCtcssIndex, c.TxDcsCode, c.TxDcsInverted).c_str(),
-                  Pick(std::array<std::string_view, 3>{"High", "Middle", "Low"}, c.TxPower).c_str(),
+                  Pick(std::array<std::string_view, 3>{"High", "Middle", "Low"}, StoredValue(c.TxPower)).c_str(),
                   Pick(kBandwidthTexts, c.Bandwidth).c_str(), c.ScanSkip ? "yes" : "no");
     l.Raw() << line;
   }

@@ -29,7 +29,6 @@ std::string FallbackFactoryFileName(std::string_view dataFolder) {
 void NewConfiguration(AppState& state, const NewConfigurationSettings& settings) {
   state.radioKilled = false;
   state.radioStunned = false;
-  state.gridClipboardFilled.fill(false);
   state.file.FileIsUntitled = true;
   state.file.DataFileName = "new.dat";
   state.file.CommBookFileName = "new.cb";

@@ -30,8 +30,7 @@ void SetDefaultData(ConfigRecord& config);
 std::string FactoryFileName(std::string_view dataFolder, std::string_view modelCode, int bandCode);
 std::string FallbackFactoryFileName(std::string_view dataFolder);
 
-// Replaces the configuration by a new one: flags of the last read and the
-// grids' clipboards cleared, untitled "new.dat", record defaults, the single
+// Replaces the configuration by a new one: flags of the last read cleared, untitled "new.dat", record defaults, the single
 // default "VFO" channel, then (except on the first run) the factory defaults
 // of the model and band. The band stays. The result is the saved state.
 void NewConfiguration(AppState& state, const NewConfigurationSettings& settings);

@@ -12,7 +12,11 @@ QString FromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), static
 }  // namespace
 
 ProgressDialog::ProgressDialog(QWidget* parent)
-    : QDialog(parent), label_(new QLabel(this)), bar_(new QProgressBar(this)), value_(new QLabel(this)) {
+    : QDialog(parent),
+      label_(new QLabel(this)),
+      bar_(new QProgressBar(this)),
+      value_(new QLabel(this)),
+      cancelButton_(new QPushButton(QStringLiteral("Cancel"), this)) {
   setWindowModality(Qt::ApplicationModal);
   setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint & ~Qt::WindowContextHelpButtonHint);
   bar_->setRange(0, 100);
@@ -25,7 +29,20 @@ ProgressDialog::ProgressDialog(QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(row);
   layout->addWidget(bar_);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(cancelButton_);
+  layout->addLayout(buttons);
+  cancelButton_->setObjectName(QStringLiteral("CommandCancel"));
+  cancelButton_->setAutoDefault(false);
+  connect(cancelButton_, &QPushButton::clicked, this, [this] { reject(); });
   SetProgressValue(0);
+}
+
+void ProgressDialog::SetCancelCaption(std::string_view caption) { cancelButton_->setText(FromUtf8(caption)); }
+
+void ProgressDialog::reject() {
+  if (cancel_) cancel_();
 }
 
 void ProgressDialog::SetCaption(std::string_view caption) { setWindowTitle(FromUtf8(TitleText(caption))); }

@@ -15,10 +15,10 @@ auto AtOrFirst(const Table& table, int index) {
   return table[index >= 0 && index < static_cast<int>(table.size()) ? static_cast<std::size_t>(index) : 0];
 }
 
-std::string ToneText(int mode, int ctcssIndex, int dcsCode, int dcsInverted, const Language& language) {
+std::string ToneText(ToneMode mode, int ctcssIndex, int dcsCode, int dcsInverted, const Language& language) {
   switch (mode) {
-    case kToneCtcss: return CtcssToneText(ctcssIndex);
-    case kToneDcs: return DcsDisplayText(dcsCode, dcsInverted >= 1);
+    case ToneMode::Ctcss: return CtcssToneText(ctcssIndex);
+    case ToneMode::Dcs: return DcsDisplayText(dcsCode, dcsInverted >= 1);
     default: return language.Text(kNoneTextKey);
   }
 }
@@ -30,11 +30,13 @@ std::string FiveDecimals(double mhz) {
 }
 
 std::string TxFreqText(const ChannelRecord& r, const std::string& rxText, Prompt& prompt) {
-  if (rxText.empty() || !IsNumeric(rxText) || (r.OffsetDirection != 1 && r.OffsetDirection != 2)) return rxText;
+  if (rxText.empty() || !IsNumeric(rxText) || (r.OffsetDirection != OffsetSign::Minus && r.OffsetDirection != OffsetSign::Plus)) {
+    return rxText;
+  }
   const std::string offsetText = StoredToOffsetText(r.TxOffset.Raw(), prompt);
   const double rx = NumericValue(rxText);
   const double offset = IsNumeric(offsetText) ? NumericValue(offsetText) : 0.0;
-  return FiveDecimals(r.OffsetDirection == 1 ? rx - offset : rx + offset);
+  return FiveDecimals(r.OffsetDirection == OffsetSign::Minus ? rx - offset : rx + offset);
 }
 
 }  // namespace
@@ -75,10 +77,10 @@ std::vector<std::string> ChannelCellTexts(const ChannelRecord& r, const GridCont
   cells[3] = r.StepIndex >= 0 && r.StepIndex < static_cast<int>(c.steps.size()) ? c.steps[r.StepIndex] : "";
   cells[4] = std::string(kBandwidthTexts[static_cast<std::size_t>(GridBandwidthIndex(r.Bandwidth))]);
   cells[5] = c.language.Text(1202 + (r.AuxMode == 1 ? 1 : 0));
-  cells[6] = c.language.Text(AtOrFirst(kTxPowerKeys, r.TxPower));
+  cells[6] = c.language.Text(AtOrFirst(kTxPowerKeys, StoredValue(r.TxPower)));
   cells[7] = ToneText(r.TxToneMode, r.TxCtcssIndex, r.TxDcsCode, r.TxDcsInverted, c.language);
   cells[8] = ToneText(r.RxToneMode, r.RxCtcssIndex, r.RxDcsCode, r.RxDcsInverted, c.language);
-  cells[9] = OptionalSignalGridText(r.OptionalSignal, r.DtmfCode, r.TwoToneCode, r.FiveToneCode,
+  cells[9] = OptionalSignalGridText(StoredValue(r.OptionalSignal), r.DtmfCode, r.TwoToneCode, r.FiveToneCode,
                                     c.language.Text(kNoneTextKey));
   return cells;
 }

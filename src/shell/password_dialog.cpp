@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "link/password.h"
 #include "shell/dialog_helpers_qt.h"
 #include "shell/small_forms.h"
 
@@ -24,6 +25,6 @@ PasswordDialog::PasswordDialog(const std::string& current, const Language& langu
   layout->addWidget(OkCancelButtons(this, language));
 }
 
-std::string PasswordDialog::Password() const { return CleanPassword(field_->text().toLatin1().toStdString()); }
+std::string PasswordDialog::Password() const { return NormalizeEnteredPassword(field_->text().toLatin1().toStdString()); }
 
 }  // namespace tolvaro

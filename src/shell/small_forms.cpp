@@ -18,12 +18,6 @@ LanguageIndex LanguageAtPosition(int position) {
   return position == 1 ? LanguageIndex::Chinese : LanguageIndex::English;
 }
 
-std::string CleanPassword(std::string_view typed) {
-  std::string s(typed.substr(0, typed.find('\0')));
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
-
 AboutTexts BuildAboutTexts(const Language& language) {
   return {std::string(kProgramTitle), language.Text(2200) + " " + std::string(kProgramVersion),
           language.Text(2100), language.Text(2101)};

@@ -19,9 +19,8 @@ struct LanguageForm {
 LanguageForm BuildLanguageForm(const Language& language);
 LanguageIndex LanguageAtPosition(int position);
 
-// What the password dialog stores: the typed text cut at the first NUL and
-// stripped of trailing spaces (leading spaces and letter case count).
-std::string CleanPassword(std::string_view typed);
+// The password dialog stores what NormalizeEnteredPassword (link/password.h)
+// makes of the typed text.
 inline constexpr int kPasswordMaxLength = 4;
 
 // About dialog texts.

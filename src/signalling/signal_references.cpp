@@ -11,9 +11,9 @@ constexpr std::uint8_t kAlarmIdFiveTone = 2;
 void RepairSignalReferences(ChannelList& channels, const TwoToneSettings& twoTone, const FiveToneSettings& fiveTone) {
   for (int i = 0; i < channels.count && i < kSlotCount; ++i) {
     auto& ch = channels.records[static_cast<std::size_t>(i)];
-    if (ch.OptionalSignal == kSignalTwoTone)
+    if (ch.OptionalSignal == OptionalSignalling::TwoTone)
       ch.TwoToneCode = static_cast<std::int16_t>(ValidTwoToneEntry(twoTone, ch.TwoToneCode));
-    else if (ch.OptionalSignal == kSignalFiveTone)
+    else if (ch.OptionalSignal == OptionalSignalling::FiveTone)
       ch.FiveToneCode = static_cast<std::int16_t>(ValidFiveToneEntry(fiveTone, ch.FiveToneCode));
   }
 }

@@ -69,7 +69,6 @@ TEST(Regions, AFailingGroupStopsTheGroupsAfterIt) {
     ScriptedPrompt prompt;
     const bool ok = EncodeAllRegions(*state, prompt);
     EXPECT_EQ(ok, c.failing < 0);
-    EXPECT_EQ(state->encodeOk, ok);
     EXPECT_EQ(prompt.Texts(), c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
     for (int g = 0; g < static_cast<int>(std::size(kMarks)); ++g) {
       if (g == c.failing) continue;  // partly written
@@ -79,15 +78,6 @@ TEST(Regions, AFailingGroupStopsTheGroupsAfterIt) {
           << m.group << (expectWritten ? " should be encoded" : " should be skipped");
     }
   }
-}
-
-TEST(Regions, EncodeStartsOverFromAFailedWrite) {
-  auto state = MarkedState();
-  state->encodeOk = false;  // left from an earlier failed write
-  ClearRadioImage(state->image);
-  ScriptedPrompt prompt;
-  EXPECT_TRUE(EncodeAllRegions(*state, prompt));
-  EXPECT_TRUE(state->encodeOk);
 }
 
 TEST(Regions, DecodeCarriesTheOptionRegionsDtmfValuesAndIdentity) {

@@ -52,19 +52,19 @@ ChannelRecord FullChannel(int number) {
   r.Bandwidth = 2;
   r.RxDcsInverted = 1;
   r.PttIdDecode = 0;
-  r.OffsetDirection = 2;  // "+"
-  r.TxPower = 1;
+  r.OffsetDirection = OffsetSign::Plus;
+  r.TxPower = TxPowerLevel::Middle;
   r.TxDcsInverted = 1;
   r.Compander = 1;
   r.TalkAround = 0;
-  r.RxToneMode = 2;
-  r.TxToneMode = 1;
+  r.RxToneMode = ToneMode::Dcs;
+  r.TxToneMode = ToneMode::Ctcss;
   r.DtmfCode = 15;
   r.RxCtcssIndex = 20;
   r.TxCtcssIndex = 50;
   r.RxDcsCode = 492;  // 754
   r.TxDcsCode = 19;   // 023
-  r.OptionalSignal = 3;
+  r.OptionalSignal = OptionalSignalling::FiveTone;
   r.TwoToneCode = 31;
   r.FiveToneCode = 99;
   r.BusyLock = 2;
@@ -172,11 +172,11 @@ TEST(ChannelCodec, DecodeRepairs) {
       {"direction code 1 reads as off, power 3 as 2",
        {0x01, 0x45, 0x00, 0x00, 0, 0, 0, 0, 0, 0, 0x01 | 0x0C},
        [](const ChannelList& l) {
-         EXPECT_EQ(l.records[0].OffsetDirection, 0);
-         EXPECT_EQ(l.records[0].TxPower, 2);
+         EXPECT_EQ(l.records[0].OffsetDirection, OffsetSign::Off);
+         EXPECT_EQ(l.records[0].TxPower, TxPowerLevel::Low);
        }},
       {"directions 2 and 3", {0x01, 0x45, 0x00, 0x00, 0, 0, 0, 0, 0, 0, 0x03},
-       [](const ChannelList& l) { EXPECT_EQ(l.records[0].OffsetDirection, 2); }},
+       [](const ChannelList& l) { EXPECT_EQ(l.records[0].OffsetDirection, OffsetSign::Plus); }},
       {"DCS 754 on the receive side", {0x01, 0x45, 0x00, 0x00, 0, 0, 0, 0, 0, 0x20, 0x00, 0, 0, 0, 0xEC, 0x13},
        [](const ChannelList& l) {
          EXPECT_EQ(l.records[0].RxDcsCode, 492);
@@ -256,7 +256,7 @@ TEST(ChannelCodec, EncodeNamesAndCodes) {
 TEST(ChannelCodec, EncodeDirectionCodes) {
   for (const auto& [direction, stored] : {std::pair{0, 0}, {1, 2}, {2, 3}, {-1, 0}}) {
     ChannelRecord r = FullChannel(1);
-    r.OffsetDirection = static_cast<std::int16_t>(direction);
+    r.OffsetDirection = static_cast<OffsetSign>(direction);
     ChannelList list = ListOf({r});
     RadioImage image;
     ClearRadioImage(image);
@@ -277,7 +277,7 @@ TEST(ChannelCodec, EncodeRefusesValuesThatDoNotFit) {
       {"DTMF group above a nibble", [](ChannelRecord& r) { r.DtmfCode = 16; }},
       {"flag wider than its bit", [](ChannelRecord& r) { r.TxInhibit = 2; }},
       {"bandwidth wider than two bits", [](ChannelRecord& r) { r.Bandwidth = 4; }},
-      {"direction without a code", [](ChannelRecord& r) { r.OffsetDirection = 3; }},
+      {"direction without a code", [](ChannelRecord& r) { r.OffsetDirection = static_cast<OffsetSign>(3); }},
       {"DCS code above 511", [](ChannelRecord& r) { r.TxDcsCode = 512; }},
       {"negative DCS code", [](ChannelRecord& r) { r.RxDcsCode = -1; }},
       {"PTT-ID nibble", [](ChannelRecord& r) { r.FiveTonePttId = 16; }},

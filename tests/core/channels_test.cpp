@@ -185,14 +185,8 @@ TEST(ChannelFile, RoundTripsEveryField) {
   r.TxOffset = FixedText<9>::From("FFFFFFFFF");
   r.PttIdCode = FixedText<5>::From("12 ");
   std::int16_t v = -300;
-  for (auto* field : {&r.ScanSkip, &r.StepIndex, &r.TxInhibit, &r.Bandwidth, &r.RxDcsInverted, &r.RxDcsHighBit,
-                      &r.AuxMode, &r.Reserved13, &r.Reserved14, &r.OffsetDirection, &r.TxPower, &r.TalkAround,
-                      &r.TxDcsInverted, &r.TxDcsHighBit, &r.Compander, &r.Reserved21, &r.RxToneMode,
-                      &r.TxToneMode, &r.RxCtcssIndex, &r.TxCtcssIndex, &r.RxDcsCode, &r.TxDcsCode,
-                      &r.OptionalSignal, &r.Reserved29, &r.TwoToneCode, &r.FiveToneCode, &r.Reserved32,
-                      &r.Reverse, &r.Scrambler, &r.DtmfPttId, &r.FiveTonePttId, &r.SquelchMode, &r.DtmfCode,
-                      &r.ExtraDisplay, &r.BusyLock, &r.ChannelByte27, &r.PttIdDecode})
-    *field = (v = static_cast<std::int16_t>(v + 257));
+  for (const auto& field : {StoredFieldOf<&ChannelRecord::ScanSkip>, StoredFieldOf<&ChannelRecord::StepIndex>, StoredFieldOf<&ChannelRecord::TxInhibit>, StoredFieldOf<&ChannelRecord::Bandwidth>, StoredFieldOf<&ChannelRecord::RxDcsInverted>, StoredFieldOf<&ChannelRecord::RxDcsHighBit>, StoredFieldOf<&ChannelRecord::AuxMode>, StoredFieldOf<&ChannelRecord::Reserved13>, StoredFieldOf<&ChannelRecord::Reserved14>, StoredFieldOf<&ChannelRecord::OffsetDirection>, StoredFieldOf<&ChannelRecord::TxPower>, StoredFieldOf<&ChannelRecord::TalkAround>, StoredFieldOf<&ChannelRecord::TxDcsInverted>, StoredFieldOf<&ChannelRecord::TxDcsHighBit>, StoredFieldOf<&ChannelRecord::Compander>, StoredFieldOf<&ChannelRecord::Reserved21>, StoredFieldOf<&ChannelRecord::RxToneMode>, StoredFieldOf<&ChannelRecord::TxToneMode>, StoredFieldOf<&ChannelRecord::RxCtcssIndex>, StoredFieldOf<&ChannelRecord::TxCtcssIndex>, StoredFieldOf<&ChannelRecord::RxDcsCode>, StoredFieldOf<&ChannelRecord::TxDcsCode>, StoredFieldOf<&ChannelRecord::OptionalSignal>, StoredFieldOf<&ChannelRecord::Reserved29>, StoredFieldOf<&ChannelRecord::TwoToneCode>, StoredFieldOf<&ChannelRecord::FiveToneCode>, StoredFieldOf<&ChannelRecord::Reserved32>, StoredFieldOf<&ChannelRecord::Reverse>, StoredFieldOf<&ChannelRecord::Scrambler>, StoredFieldOf<&ChannelRecord::DtmfPttId>, StoredFieldOf<&ChannelRecord::FiveTonePttId>, StoredFieldOf<&ChannelRecord::SquelchMode>, StoredFieldOf<&ChannelRecord::DtmfCode>, StoredFieldOf<&ChannelRecord::ExtraDisplay>, StoredFieldOf<&ChannelRecord::BusyLock>, StoredFieldOf<&ChannelRecord::ChannelByte27>, StoredFieldOf<&ChannelRecord::PttIdDecode>})
+    field.set(r, v = static_cast<std::int16_t>(v + 257));
 
   ByteWriter out;
   Serialize(out, r);

@@ -59,7 +59,7 @@ TEST_F(ChannelEditorTest, NewChannelStoresDirectionOffsetAndPaddedName) {
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(state.channels.count, 1);
     EXPECT_EQ(r->InUse, 1);
-    EXPECT_EQ(r->OffsetDirection, c.direction);
+    EXPECT_EQ(StoredValue(r->OffsetDirection), c.direction);
     EXPECT_EQ(r->TxOffset.Raw(), c.offset);
     EXPECT_EQ(r->Name.Raw(), "AB     ");
     EXPECT_EQ(r->PttIdCode.Raw(), "00000");
@@ -107,7 +107,7 @@ TEST_F(ChannelEditorTest, SignallingListFollowsFeatureFlagsAndEmptyCodeListStore
   EXPECT_EQ(form.ShownCodeList(), 2);
   EXPECT_TRUE(form.twoToneCode.Empty());
   ASSERT_EQ(form.Accept(state, prompt), ChannelEditorForm::Outcome::Stored);
-  EXPECT_EQ(Find(5)->OptionalSignal, 2);
+  EXPECT_EQ(Find(5)->OptionalSignal, OptionalSignalling::TwoTone);
   EXPECT_EQ(Find(5)->TwoToneCode, 0);  // mend: an empty code list stores 0
 
   state.config.TwoTone.Entry[3].Free = 0;
@@ -159,7 +159,7 @@ TEST_F(ChannelEditorTest, SquelchModeListFollowsTonesSignallingAndReverse) {
   reverse.ChooseSignal(0);
   ASSERT_EQ(reverse.Accept(state, prompt), ChannelEditorForm::Outcome::Stored);
   EXPECT_EQ(Find(1)->SquelchMode, 0);
-  EXPECT_EQ(Find(1)->TxToneMode, 2);
+  EXPECT_EQ(Find(1)->TxToneMode, ToneMode::Dcs);
   EXPECT_EQ(Find(1)->TalkAround, 1);
 }
 
@@ -193,12 +193,12 @@ TEST_F(ChannelEditorTest, ValuesOutsideTheirListsAreKeptUntilChosen) {
   ChannelRecord& r = Add(1, "043000000");
   r.StepIndex = 9;
   r.Bandwidth = 3;
-  r.RxToneMode = 1;
+  r.RxToneMode = ToneMode::Ctcss;
   r.RxCtcssIndex = 60;
-  r.TxToneMode = 3;
+  r.TxToneMode = static_cast<ToneMode>(3);
   r.DtmfPttId = 5;
   r.SquelchMode = 7;
-  r.TxPower = 9;
+  r.TxPower = static_cast<TxPowerLevel>(9);
   const ChannelRecord before = r;
   ChannelEditorForm form(state, en, 1, prompt);
   EXPECT_EQ(form.step.position, 0);
@@ -207,9 +207,9 @@ TEST_F(ChannelEditorTest, ValuesOutsideTheirListsAreKeptUntilChosen) {
   ASSERT_EQ(form.Accept(state, prompt), ChannelEditorForm::Outcome::Stored);
   const ChannelRecord* after = Find(1);
   for (auto [field, was] : {std::pair{after->StepIndex, before.StepIndex}, {after->Bandwidth, before.Bandwidth},
-                            {after->RxCtcssIndex, before.RxCtcssIndex}, {after->TxToneMode, before.TxToneMode},
+                            {after->RxCtcssIndex, before.RxCtcssIndex}, {StoredValue(after->TxToneMode), StoredValue(before.TxToneMode)},
                             {after->DtmfPttId, before.DtmfPttId}, {after->SquelchMode, before.SquelchMode},
-                            {after->TxPower, before.TxPower}})
+                            {StoredValue(after->TxPower), StoredValue(before.TxPower)}})
     EXPECT_EQ(field, was);
 
   ChannelEditorForm chosen(state, en, 1, prompt);
@@ -222,11 +222,11 @@ TEST_F(ChannelEditorTest, ValuesOutsideTheirListsAreKeptUntilChosen) {
 }
 
 TEST_F(ChannelEditorTest, StoredPowerThreeIsShownAndSavedAsTwo) {
-  Add(1, "014500000").TxPower = 3;
+  Add(1, "014500000").TxPower = static_cast<TxPowerLevel>(3);
   ChannelEditorForm form(state, en, 1, prompt);
   EXPECT_EQ(form.power.position, 2);
   form.Accept(state, prompt);
-  EXPECT_EQ(Find(1)->TxPower, 2);
+  EXPECT_EQ(Find(1)->TxPower, TxPowerLevel::Low);
 }
 
 // Mend: a cleared transmit field is simplex, even where the receive frequency
@@ -234,14 +234,14 @@ TEST_F(ChannelEditorTest, StoredPowerThreeIsShownAndSavedAsTwo) {
 TEST_F(ChannelEditorTest, ClearedTransmitIsSimplex) {
   state.band.SetDataBand(2);  // Rx 136 - 174, Tx 144 - 146 MHz
   ChannelRecord& r = Add(1, "017000000");
-  r.OffsetDirection = 2;
+  r.OffsetDirection = OffsetSign::Plus;
   r.TxOffset = FixedText<9>::From("000060000");
   ChannelEditorForm form(state, en, 1, prompt);
   EXPECT_EQ(form.txText, "170.60000");
   EXPECT_EQ(form.offsetText, "0.60000");
   form.txText.clear();
   ASSERT_EQ(form.Accept(state, prompt), ChannelEditorForm::Outcome::Stored);
-  EXPECT_EQ(Find(1)->OffsetDirection, 0);
+  EXPECT_EQ(Find(1)->OffsetDirection, OffsetSign::Off);
   EXPECT_EQ(Find(1)->TxOffset.Raw(), "000000000");
   EXPECT_TRUE(prompt.Messages().empty());
 }
@@ -290,7 +290,7 @@ TEST_F(ChannelEditorTest, OutOfBandReceiveIsClampedWithTheWarning) {
 
 TEST(TextFilterTest, FieldsTakeOnlyWhatTheirKeysAccept) {
   EXPECT_EQ(FilterText("14x5.5\xC3\xA9", FrequencyKey, 9), "145.5");
-  EXPECT_EQ(FilterText("a\\b~c d", NameKey), "abc d");
+  EXPECT_EQ(FilterText("a\\b~c d", NameKey, 7), "abc d");
   EXPECT_EQ(FilterText("ab 1-x", BookNameKey, 7), "AB 1X");
   EXPECT_EQ(FilterText("12a345678", DigitKey, 5), "12345");
 }

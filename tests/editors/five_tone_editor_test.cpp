@@ -205,7 +205,7 @@ TEST(FiveToneEditor, OkReplacesThePlaceholderAndRepairsReferences) {
   live.Alert.AlarmIdCode = 50;  // free
   ChannelList channels;
   channels.count = 1;
-  channels.records[0].OptionalSignal = kSignalFiveTone;
+  channels.records[0].OptionalSignal = OptionalSignalling::FiveTone;
   channels.records[0].FiveToneCode = 60;
   FiveToneEditorForm form(live, English());
   form.Fields().decodeTime = 9;

@@ -18,7 +18,7 @@ class TwoToneEditorTest : public QObject {
     EditorHarness h;
     h.state.channels.count = 1;
     h.state.channels.records[0] = BlankChannel(1);
-    h.state.channels.records[0].OptionalSignal = kSignalTwoTone;
+    h.state.channels.records[0].OptionalSignal = OptionalSignalling::TwoTone;
     h.state.channels.records[0].TwoToneCode = 9;  // free: repaired on OK
     bool shown = false;
     WhenShown<TwoToneEditorDialog>(

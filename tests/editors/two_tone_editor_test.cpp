@@ -143,7 +143,7 @@ TEST(TwoToneEditor, OkCopiesBackAndRepairsChannelReferences) {
   live.TwoTone.Entry[4].Tone1 = 10000;
   ChannelList channels;
   channels.count = 1;
-  channels.records[0].OptionalSignal = kSignalTwoTone;
+  channels.records[0].OptionalSignal = OptionalSignalling::TwoTone;
   channels.records[0].TwoToneCode = 4;
   TwoToneEditorForm form(live);
   form.EnterCell({5, 1}, "");

@@ -24,7 +24,6 @@ AppState Used(std::int16_t band) {
   testing::FillRandomConfiguration(s, band, 12, 77);
   s.file = {"/somewhere/old.dat", "old.cb", false};
   s.radioKilled = s.radioStunned = true;
-  s.gridClipboardFilled.fill(true);
   return s;
 }
 
@@ -53,7 +52,6 @@ TEST(DefaultData, FirstRunGivesTheDefaultsAndOneVfoChannelWithoutFactoryFiles) {
   NewConfiguration(s, {.isFirstRun = true, .factoryFrequencies = false, .dataFolder = dir.Path()});
   EXPECT_FALSE(s.radioKilled);
   EXPECT_FALSE(s.radioStunned);
-  EXPECT_EQ(s.gridClipboardFilled, (std::array<bool, 3>{}));
   EXPECT_EQ(s.file.DataFileName, "new.dat");
   EXPECT_EQ(s.file.CommBookFileName, "new.cb");
   EXPECT_TRUE(s.file.FileIsUntitled);

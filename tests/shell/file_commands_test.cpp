@@ -62,13 +62,16 @@ struct Fixture : ::testing::Test {
 using FileCommandsTest = Fixture;
 
 TEST_F(FileCommandsTest, NewAsksOnlyToClearUnchangedDataAndCancelKeepsIt) {
+  shell.clipboardFilled = true;
   EXPECT_FALSE(files.New());
   EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"All data will be cleared."});
   EXPECT_TRUE(data.calls.empty());
+  EXPECT_TRUE(shell.clipboardFilled);
   prompt.Clear();
   prompt.Answer(PromptAnswer::Ok);
   EXPECT_TRUE(files.New());
   EXPECT_EQ(data.calls, std::vector<std::string>{"new"});
+  EXPECT_FALSE(shell.clipboardFilled);  // a new configuration empties the grid's clipboard
 }
 
 TEST_F(FileCommandsTest, NewOnChangedDataOffersSaveFirst) {

@@ -6,6 +6,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -310,6 +313,42 @@ class MainWindowTest : public QObject {
     QVERIFY(help && help->isVisible());
     QCOMPARE(help->Language(), LanguageIndex::Chinese);
     QCOMPARE(h.w().findChildren<HelpWindow*>().size(), 1);
+  }
+
+  // Settings > Serial trace: off at start; on, every exchange goes to a file
+  // in the user's data folder, named in the status bar; off again, nothing
+  // more is written.
+  void serialTraceFromTheSettingsMenu() {
+    Harness h;
+    auto* item = h.w().findChild<QAction*>(QStringLiteral("MnuSerialTrace"));
+    auto* status = h.w().findChild<QLabel*>(QStringLiteral("sbSerialTrace"));
+    QVERIFY(item != nullptr && status != nullptr);
+    QVERIFY(item->isCheckable() && !item->isChecked() && status->isHidden());
+    QCOMPARE(item->text(), QStringLiteral("Serial &trace"));
+
+    item->trigger();
+    QVERIFY(item->isChecked() && !status->isHidden());
+    const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/tolvaro");
+    const QString prefix = QStringLiteral("Serial trace: ");
+    QVERIFY2(status->text().startsWith(prefix + folder + QStringLiteral("/serial-trace-")), qPrintable(status->text()));
+    const QString path = status->text().mid(prefix.size());
+
+    ModalCloser closer("FrmEMG");
+    h.RunExchange(Command::EmbeddedInfo);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray trace = file.readAll();
+    file.close();
+    QVERIFY(trace.startsWith("# embedded information\n"));
+    QVERIFY(trace.contains(" ms  TX  50 52 4F 47 52 41 4D\n"));
+    QVERIFY(trace.contains(" ms  RX  50 52 4F 47 52 41 4D 5A 54 06\n"));
+
+    item->trigger();
+    QVERIFY(!item->isChecked() && status->isHidden());
+    h.RunExchange(Command::EmbeddedInfo);
+    QCOMPARE(QFileInfo(path).size(), qint64(trace.size()));
+    QFile::remove(path);
   }
 
   void wrongPasswordFailsTheRead() {

@@ -299,8 +299,6 @@ TEST(PortForm, DevicePathsAreListedWhileChosenAndCanBeTyped) {
 }
 
 TEST(SmallForms, PasswordLanguageAndProgressTexts) {
-  EXPECT_EQ(CleanPassword(" Ab1  "), " Ab1");
-  EXPECT_EQ(CleanPassword(std::string("12\0" "34", 5)), "12");
   const auto zh = Language::Load(TOLVARO_TEST_DATA_DIR, LanguageIndex::Chinese);
   const auto lf = BuildLanguageForm(zh);
   EXPECT_EQ(lf.selected, 1);
