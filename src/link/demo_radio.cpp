@@ -24,24 +24,27 @@ std::string FrequencyRecordText(double mhz) {
 struct DemoChannel {
   double aboveLowEdge;  // MHz
   std::string_view name;
-  int rxToneMode, txToneMode;  // 0 none, 1 CTCSS, 2 DCS
-  int ctcssIndex;              // position in the CTCSS list
-  int dcsCode;                 // value of the three octal digits
-  bool repeater;               // transmits below the receive frequency
-  int optionalSignal;          // 0 none, 1 DTMF, 2 2-Tone, 3 5-Tone
-  int bandwidth;               // 0 25K, 1 20K, 2 12.5K
-  int power;                   // 0..2
+  ToneMode toneMode;  // receive and transmit
+  int ctcssIndex;     // position in the CTCSS list
+  int dcsCode;        // value of the three octal digits
+  bool repeater;      // transmits below the receive frequency
+  OptionalSignalling signalling;
+  int bandwidth;  // 0 25K, 1 20K, 2 12.5K
+  TxPowerLevel power;
 };
 
+using Tone = ToneMode;
+using Signal = OptionalSignalling;
+using Power = TxPowerLevel;
 constexpr DemoChannel kDemoChannels[] = {
-    {1.000, "CALL", 0, 0, 0, 0, false, 0, 2, 2},
-    {1.025, "SIMPLEX", 1, 1, 12, 0, false, 0, 2, 1},
-    {2.000, "REPEAT", 1, 1, 18, 0, true, 0, 2, 2},
-    {2.500, "SITE B", 2, 2, 0, 0023, false, 0, 2, 2},
-    {3.000, "DTMF", 1, 1, 8, 0, false, 1, 2, 2},
-    {3.500, "2-TONE", 0, 0, 0, 0, false, 2, 0, 2},
-    {4.000, "5-TONE", 0, 0, 0, 0, false, 3, 2, 2},
-    {4.500, "LOW PWR", 2, 2, 0, 0114, false, 0, 2, 0},
+    {1.000, "CALL", Tone::None, 0, 0, false, Signal::None, 2, Power::High},
+    {1.025, "SIMPLEX", Tone::Ctcss, 12, 0, false, Signal::None, 2, Power::Middle},
+    {2.000, "REPEAT", Tone::Ctcss, 18, 0, true, Signal::None, 2, Power::High},
+    {2.500, "SITE B", Tone::Dcs, 0, 0023, false, Signal::None, 2, Power::High},
+    {3.000, "DTMF", Tone::Ctcss, 8, 0, false, Signal::Dtmf, 2, Power::High},
+    {3.500, "2-TONE", Tone::None, 0, 0, false, Signal::TwoTone, 0, Power::High},
+    {4.000, "5-TONE", Tone::None, 0, 0, false, Signal::FiveTone, 2, Power::High},
+    {4.500, "LOW PWR", Tone::Dcs, 0, 0114, false, Signal::None, 2, Power::Low},
 };
 
 void AddDemoChannels(ChannelList& list, const BandLimits& limits) {
@@ -54,15 +57,14 @@ void AddDemoChannels(ChannelList& list, const BandLimits& limits) {
     r.InUse = 1;
     r.RxFreq = FixedText<9>::From(FrequencyRecordText(limits.RxLow + c.aboveLowEdge));
     r.TxOffset = FixedText<9>::From(FrequencyRecordText(c.repeater ? offset : 0.0));
-    r.OffsetDirection = c.repeater ? 1 : 0;
+    r.OffsetDirection = c.repeater ? OffsetSign::Minus : OffsetSign::Off;
     r.Name = FixedText<7>::From(c.name);
-    r.RxToneMode = static_cast<std::int16_t>(c.rxToneMode);
-    r.TxToneMode = static_cast<std::int16_t>(c.txToneMode);
+    r.RxToneMode = r.TxToneMode = c.toneMode;
     r.RxCtcssIndex = r.TxCtcssIndex = static_cast<std::int16_t>(c.ctcssIndex);
     r.RxDcsCode = r.TxDcsCode = static_cast<std::int16_t>(c.dcsCode);
-    r.OptionalSignal = static_cast<std::int16_t>(c.optionalSignal);
+    r.OptionalSignal = c.signalling;
     r.Bandwidth = static_cast<std::int16_t>(c.bandwidth);
-    r.TxPower = static_cast<std::int16_t>(c.power);
+    r.TxPower = c.power;
     list.records[static_cast<std::size_t>(list.count++)] = r;
   }
 }
