@@ -24,27 +24,27 @@ std::string FrequencyRecordText(double mhz) {
 struct DemoChannel {
   double aboveLowEdge;  // MHz
   std::string_view name;
-  ToneMode toneMode;  // receive and transmit
-  int ctcssIndex;     // position in the CTCSS list
-  int dcsCode;        // value of the three octal digits
-  bool repeater;      // transmits below the receive frequency
-  OptionalSignalling signalling;
+  ToneMode rxToneMode, txToneMode;
+  int ctcssIndex;  // position in the CTCSS list
+  int dcsCode;     // value of the three octal digits
+  bool repeater;   // transmits below the receive frequency
+  OptionalSignalling optionalSignal;
   int bandwidth;  // 0 25K, 1 20K, 2 12.5K
   TxPowerLevel power;
 };
 
-using Tone = ToneMode;
-using Signal = OptionalSignalling;
-using Power = TxPowerLevel;
+using TM = ToneMode;
+using OS = OptionalSignalling;
+using PL = TxPowerLevel;
 constexpr DemoChannel kDemoChannels[] = {
-    {1.000, "CALL", Tone::None, 0, 0, false, Signal::None, 2, Power::High},
-    {1.025, "SIMPLEX", Tone::Ctcss, 12, 0, false, Signal::None, 2, Power::Middle},
-    {2.000, "REPEAT", Tone::Ctcss, 18, 0, true, Signal::None, 2, Power::High},
-    {2.500, "SITE B", Tone::Dcs, 0, 0023, false, Signal::None, 2, Power::High},
-    {3.000, "DTMF", Tone::Ctcss, 8, 0, false, Signal::Dtmf, 2, Power::High},
-    {3.500, "2-TONE", Tone::None, 0, 0, false, Signal::TwoTone, 0, Power::High},
-    {4.000, "5-TONE", Tone::None, 0, 0, false, Signal::FiveTone, 2, Power::High},
-    {4.500, "LOW PWR", Tone::Dcs, 0, 0114, false, Signal::None, 2, Power::Low},
+    {1.000, "CALL", TM::None, TM::None, 0, 0, false, OS::None, 2, PL::High},
+    {1.025, "SIMPLEX", TM::Ctcss, TM::Ctcss, 12, 0, false, OS::None, 2, PL::Middle},
+    {2.000, "REPEAT", TM::Ctcss, TM::Ctcss, 18, 0, true, OS::None, 2, PL::High},
+    {2.500, "SITE B", TM::Dcs, TM::Dcs, 0, 0023, false, OS::None, 2, PL::High},
+    {3.000, "DTMF", TM::Ctcss, TM::Ctcss, 8, 0, false, OS::Dtmf, 2, PL::High},
+    {3.500, "2-TONE", TM::None, TM::None, 0, 0, false, OS::TwoTone, 0, PL::High},
+    {4.000, "5-TONE", TM::None, TM::None, 0, 0, false, OS::FiveTone, 2, PL::High},
+    {4.500, "LOW PWR", TM::Dcs, TM::Dcs, 0, 0114, false, OS::None, 2, PL::Low},
 };
 
 void AddDemoChannels(ChannelList& list, const BandLimits& limits) {
@@ -59,10 +59,11 @@ void AddDemoChannels(ChannelList& list, const BandLimits& limits) {
     r.TxOffset = FixedText<9>::From(FrequencyRecordText(c.repeater ? offset : 0.0));
     r.OffsetDirection = c.repeater ? OffsetSign::Minus : OffsetSign::Off;
     r.Name = FixedText<7>::From(c.name);
-    r.RxToneMode = r.TxToneMode = c.toneMode;
+    r.RxToneMode = c.rxToneMode;
+    r.TxToneMode = c.txToneMode;
     r.RxCtcssIndex = r.TxCtcssIndex = static_cast<std::int16_t>(c.ctcssIndex);
     r.RxDcsCode = r.TxDcsCode = static_cast<std::int16_t>(c.dcsCode);
-    r.OptionalSignal = c.signalling;
+    r.OptionalSignal = c.optionalSignal;
     r.Bandwidth = static_cast<std::int16_t>(c.bandwidth);
     r.TxPower = c.power;
     list.records[static_cast<std::size_t>(list.count++)] = r;
