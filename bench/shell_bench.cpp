@@ -164,7 +164,7 @@ int main(int argc, char** argv) {
   // (both 512-entry lists shown).
   state.features = {1, 1, 1, 0};
   ChannelRecord& dcs = state.channels.records[1];
-  dcs.TxToneMode = dcs.RxToneMode = 2;
+  dcs.TxToneMode = dcs.RxToneMode = ToneMode::Dcs;
   TimeDialog("channel editor (DCS row):", 50, [&] {
     return std::make_unique<ChannelEditorDialog>(state, shell.language, 2, prompt, &window);
   });

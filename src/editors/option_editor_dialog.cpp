@@ -11,7 +11,7 @@ namespace tolvaro {
 OptionEditorDialog::OptionEditorDialog(AppState& state, const Language& language, QWidget* parent)
     : EditorDialog(parent), state_(state), form_(state, language) {
   setObjectName(QStringLiteral("FrmOption"));
-  setWindowTitle(QText(language.Text(1701)));
+  setWindowTitle(QTitle(language.Text(1701)));
 
   // The shown lists in two columns, the hidden ones carry their values only.
   auto* grid = new QGridLayout;

@@ -33,7 +33,7 @@ const QColor kNumberBlue(0, 0, 255);
 TwoToneEditorDialog::TwoToneEditorDialog(AppState& state, const Language& language, QWidget* parent)
     : QDialog(parent), state_(state), form_(state.config) {
   setObjectName(QStringLiteral("Frm2Tone"));
-  setWindowTitle(QText(language.Option(60051)));
+  setWindowTitle(QTitle(language.Option(60051)));
   const TwoToneEditorLists lists = MakeTwoToneEditorLists(language);
 
   sequence_ = NewList("ComboSequence", lists.sequence, form_.sequence);

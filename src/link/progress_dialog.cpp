@@ -4,6 +4,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "text/title_text.h"
+
 namespace tolvaro {
 namespace {
 QString FromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
@@ -43,7 +45,7 @@ void ProgressDialog::reject() {
   if (cancel_) cancel_();
 }
 
-void ProgressDialog::SetCaption(std::string_view caption) { setWindowTitle(FromUtf8(caption)); }
+void ProgressDialog::SetCaption(std::string_view caption) { setWindowTitle(FromUtf8(TitleText(caption))); }
 void ProgressDialog::SetLabel(std::string_view label) { label_->setText(FromUtf8(label)); }
 
 void ProgressDialog::SetProgressValue(int percent) {

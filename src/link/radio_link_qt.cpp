@@ -4,7 +4,7 @@
 
 #include "config/regions.h"
 #include "link/read_completion.h"
-#include "link/sample_image.h"
+#include "link/demo_radio.h"
 #include "text/messages.h"
 
 namespace tolvaro {
@@ -27,9 +27,8 @@ RadioLink::RadioLink(AppState& state, Prompt& prompt, const Language& language, 
       engine_(LinkContext{state_, tracedPort_, waitTimer_, linkPrompt_, language_, *this, enteredPassword,
                           std::span<std::uint8_t, 16>(state_.testData.live.bytes)},
               PortSettings{}) {
-  // The virtual radio starts with a few channels in the configuration's band.
-  virtualRadio_.Config().identity.bandCode = static_cast<std::uint8_t>(state_.band.DataBandCode);
-  virtualRadio_.Image() = SampleRadioImage(static_cast<std::uint8_t>(state_.band.DataBandCode));
+  // The virtual radio is the demo radio in the configuration's band.
+  MakeDemoRadio(virtualRadio_, static_cast<std::uint8_t>(state_.band.DataBandCode));
   progress_->SetCancelHandler([this] { engine_.Cancel(); });
 }
 
