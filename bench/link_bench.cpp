@@ -51,7 +51,7 @@ struct Rig : LinkHost {
   LinkEngine engine{LinkContext{app, port, timer, prompt, language, *this, password, testData},
                     PortSettings{"bench", 0, 1}};
   bool ok = false;
-  void ExchangeFinished(CommMode, bool result) override { ok = result; }
+  void ExchangeFinished(CommMode, LinkOutcome result) override { ok = result == LinkOutcome::Success; }
 };
 
 // Fills [from, kImageSize) with a pattern that changes with `seed`; the

@@ -9,6 +9,20 @@
 
 namespace tolvaro {
 
+int FileSystemCalls::MakeTemporary(char* nameTemplate) { return ::mkstemp(nameTemplate); }
+ssize_t FileSystemCalls::Write(int fd, const void* bytes, std::size_t size) { return ::write(fd, bytes, size); }
+int FileSystemCalls::SetMode(int fd, mode_t mode) { return ::fchmod(fd, mode); }
+int FileSystemCalls::Sync(int fd) { return ::fdatasync(fd); }
+int FileSystemCalls::Close(int fd) { return ::close(fd); }
+int FileSystemCalls::Link(const char* existing, const char* newName) { return ::link(existing, newName); }
+int FileSystemCalls::Rename(const char* from, const char* to) { return std::rename(from, to); }
+int FileSystemCalls::Remove(const char* path) { return std::remove(path); }
+
+FileSystemCalls& SystemCalls() {
+  static FileSystemCalls calls;  // stateless: only the real calls
+  return calls;
+}
+
 namespace {
 
 struct Temporary {
@@ -18,23 +32,24 @@ struct Temporary {
 
 // Writes the bytes to a new temporary file beside `path`, still open and not
 // yet flushed. Nothing (and no file) on failure.
-std::optional<Temporary> WriteTemporary(const std::string& path, std::span<const std::uint8_t> bytes) {
+std::optional<Temporary> WriteTemporary(const std::string& path, std::span<const std::uint8_t> bytes,
+                                        FileSystemCalls& calls) {
   Temporary tmp{path + ".XXXXXX", -1};
-  tmp.fd = ::mkstemp(tmp.name.data());
+  tmp.fd = calls.MakeTemporary(tmp.name.data());
   if (tmp.fd < 0) return std::nullopt;
   bool ok = true;
   std::size_t done = 0;
   while (ok && done < bytes.size()) {
-    const auto n = ::write(tmp.fd, bytes.data() + done, bytes.size() - done);
+    const auto n = calls.Write(tmp.fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) ok = false;
     else done += static_cast<std::size_t>(n);
   }
   // The new file gets ordinary permissions (mkstemp creates it 0600).
-  ok = ok && ::fchmod(tmp.fd, 0644) == 0;
+  ok = ok && calls.SetMode(tmp.fd, 0644) == 0;
   if (!ok) {
-    ::close(tmp.fd);
-    std::remove(tmp.name.c_str());
+    calls.Close(tmp.fd);
+    calls.Remove(tmp.name.c_str());
     return std::nullopt;
   }
   return tmp;
@@ -42,11 +57,11 @@ std::optional<Temporary> WriteTemporary(const std::string& path, std::span<const
 
 // Flushes and closes every temporary. All are written before the first
 // flush, so the file system can commit them together.
-bool FlushAndClose(std::vector<Temporary>& temporaries) {
+bool FlushAndClose(std::vector<Temporary>& temporaries, FileSystemCalls& calls) {
   bool ok = true;
   for (auto& tmp : temporaries) {
-    ok = ::fdatasync(tmp.fd) == 0 && ok;
-    ok = ::close(tmp.fd) == 0 && ok;
+    ok = calls.Sync(tmp.fd) == 0 && ok;
+    ok = calls.Close(tmp.fd) == 0 && ok;
     tmp.fd = -1;
   }
   return ok;
@@ -54,29 +69,29 @@ bool FlushAndClose(std::vector<Temporary>& temporaries) {
 
 }  // namespace
 
-bool WriteFilesAtomically(std::span<const FileContent> files) {
+bool WriteFilesAtomically(std::span<const FileContent> files, FileSystemCalls& calls) {
   std::vector<Temporary> temporaries;
   temporaries.reserve(files.size());
   auto discard = [&] {
     for (auto& tmp : temporaries) {
-      if (tmp.fd >= 0) ::close(tmp.fd);
-      std::remove(tmp.name.c_str());
+      if (tmp.fd >= 0) calls.Close(tmp.fd);
+      calls.Remove(tmp.name.c_str());
     }
   };
   for (const auto& file : files) {
-    auto tmp = WriteTemporary(file.path, file.bytes);
+    auto tmp = WriteTemporary(file.path, file.bytes, calls);
     if (!tmp) {
       discard();
       return false;
     }
     temporaries.push_back(std::move(*tmp));
   }
-  if (!FlushAndClose(temporaries)) {
+  if (!FlushAndClose(temporaries, calls)) {
     discard();
     return false;
   }
   if (files.size() == 1) {
-    const bool ok = std::rename(temporaries[0].name.c_str(), files[0].path.c_str()) == 0;
+    const bool ok = calls.Rename(temporaries[0].name.c_str(), files[0].path.c_str()) == 0;
     if (!ok) discard();
     return ok;
   }
@@ -89,24 +104,24 @@ bool WriteFilesAtomically(std::span<const FileContent> files) {
   for (std::size_t i = 0; ok && i < files.size(); ++i) {
     if (!FileExists(files[i].path)) continue;
     backups[i] = temporaries[i].name + ".old";
-    if (::link(files[i].path.c_str(), backups[i].c_str()) != 0) {
+    if (calls.Link(files[i].path.c_str(), backups[i].c_str()) != 0) {
       backups[i].clear();
       ok = false;
     }
   }
   std::size_t renamed = 0;
   while (ok && renamed < files.size()) {
-    if (std::rename(temporaries[renamed].name.c_str(), files[renamed].path.c_str()) != 0) break;
+    if (calls.Rename(temporaries[renamed].name.c_str(), files[renamed].path.c_str()) != 0) break;
     ++renamed;
   }
   ok = ok && renamed == files.size();
   for (std::size_t i = 0; i < files.size(); ++i) {
     if (!ok && i < renamed) {
       // Undo: the old file comes back, or the new one goes if there was none.
-      if (!backups[i].empty()) std::rename(backups[i].c_str(), files[i].path.c_str());
-      else std::remove(files[i].path.c_str());
+      if (!backups[i].empty()) calls.Rename(backups[i].c_str(), files[i].path.c_str());
+      else calls.Remove(files[i].path.c_str());
     }
-    if (!backups[i].empty()) std::remove(backups[i].c_str());
+    if (!backups[i].empty()) calls.Remove(backups[i].c_str());
   }
   if (!ok) discard();
   return ok;

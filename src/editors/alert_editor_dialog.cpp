@@ -11,7 +11,7 @@ namespace tolvaro {
 AlertEditorDialog::AlertEditorDialog(AppState& state, const Language& language, QWidget* parent)
     : EditorDialog(parent), state_(state), form_(state, language) {
   setObjectName(QStringLiteral("FrmAlert"));
-  setWindowTitle(QText(language.Text(2600)));
+  setWindowTitle(QTitle(language.Text(2600)));
   auto* grid = new QGridLayout;
   int row = 0;
   for (int i = 0; i < kAlertListCount; ++i) {

@@ -13,7 +13,7 @@ ChannelEditorDialog::ChannelEditorDialog(AppState& state, const Language& langua
                                          QWidget* parent)
     : EditorDialog(parent), state_(state), prompt_(prompt), form_(state, language, row, prompt) {
   setObjectName(QStringLiteral("FrmCHEdit"));
-  setWindowTitle(QText(language.Text(1300)));
+  setWindowTitle(QTitle(language.Text(1300)));
   const auto text = [&language](int key) { return QText(language.Text(key)); };
 
   rx_ = new QLineEdit(this);

@@ -1,6 +1,7 @@
 #include "editors/editor_widgets_qt.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -60,8 +61,19 @@ void ShowList(QComboBox* combo, const EditorList& list) {
   for (int i = 0; same && i < combo->count(); ++i)
     same = combo->itemText(i) == QString::fromStdString(list.items[static_cast<std::size_t>(i)]);
   if (!same) {
+    QStringList items;
+    items.reserve(list.Size());
+    for (const auto& item : list.items) items.append(QString::fromStdString(item));
     combo->clear();
-    for (const auto& item : list.items) combo->addItem(QString::fromStdString(item));
+    combo->addItems(items);
+    // Long lists (tones, DCS codes, numbers) are sized from their longest
+    // text rather than by measuring every item when first shown.
+    if (list.Size() > 32) {
+      int longest = 0;
+      for (const QString& item : items) longest = std::max(longest, static_cast<int>(item.size()));
+      combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+      combo->setMinimumContentsLength(longest + 1);
+    }
   }
   combo->setCurrentIndex(list.position);
 }

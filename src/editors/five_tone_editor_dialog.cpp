@@ -1,5 +1,7 @@
 #include "editors/five_tone_editor_dialog.h"
 
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -58,6 +60,10 @@ FiveToneEditorDialog::FiveToneEditorDialog(AppState& state, const Language& lang
   ownId_->setContextMenuPolicy(Qt::NoContextMenu);
   connect(ownId_, &QLineEdit::editingFinished, this, [this] {
     if (closing_ || !isVisible()) return;
+    // OK checks the identity itself and Cancel drops it: leaving for either
+    // button asks nothing here.
+    if (QWidget* next = QApplication::focusWidget(); next && qobject_cast<QDialogButtonBox*>(next->parentWidget()))
+      return;
     TakeFields();
     if (form_.LeaveOwnId(OpenText())) {
       HideEditors();
@@ -179,6 +185,8 @@ FiveToneEditorDialog::FiveToneEditorDialog(AppState& state, const Language& lang
                                      QText(language.Option(60080)), QText(language.Option(60305))});
   table_->horizontalHeader()->setStyleSheet(QStringLiteral("color: rgb(0, 0, 155);"));
   table_->verticalHeader()->hide();
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
+  table_->horizontalHeader()->setStretchLastSection(true);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   for (int c = 0; c < 6; ++c) table_->setColumnWidth(c, kColumnTwips[static_cast<std::size_t>(c)] / kTwipsPerPixel);

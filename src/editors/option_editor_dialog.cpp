@@ -11,12 +11,13 @@ namespace tolvaro {
 OptionEditorDialog::OptionEditorDialog(AppState& state, const Language& language, QWidget* parent)
     : EditorDialog(parent), state_(state), form_(state, language) {
   setObjectName(QStringLiteral("FrmOption"));
-  setWindowTitle(QText(language.Text(1701)));
+  setWindowTitle(QTitle(language.Text(1701)));
 
   // The shown lists in two columns, the hidden ones carry their values only.
   auto* grid = new QGridLayout;
   int shown = 0;
   for (int i = 0; i < kOptionListCount; ++i) {
+    if (i == 18) continue;  // placed beside list 1 below
     auto* combo = new QComboBox(this);
     combo->setObjectName(QStringLiteral("Combo1_%1").arg(i));
     connect(combo, &QComboBox::activated, this, [this, i](int p) {
@@ -46,7 +47,6 @@ OptionEditorDialog::OptionEditorDialog(AppState& state, const Language& language
       ++shown;
       continue;
     }
-    if (i == 18) continue;  // placed beside list 1
     AddRow(grid, shown / 2, (shown % 2) * 2, QText(language.Text(OptionListLabelKey(i))), combo);
     ++shown;
   }

@@ -2,6 +2,7 @@
 
 #include "editors/alert_editor_dialog.h"
 #include "editors/channel_editor_dialog.h"
+#include "editors/comm_book_dialog.h"
 #include "editors/option_editor_dialog.h"
 #include "editors/scan_editor_dialog.h"
 
@@ -9,7 +10,6 @@ namespace tolvaro {
 
 void ConnectRecordEditors(MainWindow& window, AppState& state, ShellState& shell, Prompt& prompt,
                           FileChooser& chooser) {
-  (void)chooser;
   // The main window stores the selected cell and redraws the row afterwards.
   window.SetCommandHandler(Command::EditChannel, [&window, &state, &shell, &prompt] {
     ChannelEditorDialog dialog(state, shell.language, shell.selectedRow, prompt, &window);
@@ -25,6 +25,10 @@ void ConnectRecordEditors(MainWindow& window, AppState& state, ShellState& shell
   });
   window.SetCommandHandler(Command::ViewAlert, [&window, &state, &shell] {
     AlertEditorDialog dialog(state, shell.language, &window);
+    dialog.exec();
+  });
+  window.SetCommandHandler(Command::CommBook, [&window, &state, &shell, &prompt, &chooser] {
+    CommBookDialog dialog(state, shell.language, prompt, chooser, &window);
     dialog.exec();
   });
 }

@@ -10,7 +10,7 @@ namespace tolvaro {
 ScanEditorDialog::ScanEditorDialog(AppState& state, const Language& language, QWidget* parent)
     : EditorDialog(parent), state_(state), form_(state, language) {
   setObjectName(QStringLiteral("FrmScan"));
-  setWindowTitle(QText(language.Text(2400)));
+  setWindowTitle(QTitle(language.Text(2400)));
   auto* grid = new QGridLayout;
   int row = 0;
   for (int i = 0; i < kScanListCount; ++i) {

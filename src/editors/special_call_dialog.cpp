@@ -29,7 +29,7 @@ SpecialCallDialog::SpecialCallDialog(FiveToneEditorForm& editor, SpecialCallTarg
                                      Prompt& prompt, QWidget* parent)
     : QDialog(parent), form_(editor, target, language), language_(language), prompt_(prompt) {
   setObjectName(QStringLiteral("FrmSpecial"));
-  setWindowTitle(QText(language.Option(60062)));
+  setWindowTitle(QTitle(language.Option(60062)));
 
   entry_ = new QComboBox;
   entry_->setObjectName(QStringLiteral("ComboEntry"));

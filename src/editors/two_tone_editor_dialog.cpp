@@ -33,7 +33,7 @@ const QColor kNumberBlue(0, 0, 255);
 TwoToneEditorDialog::TwoToneEditorDialog(AppState& state, const Language& language, QWidget* parent)
     : QDialog(parent), state_(state), form_(state.config) {
   setObjectName(QStringLiteral("Frm2Tone"));
-  setWindowTitle(QText(language.Option(60051)));
+  setWindowTitle(QTitle(language.Option(60051)));
   const TwoToneEditorLists lists = MakeTwoToneEditorLists(language);
 
   sequence_ = NewList("ComboSequence", lists.sequence, form_.sequence);
@@ -87,6 +87,7 @@ TwoToneEditorDialog::TwoToneEditorDialog(AppState& state, const Language& langua
                                      QText(language.Option(60055)), QText(language.Option(60304))});
   table_->horizontalHeader()->setStyleSheet(QStringLiteral("color: rgb(0, 0, 155);"));
   table_->verticalHeader()->hide();
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setColumnWidth(0, 500 / 15);
@@ -128,7 +129,11 @@ TwoToneEditorDialog::TwoToneEditorDialog(AppState& state, const Language& langua
   pages_->addTab(table_, QText(language.Option(60044)));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(pages_);
-  layout->addWidget(OkCancelButtons(this, language));
+  auto* buttons = OkCancelButtons(this, language);
+  if (const auto ok = language.Option(60024); !ok.empty()) buttons->button(QDialogButtonBox::Ok)->setText(QText(ok));
+  if (const auto cancel = language.Option(60025); !cancel.empty())
+    buttons->button(QDialogButtonBox::Cancel)->setText(QText(cancel));
+  layout->addWidget(buttons);
   resize(560, 520);
   loaded_ = true;
 }

@@ -1,6 +1,7 @@
 #include "editors/typed_fields_qt.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -15,7 +16,7 @@ bool IsEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key-
 
 class TypingRule : public QObject {
  public:
-  TypingRule(QLineEdit* field, KeyRule rule, int maxLength, std::function<void()> onEnter)
+  TypingRule(QLineEdit* field, KeyFilter rule, int maxLength, std::function<void()> onEnter)
       : QObject(field), rule_(rule), maxLength_(maxLength), onEnter_(std::move(onEnter)) {
     field->setMaxLength(maxLength);
     field->installEventFilter(this);
@@ -63,7 +64,7 @@ class TypingRule : public QObject {
     return QString::fromStdString(FilterText(ascii, rule_, static_cast<std::size_t>(maxLength_)));
   }
 
-  KeyRule rule_;
+  KeyFilter rule_;
   int maxLength_;
   std::function<void()> onEnter_;
 };
@@ -89,7 +90,7 @@ void FocusNextField(QWidget* widget) {
   QCoreApplication::sendEvent(widget, &tab);
 }
 
-void ApplyTypingRule(QLineEdit* field, KeyRule rule, int maxLength, std::function<void()> onEnter) {
+void ApplyTypingRule(QLineEdit* field, KeyFilter rule, int maxLength, std::function<void()> onEnter) {
   new TypingRule(field, rule, maxLength, std::move(onEnter));
 }
 
@@ -102,6 +103,12 @@ void FillList(QComboBox* list, const ComboList& items, int index) {
   texts.reserve(static_cast<qsizetype>(items.size()));
   for (const auto& item : items) texts.push_back(QText(item));
   list->addItems(texts);
+  // Long number lists: size the box by its longest text in characters rather
+  // than measuring every item's text with the font (which dominates opening).
+  qsizetype longest = 1;
+  for (const auto& text : texts) longest = std::max(longest, text.size());
+  list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  list->setMinimumContentsLength(static_cast<int>(longest));
   list->setCurrentIndex(index >= 0 && index < list->count() ? index : 0);
 }
 

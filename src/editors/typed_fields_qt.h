@@ -19,7 +19,7 @@ void FocusNextField(QWidget* widget);
 
 // Applies `rule` to `field` (and at most `maxLength` characters). Enter runs
 // `onEnter` when given, else moves to the next field.
-void ApplyTypingRule(QLineEdit* field, KeyRule rule, int maxLength, std::function<void()> onEnter = {});
+void ApplyTypingRule(QLineEdit* field, KeyFilter rule, int maxLength, std::function<void()> onEnter = {});
 
 // Enter in a list moves the focus to the next field.
 void EnterMovesOn(QComboBox* list);

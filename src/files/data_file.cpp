@@ -43,7 +43,7 @@ void AdoptAsSaved(AppState& state, const std::string& path, LoadedFiles&& loaded
   if (state.testModeEnabled) LoadTestDataBeside(path, state.testData);
 }
 
-bool WriteConfiguration(AppState& state, const std::string& path) {
+bool WriteConfiguration(AppState& state, const std::string& path, FileSystemCalls& calls) {
   const std::string channelPath = ChannelFileName(path);
   const std::string testPath = state.testModeEnabled ? TestDataPathBeside(path) : std::string();
   // A name whose companion files would be the file itself ("x.fre" or
@@ -58,7 +58,7 @@ bool WriteConfiguration(AppState& state, const std::string& path) {
   const auto channels = ChannelFileBytes(state.channels);
   std::vector<FileContent> files{{path, data}, {channelPath, channels}};
   if (!testPath.empty()) files.push_back({testPath, state.testData.live.bytes});
-  if (!WriteFilesAtomically(files)) return false;
+  if (!WriteFilesAtomically(files, calls)) return false;
 
   TakeSnapshot(state);
   if (!testPath.empty()) state.testData.LastTestDataFile = testPath;
@@ -72,14 +72,15 @@ void ShowFileError(Prompt& prompt, LanguageIndex language) {
   prompt.Show({MessageText(Msg::FileError, language), PromptButtons::Ok, PromptIcon::Critical, {}});
 }
 
-bool SaveDataFile(AppState& state, Prompt& prompt, LanguageIndex language) {
-  if (WriteConfiguration(state, state.file.DataFileName)) return true;
+bool SaveDataFile(AppState& state, Prompt& prompt, LanguageIndex language, FileSystemCalls& calls) {
+  if (WriteConfiguration(state, state.file.DataFileName, calls)) return true;
   ShowFileError(prompt, language);
   return false;
 }
 
-bool SaveDataFileAs(AppState& state, const std::string& path, Prompt& prompt, LanguageIndex language) {
-  if (!WriteConfiguration(state, path)) {
+bool SaveDataFileAs(AppState& state, const std::string& path, Prompt& prompt, LanguageIndex language,
+                    FileSystemCalls& calls) {
+  if (!WriteConfiguration(state, path, calls)) {
     ShowFileError(prompt, language);
     return false;
   }

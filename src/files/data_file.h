@@ -11,6 +11,7 @@
 
 #include "config/app_state.h"
 #include "core/prompt.h"
+#include "core/atomic_write.h"
 #include "text/language.h"
 
 namespace tolvaro {
@@ -23,11 +24,13 @@ void ShowFileError(Prompt& prompt, LanguageIndex language);
 // file (and the ".ted" file in test mode), then takes the snapshot and marks
 // the file titled. On failure shows "file error." and changes nothing: the
 // previous files stay intact and the unsaved changes are still unsaved.
-bool SaveDataFile(AppState& state, Prompt& prompt, LanguageIndex language);
+// `calls` are the file system's calls (a test makes them fail).
+bool SaveDataFile(AppState& state, Prompt& prompt, LanguageIndex language, FileSystemCalls& calls = SystemCalls());
 
 // Save As: as SaveDataFile to `path`, which becomes the data file name only
 // when the save succeeded.
-bool SaveDataFileAs(AppState& state, const std::string& path, Prompt& prompt, LanguageIndex language);
+bool SaveDataFileAs(AppState& state, const std::string& path, Prompt& prompt, LanguageIndex language,
+                    FileSystemCalls& calls = SystemCalls());
 
 // Reads `path` and its channel file (and the ".ted" file in test mode) and
 // makes them the configuration, with the file's band; `path` becomes the

@@ -30,14 +30,10 @@ PromptAnswer BatchPrompt::Show(const PromptMessage& message) {
     case PromptButtons::Ok:
       break;
   }
-  Print(message.text);
+  if (!quiet_) Print(message.text);
   return PromptAnswer::Ok;
 }
 
-std::optional<std::string> BatchPrompt::AskPassword(std::string_view) {
-  Print("The radio is protected by a programming password that does not match the one given "
-        "(use --password).");
-  return std::nullopt;
-}
+std::optional<std::string> BatchPrompt::AskPassword(std::string_view) { return std::nullopt; }
 
 }  // namespace tolvaro

@@ -2,8 +2,8 @@
 // A prompt for runs without a user (the command line): every message goes to
 // a stream, confirmations are answered yes, a Retry/Cancel question is
 // answered Retry a limited number of times and then Cancel, and a password
-// request is refused with a hint, so that a wrong or missing password fails
-// the exchange instead of waiting for input.
+// request is refused, so that a wrong or missing password fails the exchange
+// instead of waiting for input (the exchange's outcome says why).
 
 #include <functional>
 #include <optional>
@@ -23,12 +23,16 @@ class BatchPrompt : public Prompt {
 
   // Called before every message, e.g. to end a progress line.
   void SetBeforeMessage(std::function<void()> action) { before_ = std::move(action); }
+  // While quiet, plain messages (OK button only) are not printed: during an
+  // exchange the caller prints the exchange's outcome instead.
+  void SetQuiet(bool quiet) { quiet_ = quiet; }
 
  private:
   void Print(std::string_view text);
 
   std::ostream& out_;
   int retriesLeft_;
+  bool quiet_ = false;
   std::function<void()> before_;
 };
 

@@ -27,11 +27,13 @@ bool IsBandThreeOrSeven(int code) { return code == 3 || code == 7; }
 LinkEngine::LinkEngine(LinkContext context, PortSettings settings)
     : context_(context), settings_(std::move(settings)) {
   context_.port.SetReceiveHandler([this](std::span<const std::uint8_t> bytes) { OnDataReceived(bytes); });
+  context_.port.SetLostHandler([this] { OnPortLost(); });
   context_.waitTimer.SetExpiryHandler([this] { OnWaitTimerExpired(); });
 }
 
 LinkEngine::~LinkEngine() {
   context_.port.SetReceiveHandler(nullptr);
+  context_.port.SetLostHandler(nullptr);
   context_.waitTimer.SetExpiryHandler(nullptr);
 }
 
@@ -43,17 +45,22 @@ void LinkEngine::TellError(std::string_view text, PromptIcon icon) { context_.pr
 
 bool LinkEngine::BeginExchange(CommMode mode, std::optional<Msg> confirmation) {
   if (Busy()) return false;
-  restartedOnResponder_ = false;
+  searchDone_ = false;
   commMode_ = mode;
+  const auto serial = ++exchangeSerial_;
+  if (trace_ != nullptr)
+    trace_->Begin(mode == CommMode::Read ? "read" : mode == CommMode::Write ? "write" : "embedded information");
   if (!OpenCommPort()) {
     commMode_ = CommMode::Idle;
+    lastOutcome_ = LinkOutcome::PortOpenFailed;
     return false;
   }
   if (confirmation) {
     const auto answer =
         context_.prompt.Show({Message(*confirmation), PromptButtons::OkCancel, PromptIcon::Question, {}});
+    if (!StillRunning(serial)) return false;  // the port was lost meanwhile
     if (answer != PromptAnswer::Ok && answer != PromptAnswer::Yes) {
-      AbandonExchange();
+      AbandonExchange(LinkOutcome::Cancelled);
       return false;
     }
   }
@@ -61,9 +68,11 @@ bool LinkEngine::BeginExchange(CommMode mode, std::optional<Msg> confirmation) {
   return true;
 }
 
-void LinkEngine::AbandonExchange() {
+void LinkEngine::AbandonExchange(LinkOutcome outcome) {
   context_.port.Close();
   commMode_ = CommMode::Idle;
+  ++exchangeSerial_;
+  lastOutcome_ = outcome;
 }
 
 void LinkEngine::ShowExchangeProgress(Msg title) {
@@ -85,7 +94,7 @@ bool LinkEngine::StartWrite() {
   if (!BeginExchange(CommMode::Write, Msg::WriteConfirm)) return false;
   if (!context_.host.EncodeForWrite()) {
     // Nothing has been sent: the radio keeps what it had.
-    AbandonExchange();
+    AbandonExchange(LinkOutcome::EncodeFailed);
     return false;
   }
   ShowExchangeProgress(Msg::OperationTitleWrite);
@@ -150,7 +159,8 @@ bool LinkEngine::OpenWithCurrentSettings() {
 }
 
 void LinkEngine::ResetRetryCounters() {
-  wakeUpSends_ = identitySends_ = passwordSends_ = kSendsPerCommand;
+  wakeUpSends_ = identitySends_ = passwordSends_ = testBlockSends_ = kSendsPerCommand;
+  resendsOfFrame_ = 0;
   std::size_t blocks = 0;
   switch (commMode_) {
     case CommMode::Read: blocks = (kLastBlock - 0x0010) / kBlock + 1; break;   // 1023
@@ -253,29 +263,79 @@ void LinkEngine::UpdateCommProgress() {
   }
 }
 
-void LinkEngine::FinishComm(bool ok) {
+namespace {
+
+// The icon of the message that names why an exchange failed; nothing when
+// the failure text of the exchange says enough (the user has seen the
+// password dialog or the Retry question already).
+std::optional<PromptIcon> ReasonIcon(LinkOutcome outcome) {
+  switch (outcome) {
+    case LinkOutcome::PortLost: return PromptIcon::Critical;
+    case LinkOutcome::WrongModel:
+    case LinkOutcome::WrongVersion:
+    case LinkOutcome::Killed:
+    case LinkOutcome::Stunned: return PromptIcon::None;
+    case LinkOutcome::BandMismatch: return PromptIcon::Warning;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+void LinkEngine::FinishComm(LinkOutcome outcome) {
   context_.host.CloseProgress();
   context_.waitTimer.Stop();
   context_.port.Close();
+  // The search stands in for the exchange it interrupted.
+  if (commMode_ == CommMode::Search) {
+    commMode_ = searchingFor_;
+    context_.host.SetProgressCaption(savedCaption_);
+  }
   const auto mode = commMode_;
-  if (!ok) {
-    const int key = mode == CommMode::Read    ? link_text::kReadFailed
-                    : mode == CommMode::Write ? link_text::kWriteFailed
-                                              : link_text::kInfoFailed;
-    TellError(Text(key), PromptIcon::Critical);
+  // Over before any message is shown: events that arrive while a message is
+  // open (a late reply, the port's loss) find no exchange.
+  commStep_ = comm_step::kIdle;
+  commMode_ = CommMode::Idle;
+  lastSent_ = Sent::Nothing;
+  lastOutcome_ = outcome;
+  ++exchangeSerial_;
+  if (trace_ != nullptr) trace_->Note(LinkOutcomeText(outcome, mode, context_.language));
+
+  const auto& language = context_.language;
+  if (outcome == LinkOutcome::Cancelled) {
+    // A cancelled read leaves everything as it was; a cancelled write may have
+    // left the radio half written.
+    if (mode == CommMode::Write) TellError(LinkOutcomeReason(outcome, mode, language), PromptIcon::Warning);
+  } else if (outcome != LinkOutcome::Success) {
+    if (const auto icon = ReasonIcon(outcome)) TellError(LinkOutcomeReason(outcome, mode, language), *icon);
+    TellError(LinkOutcomeSummary(outcome, mode, language), PromptIcon::Critical);
   } else if (mode == CommMode::Read) {
     context_.host.ReadCompleted();
-    context_.prompt.Tell(Text(link_text::kReadDone), PromptIcon::Information);
+    context_.prompt.Tell(LinkOutcomeSummary(outcome, mode, language), PromptIcon::Information);
   } else if (mode == CommMode::Write) {
-    context_.prompt.Tell(Text(link_text::kWriteDone), PromptIcon::Information);
+    context_.prompt.Tell(LinkOutcomeSummary(outcome, mode, language), PromptIcon::Information);
   } else if (mode == CommMode::EmbeddedInfo) {
     DecodeIdentityBlock(context_.app.image, context_.app.identity);
     context_.host.EmbeddedInfoCompleted();
   }
-  commStep_ = comm_step::kIdle;
-  commMode_ = CommMode::Idle;
-  lastSent_ = Sent::Nothing;
-  context_.host.ExchangeFinished(mode, ok);
+  context_.host.ExchangeFinished(mode, outcome);
+}
+
+void LinkEngine::Cancel() {
+  if (!Busy()) return;
+  Note("cancelled by the user");
+  FinishComm(LinkOutcome::Cancelled);
+}
+
+void LinkEngine::OnPortLost() {
+  if (!Busy()) return;
+  FinishComm(LinkOutcome::PortLost);
+}
+
+bool LinkEngine::TestBlockInFlight() const {
+  if (lastSent_ == Sent::ReadRequest) return requestedAddress_ == frame::kTestBlock;
+  if (lastSent_ == Sent::DataFrame) return lastFrame_[1] == 0 && lastFrame_[2] == 0;  // address 0x0000
+  return false;
 }
 
 // ---------------------------------------------------------------- receive handler
@@ -314,9 +374,8 @@ void LinkEngine::OnDataReceived(std::span<const std::uint8_t> bytes) {
   if (lastSent_ == Sent::Identity) {
     if (const auto identity = frame::ParseIdentityReply(reply)) {
       DecodeIdentity(*identity);
-      if (!IdentityChecksPass()) {
-        context_.waitTimer.Stop();
-        FinishComm(false);
+      if (const auto failure = IdentityCheckFailure()) {
+        FinishComm(*failure);
         return;
       }
       DoNextCommStep();
@@ -373,43 +432,30 @@ void LinkEngine::DecodeIdentity(const frame::RadioIdentity& identity) {
   context_.host.FeaturesChanged();
 }
 
-bool LinkEngine::IdentityChecksPass() {
+std::optional<LinkOutcome> LinkEngine::IdentityCheckFailure() {
   context_.waitTimer.Stop();
-  lastSent_ = Sent::Nothing;  // the messages below may run a nested event loop
   const auto& app = context_.app;
-  if (app.band.ModelCodeText != kExpectedModel) {
-    TellError(Message(Msg::ModelWrong), PromptIcon::None);
-    return false;
-  }
-  if (radioVersion_ != kExpectedVersion) {
-    TellError(Message(Msg::VersionWrong), PromptIcon::None);
-    return false;
-  }
-  if (commMode_ != CommMode::Write) return true;
+  if (app.band.ModelCodeText != kExpectedModel) return LinkOutcome::WrongModel;
+  if (radioVersion_ != kExpectedVersion) return LinkOutcome::WrongVersion;
+  if (commMode_ != CommMode::Write) return std::nullopt;
   const int radio = app.band.RadioBandCode;
   const int data = app.band.DataBandCode;
-  if (radio != data && !(IsBandThreeOrSeven(radio) && IsBandThreeOrSeven(data))) {
-    TellError(Message(Msg::BandWrong), PromptIcon::Warning);
-    return false;
-  }
-  if (app.radioKilled) {
-    TellError(Message(Msg::RadioKilled), PromptIcon::None);
-    return false;
-  }
-  if (app.radioStunned) {
-    TellError(Message(Msg::RadioStunned), PromptIcon::None);
-    return false;
-  }
-  return true;
+  if (radio != data && !(IsBandThreeOrSeven(radio) && IsBandThreeOrSeven(data))) return LinkOutcome::BandMismatch;
+  if (app.radioKilled) return LinkOutcome::Killed;
+  if (app.radioStunned) return LinkOutcome::Stunned;
+  return std::nullopt;
 }
 
 void LinkEngine::HandlePasswordMismatch(const frame::Block& block) {
   context_.waitTimer.Stop();
   lastSent_ = Sent::Nothing;  // bytes that arrive while the dialog is open are not a reply
-  if (auto typed = context_.prompt.AskPassword(Text(link_text::kPasswordCaption)))
-    context_.enteredPassword = NormalizeEnteredPassword(*typed);
+  const auto serial = exchangeSerial_;
+  Note("the radio's password does not match the one given");
+  const auto typed = context_.prompt.AskPassword(Text(link_text::kPasswordCaption));
+  if (!StillRunning(serial)) return;
+  if (typed) context_.enteredPassword = NormalizeEnteredPassword(*typed);
   if (!PasswordMatches(block, context_.enteredPassword)) {
-    FinishComm(false);
+    FinishComm(StoredPassword(block).empty() ? LinkOutcome::PasswordNotSet : LinkOutcome::PasswordRefused);
     return;
   }
   RestartExchange();
@@ -433,6 +479,7 @@ void LinkEngine::DoNextCommStep() {
     case comm_step::kPassword:
       commStep_ = comm_step::kTransfer;
       if (commMode_ == CommMode::Read && context_.app.testModeEnabled) {
+        testBlockSends_ = kSendsPerCommand;
         SendReadRequest(frame::kTestBlock);
       } else if (commMode_ == CommMode::Write) {
         if (context_.app.testModeEnabled && factoryExchange_) {
@@ -458,13 +505,19 @@ void LinkEngine::DoNextCommStep() {
       break;
     case comm_step::kFactoryTestWrite:
       commStep_ = comm_step::kTransfer;
+      testBlockSends_ = kSendsPerCommand;
       SendTestBlockWrite();
       break;
     case comm_step::kRestart:
-      SendProgramCommand();
+      // A factory write starts again from the factory wake-up, so the factory
+      // block is written before the write can succeed.
+      if (commMode_ == CommMode::Write && context_.app.testModeEnabled)
+        SendFactoryCommand();
+      else
+        SendProgramCommand();
       break;
     case comm_step::kFinish:
-      FinishComm(true);
+      FinishComm(LinkOutcome::Success);
       break;
     default:
       break;
@@ -482,6 +535,7 @@ std::int16_t& LinkEngine::StepCounter() {
 void LinkEngine::OnWaitTimerExpired() {
   context_.waitTimer.Stop();
   if (commMode_ == CommMode::Idle) return;
+  if (trace_ != nullptr) trace_->Note("response timer expired (step " + std::to_string(commStep_) + ")");
 
   if (commMode_ == CommMode::Search) {
     if (commStep_ != comm_step::kWakeUp && commStep_ != comm_step::kIdentity) return;
@@ -505,7 +559,7 @@ void LinkEngine::OnWaitTimerExpired() {
         else
           SendIdentityRequest();
       } else if (commMode_ == CommMode::EmbeddedInfo) {
-        FinishComm(false);
+        FinishComm(LinkOutcome::NoAnswer);
       } else if (context_.app.testModeEnabled) {
         context_.port.Close();
         AskRetryOrFail(true);
@@ -519,15 +573,28 @@ void LinkEngine::OnWaitTimerExpired() {
       if (sendsLeft >= 2)
         SendReadRequest(frame::kPasswordBlock);
       else if (commMode_ == CommMode::EmbeddedInfo)
-        FinishComm(false);
+        FinishComm(LinkOutcome::NoAnswer);
       else
         AskRetryOrFail(false);
       break;
     }
     case comm_step::kTransfer: {
+      if (TestBlockInFlight()) {
+        // The factory block: three sends like every other block.
+        if (--testBlockSends_ >= 1) {
+          Note("resend of the factory block");
+          if (lastSent_ == Sent::DataFrame)
+            SendDataFrame(lastFrame_);
+          else
+            SendReadRequest(frame::kTestBlock);
+        } else {
+          AskRetryOrFail(false);
+        }
+        break;
+      }
       const int index = (currentAddress_ - startAddress_) / kBlock;
       if (currentAddress_ < startAddress_ || index >= static_cast<int>(blockSends_.size())) {
-        FinishComm(false);
+        FinishComm(LinkOutcome::NoAnswer);
         break;
       }
       auto& sendsLeft = blockSends_[static_cast<std::size_t>(index)];
@@ -538,27 +605,39 @@ void LinkEngine::OnWaitTimerExpired() {
         else
           ReadNextBlock(false);
       } else if (commMode_ == CommMode::EmbeddedInfo) {
-        FinishComm(false);
+        FinishComm(LinkOutcome::NoAnswer);
       } else {
         AskRetryOrFail(false);
       }
       break;
     }
     case comm_step::kFactoryTestWrite:
+      // The factory block read of a factory write: three sends, then the question.
+      if (--testBlockSends_ >= 1) {
+        Note("resend of the factory block request");
+        SendReadRequest(frame::kTestBlock);
+        break;
+      }
       context_.port.Close();
       AskRetryOrFail(true);
       break;
-    case comm_step::kRestart:
+    case comm_step::kRestart: {
       lastSent_ = Sent::Nothing;
-      if (context_.prompt.Show({Text(link_text::kNoAnswerRetry), PromptButtons::RetryCancel,
-                                PromptIcon::Question, {}}) == PromptAnswer::Retry)
+      const auto serial = exchangeSerial_;
+      const auto answer = context_.prompt.Show(
+          {Text(link_text::kNoAnswerRetry), PromptButtons::RetryCancel, PromptIcon::Question, {}});
+      if (!StillRunning(serial)) break;
+      if (answer == PromptAnswer::Retry) {
+        ResetRetryCounters();
         SendEndCommand(comm_step::kRestart);
-      else
-        FinishComm(false);
+      } else {
+        FinishComm(LinkOutcome::NoAnswer);
+      }
       break;
+    }
     case comm_step::kFinish:
       // A missing acknowledgement of the final END does not fail the exchange.
-      FinishComm(true);
+      FinishComm(LinkOutcome::Success);
       break;
     default:
       break;
@@ -567,14 +646,17 @@ void LinkEngine::OnWaitTimerExpired() {
 
 void LinkEngine::AskRetryOrFail(bool reopenPort) {
   lastSent_ = Sent::Nothing;  // bytes that arrive while the question is open are not a reply
+  const auto serial = exchangeSerial_;
   const auto answer = context_.prompt.Show(
       {Text(link_text::kNoAnswerRetry), PromptButtons::RetryCancel, PromptIcon::Question, {}});
+  if (!StillRunning(serial)) return;  // cancelled or lost while the question was open
   if (answer != PromptAnswer::Retry) {
-    FinishComm(false);
+    FinishComm(LinkOutcome::NoAnswer);
     return;
   }
+  Note("retry");
   if (reopenPort && !OpenCommPort()) {
-    FinishComm(false);
+    FinishComm(LinkOutcome::PortOpenFailed);
     return;
   }
   RestartExchange();
@@ -583,12 +665,14 @@ void LinkEngine::AskRetryOrFail(bool reopenPort) {
 // ---------------------------------------------------------------- setting search
 
 void LinkEngine::StartCommSearch() {
-  if (restartedOnResponder_) {
-    // The setting that answered before has gone silent too: searching again
-    // would only come back to it, round and round.
-    FinishComm(false);
+  if (searchDone_) {
+    // The search has run in this exchange and the radio fell silent again:
+    // searching once more could go round for ever.
+    FinishComm(LinkOutcome::NoAnswer);
     return;
   }
+  searchDone_ = true;
+  Note("setting search");
   searchingFor_ = commMode_;
   commMode_ = CommMode::Search;
   haveResponder_ = false;
@@ -597,9 +681,7 @@ void LinkEngine::StartCommSearch() {
   context_.port.Close();
   searchPorts_ = context_.host.CandidatePorts();
   if (searchPorts_.empty()) {
-    commMode_ = searchingFor_;
-    context_.host.SetProgressCaption(savedCaption_);
-    FinishComm(false);
+    FinishComm(LinkOutcome::NoAnswer);
     return;
   }
   searchPortIndex_ = 0;
@@ -632,6 +714,9 @@ void LinkEngine::TryNextCommSetting(bool advance) {
     settings_.stopBits = 1;
   }
   wakeUpSends_ = identitySends_ = kSendsPerCommand;
+  if (trace_ != nullptr)
+    trace_->Note("search tries " + settings_.port + " " + LineSettingsText(settings_) + " handshaking " +
+                 std::to_string(settings_.handshaking));
   SendProgramCommand();
 }
 
@@ -663,14 +748,13 @@ void LinkEngine::HandleSearchReply(std::span<const std::uint8_t> reply) {
 }
 
 void LinkEngine::EndCommSearch() {
-  commMode_ = searchingFor_;
-  context_.host.SetProgressCaption(savedCaption_);
   if (!haveResponder_) {
-    FinishComm(false);
+    FinishComm(LinkOutcome::NoAnswer);
     return;
   }
+  commMode_ = searchingFor_;
+  context_.host.SetProgressCaption(savedCaption_);
   settings_ = responder_;
-  restartedOnResponder_ = true;
   context_.host.SaveCommSetting(settings_);
   OpenWithCurrentSettings();
   SendProgramCommand();

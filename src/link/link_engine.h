@@ -24,7 +24,9 @@
 #include "core/prompt.h"
 #include "link/frames.h"
 #include "link/link_host.h"
+#include "link/link_outcome.h"
 #include "link/serial_port.h"
+#include "link/serial_trace.h"
 #include "text/language.h"
 #include "text/messages.h"
 
@@ -82,14 +84,26 @@ class LinkEngine {
   LinkEngine& operator=(const LinkEngine&) = delete;
 
   // Entry points. Each returns true when the exchange started; the outcome
-  // arrives later through LinkHost::ExchangeFinished.
+  // arrives later through LinkHost::ExchangeFinished. When one returns false
+  // LastOutcome says why (port open failed, declined, encode failed).
   bool StartRead();
   bool StartWrite();
   bool StartEmbeddedInfoRead();
 
+  // Ends the running exchange at once, whatever its step: timer stopped, port
+  // closed, nothing decoded or saved. After a cancelled write the user is
+  // told that the radio may hold a partial write.
+  void Cancel();
+
   // Events.
   void OnDataReceived(std::span<const std::uint8_t> bytes);
   void OnWaitTimerExpired();
+  // The port went away (hang-up, unplugged): the exchange ends at once.
+  void OnPortLost();
+
+  // Notes on the exchange (timer expiries, resends, setting changes) for the
+  // serial trace; nullptr (the default) writes none.
+  void SetTrace(SerialTraceLog* trace) { trace_ = trace; }
 
   CommMode Mode() const { return commMode_; }
   std::int16_t Step() const { return commStep_; }
@@ -97,6 +111,7 @@ class LinkEngine {
   const PortSettings& Settings() const { return settings_; }
   void SetSettings(const PortSettings& settings) { settings_ = settings; }
   const std::string& RadioVersion() const { return radioVersion_; }
+  LinkOutcome LastOutcome() const { return lastOutcome_; }
 
  private:
   // Command kinds, so that a reply is accepted only for the command it answers.
@@ -105,7 +120,7 @@ class LinkEngine {
   // Opens the port for `mode`, asks the confirmation when one is given and
   // clears the image; false (and idle again) when any of that fails.
   bool BeginExchange(CommMode mode, std::optional<Msg> confirmation);
-  void AbandonExchange();
+  void AbandonExchange(LinkOutcome outcome);
   void ShowExchangeProgress(Msg title);
   bool OpenCommPort();
   bool OpenWithCurrentSettings();
@@ -127,11 +142,19 @@ class LinkEngine {
 
   void DoNextCommStep();
   void UpdateCommProgress();
-  void FinishComm(bool ok);
+  void FinishComm(LinkOutcome outcome);
+  // True while the exchange that was running when `serial` was taken goes on:
+  // a question may run a nested event loop in which the exchange ends.
+  bool StillRunning(std::uint64_t serial) const { return Busy() && serial == exchangeSerial_; }
+  bool TestBlockInFlight() const;
+  void Note(std::string_view text) {
+    if (trace_ != nullptr) trace_->Note(text);
+  }
 
   void HandleSearchReply(std::span<const std::uint8_t> reply);
   void DecodeIdentity(const frame::RadioIdentity& identity);
-  bool IdentityChecksPass();
+  // Nothing when the radio's identity allows the exchange, else why not.
+  std::optional<LinkOutcome> IdentityCheckFailure();
   void HandlePasswordMismatch(const frame::Block& block);
   void AskRetryOrFail(bool reopenPort);
 
@@ -162,8 +185,12 @@ class LinkEngine {
   std::int16_t wakeUpSends_ = kSendsPerCommand;
   std::int16_t identitySends_ = kSendsPerCommand;
   std::int16_t passwordSends_ = kSendsPerCommand;
+  std::int16_t testBlockSends_ = kSendsPerCommand;  // the factory block 0x0000
   std::vector<std::int16_t> blockSends_;
   bool factoryExchange_ = false;
+  LinkOutcome lastOutcome_ = LinkOutcome::Success;
+  std::uint64_t exchangeSerial_ = 0;  // advances whenever an exchange begins or ends
+  SerialTraceLog* trace_ = nullptr;
   std::string radioVersion_ = "V100";
 
   // Setting search.
@@ -174,7 +201,7 @@ class LinkEngine {
   std::string savedCaption_;
   bool haveResponder_ = false;
   PortSettings responder_;
-  bool restartedOnResponder_ = false;  // this exchange already fell back on another model's setting
+  bool searchDone_ = false;  // the setting search runs at most once per exchange
 };
 
 }  // namespace tolvaro

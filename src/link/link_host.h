@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "link/comm_mode.h"
+#include "link/link_outcome.h"
 #include "link/serial_port.h"
 
 namespace tolvaro {
-
-enum class CommMode : std::int32_t { Idle = 0, Read = 1, Write = 2, EmbeddedInfo = 3, Search = 9 };
 
 class LinkHost {
  public:
@@ -43,7 +43,7 @@ class LinkHost {
   // An embedded-information read finished (identity block decoded): show it.
   virtual void EmbeddedInfoCompleted() {}
   // The exchange is over (after every message has been shown).
-  virtual void ExchangeFinished(CommMode /*mode*/, bool /*ok*/) {}
+  virtual void ExchangeFinished(CommMode /*mode*/, LinkOutcome /*outcome*/) {}
 };
 
 }  // namespace tolvaro

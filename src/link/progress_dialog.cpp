@@ -4,13 +4,19 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "text/title_text.h"
+
 namespace tolvaro {
 namespace {
 QString FromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 }  // namespace
 
 ProgressDialog::ProgressDialog(QWidget* parent)
-    : QDialog(parent), label_(new QLabel(this)), bar_(new QProgressBar(this)), value_(new QLabel(this)) {
+    : QDialog(parent),
+      label_(new QLabel(this)),
+      bar_(new QProgressBar(this)),
+      value_(new QLabel(this)),
+      cancelButton_(new QPushButton(QStringLiteral("Cancel"), this)) {
   setWindowModality(Qt::ApplicationModal);
   setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint & ~Qt::WindowContextHelpButtonHint);
   bar_->setRange(0, 100);
@@ -23,10 +29,23 @@ ProgressDialog::ProgressDialog(QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(row);
   layout->addWidget(bar_);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(cancelButton_);
+  layout->addLayout(buttons);
+  cancelButton_->setObjectName(QStringLiteral("CommandCancel"));
+  cancelButton_->setAutoDefault(false);
+  connect(cancelButton_, &QPushButton::clicked, this, [this] { reject(); });
   SetProgressValue(0);
 }
 
-void ProgressDialog::SetCaption(std::string_view caption) { setWindowTitle(FromUtf8(caption)); }
+void ProgressDialog::SetCancelCaption(std::string_view caption) { cancelButton_->setText(FromUtf8(caption)); }
+
+void ProgressDialog::reject() {
+  if (cancel_) cancel_();
+}
+
+void ProgressDialog::SetCaption(std::string_view caption) { setWindowTitle(FromUtf8(TitleText(caption))); }
 void ProgressDialog::SetLabel(std::string_view label) { label_->setText(FromUtf8(label)); }
 
 void ProgressDialog::SetProgressValue(int percent) {

@@ -1,8 +1,10 @@
 #include "link/radio_link_qt.h"
 
+#include <chrono>
+
 #include "config/regions.h"
 #include "link/read_completion.h"
-#include "link/sample_image.h"
+#include "link/demo_radio.h"
 #include "text/messages.h"
 
 namespace tolvaro {
@@ -20,16 +22,41 @@ RadioLink::RadioLink(AppState& state, Prompt& prompt, const Language& language, 
         if (s.port == kVirtualRadioPort) return virtualPort_;
         return serialPort_;
       }),
+      tracedPort_(port_),
       progress_(new ProgressDialog(parent)),
-      engine_(LinkContext{state_, port_, waitTimer_, linkPrompt_, language_, *this, enteredPassword,
+      engine_(LinkContext{state_, tracedPort_, waitTimer_, linkPrompt_, language_, *this, enteredPassword,
                           std::span<std::uint8_t, 16>(state_.testData.live.bytes)},
               PortSettings{}) {
-  // The virtual radio starts with a few channels in the configuration's band.
-  virtualRadio_.Config().identity.bandCode = static_cast<std::uint8_t>(state_.band.DataBandCode);
-  virtualRadio_.Image() = SampleRadioImage(static_cast<std::uint8_t>(state_.band.DataBandCode));
+  // The virtual radio is the demo radio in the configuration's band.
+  MakeDemoRadio(virtualRadio_, static_cast<std::uint8_t>(state_.band.DataBandCode));
+  progress_->SetCancelHandler([this] { engine_.Cancel(); });
 }
 
-RadioLink::~RadioLink() { delete progress_.data(); }
+RadioLink::~RadioLink() {
+  StopTrace();
+  if (progress_) progress_->SetCancelHandler(nullptr);
+  delete progress_.data();
+}
+
+bool RadioLink::StartTrace(const std::string& path) {
+  StopTrace();
+  traceFile_.open(path, std::ios::out | std::ios::app);
+  if (!traceFile_) return false;
+  traceLog_ = std::make_unique<SerialTraceLog>(traceFile_, [] {
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+  });
+  tracedPort_.SetLog(traceLog_.get());
+  engine_.SetTrace(traceLog_.get());
+  return true;
+}
+
+void RadioLink::StopTrace() {
+  tracedPort_.SetLog(nullptr);
+  engine_.SetTrace(nullptr);
+  traceLog_.reset();
+  if (traceFile_.is_open()) traceFile_.close();
+}
 
 void RadioLink::PrepareSettings() {
   if (hooks_.portSettings) engine_.SetSettings(hooks_.portSettings());
@@ -54,6 +81,7 @@ void RadioLink::ShowProgress(std::string_view caption) {
   if (!progress_) return;
   progress_->SetCaption(caption);
   progress_->SetLabel(MessageText(Msg::Completion, language_.Index()));
+  progress_->SetCancelCaption(MessageText(Msg::CancelCaption, language_.Index()));
   progress_->SetProgressValue(0);
   progress_->show();
 }
@@ -98,8 +126,8 @@ void RadioLink::EmbeddedInfoCompleted() {
   if (hooks_.showEmbeddedInfo) hooks_.showEmbeddedInfo();
 }
 
-void RadioLink::ExchangeFinished(CommMode mode, bool ok) {
-  if (hooks_.finished) hooks_.finished(mode, ok);
+void RadioLink::ExchangeFinished(CommMode mode, LinkOutcome outcome) {
+  if (hooks_.finished) hooks_.finished(mode, outcome);
 }
 
 }  // namespace tolvaro

@@ -6,7 +6,9 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "link/progress_dialog.h"
 #include "link/routing_serial_port.h"
 #include "link/serial_port_qt.h"
+#include "link/serial_trace.h"
 #include "link/simulated_radio.h"
 #include "link/virtual_radio_port_qt.h"
 #include "text/language.h"
@@ -32,7 +35,7 @@ struct RadioLinkHooks {
   std::function<void()> featuresChanged;                         // menus and feature tree
   std::function<void()> readCompleted;                           // redraw after a read
   std::function<void()> showEmbeddedInfo;                        // after an embedded-information read
-  std::function<void(CommMode, bool)> finished;
+  std::function<void(CommMode, LinkOutcome)> finished;
   // The password dialog: the typed text, nothing when cancelled. Without it
   // the prompt asks.
   std::function<std::optional<std::string>()> askPassword;
@@ -51,6 +54,15 @@ class RadioLink : public LinkHost {
   bool Write();
   bool ReadEmbeddedInfo();
 
+  // Ends the running exchange (the progress window's Cancel and Esc).
+  void Cancel() { engine_.Cancel(); }
+
+  // Starts writing a serial trace to `path` (appending); false when the file
+  // cannot be opened. StopTrace closes it. Off by default.
+  bool StartTrace(const std::string& path);
+  void StopTrace();
+  bool Tracing() const { return traceLog_ != nullptr; }
+
   bool Busy() const { return engine_.Busy(); }
   const std::string& RadioVersion() const { return engine_.RadioVersion(); }
   ProgressDialog& Progress() { return *progress_; }
@@ -68,7 +80,7 @@ class RadioLink : public LinkHost {
   bool EncodeForWrite() override;
   void ReadCompleted() override;
   void EmbeddedInfoCompleted() override;
-  void ExchangeFinished(CommMode mode, bool ok) override;
+  void ExchangeFinished(CommMode mode, LinkOutcome outcome) override;
 
  private:
   // The prompt the engine uses: messages go to the program's prompt, the
@@ -97,6 +109,9 @@ class RadioLink : public LinkHost {
   QtSerialPort serialPort_;
   QtVirtualRadioPort virtualPort_;
   RoutingSerialPort port_;
+  TracingSerialPort tracedPort_;  // passes calls through while no trace runs
+  std::ofstream traceFile_;
+  std::unique_ptr<SerialTraceLog> traceLog_;
   QtTimer waitTimer_;
   // Owned by the parent window when there is one; deleted here otherwise or
   // when the link goes first.

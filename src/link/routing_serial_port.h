@@ -18,6 +18,7 @@ class RoutingSerialPort : public SerialPort {
     Close();
     current_ = &choose_(settings);
     current_->SetReceiveHandler([this](std::span<const std::uint8_t> bytes) { Deliver(bytes); });
+    current_->SetLostHandler([this] { ReportLost(); });
     return current_->Open(settings);
   }
   void Close() override {

@@ -31,6 +31,7 @@ std::string LineSettingsText(const PortSettings& settings);
 class SerialPort {
  public:
   using ReceiveHandler = std::function<void(std::span<const std::uint8_t>)>;
+  using LostHandler = std::function<void()>;
   virtual ~SerialPort() = default;
 
   // Opens (or reopens) the port; false when it cannot be opened or configured.
@@ -45,14 +46,23 @@ class SerialPort {
   virtual void SetReceiveThreshold(std::size_t bytes) = 0;
   virtual void Write(std::span<const std::uint8_t> bytes) = 0;
   void SetReceiveHandler(ReceiveHandler handler) { receive_ = std::move(handler); }
+  // The port went away while open (the device was unplugged, the other end of
+  // a pseudo-terminal hung up, a read or write failed for good). The port has
+  // closed itself; the handler runs from the event loop, never from inside a
+  // call into the port.
+  void SetLostHandler(LostHandler handler) { lost_ = std::move(handler); }
 
  protected:
   void Deliver(std::span<const std::uint8_t> bytes) {
     if (receive_) receive_(bytes);
   }
+  void ReportLost() {
+    if (lost_) lost_();
+  }
 
  private:
   ReceiveHandler receive_;
+  LostHandler lost_;
 };
 
 class Timer {

@@ -13,6 +13,12 @@ namespace tolvaro {
 
 QtSerialPort::QtSerialPort() {
   QObject::connect(&port_, &QSerialPort::readyRead, [this] { OnReadyRead(); });
+  QObject::connect(&port_, &QSerialPort::errorOccurred, [this](QSerialPort::SerialPortError error) {
+    // A hang-up or an unplugged adapter shows as a resource, read or write
+    // error, repeated as long as the port stays open.
+    if (error == QSerialPort::ResourceError || error == QSerialPort::ReadError || error == QSerialPort::WriteError)
+      OnPortFailed();
+  });
 }
 
 QtSerialPort::~QtSerialPort() { Close(); }
@@ -20,6 +26,7 @@ QtSerialPort::~QtSerialPort() { Close(); }
 bool QtSerialPort::Open(const PortSettings& settings) {
   Close();
   waiting_.Clear();
+  port_.clearError();
   // A full path ("/dev/pts/4") is used as it is; a name is looked up in /dev.
   port_.setPortName(QString::fromStdString(settings.port));
   if (!port_.open(QIODevice::ReadWrite)) {
@@ -91,8 +98,22 @@ void QtSerialPort::Write(std::span<const std::uint8_t> bytes) {
   port_.flush();
 }
 
+void QtSerialPort::OnPortFailed() {
+  if (!port_.isOpen()) return;
+  lastError_ = port_.errorString().toStdString();
+  Close();
+  // The error may be raised inside a call from the engine (a write): tell it
+  // once that call has returned.
+  QTimer::singleShot(0, &port_, [this] { ReportLost(); });
+}
+
 void QtSerialPort::OnReadyRead() {
   const QByteArray data = port_.readAll();
+  if (data.isEmpty()) {
+    // Readable with nothing to read: end of file, the other end hung up.
+    if (port_.error() != QSerialPort::NoError) OnPortFailed();
+    return;
+  }
   const auto* first = reinterpret_cast<const std::uint8_t*>(data.constData());
   if (waiting_.Add(std::span(first, static_cast<std::size_t>(data.size())))) {
     const auto all = waiting_.Take();

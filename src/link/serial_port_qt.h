@@ -31,6 +31,9 @@ class QtSerialPort : public SerialPort {
 
  private:
   void OnReadyRead();
+  // A read or write failed for good: close and report the loss once, from
+  // the event loop.
+  void OnPortFailed();
 
   QSerialPort port_;
   ReceiveAccumulator waiting_;

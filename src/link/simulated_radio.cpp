@@ -1,6 +1,7 @@
 #include "link/simulated_radio.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tolvaro {
 namespace {
@@ -66,6 +67,7 @@ void SimulatedRadio::Parse(RadioOutput& out) {
     if (program || factory) {
       pending_.erase(pending_.begin(), pending_.begin() + 7);
       session_ = true;
+      justWokeUp_ = true;
       ++(factory ? log_.factoryWakeUps : log_.wakeUps);
       Reply(out, {frame::kWakeUpAck.begin(), frame::kWakeUpAck.end()});
       continue;
@@ -76,9 +78,11 @@ void SimulatedRadio::Parse(RadioOutput& out) {
       continue;
     }
     const auto command = pending_.front();
+    const bool afterWakeUp = std::exchange(justWokeUp_, false);
     if (command == frame::kIdentityRequest) {
       pending_.erase(pending_.begin());
       ++log_.identityRequests;
+      if (config_.identityOnlyAfterWakeUp && !afterWakeUp) continue;
       const auto reply = frame::BuildIdentityReply(config_.identity);
       Reply(out, {reply.begin(), reply.end()});
     } else if (command == frame::kReadCommand) {

@@ -32,6 +32,7 @@ struct SimulatedRadioConfig {
   int badChecksum = 0;         // the K-th data frame sent carries a wrong checksum; once
   int resendRequest = 0;       // the K-th data frame received is answered with 0A; once
   bool alwaysResend = false;   // every data frame received is answered with 0A
+  bool identityOnlyAfterWakeUp = false;  // the identity request is answered only right after a wake-up
   std::uint32_t noiseSeed = 1;
 };
 
@@ -76,6 +77,7 @@ class SimulatedRadio {
   RadioImage image_;
   std::vector<std::uint8_t> pending_;
   bool session_ = false;
+  bool justWokeUp_ = false;  // the last command was a wake-up
   int repliesSent_ = 0;
   int framesSent_ = 0;
   int framesReceived_ = 0;

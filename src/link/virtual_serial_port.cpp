@@ -54,6 +54,14 @@ void VirtualSerialPort::Inject(std::vector<std::uint8_t> bytes) {
   Arrive(bytes, generation_);
 }
 
+void VirtualSerialPort::HangUp() {
+  if (!open_) return;
+  Close();
+  clock_.Schedule(0, [this, alive = std::weak_ptr<bool>(alive_)] {
+    if (!alive.expired()) ReportLost();
+  });
+}
+
 void VirtualSerialPort::Arrive(const std::vector<std::uint8_t>& bytes, std::uint64_t generation) {
   if (!open_ || generation != generation_) return;
   received_ += bytes.size();

@@ -46,6 +46,9 @@ class VirtualSerialPort : public SerialPort {
   const PortSettings& Current() const { return current_; }
   // Bytes that arrive now, as if the line picked up noise.
   void Inject(std::vector<std::uint8_t> bytes);
+  // The cable is pulled: the port closes, bytes in flight are lost and the
+  // loss is reported on the next clock event.
+  void HangUp();
 
  private:
   void Arrive(const std::vector<std::uint8_t>& bytes, std::uint64_t generation);

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "editors/text_filter.h"
+
 namespace tolvaro {
 namespace {
 
@@ -37,28 +39,26 @@ std::string_view RightTrimmed(std::string_view s) {
   return s;
 }
 
-bool IsLetterOrDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+// The serial number: digits and letters as typed.
+std::optional<char> SerialNumberKey(char typed) {
+  const bool letterOrDigit =
+      (typed >= '0' && typed <= '9') || (typed >= 'A' && typed <= 'Z') || (typed >= 'a' && typed <= 'z');
+  return letterOrDigit ? std::optional<char>(typed) : std::nullopt;
+}
+
+KeyFilter FilterOf(SettingField field) {
+  return field == SettingField::SerialNumber ? &SerialNumberKey : &PrintableKey;
+}
 
 }  // namespace
 
 const SettingFieldInfo& FieldInfo(SettingField field) { return kFields[static_cast<std::size_t>(field)]; }
 const SettingFlagInfo& FlagInfo(SettingFlag flag) { return kFlags[static_cast<std::size_t>(flag)]; }
 
-std::optional<char> FilterSettingKey(SettingField field, char c) {
-  const auto u = static_cast<unsigned char>(c);
-  if (u < 32 || u > 126) return std::nullopt;
-  if (field == SettingField::SerialNumber && !IsLetterOrDigit(c)) return std::nullopt;
-  return c;
-}
+std::optional<char> FilterSettingKey(SettingField field, char c) { return FilterOf(field)(c); }
 
 std::string FilterSettingText(SettingField field, std::string_view text) {
-  std::string out;
-  const auto width = FieldInfo(field).width;
-  for (const char c : text) {
-    if (out.size() >= width) break;
-    if (const auto kept = FilterSettingKey(field, c)) out.push_back(*kept);
-  }
-  return out;
+  return FilterText(text, FilterOf(field), FieldInfo(field).width);
 }
 
 SettingForm::SettingForm(LanguageIndex language, std::string port, const std::vector<std::string>& ports)

@@ -11,10 +11,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "text/title_text.h"
+
 namespace tolvaro {
 namespace {
 
 QString QText(const std::string& s) { return QString::fromStdString(s); }
+QString QTitle(const std::string& s) { return QText(TitleText(s)); }
 
 // Field texts are single bytes: shown as Latin-1, and typed text goes back
 // byte for byte, with anything beyond Latin-1 as a control byte that the key
@@ -40,7 +43,7 @@ SettingWindow::SettingWindow(SettingWindowSetup setup, Prompt& prompt, QWidget* 
       form_(setup_.language, setup_.port, setup_.listPorts ? setup_.listPorts() : std::vector<std::string>{}),
       link_(record_, prompt_, *this, setup_.language) {
   setObjectName(QStringLiteral("Tolvaro_Set"));
-  setWindowTitle(QText(form_.Caption(SetText::WindowCaption)));
+  setWindowTitle(QTitle(form_.Caption(SetText::WindowCaption)));
 
   ports_ = new QComboBox;
   ports_->setObjectName(QStringLiteral("ComboPort"));

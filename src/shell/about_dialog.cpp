@@ -14,7 +14,7 @@ namespace tolvaro {
 AboutDialog::AboutDialog(const Language& language, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmAbout"));
   const auto texts = BuildAboutTexts(language);
-  setWindowTitle(QText(language.Text(1052)).remove('&'));
+  setWindowTitle(QTitle(language.Text(1052)));
   auto* title = new QLabel(QText(texts.title));
   title->setObjectName(QStringLiteral("lblTitle"));
   QFont big = title->font();

@@ -8,10 +8,13 @@
 #include <string>
 
 #include "text/language.h"
+#include "text/title_text.h"
 
 namespace tolvaro {
 
 inline QString QText(const std::string& s) { return QString::fromStdString(s); }
+// A caption as a window title: without its keyboard accelerator.
+inline QString QTitle(const std::string& s) { return QText(TitleText(s)); }
 
 // OK and Cancel with the captions of keys 101 and 102; wired to accept/reject.
 inline QDialogButtonBox* OkCancelButtons(QDialog* dialog, const Language& language) {

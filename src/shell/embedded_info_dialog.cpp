@@ -25,7 +25,7 @@ QLineEdit* ReadOnlyBox(const std::string& text, int index) {
 
 EmbeddedInfoDialog::EmbeddedInfoDialog(const EmbeddedInfoForm& f, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FrmEMG"));
-  setWindowTitle(QText(f.caption));
+  setWindowTitle(QTitle(f.caption));
   auto* model = new QComboBox;
   model->setObjectName(QStringLiteral("Combo1_0"));
   model->addItem(QText(f.model));

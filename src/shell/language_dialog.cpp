@@ -12,7 +12,7 @@ namespace tolvaro {
 LanguageDialog::LanguageDialog(const Language& language, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FrmLanguage"));
   const auto form = BuildLanguageForm(language);
-  setWindowTitle(QText(form.caption));
+  setWindowTitle(QTitle(form.caption));
   list_ = new QComboBox;
   list_->setObjectName(QStringLiteral("Combo1"));
   for (const auto& item : form.items) list_->addItem(QText(item));

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPainter>
@@ -14,7 +13,6 @@
 #include <QStyle>
 #include <QTime>
 #include <QTreeWidgetItemIterator>
-#include <QUrl>
 
 #include "shell/about_dialog.h"
 #include "shell/channel_grid.h"
@@ -24,6 +22,7 @@
 #include "shell/model_band_dialog.h"
 #include "shell/password_dialog.h"
 #include "shell/port_dialog.h"
+#include "shell/qt_translations_qt.h"
 #include "shell/startup.h"
 
 namespace tolvaro {
@@ -193,12 +192,13 @@ void MainWindow::UpdateClock() {
 void MainWindow::ApplyLanguage() {
   const Language& lang = shell_.language;
   ApplyLanguageFont(lang);
+  ApplyQtTranslations(lang.Index());
   for (auto& [menu, key] : menus_) menu->setTitle(QText(lang.Text(key)));
   for (auto& [command, action] : actions_) action->setText(QText(lang.Text(action->data().toInt())));
   for (QAction* action : toolBar_->actions()) {
     // The port button has no tooltip key of its own; it says what the menu says.
     const int key = action->objectName() == QStringLiteral("TCommPort") ? 1031 : action->data().toInt();
-    if (key > 0) action->setToolTip(QText(lang.Text(key)).remove('&'));
+    if (key > 0) action->setToolTip(QTitle(lang.Text(key)));
   }
   grid_->SetTitles(GridTitles(lang), lang.Text(3006));
 }
@@ -339,7 +339,18 @@ void MainWindow::EnterPassword() {
   if (dialog.exec() == QDialog::Accepted) shell_.enteredPassword = dialog.Password();
 }
 
-void MainWindow::OpenHelp() { QDesktopServices::openUrl(QUrl::fromLocalFile(QText(shell_.HelpPagePath()))); }
+void MainWindow::OpenHelp() {
+  // One help window; opening it again shows the guide of the current language.
+  if (help_ && help_->Language() != shell_.language.Index()) delete help_.data();
+  if (!help_) {
+    help_ = new HelpWindow(shell_.HelpPagePath(), shell_.language.Index(), this);
+  } else {
+    help_->ShowPage(shell_.HelpPagePath());
+  }
+  help_->show();
+  help_->raise();
+  help_->activateWindow();
+}
 
 void MainWindow::ShowAbout() {
   AboutDialog dialog(shell_.language, this);

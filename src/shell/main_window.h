@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QMainWindow>
+#include <QPointer>
 #include <QSplitter>
 #include <QTimer>
 #include <QToolBar>
@@ -16,6 +17,7 @@
 #include "config/app_state.h"
 #include "shell/channel_grid_widget.h"
 #include "shell/file_commands.h"
+#include "shell/help_window.h"
 #include "shell/main_window_model.h"
 #include "shell/shell_state.h"
 
@@ -85,6 +87,7 @@ class MainWindow : public QMainWindow {
   QLabel* dateText_ = nullptr;
   QLabel* timeText_ = nullptr;
   QTimer clock_;
+  QPointer<HelpWindow> help_;
 };
 
 }  // namespace tolvaro

@@ -1,11 +1,67 @@
 #include "shell/main_window_link_qt.h"
 
+#include <QAction>
+#include <QDateTime>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QStandardPaths>
+#include <QStatusBar>
+
 #include "files/snapshot.h"
 #include "shell/embedded_info_dialog.h"
 #include "shell/embedded_info_form.h"
 #include "shell/password_dialog.h"
+#include "text/messages.h"
 
 namespace tolvaro {
+namespace {
+
+QString QText(const std::string& s) { return QString::fromStdString(s); }
+
+// "Settings > Serial trace": a checkable item that writes the serial trace
+// of every exchange to a new file in the user's data folder
+// ($XDG_DATA_HOME/tolvaro) and names that file in the status bar.
+void AddSerialTraceItem(MainWindow& window, RadioLink& link, ShellState& shell, Prompt& prompt) {
+  auto* settings = window.findChild<QMenu*>(QStringLiteral("MnuSet"));
+  if (settings == nullptr) return;
+  auto* action = settings->addAction(QString());
+  action->setObjectName(QStringLiteral("MnuSerialTrace"));
+  action->setCheckable(true);
+  const auto caption = [&shell] { return QText(MessageText(Msg::SerialTrace, shell.language.Index())); };
+  action->setText(caption());
+  // The language may change while the program runs.
+  QObject::connect(settings, &QMenu::aboutToShow, action, [action, caption] { action->setText(caption()); });
+
+  auto* status = new QLabel(&window);
+  status->setObjectName(QStringLiteral("sbSerialTrace"));
+  status->hide();
+  window.statusBar()->addPermanentWidget(status);
+
+  QObject::connect(action, &QAction::toggled, &window, [&link, &shell, &prompt, action, status](bool on) {
+    const auto index = shell.language.Index();
+    if (!on) {
+      link.StopTrace();
+      status->hide();
+      return;
+    }
+    const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/tolvaro");
+    const QString path = folder + QStringLiteral("/serial-trace-") +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) +
+                         QStringLiteral(".log");
+    if (!QDir().mkpath(folder) || !link.StartTrace(path.toStdString())) {
+      const QSignalBlocker block(action);
+      action->setChecked(false);
+      prompt.Tell(MessageText(Msg::SerialTraceFailed, index) + path.toStdString(), PromptIcon::Critical);
+      return;
+    }
+    status->setText(QText(MessageText(Msg::SerialTraceFile, index)) + path);
+    status->show();
+  });
+}
+
+}  // namespace
 
 std::unique_ptr<RadioLink> ConnectRadioLink(MainWindow& window, AppState& state, ShellState& shell, Prompt& prompt) {
   RadioLinkHooks hooks;
@@ -41,6 +97,7 @@ std::unique_ptr<RadioLink> ConnectRadioLink(MainWindow& window, AppState& state,
   auto link = std::make_unique<RadioLink>(state, prompt, shell.language, shell.enteredPassword, std::move(hooks),
                                           &window);
   RadioLink* raw = link.get();
+  AddSerialTraceItem(window, *raw, shell, prompt);
   window.SetCommandHandler(Command::ProRead, [raw] { raw->Read(); });
   window.SetCommandHandler(Command::ProWrite, [raw] { raw->Write(); });
   window.SetCommandHandler(Command::EmbeddedInfo, [raw] { raw->ReadEmbeddedInfo(); });

@@ -12,7 +12,7 @@ namespace tolvaro {
 ModelBandDialog::ModelBandDialog(const AppState& state, const Language& language, QWidget* parent)
     : QDialog(parent), form_(state) {
   setObjectName(QStringLiteral("FrmModel"));
-  setWindowTitle(QText(language.Text(2300)));
+  setWindowTitle(QTitle(language.Text(2300)));
   models_ = new QComboBox;
   models_->setObjectName(QStringLiteral("ComboModel"));
   bands_ = new QComboBox;

@@ -13,7 +13,7 @@ namespace tolvaro {
 PasswordDialog::PasswordDialog(const std::string& current, const Language& language, QWidget* parent)
     : QDialog(parent) {
   setObjectName(QStringLiteral("FrmPassWord"));
-  setWindowTitle(QText(language.Text(3100)));
+  setWindowTitle(QTitle(language.Text(3100)));
   field_ = new QLineEdit(QString::fromLatin1(current.data(), static_cast<int>(current.size())));
   field_->setObjectName(QStringLiteral("Text1"));
   field_->setEchoMode(QLineEdit::Password);

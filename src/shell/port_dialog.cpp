@@ -12,7 +12,7 @@ namespace tolvaro {
 PortDialog::PortDialog(const std::string& current, const Language& language, QWidget* parent)
     : QDialog(parent), form_(current, language.Text(1403), ListSerialPorts()) {
   setObjectName(QStringLiteral("FrmComSet"));
-  setWindowTitle(QText(language.Text(1401)));
+  setWindowTitle(QTitle(language.Text(1401)));
   list_ = new QListWidget;
   list_->setObjectName(QStringLiteral("Combo1"));
   connect(list_, &QListWidget::currentRowChanged, this, [this](int row) { form_.Choose(row); });

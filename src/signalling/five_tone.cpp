@@ -86,11 +86,12 @@ constexpr std::size_t kSlotSize = 32;
 bool IsToneLength(int v) { return v >= 3 && v <= 10; }
 
 // Keeps the record in step with what was written: the length the slot
-// received and the digits it holds (the record is touched only when it
-// differs, so an unchanged code keeps its exact bytes).
+// received and the digits it holds, followed by spaces as a read gives them
+// (the record is touched only when it differs, so an unchanged code keeps its
+// exact bytes).
 template <std::size_t N>
 void StoreWritten(FixedText<N>& code, std::string_view codeText, std::uint8_t& len, const DigitText& digits) {
-  if (codeText != digits.View()) code = FixedText<N>::WithNul(digits.View());
+  if (codeText != digits.View()) code = FixedText<N>::From(digits.View());
   len = static_cast<std::uint8_t>(digits.size());
 }
 

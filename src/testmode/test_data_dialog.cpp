@@ -16,7 +16,7 @@ TestDataDialog::TestDataDialog(TestDataState& state, const Language& language, P
     : QDialog(parent), form_(state), language_(language.Index()), prompt_(prompt), chooser_(chooser) {
   setObjectName(QStringLiteral("FrmTestData"));
   const TestDataTexts texts = TestDataDialogTexts(language_);
-  setWindowTitle(QText(texts.caption));
+  setWindowTitle(QTitle(texts.caption));
 
   // Two columns of eight byte fields, each with its label.
   auto* grid = new QGridLayout;

@@ -7,9 +7,13 @@
 namespace tolvaro {
 namespace {
 
+// Blanks around names and values: spaces, tabs, a carriage return that is
+// not part of the line ending (say, before NUL padding) and trailing NULs. A
+// value kept with such a CR would lose it when written back as a line of its own.
 std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\0')) s.remove_suffix(1);
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && (blank(s.back()) || s.back() == '\0')) s.remove_suffix(1);
   return s;
 }
 

@@ -30,6 +30,18 @@ enum class Msg {
   PrintCaption,
   HelpCaption,
   CommSearch,
+  // Outcomes of an exchange with the radio (see link/link_outcome.h).
+  PortLost,
+  NoAnswer,
+  PasswordRefused,
+  PasswordNotSet,
+  EncodeFailed,
+  ReadCancelled,
+  WriteCancelled,
+  CancelCaption,
+  SerialTrace,
+  SerialTraceFile,
+  SerialTraceFailed,
 };
 
 std::string MessageText(Msg msg, LanguageIndex language);

@@ -290,7 +290,7 @@ TEST_F(ChannelEditorTest, OutOfBandReceiveIsClampedWithTheWarning) {
 
 TEST(TextFilterTest, FieldsTakeOnlyWhatTheirKeysAccept) {
   EXPECT_EQ(FilterText("14x5.5\xC3\xA9", FrequencyKey, 9), "145.5");
-  EXPECT_EQ(FilterText("a\\b~c d", NameKey), "abc d");
+  EXPECT_EQ(FilterText("a\\b~c d", NameKey, 7), "abc d");
   EXPECT_EQ(FilterText("ab 1-x", BookNameKey, 7), "AB 1X");
   EXPECT_EQ(FilterText("12a345678", DigitKey, 5), "12345");
 }

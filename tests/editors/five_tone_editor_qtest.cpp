@@ -77,6 +77,29 @@ class FiveToneEditorTest : public QObject {
     QCOMPARE(int(h.state.config.FiveTone.InfoCode[0].Function), 0);
   }
 
+  void leavingTheOwnIdentity() {
+    EditorHarness h;
+    h.state.config.FiveTone.SelfId = FixedText<kFiveToneSelfIdWidth>::WithNul("11223");
+    h.state.config.FiveTone.Entry[2].Free = 0;
+    h.state.config.FiveTone.Entry[2].Code = FixedText<kFiveToneCodeWidth>::WithNul("E61E2E3");
+    h.state.config.FiveTone.Entry[2].Len = 7;
+    WhenShown<FiveToneEditorDialog>([&h](FiveToneEditorDialog* d) {
+      QLineEdit* id = d->OwnIdField();
+      id->setText(QStringLiteral("123"));
+      emit id->editingFinished();
+      QCOMPARE(h.prompt.Texts().size(), std::size_t{1});
+      QCOMPARE(h.prompt.Texts()[0], h.shell.language.Msg(std::string_view("900C")));
+      id->setText(QStringLiteral("45678"));
+      emit id->editingFinished();
+      QCOMPARE(h.prompt.Texts().size(), std::size_t{1});
+      QCOMPARE(QString::fromStdString(d->Form().Working().FiveTone.Entry[2].Code.Text()), QStringLiteral("E645678"));
+      QCOMPARE(d->Table()->item(2, kKindColumn)->text(), QStringLiteral("PTTID"));
+      d->reject();
+    });
+    h.window->Action(Command::View5Tone)->trigger();
+    QCOMPARE(QString::fromStdString(h.state.config.FiveTone.Entry[2].Code.Text()), QStringLiteral("E61E2E3"));
+  }
+
   void everyLabelIsFilledInChinese() {
     EditorHarness h(LanguageIndex::Chinese);
     bool shown = false;

@@ -6,11 +6,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QTreeWidget>
 #include <QAction>
 #include <functional>
@@ -137,6 +140,16 @@ class RecordEditorsTest : public QObject {
     h.window->Run(Command::EditChannel);
     QCOMPARE(h.shell.selectedRow, 5);
     QVERIFY(h.state.channels == before);
+
+    // Enter in the grid opens the editor on the current row, too.
+    int openedRow = 0;
+    WhenDialogOpens([&openedRow, &h](QDialog& d) {
+      openedRow = h.shell.selectedRow;
+      Cancel(d);
+    });
+    h.window->Grid()->setCurrentCell(6, 1);
+    QTest::keyClick(h.window->Grid(), Qt::Key_Return);
+    QCOMPARE(openedRow, 7);
   }
 
   void optionEditorOpensFromMenuAndTreeAndStoresOnOk() {
@@ -222,6 +235,79 @@ class RecordEditorsTest : public QObject {
     QCOMPARE(int(h.state.config.Alert.AlarmMode), 2);
     QCOMPARE(int(h.state.config.Alert.LoneWorker), 1);
     QCOMPARE(int(h.state.config.Alert.AlarmTime), 1);
+  }
+
+  void commBookEditsACellInPlaceAndSortsOnClose() {
+    Harness h;
+    WhenDialogOpens([](QDialog& d) {
+      QCOMPARE(d.objectName(), QString("FrmCommuBook"));
+      auto* grid = Child<QTableWidget>(d, "MSFlexGrid1");
+      auto* box = Child<QLineEdit>(d, "Text1");
+      grid->setCurrentCell(1, 1);
+      QVERIFY(box->isVisible());
+      QTest::keyClicks(box, "4x2");  // the letter is refused
+      grid->setCurrentCell(1, 2);  // commits the call ID, opens the name
+      QCOMPARE(grid->item(1, 1)->text(), QString("42"));
+      box->insert("ab");
+      emit box->textEdited(box->text());
+      grid->setCurrentCell(0, 0);
+      QVERIFY(!box->isVisible());
+      QCOMPARE(grid->item(1, 2)->text(), QString("AB"));
+      // Scrolling commits the open edit and hides the box.
+      grid->setCurrentCell(2, 2);
+      QTest::keyClicks(box, "cd");
+      grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+      QVERIFY(!box->isVisible());
+      QCOMPARE(grid->item(2, 2)->text(), QString("CD"));
+      Ok(d);
+    });
+    ClickTreeNode(h, "N8");
+    // Sorted on close: the only entry with a call ID comes first.
+    QCOMPARE(QString::fromStdString(h.state.config.Book[0].CallId.Text()), QString("42"));
+    QCOMPARE(QString::fromStdString(h.state.config.Book[0].Name.Text()), QString("AB"));
+    QCOMPARE(QString::fromStdString(h.state.config.Book[2].Name.Text()), QString("CD"));
+
+    const CommBook before = h.state.config.Book;
+    WhenDialogOpens([](QDialog& d) {
+      auto* grid = Child<QTableWidget>(d, "MSFlexGrid1");
+      grid->setCurrentCell(5, 1);
+      QTest::keyClicks(Child<QLineEdit>(d, "Text1"), "7");
+      Cancel(d);
+    });
+    h.window->Action(Command::CommBook)->trigger();
+    QVERIFY(h.state.config.Book == before);
+  }
+
+  // Every editor opens from its tree node in Chinese with a title, every
+  // shown label and check box captioned and every shown list filled.
+  void editorsOpenInChineseWithEveryLabelFilled() {
+    Harness h(LanguageIndex::Chinese);
+    h.state.features = {1, 1, 1, 0};
+    h.window->LoadShowTree();
+    ChannelRecord memory = BlankChannel(4);
+    memory.InUse = 1;
+    h.state.channels.records[static_cast<std::size_t>(h.state.channels.count++)] = memory;
+    for (const char* node : {"N4", "N10", "N11", "N8"}) {
+      WhenDialogOpens([node](QDialog& d) {
+        QVERIFY2(!d.windowTitle().isEmpty(), node);
+        for (auto* label : d.findChildren<QLabel*>())
+          if (label->isVisible()) QVERIFY2(!label->text().isEmpty(), qPrintable(d.objectName()));
+        for (auto* box : d.findChildren<QCheckBox*>())
+          if (box->isVisible()) QVERIFY2(!box->text().isEmpty(), qPrintable(box->objectName()));
+        for (auto* list : d.findChildren<QComboBox*>())
+          for (int i = 0; list->isVisible() && i < list->count(); ++i)
+            QVERIFY2(!list->itemText(i).isEmpty(), qPrintable(list->objectName()));
+        Cancel(d);
+      });
+      ClickTreeNode(h, node);
+    }
+    WhenDialogOpens([](QDialog& d) {
+      QCOMPARE(d.windowTitle(), QString::fromUtf8("信道"));
+      for (auto* label : d.findChildren<QLabel*>())
+        if (label->isVisible()) QVERIFY(!label->text().isEmpty());
+      Cancel(d);
+    });
+    h.window->OpenChannelEditor(1, 1);
   }
 };
 

@@ -68,6 +68,25 @@ stop_sim
 cmp -s <(tail -c +257 clean.bin) <(tail -c +257 clean.saved) && pass "radio memory equals the encoded image" \
   || fail "radio memory differs from the encoded image"
 
+# --- decoded texts keep their bytes ------------------------------------------
+# Names ending in spaces and a message with spaces before its 0x00: the data
+# file holds them as the image does, and encoding gives back the image bytes.
+cp clean.bin texts.bin
+patch_image() { printf "$2" | dd of=texts.bin bs=1 seek="$1" conv=notrunc status=none; }
+patch_image 3352 'FIVE   '               # 5-Tone entry 1 name
+patch_image 2824 'TWO TO '               # 2-Tone entry 1 name
+patch_image 992 'Hi  \000\000\000'       # power-on message
+patch_image 3330 '\005\007\022\064\136'  # 5-Tone entry 1 code 12345
+"$cli" decode --band 49 texts.bin texts.dat && "$cli" encode texts.dat texts2.bin || fail "decode/encode of texts.bin"
+field() { dd if="$1" bs=1 skip="$2" count="$3" status=none | od -An -tx1; }
+same=1
+for f in "3352 7" "2824 7" "992 7" "3330 5"; do
+  # shellcheck disable=SC2086
+  [ "$(field texts.bin $f)" = "$(field texts2.bin $f)" ] || { same=0; fail "field at ${f% *} changed on decode -> encode"; }
+done
+grep -qaF 'FIVE   ' texts.dat && grep -qaF 'TWO TO ' texts.dat && [ "$same" -eq 1 ] \
+  && pass "decode -> data file keeps trailing spaces; decode -> encode gives back the image bytes"
+
 # --- one-shot faults are absorbed by the retries ----------------------------
 for fault in "--drop-reply 100" "--bad-checksum 50"; do
   name="fault${fault// /}"
@@ -93,14 +112,46 @@ expect_exit 1 silent "$cli" read --port "$port" silent.dat && expect_text silent
 stop_sim
 
 # --- the radio disappears in the middle of a read ---------------------------
+# The hang-up ends the exchange at once with "port lost"; the CPU stays idle
+# (user + system time of the whole run well under a second).
 start_sim vanish --baud 9600
-"$cli" read --port "$port" vanish.dat >vanish.out 2>vanish.err &
+/usr/bin/time -f "%U %S" -o vanish.cpu "$cli" read --port "$port" vanish.dat >vanish.out 2>vanish.err &
 cli_pid=$!
 sleep 1
 kill -KILL "$sim_pid"; wait "$sim_pid" 2>/dev/null; sim_pid=""
 wait "$cli_pid"; status=$?
-[ "$status" -eq 1 ] && [ ! -e vanish.dat ] && pass "radio killed mid-read: exit 1, no file" \
-  || fail "radio killed mid-read: exit $status"
+cpu="$(awk '{ print $1 + $2 }' vanish.cpu)"
+echo "    radio killed mid-read: CPU time of tolvaro-cli ${cpu} s (user + system)"
+[ "$status" -eq 1 ] && [ ! -e vanish.dat ] && expect_text vanish.err "connection to the radio was lost" vanish \
+  && awk -v c="$cpu" 'BEGIN { exit !(c < 0.5) }' && pass "radio killed mid-read: port lost, exit 1, no file, CPU idle" \
+  || fail "radio killed mid-read: exit $status, CPU $cpu s"
+
+# --- Ctrl+C and SIGTERM cancel an exchange -------------------------------------
+start_sim sigint --baud 9600
+"$cli" read --port "$port" sigint.dat >sigint.out 2>sigint.err &
+cli_pid=$!
+sleep 1
+kill -INT "$cli_pid"
+wait "$cli_pid"; status=$?
+[ "$status" -eq 1 ] && [ ! -e sigint.dat ] && [ ! -e sigint.fre ] && expect_text sigint.err "cancelled" sigint \
+  && pass "Ctrl+C cancels a read: exit 1, 'cancelled', no file"
+stop_sim
+start_sim sigterm --baud 9600
+"$cli" write --port "$port" clean.dat >sigterm.out 2>sigterm.err &
+cli_pid=$!
+sleep 1
+kill -TERM "$cli_pid"
+wait "$cli_pid"; status=$?
+[ "$status" -eq 1 ] && expect_text sigterm.err "cancelled" sigterm && expect_text sigterm.err "partial write" sigterm \
+  && pass "SIGTERM cancels a write and warns of a partial write"
+stop_sim
+
+# --- a serial trace --------------------------------------------------------------
+start_sim trace --drop-reply 2
+expect_exit 0 trace "$cli" info --port "$port" --trace info.trace && expect_text info.trace "TX  50 52 4F 47 52 41 4D" trace \
+  && expect_text info.trace "response timer expired" trace && expect_text info.trace "RX  02 49 5A 54" trace \
+  && pass "--trace writes the chunks, the timer expiry and the timings"
+stop_sim
 
 # --- identity checks ---------------------------------------------------------
 start_sim killed --state 1
@@ -124,6 +175,11 @@ expect_exit 1 nopw "$cli" read --port "$port" nopw.dat && expect_text nopw.err "
 [ ! -e nopw.dat ] && [ ! -e nopw.fre ] && pass "a refused password writes no file" \
   || fail "a refused password left a file behind"
 expect_exit 0 pw "$cli" read --port "$port" --password 12ab pw.dat && pass "the right password reads"
+stop_sim
+start_sim nopassword
+expect_exit 1 extrapw "$cli" read --port "$port" --password 12ab extrapw.dat \
+  && expect_text extrapw.err "has no programming password" extrapw && expect_text extrapw.err "without --password" extrapw \
+  && pass "a password given to a radio without one: the message says so"
 stop_sim
 
 # --- factory test mode: the test block travels as the .ted file ---------------

@@ -330,9 +330,12 @@ TEST(LinkRetries, SilenceInEachStep) {
       {"password, info read gives up", Kind::Info, false, 2, {}, false, false, 0, 1, 1, 3},
       {"restart END unanswered, then cancel", Kind::Read, false, 2, {PromptAnswer::Retry, PromptAnswer::Cancel},
        false, false, 2, 1, 1, 3},
-      {"test block of a test-mode read", Kind::Read, true, 3, {}, false, false, 0, 1, 1, 1},
+      // The factory block gets three sends like every block, then the question.
+      {"test block of a test-mode read", Kind::Read, true, 3, {PromptAnswer::Cancel}, false, false, 1, 1, 1, 1},
       {"wake-up in test mode, retry", Kind::Read, true, 0, {PromptAnswer::Retry}, true, true, 1, 4, 1, 2},
-      {"factory test block, retry", Kind::Write, true, 3, {PromptAnswer::Retry}, true, true, 1, 2, 2, 2},
+      // A factory write starts again from the factory wake-up: factory,
+      // factory again, then the ordinary wake-up.
+      {"factory test block, retry", Kind::Write, true, 3, {PromptAnswer::Retry}, true, true, 1, 3, 3, 3},
       {"block of a write, cancel", Kind::Write, false, 300, {PromptAnswer::Cancel}, false, false, 1, 1, 1, 1},
   };
   for (const auto& c : cases) {

@@ -21,8 +21,8 @@ class LinkQtTest : public QObject {
     struct Host : LinkHost {
       QEventLoop loop;
       std::optional<bool> outcome;
-      void ExchangeFinished(CommMode, bool ok) override {
-        outcome = ok;
+      void ExchangeFinished(CommMode, LinkOutcome result) override {
+        outcome = result == LinkOutcome::Success;
         loop.quit();
       }
     } host;

@@ -31,7 +31,10 @@ struct LinkRig : LinkHost {
   void SetProgressCaption(std::string_view caption) override { captions.emplace_back(caption); }
   void SetProgressValue(int percent) override { progress.push_back(percent); }
   std::vector<std::string> CandidatePorts() override { return candidates; }
-  void SaveCommSetting(const PortSettings& settings) override { saved = settings; }
+  void SaveCommSetting(const PortSettings& settings) override {
+    saved = settings;
+    ++saves;
+  }
   bool EncodeForWrite() override {
     ++encodes;
     if (encodeResult) FillPattern(app.image, 0x100, kImageSize, 0x5A);
@@ -39,9 +42,11 @@ struct LinkRig : LinkHost {
   }
   void ReadCompleted() override { ++readsCompleted; }
   void EmbeddedInfoCompleted() override { ++infoCompleted; }
-  void ExchangeFinished(CommMode mode, bool ok) override {
+  void ExchangeFinished(CommMode mode, LinkOutcome how) override {
     finishedMode = mode;
-    outcome = ok;
+    outcome = how == LinkOutcome::Success;
+    result = how;
+    ++finishes;
   }
 
   // Runs the clock until the exchange has ended; the outcome.
@@ -67,12 +72,15 @@ struct LinkRig : LinkHost {
   std::vector<int> progress;
   std::vector<std::string> candidates{"ttyUSB0"};
   std::optional<PortSettings> saved;
+  int saves = 0;
   bool encodeResult = true;
   int encodes = 0;
   int readsCompleted = 0;
   int infoCompleted = 0;
   std::optional<CommMode> finishedMode;
   std::optional<bool> outcome;
+  std::optional<LinkOutcome> result;
+  int finishes = 0;
 };
 
 }  // namespace tolvaro::testing

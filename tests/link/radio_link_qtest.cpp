@@ -10,6 +10,7 @@
 #include "files/default_data.h"
 #include "files/snapshot.h"
 #include "link/radio_link_qt.h"
+#include "text/messages.h"
 
 namespace tolvaro {
 
@@ -42,8 +43,8 @@ class RadioLinkTest : public QObject {
     RadioLinkHooks hooks;
     hooks.portSettings = [] { return PortSettings{std::string(kVirtualRadioPort), 0, 1}; };
     hooks.readCompleted = [&] { ++redraws; };
-    hooks.finished = [&](CommMode, bool ok) {
-      outcome = ok;
+    hooks.finished = [&](CommMode, LinkOutcome result) {
+      outcome = result == LinkOutcome::Success;
       loop.quit();
     };
     RadioLink link(state, prompt, language, password, hooks);
@@ -63,6 +64,54 @@ class RadioLinkTest : public QObject {
     QCOMPARE(RunExchange([&] { return link.Read(); }, loop, outcome), std::optional<bool>(true));
     QCOMPARE(state.channels.records[1].Name.Text(), std::string("RELAY"));
     QCOMPARE(prompt.Texts().back(), language.Text(2004));
+  }
+
+  // Cancel and Esc in the progress window end the exchange at once: the
+  // window closes, the records stay as they were, and only a cancelled write
+  // says anything (the radio may hold a partial write).
+  void cancelAndEscapeInTheProgressWindow() {
+    for (const bool write : {false, true}) {
+      AppState state;
+      NewConfigurationSettings fresh;
+      fresh.isFirstRun = true;
+      NewConfiguration(state, fresh);
+      const auto channelsBefore = state.channels;
+      const auto configBefore = state.config;
+      ScriptedPrompt prompt;
+      const auto language = Language::Load(TOLVARO_TEST_DATA_DIR, LanguageIndex::English);
+      std::string password;
+      QEventLoop loop;
+      std::optional<LinkOutcome> outcome;
+      RadioLinkHooks hooks;
+      hooks.portSettings = [] { return PortSettings{std::string(kVirtualRadioPort), 0, 1}; };
+      hooks.finished = [&](CommMode, LinkOutcome result) {
+        outcome = result;
+        loop.quit();
+      };
+      RadioLink link(state, prompt, language, password, hooks);
+      QVERIFY(write ? link.Write() : link.Read());
+      QVERIFY(link.Progress().isVisible());
+      QCOMPARE(link.Progress().CancelButton()->text(), QStringLiteral("Cancel"));
+      // Wait for a few percent, then the user gives up.
+      QTRY_VERIFY_WITH_TIMEOUT(link.Progress().Value() >= 3, 20000);
+      if (write)
+        QTest::mouseClick(link.Progress().CancelButton(), Qt::LeftButton);
+      else
+        QTest::keyClick(&link.Progress(), Qt::Key_Escape);
+      QCOMPARE(outcome, std::optional<LinkOutcome>(LinkOutcome::Cancelled));
+      QVERIFY(!link.Busy());
+      QVERIFY(!link.Progress().isVisible());
+      if (!write) {  // (a write encodes first, which may tidy the records)
+        QVERIFY(state.channels == channelsBefore);
+        QVERIFY(state.config == configBefore);
+      }
+      auto texts = prompt.Texts();
+      texts.erase(texts.begin());  // the confirmation
+      if (write)
+        QCOMPARE(texts, std::vector<std::string>{MessageText(Msg::WriteCancelled, LanguageIndex::English)});
+      else
+        QVERIFY(texts.empty());
+    }
   }
 };
 

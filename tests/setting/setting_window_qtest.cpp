@@ -241,6 +241,33 @@ class SettingWindowTest : public QObject {
     QCOMPARE(int(static_cast<std::uint8_t>(saved[29])), int(image[29]));
   }
 
+  // The radio goes away in the middle of a read: the exchange ends within the
+  // response timer and nothing is shown as read.
+  void radioSimKilledMidReadShowsNothing() {
+    const QString sim = QCoreApplication::applicationDirPath() + QStringLiteral("/radio-sim");
+    if (!QFile::exists(sim)) QSKIP("radio-sim is not built");
+    QProcess radio;
+    radio.start(sim, {QStringLiteral("--turnaround"), QStringLiteral("40"), QStringLiteral("--idle-timeout"),
+                      QStringLiteral("30")});
+    QVERIFY(radio.waitForStarted());
+    QTRY_VERIFY(radio.canReadLine());
+    const auto pty = QString::fromLocal8Bit(radio.readLine()).trimmed().toStdString();
+    Rig rig(pty);
+    QTest::mouseClick(rig.Button("CmdRead"), Qt::LeftButton);
+    QTRY_VERIFY(rig.window.Exchange().Step() == set_step::kReadBlocks);
+    QTest::qWait(100);
+    radio.kill();
+    QVERIFY(radio.waitForFinished(5000));
+    QElapsedTimer clock;
+    clock.start();
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.window.Exchange().Busy(), 5000);
+    QVERIFY(clock.elapsed() < 1500);
+    QVERIFY(!rig.prompt.Texts().empty());
+    QVERIFY(rig.prompt.Texts().back() != "Read Complete!");
+    QCOMPARE(rig.Field(SettingField::SerialNumber)->text(), QString());
+    QVERIFY(rig.Button("CmdRead")->isEnabled());
+  }
+
   void silentRadioOnAPseudoTerminalIsACommunicationError() {
     const QString sim = QCoreApplication::applicationDirPath() + QStringLiteral("/radio-sim");
     if (!QFile::exists(sim)) QSKIP("radio-sim is not built");

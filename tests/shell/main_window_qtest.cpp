@@ -6,6 +6,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -250,18 +253,17 @@ class MainWindowTest : public QObject {
 
   void readAndWriteThroughTheVirtualRadio() {
     Harness h;
-    h.link->VirtualRadio().Config().identity.features = 0xE0;
     // Read: confirm, then the success message; the radio's channels appear.
     h.prompt.Answer(PromptAnswer::Ok);
     h.RunExchange(Command::ProRead);
     QCOMPARE(h.prompt.Texts().back(), h.shell.language.Text(2004));
     QCOMPARE(h.prompt.Messages().front().text, "Read data from radio.\r\nDo you wish continue?");
-    QCOMPARE(QString::fromStdString(h.w().Grid()->CellText(1, 3)), QString("CH 1"));
-    QCOMPARE(QString::fromStdString(h.w().Grid()->CellText(2, 1)), QString("402.00000"));
+    QCOMPARE(QString::fromStdString(h.w().Grid()->CellText(1, 3)), QString("CALL"));
+    QCOMPARE(QString::fromStdString(h.w().Grid()->CellText(2, 1)), QString("401.02500"));
     QVERIFY(!h.link->Progress().isVisible());
     QCOMPARE(h.link->Progress().ValueText(), QString("100%"));
-    // The radio's features show their pages and menus.
-    QVERIFY(h.TreeKeys().contains("N5") && h.TreeKeys().contains("N7"));
+    // The demo radio's features show every signalling page and menu.
+    QVERIFY(h.TreeKeys().contains("N5") && h.TreeKeys().contains("N6") && h.TreeKeys().contains("N7"));
     QVERIFY(h.Visible(Command::View2Tone));
 
     // Write a renamed channel: the radio's memory holds it afterwards.
@@ -296,6 +298,57 @@ class MainWindowTest : public QObject {
     QCOMPARE(closer.closed, QString("FrmEMG"));
     QVERIFY(h.prompt.Messages().empty());  // no confirmation, no failure
     QCOMPARE(h.state.identity.BandCode, std::int16_t{0x31});
+    QVERIFY(!h.state.identity.SerialNumber.Text().empty());
+    QVERIFY(!h.state.identity.Seller.Text().empty());
+  }
+
+  void helpOpensTheGuideInItsOwnWindow() {
+    Harness h;
+    h.w().Action(Command::HelpContent)->trigger();
+    auto* help = h.w().findChild<HelpWindow*>();
+    QVERIFY(help && help->isVisible() && help->PageFound());
+    h.shell.SetLanguage(LanguageIndex::Chinese);
+    h.w().Action(Command::HelpContent)->trigger();
+    help = h.w().findChild<HelpWindow*>();
+    QVERIFY(help && help->isVisible());
+    QCOMPARE(help->Language(), LanguageIndex::Chinese);
+    QCOMPARE(h.w().findChildren<HelpWindow*>().size(), 1);
+  }
+
+  // Settings > Serial trace: off at start; on, every exchange goes to a file
+  // in the user's data folder, named in the status bar; off again, nothing
+  // more is written.
+  void serialTraceFromTheSettingsMenu() {
+    Harness h;
+    auto* item = h.w().findChild<QAction*>(QStringLiteral("MnuSerialTrace"));
+    auto* status = h.w().findChild<QLabel*>(QStringLiteral("sbSerialTrace"));
+    QVERIFY(item != nullptr && status != nullptr);
+    QVERIFY(item->isCheckable() && !item->isChecked() && status->isHidden());
+    QCOMPARE(item->text(), QStringLiteral("Serial &trace"));
+
+    item->trigger();
+    QVERIFY(item->isChecked() && !status->isHidden());
+    const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/tolvaro");
+    const QString prefix = QStringLiteral("Serial trace: ");
+    QVERIFY2(status->text().startsWith(prefix + folder + QStringLiteral("/serial-trace-")), qPrintable(status->text()));
+    const QString path = status->text().mid(prefix.size());
+
+    ModalCloser closer("FrmEMG");
+    h.RunExchange(Command::EmbeddedInfo);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray trace = file.readAll();
+    file.close();
+    QVERIFY(trace.startsWith("# embedded information\n"));
+    QVERIFY(trace.contains(" ms  TX  50 52 4F 47 52 41 4D\n"));
+    QVERIFY(trace.contains(" ms  RX  50 52 4F 47 52 41 4D 5A 54 06\n"));
+
+    item->trigger();
+    QVERIFY(!item->isChecked() && status->isHidden());
+    h.RunExchange(Command::EmbeddedInfo);
+    QCOMPARE(QFileInfo(path).size(), qint64(trace.size()));
+    QFile::remove(path);
   }
 
   void wrongPasswordFailsTheRead() {
@@ -316,6 +369,11 @@ class MainWindowTest : public QObject {
     QCOMPARE(h.w().Action(Command::FileNew)->text(), QString::fromUtf8("新建(&N)"));
     QCOMPARE(h.w().Tree()->topLevelItem(0)->child(1)->text(0), QString::fromUtf8("功能设置"));
     QCOMPARE(h.w().Grid()->horizontalHeaderItem(0)->text(), QString::fromUtf8("接收频率"));
+    // Captions used as titles lose their accelerators, bracketed ones whole.
+    AboutDialog about(h.shell.language, &h.w());
+    QCOMPARE(about.windowTitle(), QString::fromUtf8("关于 Tolvaro"));
+    for (QAction* action : h.w().findChildren<QToolBar*>().value(0)->actions())
+      QVERIFY2(!action->toolTip().contains('&'), qPrintable(action->toolTip()));
   }
 
   // The language's font reaches the dialogs the window opens, and windows with

@@ -56,9 +56,10 @@ TEST(FiveToneCodec, CodeSlotDigitsLengthAndToneLength) {
   EXPECT_EQ(Bytes(image, kEntry0 + 32 + 2, 4), (std::vector<std::uint8_t>{3, 7, 0x12, 0xEE}));
   EXPECT_EQ(Bytes(image, kEntry0 + 64 + 1, 5), (std::vector<std::uint8_t>{9, 4, 10, 0xAB, 0xCD}));
   EXPECT_EQ(image[kEntry0 + 31], kUntouched);
-  // The record now holds what the radio got: length and digits agree.
-  EXPECT_EQ(f.Entry[1].Code.Text(), "12E");
-  EXPECT_EQ(f.Entry[2].Code.Text(), "ABCD");
+  // The record now holds what the radio got, as a read gives it back: the
+  // digits, then spaces.
+  EXPECT_EQ(f.Entry[1].Code, FixedText<40>::From("12E"));
+  EXPECT_EQ(f.Entry[2].Code, FixedText<40>::From("ABCD"));
   EXPECT_EQ(f.Entry[1].ToneLength, 2) << "the tone length repair is not stored back";
 
   FiveToneSettings back;
@@ -67,7 +68,7 @@ TEST(FiveToneCodec, CodeSlotDigitsLengthAndToneLength) {
   GetCommDataBy5Tone(image, back, decodeTime);
   EXPECT_EQ(back.Entry[0].Code.Text(), "12345");
   EXPECT_EQ(back.Entry[0].Len, 5);
-  EXPECT_EQ(back.Entry[1].Code.Text(), "12E");
+  EXPECT_EQ(back.Entry[1].Code, f.Entry[1].Code);
   EXPECT_EQ(back.Entry[1].ToneLength, 7);
   EXPECT_EQ(back.Entry[2].Standard, 9);
   EXPECT_EQ(back.Entry[2].ToneLength, 10);

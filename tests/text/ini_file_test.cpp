@@ -13,6 +13,8 @@ TEST(IniFile, LookupIsCaseInsensitiveAndTrimmed) {
   EXPECT_FALSE(ini.Get("missing", "x"));
   EXPECT_EQ(ini.Keys("language"), (std::vector<std::string>{"comPort"}));
   EXPECT_TRUE(ini.Keys("missing").empty());
+  // A CR that is not the line ending (NUL padding before the LF) is a blank too.
+  EXPECT_EQ(IniFile::FromText(std::string("[s]\nk=ttyUSB0\r\0\0\n", 17)).Get("s", "k"), "ttyUSB0");
 }
 
 TEST(IniFile, SettingOneKeyKeepsTheRestByteForByte) {

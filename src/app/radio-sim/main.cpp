@@ -47,6 +47,7 @@ constexpr std::string_view kUsage =
     "  --idle-timeout S    exit after S seconds without traffic (default 60)\n"
     "  --no-echo           the cable returns nothing of what the PC sends\n"
     "  --silent            the radio never answers\n"
+    "  --identity-once     answer the identity request only right after a wake-up\n"
     "  --drop-reply K      leave out the K-th reply, once\n"
     "  --bad-checksum K    damage the checksum of the K-th data frame sent, once\n"
     "  --resend-request K  answer the K-th data frame received with a resend request, once\n"
@@ -100,6 +101,8 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
       o.radio.echo = false;
     } else if (arg == "--silent") {
       o.radio.silent = true;
+    } else if (arg == "--identity-once") {
+      o.radio.identityOnlyAfterWakeUp = true;
     } else if (arg == "--garbage") {
       o.radio.garbage = true;
     } else if (arg == "--report") {

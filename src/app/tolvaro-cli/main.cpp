@@ -2,11 +2,18 @@
 // terminal. Every command starts from a new configuration as on a first run.
 // Exit status: 0 success, 1 failure, 2 usage error. Messages go to stderr.
 
+#include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QSocketNotifier>
+#include <array>
+#include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
+#include <memory>
 #include <map>
 #include <optional>
 #include <string>
@@ -23,9 +30,11 @@
 #include "files/default_data.h"
 #include "link/batch_prompt.h"
 #include "link/link_engine.h"
+#include "link/link_outcome.h"
 #include "link/password.h"
 #include "link/read_completion.h"
 #include "link/serial_port_qt.h"
+#include "link/serial_trace.h"
 #include "text/data_folder.h"
 #include "text/language.h"
 
@@ -45,13 +54,15 @@ constexpr const char* kMainHelp =
     "  read   --port DEVICE [--password PW] [--test-mode] OUT.dat   read the radio into a data file\n"
     "  write  --port DEVICE [--password PW] [--test-mode] IN.dat    write a data file to the radio\n"
     "  info   --port DEVICE [--password PW]                         show the radio's identity\n"
+    "         (read, write and info also take --trace FILE: a serial trace of the exchange)\n"
     "  encode IN.dat IMAGE.bin                                      data file to a 16384-byte image\n"
     "  decode --band CODE IMAGE.bin OUT.dat                         image to a data file\n"
     "  show   IN.dat                                                list a configuration\n"
     "\n"
     "'tolvaro-cli COMMAND --help' describes one command. DEVICE is a name such as ttyUSB0\n"
     "or a path such as /dev/pts/3. A data file travels with its channel file (same name\n"
-    "ending in \"fre\") and, in factory test mode, its \".ted\" file.\n";
+    "ending in \"fre\") and, in factory test mode, its \".ted\" file.\n"
+    "Ctrl+C (or SIGTERM) cancels an exchange with the radio: exit status 1, nothing saved.\n";
 
 struct CommandSpec {
   const char* help;
@@ -64,21 +75,24 @@ struct CommandSpec {
 const std::map<std::string, CommandSpec>& Commands() {
   static const std::map<std::string, CommandSpec> commands = {
       {"read",
-       {"usage: tolvaro-cli read --port DEVICE [--password PW] [--test-mode] OUT.dat\n"
+       {"usage: tolvaro-cli read --port DEVICE [--password PW] [--test-mode] [--trace FILE] OUT.dat\n"
         "Reads the whole radio, adopts its band and saves OUT.dat and its channel file.\n"
-        "Nothing is written when the read fails. --test-mode also reads the factory\n"
-        "adjustment block and saves it as the \".ted\" file beside OUT.dat.\n",
-        {"--port", "--password"}, {"--test-mode"}, 1, true}},
+        "Nothing is written when the read fails or is cancelled. --test-mode also reads\n"
+        "the factory adjustment block and saves it as the \".ted\" file beside OUT.dat.\n"
+        "--trace FILE writes every chunk sent and received, with timings, to FILE.\n",
+        {"--port", "--password", "--trace"}, {"--test-mode"}, 1, true}},
       {"write",
-       {"usage: tolvaro-cli write --port DEVICE [--password PW] [--test-mode] IN.dat\n"
+       {"usage: tolvaro-cli write --port DEVICE [--password PW] [--test-mode] [--trace FILE] IN.dat\n"
         "Loads IN.dat and its channel file, encodes them and writes them to the radio.\n"
         "When encoding fails nothing is sent. --test-mode also writes the factory\n"
-        "adjustment block from the \".ted\" file beside IN.dat.\n",
-        {"--port", "--password"}, {"--test-mode"}, 1, true}},
+        "adjustment block from the \".ted\" file beside IN.dat. --trace FILE writes\n"
+        "every chunk sent and received, with timings, to FILE.\n",
+        {"--port", "--password", "--trace"}, {"--test-mode"}, 1, true}},
       {"info",
-       {"usage: tolvaro-cli info --port DEVICE [--password PW]\n"
-        "Reads the radio's embedded information (identity area) and prints it.\n",
-        {"--port", "--password"}, {}, 0, true}},
+       {"usage: tolvaro-cli info --port DEVICE [--password PW] [--trace FILE]\n"
+        "Reads the radio's embedded information (identity area) and prints it.\n"
+        "--trace FILE writes every chunk sent and received, with timings, to FILE.\n",
+        {"--port", "--password", "--trace"}, {}, 0, true}},
       {"encode",
        {"usage: tolvaro-cli encode IN.dat IMAGE.bin\n"
         "Encodes a data file pair into the radio's 16384-byte memory image.\n",
@@ -198,19 +212,81 @@ class CliHost : public LinkHost {
   }
   bool EncodeForWrite() override { return EncodeAllRegions(state_, prompt_); }
   void ReadCompleted() override { CompleteRadioRead(state_); }
-  void ExchangeFinished(CommMode, bool ok) override {
-    ok_ = ok;
+  void ExchangeFinished(CommMode, LinkOutcome outcome) override {
+    outcome_ = outcome;
     QCoreApplication::exit(0);
   }
-  bool Ok() const { return ok_; }
+  LinkOutcome Outcome() const { return outcome_; }
 
  private:
   AppState& state_;
   Prompt& prompt_;
   ProgressLine& progress_;
   std::string port_;
-  bool ok_ = false;
+  LinkOutcome outcome_ = LinkOutcome::NoAnswer;
 };
+
+// SIGINT and SIGTERM while an exchange runs: the handler only writes a byte
+// to a pipe; the event loop reads it and cancels the exchange, so the port is
+// closed and nothing is saved. Outside an exchange the signals do what they
+// always do.
+class CancelOnSignals {
+ public:
+  explicit CancelOnSignals(LinkEngine& engine) {
+    if (pipe(fds_.data()) != 0) return;
+    for (const int fd : fds_) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+    writeFd_ = fds_[1];
+    notifier_ = std::make_unique<QSocketNotifier>(fds_[0], QSocketNotifier::Read);
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this, &engine] {
+      std::array<char, 16> drained{};
+      while (read(fds_[0], drained.data(), drained.size()) > 0) {
+      }
+      engine.Cancel();
+    });
+    struct sigaction action {};
+    action.sa_handler = [](int) {
+      const char byte = 1;
+      [[maybe_unused]] const auto written = write(writeFd_, &byte, 1);
+    };
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &action, &oldInt_);
+    sigaction(SIGTERM, &action, &oldTerm_);
+  }
+  ~CancelOnSignals() {
+    if (!notifier_) return;
+    sigaction(SIGINT, &oldInt_, nullptr);
+    sigaction(SIGTERM, &oldTerm_, nullptr);
+    notifier_.reset();
+    writeFd_ = -1;
+    for (const int fd : fds_) close(fd);
+  }
+  CancelOnSignals(const CancelOnSignals&) = delete;
+  CancelOnSignals& operator=(const CancelOnSignals&) = delete;
+
+ private:
+  // The one value a signal handler may touch: the pipe's write end.
+  static inline volatile sig_atomic_t writeFd_ = -1;
+  std::array<int, 2> fds_{-1, -1};
+  std::unique_ptr<QSocketNotifier> notifier_;
+  struct sigaction oldInt_ {};
+  struct sigaction oldTerm_ {};
+};
+
+// What the user reads when an exchange did not complete, with the options
+// that help on the command line.
+void PrintFailure(LinkOutcome outcome, CommMode mode, const Language& language) {
+  if (outcome == LinkOutcome::Cancelled) {
+    std::cerr << "tolvaro-cli: cancelled\n";
+    if (mode == CommMode::Write) std::cerr << LinkOutcomeReason(outcome, mode, language) << "\n";
+    return;
+  }
+  std::string text = LinkOutcomeText(outcome, mode, language);
+  std::erase(text, '\r');
+  std::cerr << text << "\n";
+  if (outcome == LinkOutcome::PasswordRefused) std::cerr << "Give the radio's password with --password.\n";
+  if (outcome == LinkOutcome::PasswordNotSet) std::cerr << "Run the command again without --password.\n";
+}
 
 struct Environment {
   std::string dataFolder;
@@ -243,31 +319,66 @@ bool SaveConfiguration(AppState& state, const std::string& path, Prompt& prompt)
   return SaveDataFileAs(state, path, prompt, LanguageIndex::English);
 }
 
-// Runs one exchange with the radio; true when it completed.
+std::int64_t SteadyMicros() {
+  return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+// Runs one exchange with the radio; true when it completed. A failure or a
+// cancel has been reported on stderr.
 bool RunExchange(AppState& state, const Invocation& inv, const Environment& env, BatchPrompt& prompt,
                  std::string* radioVersion = nullptr) {
+  const CommMode mode = inv.command == "read"    ? CommMode::Read
+                        : inv.command == "write" ? CommMode::Write
+                                                 : CommMode::EmbeddedInfo;
+  std::ofstream traceFile;
+  std::unique_ptr<SerialTraceLog> trace;
+  if (inv.values.contains("--trace")) {
+    traceFile.open(inv.values.at("--trace"), std::ios::out | std::ios::trunc);
+    if (!traceFile) {
+      std::cerr << "tolvaro-cli: cannot write the trace file " << inv.values.at("--trace") << "\n";
+      return false;
+    }
+    trace = std::make_unique<SerialTraceLog>(traceFile, SteadyMicros);
+  }
   ProgressLine progress;
   prompt.SetBeforeMessage([&progress] { progress.End(); });
   QtSerialPort port;
+  TracingSerialPort tracedPort(port);
+  tracedPort.SetLog(trace.get());
   QtTimer timer;
   const auto portName = inv.values.at("--port");
   CliHost host(state, prompt, progress, portName);
   // As the password dialog keeps it: trailing spaces do not count.
   std::string password =
       inv.values.contains("--password") ? NormalizeEnteredPassword(inv.values.at("--password")) : std::string();
-  LinkEngine engine(LinkContext{state, port, timer, prompt, env.language, host, password,
+  LinkEngine engine(LinkContext{state, tracedPort, timer, prompt, env.language, host, password,
                                 std::span<std::uint8_t, 16>(state.testData.live.bytes)},
                     PortSettings{portName, 0, 1});
-  const bool started = inv.command == "read"    ? engine.StartRead()
-                       : inv.command == "write" ? engine.StartWrite()
-                                                : engine.StartEmbeddedInfoRead();
-  if (!started) {
-    if (!port.LastError().empty()) std::cerr << "tolvaro-cli: " << portName << ": " << port.LastError() << "\n";
-    return false;
+  engine.SetTrace(trace.get());
+  const CancelOnSignals cancelOnSignals(engine);
+  // The outcome says what happened, once, at the end.
+  prompt.SetQuiet(true);
+  const bool started = mode == CommMode::Read    ? engine.StartRead()
+                       : mode == CommMode::Write ? engine.StartWrite()
+                                                 : engine.StartEmbeddedInfoRead();
+  LinkOutcome outcome = engine.LastOutcome();
+  if (started) {
+    QCoreApplication::exec();
+    outcome = host.Outcome();
   }
-  QCoreApplication::exec();
+  prompt.SetQuiet(false);
+  progress.End();
   if (radioVersion) *radioVersion = engine.RadioVersion();
-  return host.Ok();
+  if (outcome == LinkOutcome::Success) {
+    const auto done = LinkOutcomeSummary(outcome, mode, env.language);
+    if (!done.empty()) std::cerr << done << "\n";
+    return true;
+  }
+  if (outcome == LinkOutcome::PortOpenFailed && !port.LastError().empty())
+    std::cerr << "tolvaro-cli: " << portName << ": " << port.LastError() << "\n";
+  PrintFailure(outcome, mode, env.language);
+  return false;
 }
 
 void PrintIdentity(const AppState& state, const std::string& version) {

@@ -10,6 +10,7 @@
 #include "text/data_folder.h"
 #include "text/language.h"
 #include "shell/message_box_prompt_qt.h"
+#include "shell/qt_translations_qt.h"
 #include "config/startup_settings.h"
 
 int main(int argc, char** argv) {
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
 
   tolvaro::SettingWindowSetup setup;
   setup.language = tolvaro::LanguageForLocale(tolvaro::LocaleNameFromEnvironment());
+  tolvaro::ApplyQtTranslations(setup.language);
   setup.port = tolvaro::SettleSetupPort(settings, listPorts());
   setup.listPorts = listPorts;
   setup.savePort = [settings](const std::string& port) { tolvaro::SaveSetupPort(settings, port); };

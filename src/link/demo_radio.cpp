@@ -1,0 +1,151 @@
+#include "link/demo_radio.h"
+
+#include <cstdio>
+#include <string_view>
+
+#include "config/app_state.h"
+#include "config/regions.h"
+#include "core/channels.h"
+#include "core/frequency.h"
+#include "core/scripted_prompt.h"
+#include "files/default_data.h"
+
+namespace tolvaro {
+namespace {
+
+std::string FrequencyRecordText(double mhz) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%08.4f", mhz);
+  return FreqTextToStored(text);
+}
+
+// One memory channel of the demo: where it sits above the band's low edge,
+// its name, tones and signalling.
+struct DemoChannel {
+  double aboveLowEdge;  // MHz
+  std::string_view name;
+  int rxToneMode, txToneMode;  // 0 none, 1 CTCSS, 2 DCS
+  int ctcssIndex;              // position in the CTCSS list
+  int dcsCode;                 // value of the three octal digits
+  bool repeater;               // transmits below the receive frequency
+  int optionalSignal;          // 0 none, 1 DTMF, 2 2-Tone, 3 5-Tone
+  int bandwidth;               // 0 25K, 1 20K, 2 12.5K
+  int power;                   // 0..2
+};
+
+constexpr DemoChannel kDemoChannels[] = {
+    {1.000, "CALL", 0, 0, 0, 0, false, 0, 2, 2},
+    {1.025, "SIMPLEX", 1, 1, 12, 0, false, 0, 2, 1},
+    {2.000, "REPEAT", 1, 1, 18, 0, true, 0, 2, 2},
+    {2.500, "SITE B", 2, 2, 0, 0023, false, 0, 2, 2},
+    {3.000, "DTMF", 1, 1, 8, 0, false, 1, 2, 2},
+    {3.500, "2-TONE", 0, 0, 0, 0, false, 2, 0, 2},
+    {4.000, "5-TONE", 0, 0, 0, 0, false, 3, 2, 2},
+    {4.500, "LOW PWR", 2, 2, 0, 0114, false, 0, 2, 0},
+};
+
+void AddDemoChannels(ChannelList& list, const BandLimits& limits) {
+  MakeDefaultChannelList(list, limits);  // the VFO channel
+  list.count = 1;
+  const double offset = limits.RxLow < 300 ? 0.6 : 5.0;
+  int number = 1;
+  for (const auto& c : kDemoChannels) {
+    auto r = BlankChannel(number++);
+    r.InUse = 1;
+    r.RxFreq = FixedText<9>::From(FrequencyRecordText(limits.RxLow + c.aboveLowEdge));
+    r.TxOffset = FixedText<9>::From(FrequencyRecordText(c.repeater ? offset : 0.0));
+    r.OffsetDirection = c.repeater ? 1 : 0;
+    r.Name = FixedText<7>::From(c.name);
+    r.RxToneMode = static_cast<std::int16_t>(c.rxToneMode);
+    r.TxToneMode = static_cast<std::int16_t>(c.txToneMode);
+    r.RxCtcssIndex = r.TxCtcssIndex = static_cast<std::int16_t>(c.ctcssIndex);
+    r.RxDcsCode = r.TxDcsCode = static_cast<std::int16_t>(c.dcsCode);
+    r.OptionalSignal = static_cast<std::int16_t>(c.optionalSignal);
+    r.Bandwidth = static_cast<std::int16_t>(c.bandwidth);
+    r.TxPower = static_cast<std::int16_t>(c.power);
+    list.records[static_cast<std::size_t>(list.count++)] = r;
+  }
+}
+
+void AddDemoSignalling(ConfigRecord& config) {
+  auto& dtmf = config.Dtmf;
+  constexpr std::string_view kDtmfCodes[] = {"101", "102", "201", "911"};
+  for (std::size_t i = 0; i < std::size(kDtmfCodes); ++i) {
+    dtmf.Memory[i].Code = FixedText<kDtmfLongCodeWidth>::WithNul(kDtmfCodes[i]);
+    dtmf.Memory[i].Len = static_cast<std::int16_t>(kDtmfCodes[i].size());
+  }
+  dtmf.SelfId = FixedText<3>::From("101");
+
+  struct TwoTone {
+    std::uint16_t tone1, tone2;  // 0.1 Hz
+    std::string_view name;
+  };
+  constexpr TwoTone kTwoTones[] = {{10600, 14000, "FIRE"}, {8850, 12300, "DEPOT"}, {15000, 0, "ALARM"}};
+  for (std::size_t i = 0; i < std::size(kTwoTones); ++i) {
+    auto& e = config.TwoTone.Entry[i];
+    e.Free = 0;
+    e.Tone1 = kTwoTones[i].tone1;
+    e.Tone2 = kTwoTones[i].tone2;
+    e.Count1 = static_cast<std::uint16_t>(6000000 / e.Tone1);
+    e.Count2 = e.Tone2 == 0 ? 0 : static_cast<std::uint16_t>(6000000 / e.Tone2);
+    e.Name = FixedText<kTwoToneNameWidth>::WithNul(kTwoTones[i].name);
+  }
+
+  auto& five = config.FiveTone;
+  five.SelfId = FixedText<kFiveToneSelfIdWidth>::WithNul("10101");
+  five.IdLen = 5;
+  struct FiveTone {
+    std::string_view code, name;
+  };
+  constexpr FiveTone kFiveTones[] = {{"12345", "BASE"}, {"12346", "MOBILE"}, {"12300", "GROUP"}};
+  for (std::size_t i = 0; i < std::size(kFiveTones); ++i) {
+    auto& e = five.Entry[i];
+    e.Free = 0;
+    e.Len = static_cast<std::uint8_t>(kFiveTones[i].code.size());
+    e.Code = FixedText<kFiveToneCodeWidth>::WithNul(kFiveTones[i].code);
+    e.Name = FixedText<kFiveToneNameWidth>::WithNul(kFiveTones[i].name);
+  }
+}
+
+void PutText(RadioImage& image, std::size_t address, std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) image[address + i] = static_cast<std::uint8_t>(text[i]);
+}
+
+void FillDemoIdentity(RadioImage& image, std::uint8_t bandCode) {
+  image[23] = bandCode;
+  PutText(image, 25, "0595");
+  image[29] = kDemoRadioFeatures;
+  PutText(image, 32, "ZT9140000012345");
+  PutText(image, 48, "2026-03-02");
+  PutText(image, 64, "01-1-E-1");
+  PutText(image, 72, "001A");
+  PutText(image, 80, "2026-09-14");
+  PutText(image, 96, "DL-0042");
+  PutText(image, 112, "2026-03-20");
+  PutText(image, 128, "2026-04-08");
+  PutText(image, 144, "Harbour Radio");
+  PutText(image, 160, "Firmware check and new battery contacts");
+}
+
+}  // namespace
+
+RadioImage DemoRadioImage(std::uint8_t bandCode) {
+  AppState state;
+  state.band.SetDataBand(bandCode);
+  SetDefaultData(state.config);
+  AddDemoChannels(state.channels, state.band.Limits);
+  AddDemoSignalling(state.config);
+  ClearRadioImage(state.image);
+  ScriptedPrompt quiet;
+  EncodeAllRegions(state, quiet);
+  FillDemoIdentity(state.image, bandCode);
+  return state.image;
+}
+
+void MakeDemoRadio(SimulatedRadio& radio, std::uint8_t bandCode) {
+  radio.Config().identity.bandCode = bandCode;
+  radio.Config().identity.features = kDemoRadioFeatures;
+  radio.Image() = DemoRadioImage(bandCode);
+}
+
+}  // namespace tolvaro

@@ -1,0 +1,59 @@
+#include "link/link_outcome.h"
+
+#include "text/messages.h"
+
+namespace tolvaro {
+namespace {
+
+constexpr int kPortError = 2002;
+constexpr int kReadDone = 2004;
+constexpr int kWriteDone = 2005;
+constexpr int kReadFailed = 2006;
+constexpr int kWriteFailed = 2007;
+constexpr int kInfoFailed = 2008;
+
+int FailureKey(CommMode mode) {
+  return mode == CommMode::Read ? kReadFailed : mode == CommMode::Write ? kWriteFailed : kInfoFailed;
+}
+
+}  // namespace
+
+std::string LinkOutcomeReason(LinkOutcome outcome, CommMode mode, const Language& language) {
+  const auto msg = [&language](Msg m) { return MessageText(m, language.Index()); };
+  switch (outcome) {
+    case LinkOutcome::Success: return {};
+    case LinkOutcome::Cancelled: return msg(mode == CommMode::Write ? Msg::WriteCancelled : Msg::ReadCancelled);
+    case LinkOutcome::PortOpenFailed: return language.Text(kPortError);
+    case LinkOutcome::PortLost: return msg(Msg::PortLost);
+    case LinkOutcome::NoAnswer: return msg(Msg::NoAnswer);
+    case LinkOutcome::WrongModel: return msg(Msg::ModelWrong);
+    case LinkOutcome::WrongVersion: return msg(Msg::VersionWrong);
+    case LinkOutcome::BandMismatch: return msg(Msg::BandWrong);
+    case LinkOutcome::Killed: return msg(Msg::RadioKilled);
+    case LinkOutcome::Stunned: return msg(Msg::RadioStunned);
+    case LinkOutcome::PasswordRefused: return msg(Msg::PasswordRefused);
+    case LinkOutcome::PasswordNotSet: return msg(Msg::PasswordNotSet);
+    case LinkOutcome::EncodeFailed: return msg(Msg::EncodeFailed);
+  }
+  return {};
+}
+
+std::string LinkOutcomeSummary(LinkOutcome outcome, CommMode mode, const Language& language) {
+  if (outcome == LinkOutcome::Success) {
+    if (mode == CommMode::Read) return language.Text(kReadDone);
+    if (mode == CommMode::Write) return language.Text(kWriteDone);
+    return {};
+  }
+  if (outcome == LinkOutcome::Cancelled) return LinkOutcomeReason(outcome, mode, language);
+  return language.Text(FailureKey(mode));
+}
+
+std::string LinkOutcomeText(LinkOutcome outcome, CommMode mode, const Language& language) {
+  const auto reason = LinkOutcomeReason(outcome, mode, language);
+  const auto summary = LinkOutcomeSummary(outcome, mode, language);
+  if (reason.empty() || reason == summary) return summary;
+  if (summary.empty()) return reason;
+  return reason + "\n" + summary;
+}
+
+}  // namespace tolvaro

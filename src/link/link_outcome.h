@@ -1,0 +1,42 @@
+#pragma once
+// How an exchange with the radio ended, and the one place where each ending
+// becomes the user's text.
+
+#include <cstdint>
+#include <string>
+
+#include "link/comm_mode.h"
+#include "text/language.h"
+
+namespace tolvaro {
+
+enum class LinkOutcome : std::uint8_t {
+  Success,
+  Cancelled,        // the user cancelled (Cancel, Esc, Ctrl+C) or declined the confirmation
+  PortOpenFailed,   // the serial port could not be opened or set up
+  PortLost,         // the port went away during the exchange
+  NoAnswer,         // the radio stayed silent after every resend (and the setting search)
+  WrongModel,
+  WrongVersion,
+  BandMismatch,     // a write to a radio of another band
+  Killed,           // a write to a remotely killed radio
+  Stunned,          // a write to a remotely stunned radio
+  PasswordRefused,  // the radio's password differs from the one given
+  PasswordNotSet,   // a password was given but the radio has none
+  EncodeFailed,     // the records could not be encoded; nothing was sent
+};
+
+// The reason in one line (the radio's identity messages, "port lost", ...);
+// empty for Success.
+std::string LinkOutcomeReason(LinkOutcome outcome, CommMode mode, const Language& language);
+
+// What the exchange as a whole did: the completion text of a read or write
+// (language keys 2004, 2005), the cancel text, or the failure text of the
+// exchange (2006 to 2008); empty for a completed embedded-information read.
+std::string LinkOutcomeSummary(LinkOutcome outcome, CommMode mode, const Language& language);
+
+// The user's whole text: the reason (when it says more than the summary) and
+// the summary, one per line.
+std::string LinkOutcomeText(LinkOutcome outcome, CommMode mode, const Language& language);
+
+}  // namespace tolvaro

@@ -1,0 +1,79 @@
+#include "link/demo_radio.h"
+
+#include <gtest/gtest.h>
+
+#include "config/regions.h"
+#include "core/text_helpers.h"
+#include "link/read_completion.h"
+#include "link_rig.h"
+
+namespace tolvaro {
+namespace {
+
+struct CompletingRig : testing::LinkRig {
+  using LinkRig::LinkRig;
+  void ReadCompleted() override {
+    LinkRig::ReadCompleted();
+    CompleteRadioRead(app);
+  }
+};
+
+// One read from the demo radio turns on every signalling page and fills the
+// identity, channels and signalling entries; in both bands the records
+// encode back without a complaint.
+TEST(DemoRadio, ReadBringsFeaturesIdentityChannelsAndSignalling) {
+  for (const std::uint8_t band : {std::uint8_t{0x22}, std::uint8_t{0x31}}) {
+    SCOPED_TRACE(band);
+    CompletingRig rig;
+    MakeDemoRadio(rig.radio, band);
+    ASSERT_TRUE(rig.engine.StartRead());
+    ASSERT_TRUE(rig.Run());
+
+    const auto& app = rig.app;
+    EXPECT_NE(app.features.FiveToneEnabled, 0);
+    EXPECT_NE(app.features.TwoToneEnabled, 0);
+    EXPECT_NE(app.features.DtmfEnabled, 0);
+    EXPECT_EQ(app.band.DataBandCode, band);
+
+    const auto& id = app.identity;
+    EXPECT_EQ(TrimAtNul(id.SerialNumber.Raw()), "ZT9140000012345");
+    EXPECT_EQ(TrimAtNul(id.ProductionDate.Raw()), "2026-03-02");
+    EXPECT_EQ(TrimAtNul(id.DealerCode.Raw()), "DL-0042");
+    EXPECT_EQ(TrimAtNul(id.Seller.Raw()), "Harbour Radio");
+    EXPECT_EQ(id.AreaCode, "0595");
+
+    // VFO and eight named memory channels, one per signalling kind among them.
+    ASSERT_EQ(app.channels.count, 9);
+    std::array<int, 4> signalling{};
+    int withTones = 0;
+    const ChannelRecord* repeater = nullptr;
+    for (int i = 0; i < app.channels.count; ++i) {
+      const auto& r = app.channels.records[static_cast<std::size_t>(i)];
+      if (r.Number > 200) continue;  // the VFO channel has no name
+      EXPECT_FALSE(TrimAtNul(r.Name.Raw()).empty());
+      if (TrimAtNul(r.Name.Raw()) == "REPEAT") repeater = &r;
+      ++signalling[static_cast<std::size_t>(r.OptionalSignal)];
+      if (r.RxToneMode != 0) ++withTones;
+    }
+    EXPECT_EQ(signalling[1], 1);
+    EXPECT_EQ(signalling[2], 1);
+    EXPECT_EQ(signalling[3], 1);
+    EXPECT_GE(withTones, 4);
+    ASSERT_NE(repeater, nullptr);
+    EXPECT_EQ(repeater->OffsetDirection, 1);
+
+    EXPECT_EQ(app.config.Dtmf.Memory[0].Len, 3);
+    EXPECT_EQ(app.config.TwoTone.Entry[0].Free, 0);
+    EXPECT_EQ(TrimAtNul(app.config.TwoTone.Entry[0].Name.Raw()), "FIRE");
+    EXPECT_EQ(app.config.FiveTone.Entry[1].Free, 0);
+    EXPECT_EQ(TrimAtNul(app.config.FiveTone.Entry[1].Name.Raw()), "MOBILE");
+
+    AppState again = app;
+    ScriptedPrompt prompt;
+    EXPECT_TRUE(EncodeAllRegions(again, prompt));
+    EXPECT_TRUE(prompt.Messages().empty());
+  }
+}
+
+}  // namespace
+}  // namespace tolvaro

@@ -1,0 +1,342 @@
+// The link never loops, never spins and never reports a skipped block as
+// written: the setting search runs once per exchange, a lost port ends the
+// exchange at once, a factory write restarts from the factory wake-up, the
+// factory block has its three sends, Cancel ends any step, and every outcome
+// has its text.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <sstream>
+
+#include "link/link_engine.h"
+#include "link/link_outcome.h"
+#include "link/serial_trace.h"
+#include "link_rig.h"
+#include "text/messages.h"
+
+namespace tolvaro {
+namespace {
+
+using testing::FillPattern;
+using testing::LinkRig;
+
+// A prompt that lets a test act while a question is open, as a user (or a
+// lost cable) may while the dialog runs its own event loop.
+struct ActingPrompt : ScriptedPrompt {
+  std::function<void()> whileAsking;
+  PromptAnswer Show(const PromptMessage& m) override {
+    if (m.buttons == PromptButtons::RetryCancel && whileAsking) whileAsking();
+    return ScriptedPrompt::Show(m);
+  }
+};
+
+// A rig whose engine uses an ActingPrompt.
+struct ActingRig {
+  explicit ActingRig(SimulatedRadioConfig config = {}) : rig(std::move(config)) {}
+  LinkRig rig;
+  ActingPrompt prompt;
+  LinkEngine engine{LinkContext{rig.app, rig.port, rig.timer, prompt, rig.language, rig, rig.enteredPassword,
+                                rig.testData},
+                    PortSettings{"ttyUSB0", 0, 1}};
+};
+
+std::string Text(Msg msg) { return MessageText(msg, LanguageIndex::English); }
+
+// Runs the clock until `until` holds (or nothing is left); false when it never did.
+bool RunUntil(LinkRig& rig, const std::function<bool()>& until) {
+  while (!until())
+    if (!rig.clock.RunNext()) return false;
+  return true;
+}
+
+TEST(LinkSearch, RunsAtMostOncePerExchange) {
+  // The radio is switched on late, and answers the identity request only
+  // right after a wake-up: the search finds it, the exchange goes on with a
+  // second identity request, which stays unanswered. Searching again would
+  // find it again, for ever.
+  SimulatedRadioConfig config;
+  config.identityOnlyAfterWakeUp = true;
+  config.silent = true;
+  LinkRig rig(config);
+  ASSERT_TRUE(rig.engine.StartRead());
+  ASSERT_TRUE(RunUntil(rig, [&] { return rig.engine.Mode() == CommMode::Search; }));
+  rig.radio.Config().silent = false;
+  rig.clock.RunUntilIdle(100'000);
+  ASSERT_TRUE(rig.Finished());
+  EXPECT_EQ(rig.result, LinkOutcome::NoAnswer);
+  EXPECT_EQ(rig.saves, 1);  // the setting file is written once, not per cycle
+  EXPECT_EQ(std::ranges::count(rig.captions, Text(Msg::CommSearch)), 1);
+  EXPECT_LE(rig.radio.History().wakeUps, 6);
+  EXPECT_EQ(rig.prompt.Texts().back(), rig.language.Text(2006));
+  EXPECT_EQ(rig.readsCompleted, 0);
+}
+
+TEST(LinkPortLost, EndsTheExchangeAtOnceInEveryStep) {
+  struct Case {
+    const char* name;
+    bool write;
+    std::function<bool(const LinkRig&)> at;  // hang up once this holds
+  };
+  const Case cases[] = {
+      {"waiting for the wake-up reply", false, [](const LinkRig& r) { return r.port.BytesSent() > 0; }},
+      {"identity", false, [](const LinkRig& r) { return r.radio.History().identityRequests > 0; }},
+      {"in the middle of a read", false, [](const LinkRig& r) { return r.radio.History().reads.size() > 300; }},
+      {"in the middle of a write", true, [](const LinkRig& r) { return r.radio.History().writes.size() > 300; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LinkRig rig;
+    FillPattern(rig.radio.Image(), 0x10, kImageSize, 3);
+    const auto channelsBefore = rig.app.channels;
+    ASSERT_TRUE(c.write ? rig.engine.StartWrite() : rig.engine.StartRead());
+    ASSERT_TRUE(RunUntil(rig, [&] { return c.at(rig); }));
+    rig.port.HangUp();
+    const auto sentAtHangUp = rig.port.BytesSent();
+    const auto hungUpAt = rig.clock.NowMicros();
+    // Nothing but the loss report and what was already on its way runs.
+    EXPECT_LE(rig.clock.RunUntilIdle(), 3U);
+    ASSERT_TRUE(rig.Finished());
+    EXPECT_EQ(rig.result, LinkOutcome::PortLost);
+    EXPECT_EQ(rig.finishes, 1);
+    EXPECT_EQ(rig.clock.NowMicros(), hungUpAt);  // no timer ran: no resend, no wait
+    EXPECT_EQ(rig.port.BytesSent(), sentAtHangUp);
+    EXPECT_FALSE(rig.port.IsOpen());
+    EXPECT_FALSE(rig.timer.IsActive());
+    EXPECT_FALSE(rig.engine.Busy());
+    EXPECT_EQ(rig.readsCompleted, 0);
+    EXPECT_EQ(rig.app.channels, channelsBefore);
+    const auto texts = rig.prompt.Texts();  // the confirmation, then the two messages
+    ASSERT_EQ(texts.size(), 3U);
+    EXPECT_EQ(texts[1], Text(Msg::PortLost));
+    EXPECT_EQ(texts[2], rig.language.Text(c.write ? 2007 : 2006));
+  }
+}
+
+TEST(LinkPortLost, WhileTheRetryQuestionIsOpenEndsWithoutARestart) {
+  ActingRig a;
+  a.rig.radio.Config().silentAfter = 50;
+  a.prompt.Answer(PromptAnswer::Ok);     // confirmation
+  a.prompt.Answer(PromptAnswer::Retry);  // the user says Retry, but the cable is gone by then
+  a.prompt.whileAsking = [&] {
+    a.rig.port.Close();
+    a.engine.OnPortLost();
+  };
+  ASSERT_TRUE(a.engine.StartRead());
+  a.rig.clock.RunUntilIdle();
+  EXPECT_EQ(a.rig.result, LinkOutcome::PortLost);
+  EXPECT_EQ(a.rig.finishes, 1);
+  EXPECT_EQ(a.rig.radio.History().ends, 0);  // no restarting END went out
+  EXPECT_FALSE(a.rig.timer.IsActive());
+}
+
+TEST(LinkFactory, WriteRestartedAfterRetryBeginsAgainWithTheFactoryBlock) {
+  ActingRig a;
+  a.rig.app.testModeEnabled = true;
+  a.rig.testData = {0xA0, 0xA1, 0xA2, 0xA3, 0xA4, 0xA5, 0xA6, 0xA7, 0xA8, 0xA9, 0xAA, 0xAB, 0xAC, 0xAD, 0xAE, 0xAF};
+  // Silent from the factory block request on, until the user says Retry.
+  a.rig.radio.Config().silentAfter = 3;
+  a.prompt.whileAsking = [&] { a.rig.radio.Config().silentAfter = 0; };
+  a.prompt.Answer(PromptAnswer::Ok);
+  a.prompt.Answer(PromptAnswer::Retry);
+  ASSERT_TRUE(a.engine.StartWrite());
+  EXPECT_TRUE(a.rig.Run());
+  const auto& log = a.rig.radio.History();
+  EXPECT_EQ(log.factoryWakeUps, 2);
+  EXPECT_EQ(log.wakeUps, 1);
+  ASSERT_FALSE(log.writes.empty());
+  EXPECT_EQ(log.writes.front(), frame::kTestBlock);  // before any ordinary block
+  EXPECT_EQ(log.writes.back(), 0x3FF0);
+  EXPECT_EQ(a.rig.radio.Image()[2], 0xA2);
+}
+
+TEST(LinkFactory, FactoryBlockHasThreeSendsLikeEveryBlock) {
+  struct Case {
+    const char* name;
+    bool write;
+    int silentAfter;
+  };
+  // Read: the wake-up, identity and password replies come, then silence on
+  // the factory block request. Write: also the factory block read, then
+  // silence on the factory block write.
+  const Case cases[] = {{"test-mode read of block 0x0000", false, 3}, {"factory write of block 0x0000", true, 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LinkRig rig;
+    rig.app.testModeEnabled = true;
+    rig.radio.Config().silentAfter = c.silentAfter;
+    rig.prompt.Answer(PromptAnswer::Ok);
+    rig.prompt.Answer(PromptAnswer::Cancel);
+    ASSERT_TRUE(c.write ? rig.engine.StartWrite() : rig.engine.StartRead());
+    EXPECT_FALSE(rig.Run());
+    const auto& log = rig.radio.History();
+    const auto sends = c.write ? std::ranges::count(log.writes, frame::kTestBlock)
+                               : std::ranges::count(log.reads, frame::kTestBlock);
+    EXPECT_EQ(sends, 3);
+    EXPECT_EQ(std::ranges::count(rig.prompt.Texts(), rig.language.Text(2003)), 1);
+  }
+}
+
+TEST(LinkResend, RequestCapStartsAfreshOnEveryRestart) {
+  // A radio that asks for every frame again: 16 requests are answered, then
+  // the timer's two resends, then the question; after Retry the same first
+  // block gets its 16 answered requests again.
+  SimulatedRadioConfig config;
+  config.alwaysResend = true;
+  LinkRig rig(config);
+  rig.prompt.Answer(PromptAnswer::Ok);
+  rig.prompt.Answer(PromptAnswer::Retry);
+  rig.prompt.Answer(PromptAnswer::Cancel);
+  ASSERT_TRUE(rig.engine.StartWrite());
+  EXPECT_FALSE(rig.Run());
+  constexpr int kFramesPerAttempt = 1 + kResendRequestsPerFrame + 2;
+  EXPECT_EQ(rig.radio.History().resendRequests, 2 * kFramesPerAttempt);
+}
+
+TEST(LinkPassword, OutcomeTellsAMissingPasswordFromAWrongOne) {
+  struct Case {
+    const char* radioPassword;
+    const char* given;
+    LinkOutcome outcome;
+  };
+  const Case cases[] = {{"", "1234", LinkOutcome::PasswordNotSet}, {"12ab", "", LinkOutcome::PasswordRefused},
+                        {"12ab", "12AB", LinkOutcome::PasswordRefused}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.given);
+    LinkRig rig;
+    rig.radio.SetPassword(c.radioPassword);
+    rig.enteredPassword = c.given;
+    rig.prompt.Answer(PromptAnswer::Ok);
+    rig.prompt.AnswerPassword(std::nullopt);  // the dialog is cancelled
+    ASSERT_TRUE(rig.engine.StartRead());
+    EXPECT_FALSE(rig.Run());
+    EXPECT_EQ(rig.result, c.outcome);
+  }
+}
+
+// Cancel at every step of the exchange: the port closes, the timer stops,
+// nothing more goes out, nothing is decoded; a cancelled write warns that
+// the radio may hold a partial write.
+TEST(LinkCancel, EndsTheExchangeAtEveryStep) {
+  struct Case {
+    const char* name;
+    bool write;
+    bool silent;  // a silent radio, for the setting search
+    std::function<bool(const LinkEngine&, const LinkRig&)> at;
+  };
+  const Case cases[] = {
+      {"wake-up", false, false, [](const LinkEngine& e, const LinkRig&) { return e.Step() == comm_step::kWakeUp; }},
+      {"identity", false, false,
+       [](const LinkEngine& e, const LinkRig&) { return e.Step() == comm_step::kIdentity; }},
+      {"password block", false, false,
+       [](const LinkEngine& e, const LinkRig&) { return e.Step() == comm_step::kPassword; }},
+      {"read transfer", false, false,
+       [](const LinkEngine&, const LinkRig& r) { return r.radio.History().reads.size() > 500; }},
+      {"write transfer", true, false,
+       [](const LinkEngine&, const LinkRig& r) { return r.radio.History().writes.size() > 500; }},
+      {"final END", false, false, [](const LinkEngine& e, const LinkRig&) { return e.Step() == comm_step::kFinish; }},
+      {"setting search", false, true,
+       [](const LinkEngine& e, const LinkRig&) { return e.Mode() == CommMode::Search; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LinkRig rig;
+    rig.radio.Config().silent = c.silent;
+    FillPattern(rig.radio.Image(), 0x10, kImageSize, 9);
+    const auto configBefore = rig.app.config;
+    const auto channelsBefore = rig.app.channels;
+    ASSERT_TRUE(c.write ? rig.engine.StartWrite() : rig.engine.StartRead());
+    ASSERT_TRUE(RunUntil(rig, [&] { return c.at(rig.engine, rig); }));
+    rig.engine.Cancel();
+    const auto sent = rig.port.BytesSent();
+    rig.clock.RunUntilIdle();
+    EXPECT_EQ(rig.result, LinkOutcome::Cancelled);
+    EXPECT_EQ(rig.finishes, 1);
+    EXPECT_EQ(rig.port.BytesSent(), sent);
+    EXPECT_FALSE(rig.port.IsOpen());
+    EXPECT_FALSE(rig.timer.IsActive());
+    EXPECT_EQ(rig.readsCompleted, 0);
+    EXPECT_EQ(rig.app.config, configBefore);
+    EXPECT_EQ(rig.app.channels, channelsBefore);
+    auto texts = rig.prompt.Texts();
+    texts.erase(texts.begin());  // the confirmation
+    if (c.write)
+      EXPECT_EQ(texts, std::vector<std::string>{Text(Msg::WriteCancelled)});
+    else
+      EXPECT_TRUE(texts.empty());
+  }
+}
+
+TEST(LinkCancel, WhileTheRetryQuestionIsOpenWinsOverItsAnswer) {
+  ActingRig a;
+  a.rig.radio.Config().silentAfter = 40;
+  a.prompt.Answer(PromptAnswer::Ok);
+  a.prompt.Answer(PromptAnswer::Retry);
+  a.prompt.whileAsking = [&] { a.engine.Cancel(); };
+  ASSERT_TRUE(a.engine.StartRead());
+  a.rig.clock.RunUntilIdle();
+  EXPECT_EQ(a.rig.result, LinkOutcome::Cancelled);
+  EXPECT_EQ(a.rig.finishes, 1);
+  EXPECT_EQ(a.rig.radio.History().ends, 0);
+  EXPECT_FALSE(a.rig.port.IsOpen());
+}
+
+TEST(LinkOutcomes, EveryOutcomeHasItsOwnTextInBothLanguages) {
+  const LinkOutcome failures[] = {LinkOutcome::Cancelled,       LinkOutcome::PortOpenFailed, LinkOutcome::PortLost,
+                                  LinkOutcome::NoAnswer,        LinkOutcome::WrongModel,     LinkOutcome::WrongVersion,
+                                  LinkOutcome::BandMismatch,    LinkOutcome::Killed,         LinkOutcome::Stunned,
+                                  LinkOutcome::PasswordRefused, LinkOutcome::PasswordNotSet, LinkOutcome::EncodeFailed};
+  for (const auto index : {LanguageIndex::English, LanguageIndex::Chinese}) {
+    const auto language = Language::Load(TOLVARO_TEST_DATA_DIR, index);
+    std::vector<std::string> reasons;
+    for (const auto outcome : failures) {
+      reasons.push_back(LinkOutcomeReason(outcome, CommMode::Read, language));
+      EXPECT_FALSE(reasons.back().empty());
+    }
+    std::ranges::sort(reasons);
+    EXPECT_EQ(std::ranges::unique(reasons).begin(), reasons.end());
+    EXPECT_EQ(LinkOutcomeText(LinkOutcome::Success, CommMode::Write, language), language.Text(2005));
+    EXPECT_EQ(LinkOutcomeText(LinkOutcome::PortLost, CommMode::Read, language),
+              MessageText(Msg::PortLost, index) + "\n" + language.Text(2006));
+    EXPECT_NE(LinkOutcomeText(LinkOutcome::Cancelled, CommMode::Write, language),
+              LinkOutcomeText(LinkOutcome::Cancelled, CommMode::Read, language));
+  }
+}
+
+TEST(SerialTrace, OneLinePerChunkWithTimesDirectionsAndNotes) {
+  SimulatedRadioConfig config;
+  config.dropReply = 2;  // the identity reply: one timer expiry on the way
+  LinkRig rig(config);
+  std::ostringstream out;
+  SerialTraceLog log(out, [&rig] { return rig.clock.NowMicros(); });
+  TracingSerialPort traced(rig.port);
+  traced.SetLog(&log);
+  LinkEngine engine{LinkContext{rig.app, traced, rig.timer, rig.prompt, rig.language, rig, rig.enteredPassword,
+                                rig.testData},
+                    PortSettings{"ttyUSB0", 0, 1}};
+  engine.SetTrace(&log);
+  rig.prompt.Answer(PromptAnswer::Ok);
+  ASSERT_TRUE(engine.StartEmbeddedInfoRead());
+  EXPECT_TRUE(rig.Run());
+  const std::string trace = out.str();
+  EXPECT_EQ(trace.rfind("# embedded information\n", 0), 0U);
+  EXPECT_NE(trace.find("       0 ms  --  open ttyUSB0 9600,N,8,1 handshaking 0\n"), std::string::npos);
+  EXPECT_NE(trace.find(" ms  TX  50 52 4F 47 52 41 4D\n"), std::string::npos);
+  EXPECT_NE(trace.find(" ms  RX  50 52 4F 47 52 41 4D 5A 54 06\n"), std::string::npos);
+  EXPECT_NE(trace.find("     300 ms  --  response timer expired (step 2)\n"), std::string::npos);
+  // Every chunk has its line: 15 block requests and their frames, and more.
+  EXPECT_GE(std::ranges::count(trace, '\n'), 2 * 15);
+
+  // Without a log the decorator only passes the calls through.
+  traced.SetLog(nullptr);
+  engine.SetTrace(nullptr);
+  const auto before = out.str().size();
+  ASSERT_TRUE(engine.StartEmbeddedInfoRead());
+  EXPECT_TRUE(rig.Run());
+  EXPECT_EQ(out.str().size(), before);
+}
+
+}  // namespace
+}  // namespace tolvaro
