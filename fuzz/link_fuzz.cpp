@@ -58,7 +58,7 @@ struct Watch {
 
 struct Host : LinkHost {
   std::vector<std::string> CandidatePorts() override { return {"ttyUSB0", "ttyUSB1"}; }
-  void ExchangeFinished(CommMode, bool) override { ++finished; }
+  void ExchangeFinished(CommMode, LinkOutcome) override { ++finished; }
   int finished = 0;
 };
 

@@ -54,15 +54,15 @@ void AddDemoChannels(ChannelList& list, const BandLimits& limits) {
     r.InUse = 1;
     r.RxFreq = FixedText<9>::From(FrequencyRecordText(limits.RxLow + c.aboveLowEdge));
     r.TxOffset = FixedText<9>::From(FrequencyRecordText(c.repeater ? offset : 0.0));
-    r.OffsetDirection = c.repeater ? 1 : 0;
+    r.OffsetDirection = c.repeater ? OffsetSign::Minus : OffsetSign::Off;
     r.Name = FixedText<7>::From(c.name);
-    r.RxToneMode = static_cast<std::int16_t>(c.rxToneMode);
-    r.TxToneMode = static_cast<std::int16_t>(c.txToneMode);
+    r.RxToneMode = static_cast<ToneMode>(c.rxToneMode);
+    r.TxToneMode = static_cast<ToneMode>(c.txToneMode);
     r.RxCtcssIndex = r.TxCtcssIndex = static_cast<std::int16_t>(c.ctcssIndex);
     r.RxDcsCode = r.TxDcsCode = static_cast<std::int16_t>(c.dcsCode);
-    r.OptionalSignal = static_cast<std::int16_t>(c.optionalSignal);
+    r.OptionalSignal = static_cast<OptionalSignalling>(c.optionalSignal);
     r.Bandwidth = static_cast<std::int16_t>(c.bandwidth);
-    r.TxPower = static_cast<std::int16_t>(c.power);
+    r.TxPower = static_cast<TxPowerLevel>(c.power);
     list.records[static_cast<std::size_t>(list.count++)] = r;
   }
 }

@@ -53,14 +53,14 @@ TEST(DemoRadio, ReadBringsFeaturesIdentityChannelsAndSignalling) {
       EXPECT_FALSE(TrimAtNul(r.Name.Raw()).empty());
       if (TrimAtNul(r.Name.Raw()) == "REPEAT") repeater = &r;
       ++signalling[static_cast<std::size_t>(r.OptionalSignal)];
-      if (r.RxToneMode != 0) ++withTones;
+      if (r.RxToneMode != ToneMode::None) ++withTones;
     }
     EXPECT_EQ(signalling[1], 1);
     EXPECT_EQ(signalling[2], 1);
     EXPECT_EQ(signalling[3], 1);
     EXPECT_GE(withTones, 4);
     ASSERT_NE(repeater, nullptr);
-    EXPECT_EQ(repeater->OffsetDirection, 1);
+    EXPECT_EQ(repeater->OffsetDirection, OffsetSign::Minus);
 
     EXPECT_EQ(app.config.Dtmf.Memory[0].Len, 3);
     EXPECT_EQ(app.config.TwoTone.Entry[0].Free, 0);
