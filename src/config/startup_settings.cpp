@@ -4,8 +4,11 @@
 #include <array>
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
+
+#include <sys/stat.h>
 
 #include "core/atomic_write.h"
 #include "core/text_helpers.h"
@@ -79,8 +82,25 @@ bool SaveLinkSettings(const std::string& path, const LinkSettings& link) {
 std::string CheckStartupPort(const std::string& configured, const std::vector<std::string>& present) {
   if (configured == kVirtualRadioPort) return configured;
   if (!configured.empty() && std::find(present.begin(), present.end(), configured) != present.end()) return configured;
+  if (NamesCharacterDevice(configured)) return configured;
   if (!present.empty()) return present.front();
   return std::string(kVirtualRadioPort);
+}
+
+bool NamesCharacterDevice(const std::string& path) {
+  struct stat info {};
+  return path.starts_with('/') && ::stat(path.c_str(), &info) == 0 && S_ISCHR(info.st_mode);
+}
+
+std::vector<std::string> StableSerialNames(std::string_view folder) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    auto path = it->path().string();
+    if (NamesCharacterDevice(path)) names.push_back(std::move(path));
+  }
+  std::ranges::sort(names);
+  return names;
 }
 
 FeatureFlags ReadFeatureFlagsFile(const std::string& path) {

@@ -47,9 +47,20 @@ void WriteStartupSettings(IniFile& ini, const StartupSettings& settings);
 // started afresh. False when the file cannot be written.
 bool SaveLinkSettings(const std::string& path, const LinkSettings& link);
 
-// The port to use at start-up: the configured one while it still exists (or is
-// the virtual radio), else the first port present, else the virtual radio.
+// The port to use at start-up: the configured one while it is listed, names a
+// character device by its full path (a pseudo-terminal, a stable name under
+// /dev/serial/by-id/, a udev link: links are followed) or is the virtual
+// radio; else the first port present, else the virtual radio.
 std::string CheckStartupPort(const std::string& configured, const std::vector<std::string>& present);
+
+// `path` is absolute and names a character device once links are followed.
+bool NamesCharacterDevice(const std::string& path);
+
+// The stable names Linux gives serial adapters: the full paths of the links in
+// `folder` that lead to a character device, sorted. None when the folder is
+// missing (no adapter plugged in).
+inline constexpr std::string_view kSerialByIdFolder = "/dev/serial/by-id";
+std::vector<std::string> StableSerialNames(std::string_view folder = kSerialByIdFolder);
 
 // "Setting.ini": four little-endian signed 16-bit integers. A missing, short
 // or unreadable file gives four zeros. Reading creates an empty file when none

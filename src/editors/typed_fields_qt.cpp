@@ -32,7 +32,10 @@ class TypingRule : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    auto* field = static_cast<QLineEdit*>(watched);
+    // Events still arrive while the field is being destroyed, when it is no
+    // longer a QLineEdit: qobject_cast tells.
+    auto* field = qobject_cast<QLineEdit*>(watched);
+    if (field == nullptr) return false;
     if (event->type() == QEvent::FocusIn) {
       QTimer::singleShot(0, field, &QLineEdit::selectAll);
       return false;

@@ -24,24 +24,27 @@ std::string FrequencyRecordText(double mhz) {
 struct DemoChannel {
   double aboveLowEdge;  // MHz
   std::string_view name;
-  int rxToneMode, txToneMode;  // 0 none, 1 CTCSS, 2 DCS
-  int ctcssIndex;              // position in the CTCSS list
-  int dcsCode;                 // value of the three octal digits
-  bool repeater;               // transmits below the receive frequency
-  int optionalSignal;          // 0 none, 1 DTMF, 2 2-Tone, 3 5-Tone
-  int bandwidth;               // 0 25K, 1 20K, 2 12.5K
-  int power;                   // 0..2
+  ToneMode rxToneMode, txToneMode;
+  int ctcssIndex;  // position in the CTCSS list
+  int dcsCode;     // value of the three octal digits
+  bool repeater;   // transmits below the receive frequency
+  OptionalSignalling optionalSignal;
+  int bandwidth;  // 0 25K, 1 20K, 2 12.5K
+  TxPowerLevel power;
 };
 
+using TM = ToneMode;
+using OS = OptionalSignalling;
+using PL = TxPowerLevel;
 constexpr DemoChannel kDemoChannels[] = {
-    {1.000, "CALL", 0, 0, 0, 0, false, 0, 2, 2},
-    {1.025, "SIMPLEX", 1, 1, 12, 0, false, 0, 2, 1},
-    {2.000, "REPEAT", 1, 1, 18, 0, true, 0, 2, 2},
-    {2.500, "SITE B", 2, 2, 0, 0023, false, 0, 2, 2},
-    {3.000, "DTMF", 1, 1, 8, 0, false, 1, 2, 2},
-    {3.500, "2-TONE", 0, 0, 0, 0, false, 2, 0, 2},
-    {4.000, "5-TONE", 0, 0, 0, 0, false, 3, 2, 2},
-    {4.500, "LOW PWR", 2, 2, 0, 0114, false, 0, 2, 0},
+    {1.000, "CALL", TM::None, TM::None, 0, 0, false, OS::None, 2, PL::High},
+    {1.025, "SIMPLEX", TM::Ctcss, TM::Ctcss, 12, 0, false, OS::None, 2, PL::Middle},
+    {2.000, "REPEAT", TM::Ctcss, TM::Ctcss, 18, 0, true, OS::None, 2, PL::High},
+    {2.500, "SITE B", TM::Dcs, TM::Dcs, 0, 0023, false, OS::None, 2, PL::High},
+    {3.000, "DTMF", TM::Ctcss, TM::Ctcss, 8, 0, false, OS::Dtmf, 2, PL::High},
+    {3.500, "2-TONE", TM::None, TM::None, 0, 0, false, OS::TwoTone, 0, PL::High},
+    {4.000, "5-TONE", TM::None, TM::None, 0, 0, false, OS::FiveTone, 2, PL::High},
+    {4.500, "LOW PWR", TM::Dcs, TM::Dcs, 0, 0114, false, OS::None, 2, PL::Low},
 };
 
 void AddDemoChannels(ChannelList& list, const BandLimits& limits) {
@@ -56,13 +59,13 @@ void AddDemoChannels(ChannelList& list, const BandLimits& limits) {
     r.TxOffset = FixedText<9>::From(FrequencyRecordText(c.repeater ? offset : 0.0));
     r.OffsetDirection = c.repeater ? OffsetSign::Minus : OffsetSign::Off;
     r.Name = FixedText<7>::From(c.name);
-    r.RxToneMode = static_cast<ToneMode>(c.rxToneMode);
-    r.TxToneMode = static_cast<ToneMode>(c.txToneMode);
+    r.RxToneMode = c.rxToneMode;
+    r.TxToneMode = c.txToneMode;
     r.RxCtcssIndex = r.TxCtcssIndex = static_cast<std::int16_t>(c.ctcssIndex);
     r.RxDcsCode = r.TxDcsCode = static_cast<std::int16_t>(c.dcsCode);
-    r.OptionalSignal = static_cast<OptionalSignalling>(c.optionalSignal);
+    r.OptionalSignal = c.optionalSignal;
     r.Bandwidth = static_cast<std::int16_t>(c.bandwidth);
-    r.TxPower = static_cast<TxPowerLevel>(c.power);
+    r.TxPower = c.power;
     list.records[static_cast<std::size_t>(list.count++)] = r;
   }
 }

@@ -289,7 +289,7 @@ void LinkEngine::FinishComm(LinkOutcome outcome) {
   // The search stands in for the exchange it interrupted.
   if (commMode_ == CommMode::Search) {
     commMode_ = searchingFor_;
-    context_.host.SetProgressCaption(savedCaption_);
+    EndSearchProgress();
   }
   const auto mode = commMode_;
   // Over before any message is shown: events that arrive while a message is
@@ -717,7 +717,27 @@ void LinkEngine::TryNextCommSetting(bool advance) {
   if (trace_ != nullptr)
     trace_->Note("search tries " + settings_.port + " " + LineSettingsText(settings_) + " handshaking " +
                  std::to_string(settings_.handshaking));
+  ShowSearchProgress();
   SendProgramCommand();
+}
+
+// The search's window says what it does and which setting it tries; the bar
+// shows how many of the settings have been tried.
+void LinkEngine::ShowSearchProgress() {
+  constexpr std::size_t kSettingsPerPort = 8;  // 4 handshaking x 2 stop bits
+  const std::size_t tried = searchPortIndex_ * kSettingsPerPort +
+                            static_cast<std::size_t>(settings_.stopBits - 1) * 4 +
+                            static_cast<std::size_t>(settings_.handshaking);
+  const std::size_t total = std::max<std::size_t>(1, searchPorts_.size() * kSettingsPerPort);
+  context_.host.SetProgressText(Message(Msg::CommSearch) + "\n" + Message(Msg::SearchTrying) +
+                                PortSettingsText(settings_));
+  context_.host.SetProgressValue(static_cast<int>(tried * 100 / total));
+}
+
+void LinkEngine::EndSearchProgress() {
+  context_.host.SetProgressCaption(savedCaption_);
+  context_.host.SetProgressText({});
+  context_.host.SetProgressValue(0);
 }
 
 void LinkEngine::HandleSearchReply(std::span<const std::uint8_t> reply) {
@@ -735,7 +755,7 @@ void LinkEngine::HandleSearchReply(std::span<const std::uint8_t> reply) {
   if (context_.app.band.ModelCodeText == kExpectedModel) {
     commMode_ = searchingFor_;
     context_.host.SaveCommSetting(settings_);
-    context_.host.SetProgressCaption(savedCaption_);
+    EndSearchProgress();
     commStep_ = comm_step::kWakeUp;
     DoNextCommStep();
     return;
@@ -753,7 +773,7 @@ void LinkEngine::EndCommSearch() {
     return;
   }
   commMode_ = searchingFor_;
-  context_.host.SetProgressCaption(savedCaption_);
+  EndSearchProgress();
   settings_ = responder_;
   context_.host.SaveCommSetting(settings_);
   OpenWithCurrentSettings();

@@ -161,6 +161,8 @@ class LinkEngine {
   void StartCommSearch();
   void TryNextCommSetting(bool advance);
   void EndCommSearch();
+  void ShowSearchProgress();
+  void EndSearchProgress();
 
   std::string Text(int key) const { return context_.language.Text(key); }
   std::string Message(Msg msg) const;

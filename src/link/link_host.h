@@ -22,6 +22,9 @@ class LinkHost {
   virtual void ShowProgress(std::string_view /*caption*/) {}
   virtual void SetProgressCaption(std::string_view /*caption*/) {}
   virtual void SetProgressValue(int /*percent*/) {}
+  // The body text of the progress window (what the exchange is doing); empty
+  // gives back the usual label.
+  virtual void SetProgressText(std::string_view /*text*/) {}
   virtual void CloseProgress() {}
 
   // Offered before a read when the configuration has unsaved changes.

@@ -90,6 +90,11 @@ void RadioLink::SetProgressCaption(std::string_view caption) {
   if (progress_) progress_->SetCaption(caption);
 }
 
+void RadioLink::SetProgressText(std::string_view text) {
+  if (!progress_) return;
+  progress_->SetLabel(text.empty() ? std::string_view(MessageText(Msg::Completion, language_.Index())) : text);
+}
+
 void RadioLink::SetProgressValue(int percent) {
   if (progress_ && progress_->isVisible()) progress_->SetProgressValue(percent);
 }

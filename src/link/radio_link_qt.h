@@ -71,6 +71,7 @@ class RadioLink : public LinkHost {
   // LinkHost
   void ShowProgress(std::string_view caption) override;
   void SetProgressCaption(std::string_view caption) override;
+  void SetProgressText(std::string_view text) override;
   void SetProgressValue(int percent) override;
   void CloseProgress() override;
   void OfferToSaveChanges() override;

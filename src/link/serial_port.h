@@ -27,6 +27,9 @@ inline constexpr int kBaudRate = 9600;
 
 // The settings text of the line, such as "9600,N,8,1".
 std::string LineSettingsText(const PortSettings& settings);
+// The whole setting for people: port, line settings and handshaking, such as
+// "ttyUSB0  9600,N,8,1  RTS" (nothing for no handshaking).
+std::string PortSettingsText(const PortSettings& settings);
 
 class SerialPort {
  public:

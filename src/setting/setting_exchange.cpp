@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "link/link_engine.h"
+#include "text/messages.h"
 
 namespace tolvaro {
 namespace {
@@ -23,11 +24,13 @@ bool EndsWith(std::span<const std::uint8_t> bytes, std::span<const std::uint8_t>
 SettingExchange::SettingExchange(SettingContext context) : context_(context) {
   context_.port.SetReceiveHandler([this](std::span<const std::uint8_t> bytes) { OnDataReceived(bytes); });
   context_.timer.SetExpiryHandler([this] { OnTimerExpired(); });
+  context_.port.SetLostHandler([this] { OnPortLost(); });
 }
 
 SettingExchange::~SettingExchange() {
   Cancel();
   context_.port.SetReceiveHandler(nullptr);
+  context_.port.SetLostHandler(nullptr);
   context_.timer.SetExpiryHandler(nullptr);
 }
 
@@ -151,6 +154,11 @@ void SettingExchange::OnTimerExpired() {
   Finish(SettingOutcome::CommunicationError);
 }
 
+void SettingExchange::OnPortLost() {
+  if (!Busy()) return;
+  Finish(SettingOutcome::PortLost);
+}
+
 // ---------------------------------------------------------------- steps
 
 void SettingExchange::EncodeForWrite() {
@@ -237,6 +245,9 @@ void SettingExchange::Finish(SettingOutcome outcome) {
     }
     context_.host.ShowByData(context_.record);
     Tell(mode == SetMode::Read ? SetText::ReadComplete : SetText::WriteComplete, PromptIcon::Information);
+  } else if (outcome == SettingOutcome::PortLost) {
+    context_.prompt.Tell(MessageText(Msg::PortLost, context_.language), PromptIcon::Critical,
+                         SettingText(SetText::WindowCaption, context_.language));
   } else {
     Tell(SetText::CommunicationError, PromptIcon::Critical);
   }

@@ -50,7 +50,7 @@ inline constexpr std::array<std::uint16_t, 5> kSettingWriteList = {0x0010, 0x006
 // The accumulation buffer keeps at most this many bytes of one reply.
 inline constexpr std::size_t kSettingReceiveLimit = 101;
 
-enum class SettingOutcome { Completed, NoPort, PortError, CommunicationError };
+enum class SettingOutcome { Completed, NoPort, PortError, CommunicationError, PortLost };
 
 // What the exchange asks of the window around it.
 class SettingHost {
@@ -96,6 +96,8 @@ class SettingExchange {
 
   void OnDataReceived(std::span<const std::uint8_t> bytes);
   void OnTimerExpired();
+  // The port went away (the cable was pulled): the exchange ends at once.
+  void OnPortLost();
 
   SetMode Mode() const { return mode_; }
   std::int16_t Step() const { return step_; }

@@ -1,8 +1,8 @@
 #pragma once
 // The setting exchange on the Qt event loop: the serial device of the port
-// list or the built-in virtual radio (port name "virtual-radio"), whose memory
-// lives as long as the window, so a write and a new read can be tried without
-// hardware.
+// list or the built-in virtual radio (port name "virtual-radio", the demo
+// radio of the default band), whose memory lives as long as the window, so a
+// write and a new read can be tried without hardware.
 
 #include <string>
 
@@ -30,10 +30,5 @@ class SettingLink {
   QtTimer timer_;
   SettingExchange exchange_;  // last: it closes the port when it goes
 };
-
-// The identity area the virtual radio starts with: a UHF radio with its
-// serial number, dates, codes and the 5-Tone, 2-Tone and DTMF features, and no
-// dealer data yet.
-void FillSampleIdentity(RadioImage& image);
 
 }  // namespace tolvaro

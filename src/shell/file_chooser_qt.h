@@ -1,8 +1,12 @@
 #pragma once
-// The FileChooser of the windowed program: the desktop's file dialogs.
+// The FileChooser of the windowed program: the desktop's file dialogs, started
+// in the folder DialogStartFolder gives. The last folder used is kept in the
+// settings file given (key "Dialogs/LastFolder"), so it lasts across runs.
 
 #include <QPointer>
+#include <QString>
 #include <QWidget>
+#include <string>
 
 #include "shell/file_commands.h"
 
@@ -10,13 +14,22 @@ namespace tolvaro {
 
 class DialogFileChooser : public FileChooser {
  public:
-  explicit DialogFileChooser(QWidget* parent = nullptr) : parent_(parent) {}
+  explicit DialogFileChooser(QWidget* parent = nullptr, std::string settingsFile = {})
+      : parent_(parent), settingsFile_(std::move(settingsFile)) {}
   void SetParent(QWidget* parent) { parent_ = parent; }
+  void SetSettingsFile(std::string path) { settingsFile_ = std::move(path); }
   std::optional<std::string> OpenFile(const std::string& filter, const std::string& preset) override;
   std::optional<std::string> SaveFile(const std::string& filter, const std::string& preset) override;
 
+  // The folder a dialog would start in for that preset (current file).
+  QString StartFolder(const std::string& preset) const;
+
  private:
+  std::string LastFolder() const;
+  void Remember(const QString& chosen) const;
+
   QPointer<QWidget> parent_;
+  std::string settingsFile_;
 };
 
 }  // namespace tolvaro

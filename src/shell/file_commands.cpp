@@ -47,7 +47,8 @@ bool FileCommands::Open() {
     if (answer == PromptAnswer::Cancel) return false;
     if (answer == PromptAnswer::Yes && !Save()) return false;
   }
-  const auto path = chooser_.OpenFile(DataFileFilter(), std::string());
+  // The dialog starts in the current file's folder.
+  const auto path = chooser_.OpenFile(DataFileFilter(), state_.file.FileIsUntitled ? std::string() : state_.file.DataFileName);
   if (!path) return false;
   return data_.Open(state_, *path, prompt_);
 }

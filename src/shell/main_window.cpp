@@ -358,7 +358,7 @@ void MainWindow::ShowAbout() {
 }
 
 void MainWindow::RestoreGeometry() {
-  QSettings settings(QStringLiteral("Tolvaro"), QStringLiteral("Tolvaro"));
+  QSettings settings(QText(shell_.WindowStatePath()), QSettings::IniFormat);
   settings.beginGroup(QStringLiteral("Settings"));
   const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
                                                         : QRect(0, 0, 1024, 768);
@@ -372,7 +372,7 @@ void MainWindow::RestoreGeometry() {
 
 void MainWindow::SaveGeometry() {
   if (isMinimized()) return;
-  QSettings settings(QStringLiteral("Tolvaro"), QStringLiteral("Tolvaro"));
+  QSettings settings(QText(shell_.WindowStatePath()), QSettings::IniFormat);
   settings.beginGroup(QStringLiteral("Settings"));
   settings.setValue(QStringLiteral("MainLeft"), x() * kTwipsPerPixel);
   settings.setValue(QStringLiteral("MainTop"), y() * kTwipsPerPixel);

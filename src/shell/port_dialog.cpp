@@ -1,5 +1,6 @@
 #include "shell/port_dialog.h"
 
+#include <QFormLayout>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -8,21 +9,52 @@
 #include "shell/dialog_helpers_qt.h"
 
 namespace tolvaro {
+namespace {
+
+// The system's ports and the stable names of the adapters plugged in.
+std::vector<std::string> PortsPresent() {
+  auto ports = ListSerialPorts();
+  for (auto& name : StableSerialNames()) ports.push_back(std::move(name));
+  return ports;
+}
+
+}  // namespace
 
 PortDialog::PortDialog(const std::string& current, const Language& language, QWidget* parent)
-    : QDialog(parent), form_(current, language.Text(1403), ListSerialPorts()) {
+    : QDialog(parent), form_(current, language.Text(1403), PortsPresent()) {
   setObjectName(QStringLiteral("FrmComSet"));
   setWindowTitle(QTitle(language.Text(1401)));
   list_ = new QListWidget;
   list_->setObjectName(QStringLiteral("Combo1"));
-  connect(list_, &QListWidget::currentRowChanged, this, [this](int row) { form_.Choose(row); });
+  path_ = new QLineEdit;
+  path_->setObjectName(QStringLiteral("txtDevicePath"));
+  path_->setPlaceholderText(QStringLiteral("/dev/ttyUSB0"));
+  const bool chinese = language.Index() == LanguageIndex::Chinese;
+  path_->setToolTip(chinese ? QString::fromUtf8("设备路径, 例如 /dev/serial/by-id/… 或 radio-sim 的伪终端")
+                            : QStringLiteral("A device path, such as /dev/serial/by-id/… or the pseudo-terminal of radio-sim"));
+  auto* buttons = OkCancelButtons(this, language);
+  ok_ = buttons->button(QDialogButtonBox::Ok);
+  connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (row < 0) return;
+    form_.Choose(row);
+    const QSignalBlocker block(path_);
+    path_->clear();
+    ok_->setEnabled(true);
+  });
   connect(list_, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+  connect(path_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    form_.Type(text.trimmed().toStdString());
+    Refresh(PortsPresent());
+  });
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel(QText(language.Text(1402))));
   layout->addWidget(list_);
-  layout->addWidget(OkCancelButtons(this, language));
-  Refresh(ListSerialPorts());
-  connect(&refresh_, &QTimer::timeout, this, [this] { Refresh(ListSerialPorts()); });
+  auto* pathRow = new QFormLayout;
+  pathRow->addRow(chinese ? QString::fromUtf8("设备路径:") : QStringLiteral("Device path:"), path_);
+  layout->addLayout(pathRow);
+  layout->addWidget(buttons);
+  Refresh(PortsPresent());
+  connect(&refresh_, &QTimer::timeout, this, [this] { Refresh(PortsPresent()); });
   refresh_.start(1000);
   connect(this, &QDialog::finished, &refresh_, &QTimer::stop);
 }
@@ -33,6 +65,7 @@ void PortDialog::Refresh(const std::vector<std::string>& ports) {
   list_->clear();
   for (const auto& item : form_.Items()) list_->addItem(QText(item));
   list_->setCurrentRow(form_.Selected());
+  ok_->setEnabled(form_.CanAccept());
 }
 
 }  // namespace tolvaro

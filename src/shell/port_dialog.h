@@ -1,9 +1,12 @@
 #pragma once
-// The serial-port dialog (view of PortForm). The list is refreshed every
-// second while the dialog is open.
+// The serial-port dialog (view of PortForm). The list (the system's ports,
+// the stable /dev/serial/by-id/ names, the virtual radio) is refreshed every
+// second while the dialog is open; a device path can be typed below it.
 
 #include <QDialog>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTimer>
 #include <string>
 #include <vector>
@@ -19,12 +22,16 @@ class PortDialog : public QDialog {
   PortDialog(const std::string& current, const Language& language, QWidget* parent = nullptr);
   std::string Chosen() const { return form_.Chosen(); }
   QListWidget* List() const { return list_; }
+  QLineEdit* PathField() const { return path_; }
+  QPushButton* OkButton() const { return ok_; }
   // Rebuilds the list from these ports (the timer passes the ports present).
   void Refresh(const std::vector<std::string>& ports);
 
  private:
   PortForm form_;
   QListWidget* list_;
+  QLineEdit* path_;
+  QPushButton* ok_;
   QTimer refresh_;
 };
 

@@ -14,8 +14,8 @@ constexpr auto kTranslatorName = "tolvaroQtTranslator";
 
 }  // namespace
 
-const char* QtTranslationLocale(LanguageIndex language) {
-  return language == LanguageIndex::Chinese ? "zh_CN" : "";
+QString QtTranslationLocale(LanguageIndex language) {
+  return language == LanguageIndex::Chinese ? QStringLiteral("zh_CN") : QString();
 }
 
 bool ApplyQtTranslations(LanguageIndex language) {
@@ -25,7 +25,7 @@ bool ApplyQtTranslations(LanguageIndex language) {
     QCoreApplication::removeTranslator(old);
     delete old;
   }
-  const QString locale = QString::fromLatin1(QtTranslationLocale(language));
+  const QString locale = QtTranslationLocale(language);
   if (locale.isEmpty()) return true;
 
   const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);

@@ -6,13 +6,15 @@
 // (Debian package qt6-translations-l10n); without them Qt's texts stay in
 // English.
 
+#include <QString>
+
 #include "text/language.h"
 
 namespace tolvaro {
 
 // The locale name of Qt's translation files for the language ("zh_CN"), empty
 // for English, which needs none.
-const char* QtTranslationLocale(LanguageIndex language);
+QString QtTranslationLocale(LanguageIndex language);
 
 // Installs Qt's translations for the language; true when they were found (or
 // none are needed).

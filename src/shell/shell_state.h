@@ -24,6 +24,9 @@ struct ShellState {
 
   std::string SetupFilePath() const { return userFolder + "/mysetup.ini"; }
   std::string FeatureFlagsPath() const { return userFolder + "/Setting.ini"; }
+  // The main window's place and size, beside the other settings; also the
+  // last folder a file dialog used.
+  std::string WindowStatePath() const { return userFolder + "/Tolvaro.conf"; }
   // "StartE.jpg" or "StartC.jpg" in the data folder.
   std::string SplashPicturePath() const;
   // The user guide page of the current language.

@@ -35,6 +35,7 @@ constexpr std::array kMessages = {
     Pair{Msg::HelpCaption, "&Help", "帮助(&H)"},
     Pair{Msg::CommSearch, "Search for communication setting,please wait for a few minutes...",
          "正在匹配串口配置，可能需要几分钟，请等待。。。"},
+    Pair{Msg::SearchTrying, "Trying: ", "正在尝试："},
     Pair{Msg::PortLost, "The connection to the radio was lost: the serial port was closed or unplugged.",
          "与对讲机的连接已断开：串口已关闭或被拔出。"},
     Pair{Msg::NoAnswer, "The radio does not answer.", "对讲机没有响应。"},

@@ -30,6 +30,7 @@ enum class Msg {
   PrintCaption,
   HelpCaption,
   CommSearch,
+  SearchTrying,
   // Outcomes of an exchange with the radio (see link/link_outcome.h).
   PortLost,
   NoAnswer,

@@ -126,6 +126,32 @@ echo "    radio killed mid-read: CPU time of tolvaro-cli ${cpu} s (user + system
   && awk -v c="$cpu" 'BEGIN { exit !(c < 0.5) }' && pass "radio killed mid-read: port lost, exit 1, no file, CPU idle" \
   || fail "radio killed mid-read: exit $status, CPU $cpu s"
 
+# --- the radio's end of the terminal goes away at every step ------------------
+# radio-sim --vanish-after K closes the terminal once K replies are out. Read:
+# 1 wake-up, 2 identity, 3 password block, 4..1026 blocks, 1027 END. Write:
+# the same up to 3, 4..1011 block acknowledgements, 1012 END. Each exchange
+# ends at once with "port lost" (no search, no retries), writes no file and
+# leaves the CPU idle.
+for run in "read 0" "read 1" "read 2" "read 3" "read 500" "read 1026" \
+           "write 0" "write 1" "write 2" "write 3" "write 500" "write 1011"; do
+  set -- $run
+  name="gone-$1-$2"
+  start_sim "$name" --vanish-after "$2" || continue
+  file="$name.dat"
+  [ "$1" = write ] && file=clean.dat
+  /usr/bin/time -f "%e %U %S" -o "$name.time" "$cli" "$1" --port "$port" "$file" >"$name.out" 2>"$name.err"
+  status=$?
+  stop_sim
+  read -r wall user sys < <(tail -n1 "$name.time")
+  if [ "$1" = read ]; then
+    { [ -e "$name.dat" ] || [ -e "$name.fre" ]; } && fail "$name: a file was written"
+  fi
+  [ "$status" -eq 1 ] && expect_text "$name.err" "connection to the radio was lost" "$name" \
+    && awk -v w="$wall" -v c="$(awk -v u="$user" -v s="$sys" 'BEGIN { print u + s }')" 'BEGIN { exit !(w < 3 && c < 0.5) }' \
+    && pass "$1: the terminal gone after $2 replies ends the exchange (${wall} s, CPU ${user}+${sys} s)" \
+    || fail "$name: exit $status after ${wall} s, CPU ${user}+${sys} s"
+done
+
 # --- Ctrl+C and SIGTERM cancel an exchange -------------------------------------
 start_sim sigint --baud 9600
 "$cli" read --port "$port" sigint.dat >sigint.out 2>sigint.err &

@@ -394,6 +394,14 @@ TEST(LinkSearch, SilentRadioTriesEverySettingOfEveryPortThenFails) {
   EXPECT_FALSE(rig.saved.has_value());
   EXPECT_EQ(rig.readsCompleted, 0);
   EXPECT_EQ(rig.captions.back(), "Read data from radio");  // caption restored
+  // The window's body says what the search does and which setting it tries;
+  // the bar counts the settings tried.
+  ASSERT_EQ(rig.texts.size(), 2u * 8 + 1);
+  EXPECT_EQ(rig.texts.front(), MessageText(Msg::CommSearch, LanguageIndex::English) + "\nTrying: ttyUSB0  9600,N,8,1");
+  EXPECT_EQ(rig.texts[6], MessageText(Msg::CommSearch, LanguageIndex::English) + "\nTrying: ttyUSB0  9600,N,8,2  RTS");
+  EXPECT_EQ(rig.texts.back(), "");  // the usual label again
+  EXPECT_NE(std::ranges::find(rig.progress, 50), rig.progress.end());  // second port: half-way
+  EXPECT_EQ(rig.progress.back(), 0);
 }
 
 TEST(LinkSearch, FindsTheSettingTheRadioAnswersOnAndContinues) {

@@ -30,6 +30,7 @@ struct LinkRig : LinkHost {
   void ShowProgress(std::string_view caption) override { captions.emplace_back(caption); }
   void SetProgressCaption(std::string_view caption) override { captions.emplace_back(caption); }
   void SetProgressValue(int percent) override { progress.push_back(percent); }
+  void SetProgressText(std::string_view text) override { texts.emplace_back(text); }
   std::vector<std::string> CandidatePorts() override { return candidates; }
   void SaveCommSetting(const PortSettings& settings) override {
     saved = settings;
@@ -70,6 +71,7 @@ struct LinkRig : LinkHost {
 
   std::vector<std::string> captions;
   std::vector<int> progress;
+  std::vector<std::string> texts;
   std::vector<std::string> candidates{"ttyUSB0"};
   std::optional<PortSettings> saved;
   int saves = 0;

@@ -51,8 +51,9 @@ class RadioLinkTest : public QObject {
 
     QCOMPARE(RunExchange([&] { return link.Read(); }, loop, outcome), std::optional<bool>(true));
     QCOMPARE(redraws, 1);
-    QCOMPARE(state.channels.count, 4);
-    QCOMPARE(state.channels.records[0].Name.Text(), std::string("CH 1"));
+    // The demo radio: eight named memory channels and the VFO.
+    QCOMPARE(state.channels.count, 9);
+    QCOMPARE(state.channels.records[0].Name.Text(), std::string("CALL"));
     QVERIFY(!link.Progress().isVisible());
     QCOMPARE(link.Progress().Value(), 100);
     QCOMPARE(link.Progress().ValueText(), QStringLiteral("100%"));

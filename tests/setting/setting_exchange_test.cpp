@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "setting/setting_rig.h"
+#include "text/messages.h"
 
 namespace tolvaro {
 namespace {
@@ -267,6 +268,26 @@ TEST(SettingExchange, NoiseBeforeABlockEndsTheExchangeOnTheTimer) {
   EXPECT_EQ(rig.Run(), SettingOutcome::CommunicationError);
   EXPECT_EQ(rig.Commands(), (std::vector<std::string>{"WAKE", "R 0010", "R 0020"}));
   EXPECT_EQ(rig.shows, 0);
+}
+
+// The cable is pulled in the middle of a read: the exchange ends at once, not
+// after the response timer, and nothing is shown as read.
+TEST(SettingExchange, APortLostMidReadEndsAtOnce) {
+  SettingRig rig;
+  FillIdentityArea(rig.radio.Image());
+  const SettingRecord record = rig.record;
+  ASSERT_TRUE(rig.exchange.StartRead());
+  while (rig.port.written.size() < 4 && rig.clock.RunNext()) {
+  }
+  const auto lostAt = rig.clock.NowMicros();
+  rig.line.HangUp();
+  EXPECT_EQ(rig.Run(), SettingOutcome::PortLost);
+  EXPECT_EQ(rig.finishedAt, lostAt);
+  EXPECT_EQ(rig.prompt.Texts(), std::vector<std::string>{MessageText(Msg::PortLost, LanguageIndex::English)});
+  EXPECT_EQ(rig.shows, 0);
+  EXPECT_EQ(rig.record, record);
+  EXPECT_FALSE(rig.exchange.Busy());
+  EXPECT_FALSE(rig.timer.IsActive());
 }
 
 TEST(SettingExchange, ResendRequestSendsTheSameFrameAgain) {

@@ -24,6 +24,7 @@ class RecordingPort : public SerialPort {
  public:
   explicit RecordingPort(SerialPort& inner) : inner_(inner) {
     inner_.SetReceiveHandler([this](std::span<const std::uint8_t> bytes) { Deliver(bytes); });
+    inner_.SetLostHandler([this] { ReportLost(); });
   }
   bool Open(const PortSettings& settings) override {
     opened.push_back(settings);

@@ -11,7 +11,7 @@
 #include <QtTest>
 
 #include "core/scripted_prompt.h"
-#include "link/sample_image.h"
+#include "link/demo_radio.h"
 #include "setting/setting_setup.h"
 #include "setting/setting_window.h"
 #include "config/startup_settings.h"
@@ -136,13 +136,13 @@ class SettingWindowTest : public QObject {
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
     QTest::keyClick(serial, Qt::Key_Return);
     QTRY_VERIFY(!serial->hasFocus());
-    QCOMPARE(serial->text(), QStringLiteral("ABCDEFGH00000001"));
+    QCOMPARE(serial->text(), QStringLiteral("ZT9140000012345"));
   }
 
   void readEditWriteReadThroughTheVirtualRadio() {
     Rig rig{std::string(kVirtualRadioPort)};
     QVERIFY(rig.Run("CmdRead", "Read Complete!"));
-    QCOMPARE(rig.Field(SettingField::SerialNumber)->text(), QStringLiteral("ABCDEFGH00000001"));
+    QCOMPARE(rig.Field(SettingField::SerialNumber)->text(), QStringLiteral("ZT9140000012345"));
     QCOMPARE(rig.Field(SettingField::AreaCode)->text(), QStringLiteral("0595"));
     QCOMPARE(rig.Field(SettingField::UserCode)->text(), QStringLiteral("001A"));
     QVERIFY(rig.window.FlagBox(SettingFlag::Dtmf)->isChecked());
@@ -159,14 +159,14 @@ class SettingWindowTest : public QObject {
     QCOMPARE(Bytes(after, 96, 10), std::string("DEALER 42\0", 10));
     QCOMPARE(int(after[29]), before[29] | 0x04);
     QCOMPARE(Bytes(after, 32, 16), Bytes(before, 32, 16));
-    QCOMPARE(rig.Field(SettingField::SerialNumber)->text(), QStringLiteral("ABCDEFGH00000002"));
+    QCOMPARE(rig.Field(SettingField::SerialNumber)->text(), QStringLiteral("ZT91400000012346"));
 
     // A new read shows the change (and the radio's own serial number).
     Type(rig.Field(SettingField::DealerCode), QString());
     QVERIFY(rig.Run("CmdRead", "Read Complete!"));
     QCOMPARE(rig.Field(SettingField::Password)->text(), QStringLiteral("7788"));
     QCOMPARE(rig.Field(SettingField::DealerCode)->text(), QStringLiteral("DEALER 42"));
-    QCOMPARE(rig.Field(SettingField::SerialNumber)->text(), QStringLiteral("ABCDEFGH00000001"));
+    QCOMPARE(rig.Field(SettingField::SerialNumber)->text(), QStringLiteral("ZT9140000012345"));
     QVERIFY(rig.window.FlagBox(SettingFlag::BandSetting)->isChecked());
     QVERIFY(rig.Button("CmdRead")->isEnabled());
   }
@@ -188,9 +188,7 @@ class SettingWindowTest : public QObject {
     if (!QFile::exists(sim)) QSKIP("radio-sim is not built");
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    RadioImage image = SampleRadioImage(3);
-    FillSampleIdentity(image);
-    image[23] = 3;
+    RadioImage image = DemoRadioImage(3);
     image[30] = 0x80;  // a bit of the state byte this program does not own
     const auto imagePath = dir.filePath(QStringLiteral("radio.bin"));
     const auto savedPath = dir.filePath(QStringLiteral("saved.bin"));
@@ -216,7 +214,7 @@ class SettingWindowTest : public QObject {
       QCOMPARE(rig.Combo("ComboModel")->currentIndex(), 0);
       QCOMPARE(rig.Combo("ComboBand")->currentText(),
                QStringLiteral("Rx(136 - 173.99750 MHz) Tx(136 - 173.99750 MHz)"));
-      QCOMPARE(rig.Field(SettingField::SerialNumber)->text(), QStringLiteral("ABCDEFGH00000001"));
+      QCOMPARE(rig.Field(SettingField::SerialNumber)->text(), QStringLiteral("ZT9140000012345"));
       Type(rig.Field(SettingField::Password), QStringLiteral("4321"));
       Type(rig.Field(SettingField::Seller), QStringLiteral("Ana"));
       rig.window.FlagBox(SettingFlag::Stunned)->click();

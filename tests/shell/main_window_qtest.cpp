@@ -54,9 +54,9 @@ struct Harness {
   std::unique_ptr<MainWindow> window;
   std::unique_ptr<RadioLink> link;
 
-  explicit Harness(FeatureFlags flags = {}, bool testMode = false) {
+  explicit Harness(FeatureFlags flags = {}, bool testMode = false, const QString& userFolder = {}) {
     shell.dataFolder = TOLVARO_TEST_DATA_DIR;
-    shell.userFolder = folder.path().toStdString();
+    shell.userFolder = (userFolder.isEmpty() ? folder.path() : userFolder).toStdString();
     shell.SetLanguage(LanguageIndex::English);
     shell.settings.IsFirstRun = false;
     shell.settings.link.comPort = std::string(kVirtualRadioPort);
@@ -216,19 +216,23 @@ class MainWindowTest : public QObject {
   }
 
   void geometryIsKeptInTwipsAcrossRuns() {
+    QTemporaryDir folder;
     {
-      Harness h;
+      Harness h({}, false, folder.path());
       h.w().resize(900, 600);
       h.w().show();
       QVERIFY(QTest::qWaitForWindowExposed(&h.w()));
       QVERIFY(h.w().close());
     }
-    QSettings settings(QStringLiteral("Tolvaro"), QStringLiteral("Tolvaro"));
+    // Kept with the other settings in the user's settings folder.
+    const QString file = folder.filePath(QStringLiteral("Tolvaro.conf"));
+    QVERIFY(QFile::exists(file));
+    QSettings settings(file, QSettings::IniFormat);
     settings.beginGroup(QStringLiteral("Settings"));
     QCOMPARE(settings.value(QStringLiteral("MainWidth")).toInt(), 900 * 15);
     QCOMPARE(settings.value(QStringLiteral("MainHeight")).toInt(), 600 * 15);
     {
-      Harness h;
+      Harness h({}, false, folder.path());
       QCOMPARE(h.w().size(), QSize(900, 600));
       h.w().showMinimized();
       h.w().resize(500, 400);

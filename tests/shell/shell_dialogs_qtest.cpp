@@ -47,6 +47,18 @@ class ShellDialogsTest : public QObject {
     dialog.Refresh({"ttyS0"});  // unplugged: the first item is chosen
     QCOMPARE(dialog.List()->currentRow(), 0);
     QCOMPARE(dialog.Chosen(), std::string("ttyS0"));
+
+    // A typed device path is chosen; OK waits for a path that names a device.
+    QTest::keyClicks(dialog.PathField(), QStringLiteral("/no/such"));
+    QVERIFY(!dialog.OkButton()->isEnabled());
+    dialog.PathField()->clear();
+    QTest::keyClicks(dialog.PathField(), QStringLiteral("/dev/null"));
+    QVERIFY(dialog.OkButton()->isEnabled());
+    QCOMPARE(dialog.Chosen(), std::string("/dev/null"));
+    QCOMPARE(dialog.List()->currentRow(), -1);
+    dialog.List()->setCurrentRow(0);
+    QVERIFY(dialog.PathField()->text().isEmpty());
+    QCOMPARE(dialog.Chosen(), std::string("ttyS0"));
   }
 
   void passwordKeepsLeadingSpacesDropsTrailing() {

@@ -52,7 +52,8 @@ constexpr std::string_view kUsage =
     "  --bad-checksum K    damage the checksum of the K-th data frame sent, once\n"
     "  --resend-request K  answer the K-th data frame received with a resend request, once\n"
     "  --garbage           answer with noise\n"
-    "  --report            on exit, print the traffic seen on a last line of stdout\n";
+    "  --report            on exit, print the traffic seen on a last line of stdout\n"
+    "  --vanish-after K    once K replies are out (0: at the first command), close the terminal and exit\n";
 
 volatile sig_atomic_t g_stop = 0;
 void OnSignal(int) { g_stop = 1; }
@@ -66,6 +67,7 @@ struct Options {
   long turnaroundMs = 0;
   long idleSeconds = 60;
   bool report = false;
+  long vanishAfter = -1;  // replies after which the terminal goes away; -1 never
 };
 
 bool ParseNumber(std::string_view text, long min, long max, long& out) {
@@ -136,6 +138,10 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
       if (!ParseNumber(v, 0, 60'000, o.turnaroundMs)) return UsageError("--turnaround takes milliseconds");
     } else if (arg == "--idle-timeout") {
       if (!ParseNumber(v, 1, 86'400, o.idleSeconds)) return UsageError("--idle-timeout takes seconds");
+    } else if (arg == "--vanish-after") {
+      if (!ParseNumber(v, 0, 1'000'000, o.vanishAfter)) return UsageError("--vanish-after takes a count");
+      o.radio.silentAfter = static_cast<int>(o.vanishAfter);
+      if (o.vanishAfter == 0) o.radio.silent = true;
     } else if (arg == "--drop-reply" || arg == "--bad-checksum" || arg == "--resend-request") {
       if (!ParseNumber(v, 1, 1'000'000, n)) return UsageError(std::string(arg) + " takes a count from 1");
       auto& field = arg == "--drop-reply" ? o.radio.dropReply
@@ -250,6 +256,10 @@ int main(int argc, char** argv) {
     auto now = NowMicros();
     Flush(master, queue, now);
     if (queue.empty() && now - lastTraffic >= idleLimit) break;
+    // The cable is pulled once the replies it was to carry are out.
+    if (options.vanishAfter >= 0 && bytesReceived > 0 && replies >= static_cast<std::size_t>(options.vanishAfter) &&
+        queue.empty())
+      break;
     std::int64_t wait = queue.empty() ? lastTraffic + idleLimit - now : queue.front().due - now;
     if (wait < 0) wait = 0;
     pollfd pfd{master, POLLIN, 0};

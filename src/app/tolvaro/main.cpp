@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
   tolvaro::RunStartup(state, shell, tolvaro::ListSerialPorts(), tolvaro::LocaleNameFromEnvironment(), hooks);
 
   tolvaro::MessageBoxPrompt prompt;
-  tolvaro::DialogFileChooser chooser;
+  tolvaro::DialogFileChooser chooser(nullptr, shell.WindowStatePath());
   std::unique_ptr<tolvaro::MainWindow> window;
   std::unique_ptr<tolvaro::RadioLink> radioLink;
   QElapsedTimer startup;

@@ -1,0 +1,37 @@
+#include "shell/dialog_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/temp_dir.h"
+
+namespace tolvaro {
+namespace {
+
+// The current file's folder first, then the last folder used, then the
+// documents folder; folders that are gone and untitled files are passed over.
+TEST(DialogFolder, CurrentFileThenLastFolderThenDocuments) {
+  testing::TempDir temp;
+  const auto data = temp.Path() + "/data";
+  const auto last = temp.Path() + "/last";
+  std::filesystem::create_directory(data);
+  std::filesystem::create_directory(last);
+  const std::string docs = "/home/user/Documents";
+  const struct {
+    std::string current, last, want;
+  } cases[] = {
+      {data + "/radio.dat", last, data},
+      {temp.Path() + "/gone/radio.dat", last, last},  // the file's folder was removed
+      {"new.dat", last, last},                        // untitled: no folder
+      {"", last, last},
+      {"new.dat", temp.Path() + "/gone", docs},
+      {"", "", docs},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DialogStartFolder(c.current, c.last, docs), c.want) << c.current << " " << c.last;
+  EXPECT_EQ(FolderOfPath(data + "/radio.dat"), data);
+  EXPECT_EQ(FolderOfPath("radio.dat"), "");
+}
+
+}  // namespace
+}  // namespace tolvaro
