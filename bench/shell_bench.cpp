@@ -162,7 +162,7 @@ int main(int argc, char** argv) {
 
   // Every feature on, so every list is filled; row 2 has DCS on both sides
   // (both 512-entry lists shown).
-  state.features = {1, 1, 1, 0};
+  state.features = {true, true, true, false};
   ChannelRecord& dcs = state.channels.records[1];
   dcs.TxToneMode = dcs.RxToneMode = ToneMode::Dcs;
   TimeDialog("channel editor (DCS row):", 50, [&] {

@@ -43,8 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto flagsPath = folder.Put("Setting.ini", std::span(data, size));
   const FeatureFlags flags = ReadFeatureFlagsFile(flagsPath);
   if (size >= 8) {
-    FUZZ_CHECK(flags.FiveToneEnabled == static_cast<std::int16_t>(data[0] | data[1] << 8));
-    FUZZ_CHECK(flags.FeatureFlag4 == static_cast<std::int16_t>(data[6] | data[7] << 8));
+    FUZZ_CHECK(flags.FiveToneEnabled.Stored() == static_cast<std::int16_t>(data[0] | data[1] << 8));
+    FUZZ_CHECK(flags.FeatureFlag4.Stored() == static_cast<std::int16_t>(data[6] | data[7] << 8));
   } else {
     FUZZ_CHECK(flags == FeatureFlags{});
   }

@@ -113,17 +113,17 @@ FeatureFlags ReadFeatureFlagsFile(const std::string& path) {
   std::array<unsigned char, 8> b{};
   if (!in.read(reinterpret_cast<char*>(b.data()), b.size())) return flags;
   auto at = [&b](int i) { return static_cast<std::int16_t>(b[i] | (b[i + 1] << 8)); };
-  flags.FiveToneEnabled = at(0);
-  flags.TwoToneEnabled = at(2);
-  flags.DtmfEnabled = at(4);
-  flags.FeatureFlag4 = at(6);
+  flags.FiveToneEnabled = FeatureFlag::FromStored(at(0));
+  flags.TwoToneEnabled = FeatureFlag::FromStored(at(2));
+  flags.DtmfEnabled = FeatureFlag::FromStored(at(4));
+  flags.FeatureFlag4 = FeatureFlag::FromStored(at(6));
   return flags;
 }
 
 bool WriteFeatureFlagsFile(const std::string& path, const FeatureFlags& flags) {
   std::string bytes;
-  for (std::int16_t v : {flags.FiveToneEnabled, flags.TwoToneEnabled, flags.DtmfEnabled, flags.FeatureFlag4}) {
-    const auto u = static_cast<std::uint16_t>(v);
+  for (const FeatureFlag flag : {flags.FiveToneEnabled, flags.TwoToneEnabled, flags.DtmfEnabled, flags.FeatureFlag4}) {
+    const auto u = static_cast<std::uint16_t>(flag.Stored());
     bytes.push_back(static_cast<char>(u & 0xFF));
     bytes.push_back(static_cast<char>(u >> 8));
   }

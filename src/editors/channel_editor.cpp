@@ -48,8 +48,8 @@ int ExtraDisplayValue(int position) { return position > 2 ? position + 1 : posit
 ChannelEditorForm::ChannelEditorForm(const AppState& state, const Language& language, int row, Prompt& prompt)
     : language_(language),
       row_(row),
-      dtmfEnabled_(state.features.DtmfEnabled != 0),
-      fiveToneEnabled_(state.features.FiveToneEnabled != 0),
+      dtmfEnabled_(state.features.DtmfEnabled.On()),
+      fiveToneEnabled_(state.features.FiveToneEnabled.On()),
       rxLow_(state.band.Limits.RxLow) {
   FillLists(state);
   const int index = FindChannelIndex(state.channels, row);

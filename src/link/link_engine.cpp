@@ -420,8 +420,8 @@ void LinkEngine::DecodeIdentity(const frame::RadioIdentity& identity) {
   app.band.RadioBandText = BandText(code);
   radioVersion_ = identity.version;
   // A feature once on stays on for the rest of the run.
-  auto turnOn = [](std::int16_t& flag, bool bit) {
-    if (flag == 0 && bit) flag = -1;
+  auto turnOn = [](FeatureFlag& flag, bool bit) {
+    if (!flag.On() && bit) flag = true;
   };
   turnOn(app.features.FiveToneEnabled, identity.features & 0x80U);
   turnOn(app.features.TwoToneEnabled, identity.features & 0x40U);

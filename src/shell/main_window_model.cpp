@@ -65,9 +65,9 @@ const std::vector<MenuSpec>& MainMenus() {
 
 bool CommandVisible(Command command, const FeatureFlags& flags, bool testModeEnabled) {
   switch (command) {
-    case Command::ViewDtmf: return flags.DtmfEnabled != 0;
-    case Command::View2Tone: return flags.TwoToneEnabled != 0;
-    case Command::View5Tone: return flags.FiveToneEnabled != 0;
+    case Command::ViewDtmf: return flags.DtmfEnabled.On();
+    case Command::View2Tone: return flags.TwoToneEnabled.On();
+    case Command::View5Tone: return flags.FiveToneEnabled.On();
     case Command::TestData: return testModeEnabled;
     // The radio view has nothing to show in this program.
     case Command::ViewRadio: return false;

@@ -4,7 +4,7 @@
 # includes Qt; a file sorted into a Qt library by its name uses no Qt at all).
 # The layer table is the one in docs/architecture.md; keep the two together.
 #   check_layers.sh <src folder>
-set -uo pipefail
+set -u
 src=${1:?usage: check_layers.sh <src folder>}
 cd "$src" || exit 2
 
@@ -52,9 +52,16 @@ while IFS= read -r file; do
     fi
   elif [[ "$file" =~ $qt_name ]]; then
     # A file sorted into the Qt view library by its name must use Qt or a Qt
-    # header of this project; a model file with such a name would slip out of
-    # the model library's no-Qt rule unnoticed.
-    if [ "$uses_qt" -eq 0 ] && ! grep -qE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[a-z_/]*_(dialog|window|widget|view|qt)\.h"' "$file"; then
+    # header of this project (itself or its .h/.cpp partner: a header may
+    # hide Qt behind plain declarations); a model file with such a name would
+    # slip out of the model library's no-Qt rule unnoticed.
+    pair=("$file")
+    for partner in "${file%.*}.h" "${file%.*}.cpp"; do
+      [ "$partner" != "$file" ] && [ -f "$partner" ] && pair+=("$partner")
+    done
+    stem=$(basename "${file%.*}")
+    if ! grep -hvF "/$stem.h\"" "${pair[@]}" |
+         grep -qE '^[[:space:]]*#[[:space:]]*include[[:space:]]*(<Q|"[a-z_/]*_(dialog|window|widget|view|qt)\.h")'; then
       fault "$file is named as a Qt view but uses no Qt: rename it (the name puts it into the Qt library)"
     fi
   elif [ "$uses_qt" -gt 0 ]; then

@@ -97,7 +97,7 @@ TEST_F(ChannelEditorTest, EmptyReceiveDeletesNonNumbersWarnAndVfoMustStay) {
 
 TEST_F(ChannelEditorTest, SignallingListFollowsFeatureFlagsAndEmptyCodeListStoresZero) {
   state.features = {};
-  state.features.TwoToneEnabled = 1;
+  state.features.TwoToneEnabled = true;
   for (auto& entry : state.config.TwoTone.Entry) entry.Free = 1;
   Add(5, "014500000").TwoToneCode = 7;
   ChannelEditorForm form(state, en, 5, prompt);
@@ -121,7 +121,7 @@ TEST_F(ChannelEditorTest, SignallingListFollowsFeatureFlagsAndEmptyCodeListStore
 }
 
 TEST_F(ChannelEditorTest, SquelchModeListFollowsTonesSignallingAndReverse) {
-  state.features.DtmfEnabled = 1;
+  state.features.DtmfEnabled = true;
   Add(1, "014500000");
   ChannelEditorForm form(state, en, 1, prompt);
   const auto keys = [&](std::initializer_list<int> k) {
@@ -164,8 +164,8 @@ TEST_F(ChannelEditorTest, SquelchModeListFollowsTonesSignallingAndReverse) {
 }
 
 TEST_F(ChannelEditorTest, PttIdListsExcludeEachOther) {
-  state.features.DtmfEnabled = 1;
-  state.features.FiveToneEnabled = 1;
+  state.features.DtmfEnabled = true;
+  state.features.FiveToneEnabled = true;
   Add(1, "014500000");
   ChannelEditorForm form(state, en, 1, prompt);
   form.ChooseFiveTonePttId(2);

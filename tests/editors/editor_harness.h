@@ -42,9 +42,9 @@ struct EditorHarness {
     shell.settings.link.comPort = std::string(kVirtualRadioPort);
     data.NewData(state, shell, false);
     // Every signalling feature on, as a radio that has them all reports.
-    state.features.DtmfEnabled = 1;
-    state.features.TwoToneEnabled = 1;
-    state.features.FiveToneEnabled = 1;
+    state.features.DtmfEnabled = true;
+    state.features.TwoToneEnabled = true;
+    state.features.FiveToneEnabled = true;
     window = std::make_unique<MainWindow>(state, shell, data, prompt, chooser);
     ConnectSignallingEditors(*window, state, shell, prompt);
     link = ConnectRadioLink(*window, state, shell, prompt);

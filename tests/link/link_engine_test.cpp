@@ -537,16 +537,16 @@ TEST(LinkIdentity, FeatureFlagsOnceOnStayOn) {
   LinkRig rig(config);
   ASSERT_TRUE(rig.engine.StartEmbeddedInfoRead());
   rig.Run();
-  EXPECT_NE(rig.app.features.FiveToneEnabled, 0);
-  EXPECT_EQ(rig.app.features.TwoToneEnabled, 0);
-  EXPECT_NE(rig.app.features.DtmfEnabled, 0);
+  EXPECT_TRUE(rig.app.features.FiveToneEnabled.On());
+  EXPECT_FALSE(rig.app.features.TwoToneEnabled.On());
+  EXPECT_TRUE(rig.app.features.DtmfEnabled.On());
   rig.radio.Config().identity.features = 0x50;  // 2-Tone and the fourth feature only
   ASSERT_TRUE(rig.engine.StartEmbeddedInfoRead());
   rig.Run();
-  EXPECT_NE(rig.app.features.FiveToneEnabled, 0);
-  EXPECT_NE(rig.app.features.TwoToneEnabled, 0);
-  EXPECT_NE(rig.app.features.DtmfEnabled, 0);
-  EXPECT_NE(rig.app.features.FeatureFlag4, 0);
+  EXPECT_TRUE(rig.app.features.FiveToneEnabled.On());
+  EXPECT_TRUE(rig.app.features.TwoToneEnabled.On());
+  EXPECT_TRUE(rig.app.features.DtmfEnabled.On());
+  EXPECT_TRUE(rig.app.features.FeatureFlag4.On());
 }
 
 TEST(LinkPassword, StoredPasswordRules) {

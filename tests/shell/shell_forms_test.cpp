@@ -95,7 +95,9 @@ TEST(StartupSettings, FeatureFlagsFileRoundTripsAndToleratesDamage) {
   const auto path = dir.File("Setting.ini");
   EXPECT_EQ(ReadFeatureFlagsFile(path), FeatureFlags{});
   EXPECT_TRUE(fs::exists(path));  // reading creates the empty file
-  const FeatureFlags flags{1, 0, -1, 0x1234};
+  // Any stored value is kept: the file is written back with the bytes it held.
+  const FeatureFlags flags{FeatureFlag::FromStored(1), FeatureFlag::FromStored(0), FeatureFlag::FromStored(-1),
+                           FeatureFlag::FromStored(0x1234)};
   ASSERT_TRUE(WriteFeatureFlagsFile(path, flags));
   EXPECT_EQ(Slurp(path), std::string("\x01\x00\x00\x00\xff\xff\x34\x12", 8));
   EXPECT_EQ(ReadFeatureFlagsFile(path), flags);
@@ -109,7 +111,7 @@ TEST(Startup, RepairsSettingsFileAndReadsFlags) {
   shell.dataFolder = TOLVARO_TEST_DATA_DIR;
   shell.userFolder = dir.path.string();
   std::ofstream(shell.SetupFilePath()) << "[language]\nIsFirstRun=1\nSkin=3\ncomPort=ttyGONE\n";
-  WriteFeatureFlagsFile(shell.FeatureFlagsPath(), {0, 1, 1, 0});
+  WriteFeatureFlagsFile(shell.FeatureFlagsPath(), {false, true, true, false});
   AppState state;
   int defaultsBuilt = 0;
   StartupHooks hooks;
@@ -119,7 +121,7 @@ TEST(Startup, RepairsSettingsFileAndReadsFlags) {
   EXPECT_EQ(shell.language.Index(), LanguageIndex::Chinese);
   EXPECT_EQ(shell.settings.link.comPort, "ttyACM0");
   EXPECT_EQ(defaultsBuilt, 1);
-  EXPECT_EQ(state.features, (FeatureFlags{0, 1, 1, 0}));
+  EXPECT_EQ(state.features, (FeatureFlags{false, true, true, false}));
   bool repaired = true;
   const auto written = ReadStartupSettings(*IniFile::Load(shell.SetupFilePath()), repaired);
   EXPECT_FALSE(repaired);
@@ -161,9 +163,9 @@ TEST(MainWindowModel, TreeFollowsFeatureFlagsAndTestMode) {
     std::vector<std::string> keys;
     for (const auto& n : FeatureTree(c.flags, c.test, none)) keys.push_back(n.key);
     EXPECT_EQ(keys, c.keys);
-    EXPECT_EQ(CommandVisible(Command::ViewDtmf, c.flags, c.test), c.flags.DtmfEnabled != 0);
-    EXPECT_EQ(CommandVisible(Command::View2Tone, c.flags, c.test), c.flags.TwoToneEnabled != 0);
-    EXPECT_EQ(CommandVisible(Command::View5Tone, c.flags, c.test), c.flags.FiveToneEnabled != 0);
+    EXPECT_EQ(CommandVisible(Command::ViewDtmf, c.flags, c.test), c.flags.DtmfEnabled.On());
+    EXPECT_EQ(CommandVisible(Command::View2Tone, c.flags, c.test), c.flags.TwoToneEnabled.On());
+    EXPECT_EQ(CommandVisible(Command::View5Tone, c.flags, c.test), c.flags.FiveToneEnabled.On());
     EXPECT_EQ(CommandVisible(Command::TestData, c.flags, c.test), c.test);
   }
 }

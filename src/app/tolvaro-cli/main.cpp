@@ -401,10 +401,10 @@ void PrintIdentity(const AppState& state, const std::string& version) {
   std::printf("Sell date:         %s\n", id.SellDate.Text().c_str());
   std::printf("Seller:            %s\n", id.Seller.Text().c_str());
   std::printf("Maintenance note:  %s\n", id.MaintenanceReason.Text().c_str());
-  std::printf("5-Tone:            %s\n", yesNo(f.FiveToneEnabled != 0));
-  std::printf("2-Tone:            %s\n", yesNo(f.TwoToneEnabled != 0));
-  std::printf("DTMF:              %s\n", yesNo(f.DtmfEnabled != 0));
-  std::printf("Fourth feature:    %s\n", yesNo(f.FeatureFlag4 != 0));
+  std::printf("5-Tone:            %s\n", yesNo(f.FiveToneEnabled.On()));
+  std::printf("2-Tone:            %s\n", yesNo(f.TwoToneEnabled.On()));
+  std::printf("DTMF:              %s\n", yesNo(f.DtmfEnabled.On()));
+  std::printf("Fourth feature:    %s\n", yesNo(f.FeatureFlag4.On()));
   std::printf("Killed:            %s\n", yesNo(state.radioKilled));
   std::printf("Stunned:           %s\n", yesNo(state.radioStunned));
 }
