@@ -21,7 +21,7 @@
 #include "core/channels.h"
 #include "editors/dtmf_editor_dialog.h"
 #include "editors/five_tone_editor_dialog.h"
-#include "editors/special_call_dialog.h"
+#include "editors/call_composer_dialog.h"
 #include "editors/two_tone_editor_dialog.h"
 #include "core/frequency.h"
 #include "core/scripted_prompt.h"

@@ -10,7 +10,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "editors/special_call_dialog.h"
+#include "editors/call_composer_dialog.h"
 #include "editors/typed_fields_qt.h"
 #include "shell/dialog_helpers_qt.h"
 

@@ -17,7 +17,7 @@
 #include "config/app_state.h"
 #include "core/prompt.h"
 #include "editors/five_tone_editor.h"
-#include "editors/special_call_editor.h"
+#include "editors/call_composer.h"
 #include "text/language.h"
 
 namespace tolvaro {

@@ -8,7 +8,7 @@
 
 #include "core/scripted_prompt.h"
 #include "core/value_tables.h"
-#include "editors/special_call_editor.h"
+#include "editors/call_composer.h"
 
 namespace tolvaro {
 namespace {

@@ -1,4 +1,4 @@
-#include "editors/special_call_dialog.h"
+#include "editors/call_composer_dialog.h"
 
 #include <QFormLayout>
 #include <QKeyEvent>

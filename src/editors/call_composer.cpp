@@ -1,4 +1,4 @@
-#include "editors/special_call_editor.h"
+#include "editors/call_composer.h"
 
 #include "editors/five_tone_codes.h"
 

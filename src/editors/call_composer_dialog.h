@@ -9,7 +9,7 @@
 #include <QLineEdit>
 
 #include "core/prompt.h"
-#include "editors/special_call_editor.h"
+#include "editors/call_composer.h"
 #include "text/language.h"
 
 namespace tolvaro {

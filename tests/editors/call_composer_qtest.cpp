@@ -9,7 +9,7 @@
 
 #include "config/regions.h"
 #include "editors/five_tone_editor_dialog.h"
-#include "editors/special_call_dialog.h"
+#include "editors/call_composer_dialog.h"
 #include "editor_harness.h"
 
 namespace tolvaro {
@@ -145,4 +145,4 @@ class SpecialCallTest : public QObject {
 }  // namespace tolvaro
 
 QTEST_MAIN(tolvaro::SpecialCallTest)
-#include "special_call_qtest.moc"
+#include "call_composer_qtest.moc"
