@@ -176,4 +176,12 @@ void Deserialize(ByteReader& in, ChannelRecord& record) {
   in.Text(record.PttIdCode);
 }
 
+std::string ChannelNumberLabel(int number) {
+  if (number >= 1 && number <= kMemoryChannelCount) return std::to_string(number - 1);
+  if (number == kSlotPA + 1) return "PA";
+  if (number == kSlotPB + 1) return "PB";
+  if (number == kSlotVFO + 1) return "VFO";
+  return {};
+}
+
 }  // namespace tolvaro

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "core/band.h"
@@ -91,6 +92,10 @@ struct ChannelList {
 };
 
 // List index of the entry with that Number, or -1.
+// How the user sees a channel Number everywhere (grid rows, lists, reports):
+// "0".."199" for the memory channels, "PA", "PB", "VFO"; empty outside 1..203.
+std::string ChannelNumberLabel(int number);
+
 int FindChannelIndex(const ChannelList& list, int number);
 bool ChannelExists(const ChannelList& list, int number);
 // An entry with that Number exists and is in use.

@@ -23,13 +23,6 @@ std::string Pick(const T& table, int index) {
                                                                       : std::to_string(index);
 }
 
-std::string ChannelLabel(int number) {
-  if (number == kSlotPA + 1) return "PA";
-  if (number == kSlotPB + 1) return "PB";
-  if (number == kSlotVFO + 1) return "VFO";
-  return std::to_string(number);
-}
-
 class Listing {
  public:
   void Heading(std::string_view title) { out_ << "\n" << title << "\n" << std::string(title.size(), '-') << "\n"; }
@@ -54,7 +47,7 @@ void ListChannels(Listing& l, const AppState& state) {
   for (int i = 0; i < state.channels.count && i < kSlotCount; ++i) {
     const auto& c = state.channels.records[static_cast<std::size_t>(i)];
     std::snprintf(line, sizeof line, "  %-4s %-7s %-10s %-3s %-8s %-8s %-8s %-6s %-6s %-4s\n",
-                  ChannelLabel(c.Number).c_str(), c.Name.Text().c_str(),
+                  ChannelNumberLabel(c.Number).c_str(), c.Name.Text().c_str(),
                   StoredToFreqText(c.RxFreq.Raw(), state.band.Limits.RxLow, quiet).c_str(),
                   Pick(kOffsetDirectionTexts, StoredValue(c.OffsetDirection)).c_str(),
                   StoredToOffsetText(c.TxOffset.Raw(), quiet).c_str(),

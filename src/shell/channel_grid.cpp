@@ -41,15 +41,7 @@ std::string TxFreqText(const ChannelRecord& r, const std::string& rxText, Prompt
 
 }  // namespace
 
-std::string GridRowLabel(int row) {
-  if (row >= 1 && row <= kMemoryChannelCount) return std::to_string(row - 1);
-  switch (row) {
-    case kSlotPA + 1: return "PA";
-    case kSlotPB + 1: return "PB";
-    case kSlotVFO + 1: return "VFO";
-    default: return {};
-  }
-}
+std::string GridRowLabel(int row) { return ChannelNumberLabel(row); }
 
 std::vector<std::string> GridTitles(const Language& l) {
   return {l.Text(1101), l.Text(1140), l.Text(1103), l.Text(1104), l.Text(1106), l.Text(1108), l.Text(1109),

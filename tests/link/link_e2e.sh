@@ -59,6 +59,9 @@ if expect_exit 0 read "$cli" read --port "$port" clean.dat; then
     || fail "read: files missing"
   "$cli" show clean.dat >show.out 2>&1
   expect_text show.out "CH 1" "show lists the channels read" && pass "show lists the channels read"
+  # Channels are labelled as the grid labels them: Number 1 is "0", then "VFO".
+  grep -qE '^  0 +CH 1 ' show.out && grep -qE '^  VFO ' show.out \
+    && pass "show labels channels as the grid does" || fail "show: channel labels differ from the grid's"
 fi
 expect_exit 0 info "$cli" info --port "$port" && expect_text info.out "ZT-914" info && pass "info prints the identity"
 "$cli" encode clean.dat clean.bin || fail "encode"
