@@ -414,12 +414,7 @@ bool FiveToneEditorForm::Accept(std::string_view openText, Prompt& prompt, Confi
   SaveForm();
   SaveInfoCode();
   if (!CheckInfoCodes(working_.FiveTone.InfoCode, prompt, language_)) return false;
-  live.Dtmf = working_.Dtmf;
-  live.TwoTone = working_.TwoTone;
-  live.FiveTone = working_.FiveTone;
-  live.Options = working_.Options;
-  live.Scan = working_.Scan;
-  live.Alert = working_.Alert;
+  CopySignallingBack(working_, live);
   live.DecodeTime = working_.DecodeTime;
   RepairSignalReferences(channels, live.TwoTone, live.FiveTone);
   RevalidateAlertCode(live.Alert, live.FiveTone);

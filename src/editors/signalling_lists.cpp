@@ -36,4 +36,13 @@ std::string PadTo(std::string text, std::size_t size, char fill) {
   return text;
 }
 
+void CopySignallingBack(const ConfigRecord& working, ConfigRecord& live) {
+  live.Dtmf = working.Dtmf;
+  live.TwoTone = working.TwoTone;
+  live.FiveTone = working.FiveTone;
+  live.Options = working.Options;
+  live.Scan = working.Scan;
+  live.Alert = working.Alert;
+}
+
 }  // namespace tolvaro

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/text_helpers.h"
+#include "config/config_record.h"
 #include "editors/text_filter.h"
 
 namespace tolvaro {
@@ -26,5 +27,10 @@ std::string PadTo(std::string text, std::size_t size, char fill);
 
 // The typing rules of the signalling fields live with the other key filters.
 using KeyRule = KeyFilter;
+
+// Copies what the 2-Tone and 5-Tone editors edit in their working copy (the
+// signalling records and the option, scan and alert members they touch) back
+// into the live configuration on OK.
+void CopySignallingBack(const ConfigRecord& working, ConfigRecord& live);
 
 }  // namespace tolvaro

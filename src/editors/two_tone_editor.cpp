@@ -213,12 +213,7 @@ void TwoToneEditorForm::Accept(std::string_view openText, std::array<std::string
                                ChannelList& channels) {
   CloseEditor(openText);
   SaveSettings(toneTexts);
-  live.Dtmf = working_.Dtmf;
-  live.TwoTone = working_.TwoTone;
-  live.FiveTone = working_.FiveTone;
-  live.Options = working_.Options;
-  live.Scan = working_.Scan;
-  live.Alert = working_.Alert;
+  CopySignallingBack(working_, live);
   RepairSignalReferences(channels, live.TwoTone, live.FiveTone);
 }
 
