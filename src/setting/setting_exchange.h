@@ -12,7 +12,8 @@
 //          W 0010, W 0060, W 0070, W 0080, W 0090, END
 //
 // The write patches the radio's own blocks 0x0010 and 0x0040, so it changes
-// only image bytes 23, 29 (bit 2), 30 (bits 0 and 1), 76..79 and 96..159.
+// only image bytes 0x17, 0x1D (bit 2), 0x1E (bits 0 and 1), 0x4C..0x4F and
+// 0x60..0x9F.
 
 #include <array>
 #include <cstddef>
