@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "link/comm_mode.h"
 #include "text/language.h"
@@ -25,6 +26,10 @@ enum class LinkOutcome : std::uint8_t {
   PasswordNotSet,   // a password was given but the radio has none
   EncodeFailed,     // the records could not be encoded; nothing was sent
 };
+
+// A short fixed name of the outcome ("success", "no-answer", ...) for
+// summaries that scripts read.
+std::string_view LinkOutcomeName(LinkOutcome outcome);
 
 // The reason in one line (the radio's identity messages, "port lost", ...);
 // empty for Success.
