@@ -27,8 +27,15 @@ QFont RunFont(const QString& family, const TextRun& run) {
 void DrawPage(QPainter& painter, const ReportPage& page, const QString& family, double width, double height) {
   for (const TextRun& run : page.runs) {
     const QString text = QString::fromStdString(run.text);
-    painter.setFont(RunFont(family, run));
-    const QFontMetricsF metrics(painter.font(), painter.device());
+    QFont font = RunFont(family, run);
+    QFontMetricsF metrics(font, painter.device());
+    // A centred line wider than the page (the title on narrow paper) is set
+    // smaller so that it stays whole.
+    if (const double advance = metrics.horizontalAdvance(text); run.centred && advance > width) {
+      font.setPointSizeF(run.pointSize * width * 0.98 / advance);
+      metrics = QFontMetricsF(font, painter.device());
+    }
+    painter.setFont(font);
     const double x = run.centred ? (width - metrics.horizontalAdvance(text)) / 2 : run.x * width;
     painter.drawText(QPointF(x, run.y * height + metrics.ascent()), text);
   }
