@@ -41,6 +41,9 @@ stop_sims() {
 }
 
 holds_image() { cmp -s <(tail -c +257 "$1") <(tail -c +257 image.bin); }
+# Radios that are to be written start from memory never written, so that only
+# a write can give them the image.
+head -c 16384 /dev/zero | tr '\0' '\377' >blank.img
 
 # The configuration every radio gets: what one radio holds, encoded.
 start_sim source
@@ -49,7 +52,7 @@ start_sim source
 stop_sims
 
 # --- every radio written, two of them through a port list --------------------------
-for name in w1 w2 w3; do start_sim "$name"; done
+for name in w1 w2 w3; do start_sim "$name" --image blank.img; done
 printf '# the bench\n%s\n\n  %s  \n' "$(cat w2.port)" "$(cat w3.port)" >bench.ports
 "$cli" write --port "$(cat w1.port)" --ports-from bench.ports config.dat >all.out 2>all.err; status=$?
 stop_sims
@@ -61,11 +64,11 @@ else
 fi
 
 # --- one silent, one with a password, one of another band, two good ----------------
-start_sim good1
-start_sim silent --silent
-start_sim locked --password 12ab
-start_sim band --band 50
-start_sim good2
+start_sim good1 --image blank.img
+start_sim silent --silent --image blank.img
+start_sim locked --password 12ab --image blank.img
+start_sim band --band 50 --image blank.img
+start_sim good2 --image blank.img
 args=()
 for name in good1 silent locked band good2; do args+=(--port "$(cat $name.port)"); done
 "$cli" write "${args[@]}" config.dat >mixed.out 2>mixed.err; status=$?
@@ -91,33 +94,36 @@ grep -q "Summary: 2 of 5 radio(s) written, 3 failed." mixed.err && pass "mixed f
   || { fail "mixed fleet: summary"; sed 's/^/    /' mixed.err; }
 # The refused radios were not touched.
 for name in locked band; do
-  holds_image "$name.saved" && fail "$name: the refused radio was written"
+  cmp -s <(tail -c +257 "$name.saved") <(tail -c +257 blank.img) || fail "$name: the refused radio was written"
 done
 
 # --- reading a fleet into a folder ---------------------------------------------------
-head -c 16384 /dev/zero | tr '\0' '\377' >serial.img
+cp blank.img serial.img
 printf 'SN-4711' | dd of=serial.img bs=1 seek=32 conv=notrunc status=none
 start_sim r1 --image serial.img
 start_sim r2 --image serial.img
-start_sim r3
-"$cli" read --port "$(cat r1.port)" --port "$(cat r2.port)" --port "$(cat r3.port)" --out-dir radios --trace t \
-  >read.out 2>read.err; status=$?
+start_sim r3 --image blank.img
+start_sim r4
+"$cli" read --port "$(cat r1.port)" --port "$(cat r2.port)" --port "$(cat r3.port)" --port "$(cat r4.port)" \
+  --out-dir radios --trace t >read.out 2>read.err; status=$?
 stop_sims
 tag() { sed 's|^/dev/||; s|/|-|g' "$1.port"; }
 # Both radios with serial number SN-4711 carry it in their names (the one that
-# finished later adds its port); the third, with none, is named by its port.
+# finished later adds its port); r3, with none, is named by its port; r4 (the
+# demo radio) by its own number.
 if [ -s "radios/SN-4711-$(tag r2).dat" ]; then first=r1 second=r2; else first=r2 second=r1; fi
+demo="$(ls radios/*.dat | grep -v -e SN-4711 -e "/$(tag r3).dat")"
 if [ "$status" -eq 0 ] && [ -s radios/SN-4711.dat ] && [ -e radios/SN-4711.fre ] \
-  && [ -s "radios/SN-4711-$(tag $second).dat" ] && [ -s "radios/$(tag r3).dat" ] \
-  && [ "$(ls radios | wc -l)" -eq 6 ] && [ -s "t.$(tag r1)" ] && [ -s "t.$(tag r3)" ]; then
+  && [ -s "radios/SN-4711-$(tag $second).dat" ] && [ -s "radios/$(tag r3).dat" ] && [ "$(wc -w <<<"$demo")" -eq 1 ] \
+  && [ "$(ls radios | wc -l)" -eq 8 ] && [ -s "t.$(tag r1)" ] && [ -s "t.$(tag r4)" ]; then
   pass "read --out-dir: a data file pair and a trace per radio, named by serial number or port"
 else
   fail "read --out-dir: exit $status, files: $(ls -s radios t.* 2>&1 | tr "\n" " ")"; sed 's/^/    /' read.err
 fi
 cmp -s "radios/SN-4711.dat" "radios/SN-4711-$(tag $second).dat" \
   || fail "two radios of the same memory give different data files ($first, $second)"
-"$cli" show "radios/$(tag r3).dat" >show.out 2>&1 && grep -q "CH 1" show.out \
-  && pass "a radio read in a fleet gives a complete data file" || fail "show of a fleet-read file"
+"$cli" show "$demo" >show.out 2>&1 && grep -qE "^  0 +CALL " show.out \
+  && pass "a radio read in a fleet gives a complete data file" || fail "show of a fleet-read file ($demo)"
 
 # --- usage --------------------------------------------------------------------------
 while IFS='|' read -r want args; do
