@@ -7,12 +7,14 @@
 #include <QMenu>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <memory>
 
 #include "files/snapshot.h"
 #include "shell/embedded_info_dialog.h"
 #include "shell/embedded_info_form.h"
 #include "shell/password_dialog.h"
 #include "text/messages.h"
+#include "text/title_text.h"
 
 namespace tolvaro {
 namespace {
@@ -88,7 +90,12 @@ std::unique_ptr<RadioLink> ConnectRadioLink(MainWindow& window, AppState& state,
     return dialog.Password();
   };
   hooks.featuresChanged = [&window] { window.LoadShowTree(); };
-  hooks.readCompleted = [&window] { window.ShowListByData(); };
+  // A read is one undoable step: the records as they were when it began.
+  auto beforeRead = std::make_shared<EditableConfiguration>();
+  hooks.readCompleted = [&window, &shell, beforeRead] {
+    window.RecordEdit(TitleText(shell.language.Text(1041)), *beforeRead);
+    window.ShowListByData();
+  };
   hooks.showEmbeddedInfo = [&window, &state, &shell] {
     EmbeddedInfoDialog dialog(BuildEmbeddedInfoForm(state.identity, state.band.ModelDisplayName(), shell.language.Index()),
                               &window);
@@ -98,7 +105,10 @@ std::unique_ptr<RadioLink> ConnectRadioLink(MainWindow& window, AppState& state,
                                           &window);
   RadioLink* raw = link.get();
   AddSerialTraceItem(window, *raw, shell, prompt);
-  window.SetCommandHandler(Command::ProRead, [raw] { raw->Read(); });
+  window.SetCommandHandler(Command::ProRead, [raw, &state, beforeRead] {
+    *beforeRead = CaptureConfiguration(state);
+    raw->Read();
+  });
   window.SetCommandHandler(Command::ProWrite, [raw] { raw->Write(); });
   window.SetCommandHandler(Command::EmbeddedInfo, [raw] { raw->ReadEmbeddedInfo(); });
   return link;

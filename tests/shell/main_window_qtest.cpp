@@ -180,6 +180,57 @@ class MainWindowTest : public QObject {
     QVERIFY(IsDataModified(h.state));
   }
 
+  void undoAndRedoFollowTheGridAndTheRead() {
+    Harness h;
+    auto r = BlankChannel(5);
+    r.InUse = 1;
+    r.RxFreq = FixedText<9>::From("043850000");
+    h.state.channels.records[h.state.channels.count++] = r;
+    TakeSnapshot(h.state);
+    h.w().ShowListByData();
+    QAction* undo = h.w().UndoAction();
+    QAction* redo = h.w().RedoAction();
+    QVERIFY(!undo->isEnabled() && !redo->isEnabled());
+    auto* grid = h.w().Grid();
+    h.w().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&h.w()));
+    grid->setFocus();
+    grid->setCurrentCell(4, 1);
+    QTest::keyClick(grid, Qt::Key_X, Qt::ControlModifier);
+    grid->setCurrentCell(200, 1);
+    QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(undo->text(), QString("&Undo Paste"));
+    // Ctrl+Z twice: back to the saved state, so no unsaved changes.
+    QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(grid->CellText(201, 1).empty());
+    QCOMPARE(undo->text(), QString("&Undo Cut"));
+    QCOMPARE(redo->text(), QString("&Redo Paste"));
+    QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(QString::fromStdString(grid->CellText(5, 1)), QString("438.50000"));
+    QVERIFY(!IsDataModified(h.state));
+    QVERIFY(!undo->isEnabled());
+    // Ctrl+Y and Ctrl+Shift+Z both redo.
+    QTest::keyClick(grid, Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QString::fromStdString(grid->CellText(201, 1)), QString("438.50000"));
+    QVERIFY(IsDataModified(h.state));
+
+    // A read is one step: undone, the grid shows the data from before it.
+    h.prompt.Answer(PromptAnswer::No);
+    h.prompt.Answer(PromptAnswer::Ok);
+    h.RunExchange(Command::ProRead);
+    QCOMPARE(QString::fromStdString(grid->CellText(1, 3)), QString("CALL"));
+    QCOMPARE(undo->text(), QString("&Undo Read from radio"));
+    undo->trigger();
+    QVERIFY(grid->CellText(1, 3).empty());
+    QCOMPARE(QString::fromStdString(grid->CellText(201, 1)), QString("438.50000"));
+    // New starts afresh.
+    h.prompt.Answer(PromptAnswer::No);
+    h.prompt.Answer(PromptAnswer::Ok);
+    h.w().Action(Command::FileNew)->trigger();
+    QVERIFY(!undo->isEnabled() && !redo->isEnabled());
+  }
+
   void fileCommandsAndTheirCancelPaths() {
     Harness h;
     // New on unchanged data: only the clear question; Cancel keeps the data.
