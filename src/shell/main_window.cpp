@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPainter>
@@ -24,6 +25,7 @@
 #include "shell/port_dialog.h"
 #include "shell/qt_translations_qt.h"
 #include "shell/startup.h"
+#include "shell/user_data_qt.h"
 #include "text/messages.h"
 
 namespace tolvaro {
@@ -158,6 +160,7 @@ void MainWindow::BuildMenus() {
     }
   }
   BuildUndoItems();
+  BuildFileItems();
   for (Command c : {Command::ViewToolBar, Command::ViewStatusBar}) {
     actions_[c]->setCheckable(true);
     actions_[c]->setChecked(true);
@@ -180,6 +183,31 @@ void MainWindow::BuildUndoItems() {
   edit->insertSeparator(first);
   connect(undo_, &QAction::triggered, this, &MainWindow::Undo);
   connect(redo_, &QAction::triggered, this, &MainWindow::Redo);
+}
+
+QAction* MainWindow::AddItem(const char* menuName, const char* before, const char* name, Msg caption) {
+  auto* menu = menuBar()->findChild<QMenu*>(QString::fromLatin1(menuName));
+  if (menu == nullptr) return nullptr;
+  QAction* next = nullptr;
+  for (QAction* a : menu->actions())
+    if (a->objectName() == QLatin1String(before)) next = a;
+  auto* action = new QAction(this);
+  action->setObjectName(QString::fromLatin1(name));
+  menu->insertAction(next, action);
+  ownItems_.emplace_back(action, caption);
+  return action;
+}
+
+// File > Open backup... follows Open.
+void MainWindow::BuildFileItems() {
+  QAction* backup = AddItem("mnuFile", "mnuFileSave", "mnuFileOpenBackup", Msg::OpenBackup);
+  if (backup) connect(backup, &QAction::triggered, this, &MainWindow::OpenBackup);
+}
+
+void MainWindow::OpenBackup() {
+  const std::string folder = BackupFolderPath();
+  QDir().mkpath(QText(folder));
+  if (files_.OpenBackup(folder)) ClearHistoryAndShow();
 }
 
 void MainWindow::UpdateUndoItems() {
@@ -267,6 +295,7 @@ void MainWindow::ApplyLanguage() {
     if (key > 0) action->setToolTip(QTitle(lang.Text(key)));
   }
   grid_->SetTitles(GridTitles(lang), lang.Text(3006));
+  for (auto& [action, caption] : ownItems_) action->setText(QText(MessageText(caption, lang.Index())));
   UpdateUndoItems();
 }
 

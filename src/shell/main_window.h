@@ -21,6 +21,7 @@
 #include "shell/help_window.h"
 #include "shell/main_window_model.h"
 #include "shell/shell_state.h"
+#include "text/messages.h"
 
 namespace tolvaro {
 
@@ -82,6 +83,11 @@ class MainWindow : public QMainWindow {
   void EnterPassword();
   void UpdateClock();
   void BuildUndoItems();
+  void BuildFileItems();
+  void OpenBackup();
+  // An item of the window's own beyond the menu table, its caption a message
+  // of the program (kept in step with the language).
+  QAction* AddItem(const char* menu, const char* before, const char* name, Msg caption);
   void ClearHistoryAndShow();
   void UpdateUndoItems();
   // The name of an editor's step: its menu caption without the accelerator.
@@ -107,6 +113,7 @@ class MainWindow : public QMainWindow {
   EditHistory history_;
   QAction* undo_ = nullptr;
   QAction* redo_ = nullptr;
+  std::vector<std::pair<QAction*, Msg>> ownItems_;
 };
 
 }  // namespace tolvaro

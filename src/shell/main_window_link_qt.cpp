@@ -13,6 +13,7 @@
 #include "shell/embedded_info_dialog.h"
 #include "shell/embedded_info_form.h"
 #include "shell/password_dialog.h"
+#include "shell/user_data_qt.h"
 #include "text/messages.h"
 #include "text/title_text.h"
 
@@ -47,8 +48,7 @@ void AddSerialTraceItem(MainWindow& window, RadioLink& link, ShellState& shell, 
       status->hide();
       return;
     }
-    const QString folder =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/tolvaro");
+    const QString folder = QText(UserDataFolder());
     const QString path = folder + QStringLiteral("/serial-trace-") +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) +
                          QStringLiteral(".log");
@@ -90,6 +90,10 @@ std::unique_ptr<RadioLink> ConnectRadioLink(MainWindow& window, AppState& state,
     return dialog.Password();
   };
   hooks.featuresChanged = [&window] { window.LoadShowTree(); };
+  hooks.backupFolder = [] { return BackupFolderPath(); };
+  hooks.backupWritten = [&window, &shell](const std::string& path) {
+    window.statusBar()->showMessage(QText(MessageText(Msg::BackupWritten, shell.language.Index()) + path), 15000);
+  };
   // A read is one undoable step: the records as they were when it began.
   auto beforeRead = std::make_shared<EditableConfiguration>();
   hooks.readCompleted = [&window, &shell, beforeRead] {

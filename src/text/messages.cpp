@@ -63,7 +63,7 @@ constexpr std::array kMessages = {
     Pair{Msg::StepChannel, "Channel ", "信道 "},
     Pair{Msg::OpenBackup, "Open &backup...", "打开备份(&B)..."},
     Pair{Msg::BackupFailed, "The backup could not be written: ", "无法写入备份："},
-    Pair{Msg::BackupFilter, "Backup (*.dat)", "备份 (*.dat)"},
+    Pair{Msg::BackupWritten, "Backup: ", "备份："},
     Pair{Msg::VerifyAfterWrite, "&Verify after write", "写入后校验(&V)"},
     Pair{Msg::VerifyTitle, "Verify the data written to the radio", "校验写入对讲机的数据"},
     Pair{Msg::VerifyFailed,

@@ -54,7 +54,7 @@ enum class Msg {
   // Backups.
   OpenBackup,
   BackupFailed,
-  BackupFilter,
+  BackupWritten,
   // Verify after write.
   VerifyAfterWrite,
   VerifyTitle,

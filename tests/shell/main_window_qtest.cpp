@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -19,12 +20,14 @@
 #include "config/startup_settings.h"
 #include "core/channels.h"
 #include "core/scripted_prompt.h"
+#include "files/backup.h"
 #include "files/snapshot.h"
 #include "shell/about_dialog.h"
 #include "shell/data_file_actions.h"
 #include "shell/main_window.h"
 #include "shell/main_window_link_qt.h"
 #include "shell/model_band_dialog.h"
+#include "shell/user_data_qt.h"
 
 using namespace tolvaro;
 
@@ -336,6 +339,36 @@ class MainWindowTest : public QObject {
     const int j = FindChannelIndex(radio.channels, 1);
     QVERIFY(j >= 0);
     QCOMPARE(radio.channels.records[j].Name.Text(), std::string("RENAMED"));
+  }
+
+  void readsAndWritesLeaveBackupsThatOpen() {
+    Harness h;
+    QDir(QString::fromStdString(BackupFolderPath())).removeRecursively();
+    h.prompt.Answer(PromptAnswer::Ok);
+    h.RunExchange(Command::ProRead);
+    auto backups = ListBackups(BackupFolderPath());
+    QCOMPARE(backups.size(), std::size_t{1});
+    QVERIFY(QString::fromStdString(backups.back()).endsWith("_read.img"));
+    const ChannelList read = h.state.channels;
+    h.state.channels.records[0].Name = FixedText<7>::From("CHANGED");
+    h.prompt.Answer(PromptAnswer::Ok);
+    h.RunExchange(Command::ProWrite);
+    backups = ListBackups(BackupFolderPath());
+    QCOMPARE(backups.size(), std::size_t{2});
+    QVERIFY(QString::fromStdString(backups.back()).endsWith("_write.img"));
+
+    // File > Open backup: the read's data file pair, opened untitled.
+    std::string readBackup = backups.front();
+    readBackup.replace(readBackup.size() - 3, 3, "dat");
+    h.chooser.answer = readBackup;
+    h.prompt.Answer(PromptAnswer::No);  // discard the change
+    auto* open = h.w().findChild<QAction*>(QStringLiteral("mnuFileOpenBackup"));
+    QVERIFY(open != nullptr);
+    QCOMPARE(open->text(), QString("Open &backup..."));
+    open->trigger();
+    QVERIFY(h.state.channels == read);
+    QVERIFY(h.state.file.FileIsUntitled);
+    QVERIFY(!h.w().History().CanUndo());
   }
 
   void cancelledReadKeepsData() {
