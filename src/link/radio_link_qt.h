@@ -69,6 +69,10 @@ class RadioLink : public LinkHost {
   void StopTrace();
   bool Tracing() const { return traceLog_ != nullptr; }
 
+  // Verify after write (Program > Verify after write).
+  void SetVerifyAfterWrite(bool on) { engine_.SetVerifyAfterWrite(on); }
+  const LinkEngine& Engine() const { return engine_; }
+
   bool Busy() const { return engine_.Busy(); }
   const std::string& RadioVersion() const { return engine_.RadioVersion(); }
   ProgressDialog& Progress() { return *progress_; }

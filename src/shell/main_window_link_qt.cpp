@@ -63,6 +63,29 @@ void AddSerialTraceItem(MainWindow& window, RadioLink& link, ShellState& shell, 
   });
 }
 
+// "Program > Verify after write": checkable, remembered in "mysetup.ini".
+void AddVerifyItem(MainWindow& window, RadioLink& link, ShellState& shell) {
+  auto* program = window.findChild<QMenu*>(QStringLiteral("mnuPro"));
+  if (program == nullptr) return;
+  QAction* before = nullptr;
+  for (QAction* a : program->actions())
+    if (a->objectName() == QLatin1String("MnuProPassWord")) before = a;
+  auto* action = new QAction(program);
+  program->insertAction(before, action);
+  action->setObjectName(QStringLiteral("MnuVerifyAfterWrite"));
+  action->setCheckable(true);
+  action->setChecked(shell.settings.VerifyAfterWrite);
+  link.SetVerifyAfterWrite(shell.settings.VerifyAfterWrite);
+  const auto caption = [&shell] { return QText(MessageText(Msg::VerifyAfterWrite, shell.language.Index())); };
+  action->setText(caption());
+  QObject::connect(program, &QMenu::aboutToShow, action, [action, caption] { action->setText(caption()); });
+  QObject::connect(action, &QAction::toggled, &window, [&link, &shell](bool on) {
+    shell.settings.VerifyAfterWrite = on;
+    link.SetVerifyAfterWrite(on);
+    SaveVerifyAfterWrite(shell.SetupFilePath(), on);
+  });
+}
+
 }  // namespace
 
 std::unique_ptr<RadioLink> ConnectRadioLink(MainWindow& window, AppState& state, ShellState& shell, Prompt& prompt) {
@@ -109,6 +132,7 @@ std::unique_ptr<RadioLink> ConnectRadioLink(MainWindow& window, AppState& state,
                                           &window);
   RadioLink* raw = link.get();
   AddSerialTraceItem(window, *raw, shell, prompt);
+  AddVerifyItem(window, *raw, shell);
   window.SetCommandHandler(Command::ProRead, [raw, &state, beforeRead] {
     *beforeRead = CaptureConfiguration(state);
     raw->Read();

@@ -18,6 +18,7 @@
 
 #include "config/regions.h"
 #include "config/startup_settings.h"
+#include "text/ini_file.h"
 #include "core/channels.h"
 #include "core/scripted_prompt.h"
 #include "files/backup.h"
@@ -339,6 +340,26 @@ class MainWindowTest : public QObject {
     const int j = FindChannelIndex(radio.channels, 1);
     QVERIFY(j >= 0);
     QCOMPARE(radio.channels.records[j].Name.Text(), std::string("RENAMED"));
+  }
+
+  void verifyAfterWriteIsRememberedAndCatchesABadBlock() {
+    Harness h;
+    auto* verify = h.w().findChild<QAction*>(QStringLiteral("MnuVerifyAfterWrite"));
+    QVERIFY(verify != nullptr && verify->isCheckable() && !verify->isChecked());
+    verify->trigger();
+    IniFile ini = IniFile::Load(h.shell.SetupFilePath()).value_or(IniFile{});
+    QCOMPARE(ini.Get(kSetupSection, "VerifyAfterWrite").value_or(""), std::string("1"));
+    h.link->VirtualRadio().Config().corruptWrite = 2;
+    h.prompt.Answer(PromptAnswer::Ok);
+    h.RunExchange(Command::ProWrite);
+    const auto texts = h.prompt.Texts();
+    QCOMPARE(texts.back(), h.shell.language.Text(2007));
+    QVERIFY(QString::fromStdString(texts[texts.size() - 2]).contains("0x0110"));
+    // Written again, the radio holds it and the check passes.
+    h.prompt.Clear();
+    h.prompt.Answer(PromptAnswer::Ok);
+    h.RunExchange(Command::ProWrite);
+    QCOMPARE(h.prompt.Texts().back(), h.shell.language.Text(2005));
   }
 
   void readsAndWritesLeaveBackupsThatOpen() {
