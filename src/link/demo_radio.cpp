@@ -114,10 +114,10 @@ void PutText(RadioImage& image, std::size_t address, std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) image[address + i] = static_cast<std::uint8_t>(text[i]);
 }
 
-void FillDemoIdentity(RadioImage& image, std::uint8_t bandCode) {
+void FillDemoIdentity(RadioImage& image, std::uint8_t bandCode, std::uint8_t features) {
   image[23] = bandCode;
   PutText(image, 25, "0595");
-  image[29] = kDemoRadioFeatures;
+  image[29] = features;
   PutText(image, 32, "ZT9140000012345");
   PutText(image, 48, "2026-03-02");
   PutText(image, 64, "01-1-E-1");
@@ -132,7 +132,7 @@ void FillDemoIdentity(RadioImage& image, std::uint8_t bandCode) {
 
 }  // namespace
 
-RadioImage DemoRadioImage(std::uint8_t bandCode) {
+RadioImage DemoRadioImage(std::uint8_t bandCode, std::uint8_t features) {
   AppState state;
   state.band.SetDataBand(bandCode);
   SetDefaultData(state.config);
@@ -141,14 +141,14 @@ RadioImage DemoRadioImage(std::uint8_t bandCode) {
   ClearRadioImage(state.image);
   ScriptedPrompt quiet;
   EncodeAllRegions(state, quiet);
-  FillDemoIdentity(state.image, bandCode);
+  FillDemoIdentity(state.image, bandCode, features);
   return state.image;
 }
 
-void MakeDemoRadio(SimulatedRadio& radio, std::uint8_t bandCode) {
+void MakeDemoRadio(SimulatedRadio& radio, std::uint8_t bandCode, std::uint8_t features) {
   radio.Config().identity.bandCode = bandCode;
-  radio.Config().identity.features = kDemoRadioFeatures;
-  radio.Image() = DemoRadioImage(bandCode);
+  radio.Config().identity.features = features;
+  radio.Image() = DemoRadioImage(bandCode, features);
 }
 
 }  // namespace tolvaro
