@@ -1,7 +1,8 @@
 #include "editors/editor_widgets_qt.h"
 
+#include "shell/list_width_qt.h"
+
 #include <QKeyEvent>
-#include <algorithm>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -66,14 +67,7 @@ void ShowList(QComboBox* combo, const EditorList& list) {
     for (const auto& item : list.items) items.append(QString::fromStdString(item));
     combo->clear();
     combo->addItems(items);
-    // Long lists (tones, DCS codes, numbers) are sized from their longest
-    // text rather than by measuring every item when first shown.
-    if (list.Size() > 32) {
-      int longest = 0;
-      for (const QString& item : items) longest = std::max(longest, static_cast<int>(item.size()));
-      combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-      combo->setMinimumContentsLength(longest + 1);
-    }
+    FitListWidth(combo, items);
   }
   combo->setCurrentIndex(list.position);
 }

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "shell/dialog_helpers_qt.h"
+#include "shell/list_width_qt.h"
 
 namespace tolvaro {
 
@@ -106,12 +107,7 @@ void FillList(QComboBox* list, const ComboList& items, int index) {
   texts.reserve(static_cast<qsizetype>(items.size()));
   for (const auto& item : items) texts.push_back(QText(item));
   list->addItems(texts);
-  // Long number lists: size the box by its longest text in characters rather
-  // than measuring every item's text with the font (which dominates opening).
-  qsizetype longest = 1;
-  for (const auto& text : texts) longest = std::max(longest, text.size());
-  list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  list->setMinimumContentsLength(static_cast<int>(longest));
+  FitListWidth(list, texts);
   list->setCurrentIndex(index >= 0 && index < list->count() ? index : 0);
 }
 

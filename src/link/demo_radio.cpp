@@ -115,11 +115,11 @@ void PutText(RadioImage& image, std::size_t address, std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) image[address + i] = static_cast<std::uint8_t>(text[i]);
 }
 
-void FillDemoIdentity(RadioImage& image, std::uint8_t bandCode) {
+void FillDemoIdentity(RadioImage& image, std::uint8_t bandCode, std::uint8_t features) {
   namespace at = identity_layout;
   image[at::kBandCode] = bandCode;
   PutText(image, at::kAreaCode, "0595");
-  image[at::kFlags] = kDemoRadioFeatures;
+  image[at::kFlags] = features;
   PutText(image, at::kSerialNumber, "ZT9140000012345");
   PutText(image, at::kProductionDate, "2026-03-02");
   PutText(image, at::kManufactureCode, "01-1-E-1");
@@ -134,7 +134,7 @@ void FillDemoIdentity(RadioImage& image, std::uint8_t bandCode) {
 
 }  // namespace
 
-RadioImage DemoRadioImage(std::uint8_t bandCode) {
+RadioImage DemoRadioImage(std::uint8_t bandCode, std::uint8_t features) {
   AppState state;
   state.band.SetDataBand(bandCode);
   SetDefaultData(state.config);
@@ -143,14 +143,14 @@ RadioImage DemoRadioImage(std::uint8_t bandCode) {
   ClearRadioImage(state.image);
   ScriptedPrompt quiet;
   EncodeAllRegions(state, quiet);
-  FillDemoIdentity(state.image, bandCode);
+  FillDemoIdentity(state.image, bandCode, features);
   return state.image;
 }
 
-void MakeDemoRadio(SimulatedRadio& radio, std::uint8_t bandCode) {
+void MakeDemoRadio(SimulatedRadio& radio, std::uint8_t bandCode, std::uint8_t features) {
   radio.Config().identity.bandCode = bandCode;
-  radio.Config().identity.features = kDemoRadioFeatures;
-  radio.Image() = DemoRadioImage(bandCode);
+  radio.Config().identity.features = features;
+  radio.Image() = DemoRadioImage(bandCode, features);
 }
 
 }  // namespace tolvaro

@@ -15,10 +15,12 @@ namespace tolvaro {
 inline constexpr std::uint8_t kDemoRadioFeatures = 0xE0;
 
 // The demo radio's memory for a band: every record group encoded from demo
-// records, and the identity block (band, serial number, dates, dealer).
-RadioImage DemoRadioImage(std::uint8_t bandCode);
+// records, and the identity block (band, features, serial number, dates,
+// dealer).
+RadioImage DemoRadioImage(std::uint8_t bandCode, std::uint8_t features = kDemoRadioFeatures);
 
-// Makes `radio` the demo radio of that band: identity reply and memory.
-void MakeDemoRadio(SimulatedRadio& radio, std::uint8_t bandCode);
+// Makes `radio` the demo radio of that band: identity reply and memory, both
+// reporting `features`.
+void MakeDemoRadio(SimulatedRadio& radio, std::uint8_t bandCode, std::uint8_t features = kDemoRadioFeatures);
 
 }  // namespace tolvaro

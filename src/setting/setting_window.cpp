@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "shell/list_width_qt.h"
 #include "text/title_text.h"
 
 namespace tolvaro {
@@ -115,9 +116,8 @@ QWidget* SettingWindow::BuildRadioFrame() {
   bands_ = new QComboBox;
   bands_->setObjectName(QStringLiteral("ComboBand"));
   // Wide enough for the longest band text of either model.
-  for (int model = 0; model < 2; ++model)
-    for (const auto& b : SettingBands(model))
-      bands_->setMinimumContentsLength(std::max(bands_->minimumContentsLength(), static_cast<int>(b.size())));
+  FitListWidth(models_, ListTexts(models_));
+  for (int model = 0; model < 2; ++model) FitListWidth(bands_, SettingBands(model));
   connect(models_, &QComboBox::activated, this, [this](int index) {
     form_.ChooseModel(index);
     ShowBandLists();
@@ -193,6 +193,7 @@ void SettingWindow::RefreshPortList() {
   if (shown != items) {
     ports_->clear();
     ports_->addItems(items);
+    FitListWidth(ports_, items);
   }
   ports_->setCurrentIndex(form_.PortSelected());
 }

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "shell/dialog_helpers_qt.h"
+#include "shell/list_width_qt.h"
 
 namespace tolvaro {
 namespace {
@@ -32,6 +33,8 @@ EmbeddedInfoDialog::EmbeddedInfoDialog(const EmbeddedInfoForm& f, QWidget* paren
   auto* band = new QComboBox;
   band->setObjectName(QStringLiteral("Combo1_1"));
   for (const auto& b : f.bands) band->addItem(QText(b));
+  FitListWidth(model, ListTexts(model));
+  FitListWidth(band, ListTexts(band));
   band->setCurrentIndex(f.bandIndex);
   // Lists that show, not choose.
   model->setEnabled(false);

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "shell/dialog_helpers_qt.h"
+#include "shell/list_width_qt.h"
 #include "shell/small_forms.h"
 
 namespace tolvaro {
@@ -16,6 +17,7 @@ LanguageDialog::LanguageDialog(const Language& language, QWidget* parent) : QDia
   list_ = new QComboBox;
   list_->setObjectName(QStringLiteral("Combo1"));
   for (const auto& item : form.items) list_->addItem(QText(item));
+  FitListWidth(list_, ListTexts(list_));
   list_->setCurrentIndex(form.selected);
   auto* fields = new QFormLayout;
   fields->addRow(new QLabel(QText(form.caption)), list_);

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "shell/dialog_helpers_qt.h"
+#include "shell/list_width_qt.h"
 
 namespace tolvaro {
 
@@ -18,6 +19,12 @@ ModelBandDialog::ModelBandDialog(const AppState& state, const Language& language
   bands_ = new QComboBox;
   bands_->setObjectName(QStringLiteral("ComboBand"));
   for (const auto& m : form_.Models()) models_->addItem(QText(m));
+  FitListWidth(models_, ListTexts(models_));
+  // Room for the bands of either model, whichever the data starts on.
+  QStringList allBands;
+  for (int model = 0; model < static_cast<int>(form_.Models().size()); ++model)
+    for (const auto& b : BandChoicesOfModel(model)) allBands.append(QText(b.text));
+  FitListWidth(bands_, allBands);
   models_->setCurrentIndex(form_.ModelIndex());
   FillBands();
   connect(models_, &QComboBox::activated, this, [this](int index) {

@@ -7,6 +7,7 @@
 
 #include "link/serial_port_qt.h"
 #include "shell/dialog_helpers_qt.h"
+#include "shell/list_width_qt.h"
 
 namespace tolvaro {
 namespace {
@@ -63,7 +64,10 @@ void PortDialog::Refresh(const std::vector<std::string>& ports) {
   form_.Refresh(ports);
   const QSignalBlocker block(list_);
   list_->clear();
-  for (const auto& item : form_.Items()) list_->addItem(QText(item));
+  QStringList items;
+  for (const auto& item : form_.Items()) items.append(QText(item));
+  list_->addItems(items);
+  FitListWidth(list_, items);
   list_->setCurrentRow(form_.Selected());
   ok_->setEnabled(form_.CanAccept());
 }

@@ -58,12 +58,16 @@ if expect_exit 0 read "$cli" read --port "$port" clean.dat; then
   [ -s clean.dat ] && [ -s clean.fre ] && pass "read saves the data file and its channel file" \
     || fail "read: files missing"
   "$cli" show clean.dat >show.out 2>&1
-  expect_text show.out "CH 1" "show lists the channels read" && pass "show lists the channels read"
+  # With no image radio-sim is the demo radio: named channels and signalling entries.
+  expect_text show.out "LOW PWR" "show lists the channels read" && expect_text show.out "FIRE" "2-Tone entries" \
+    && expect_text show.out "BASE" "5-Tone entries" && pass "show lists the demo radio's channels and signalling"
   # Channels are labelled as the grid labels them: Number 1 is "0", then "VFO".
-  grep -qE '^  0 +CH 1 ' show.out && grep -qE '^  VFO ' show.out \
+  grep -qE '^  0 +CALL ' show.out && grep -qE '^  VFO ' show.out \
     && pass "show labels channels as the grid does" || fail "show: channel labels differ from the grid's"
 fi
-expect_exit 0 info "$cli" info --port "$port" && expect_text info.out "ZT-914" info && pass "info prints the identity"
+expect_exit 0 info "$cli" info --port "$port" && expect_text info.out "ZT-914" info \
+  && expect_text info.out "ZT9140000012345" info && grep -qE '^5-Tone: +yes' info.out \
+  && pass "info prints the demo radio's identity and features"
 "$cli" encode clean.dat clean.bin || fail "encode"
 expect_exit 0 write "$cli" write --port "$port" clean.dat && pass "write"
 stop_sim

@@ -1,19 +1,40 @@
 // The smaller windows of the shell on an offscreen display: the splash
 // window, the port list with the virtual radio, the password entry and the
-// embedded-information viewer.
+// embedded-information viewer; every list box shows its longest text whole.
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 #include "shell/embedded_info_dialog.h"
+#include "shell/language_dialog.h"
+#include "shell/model_band_dialog.h"
 #include "shell/password_dialog.h"
 #include "shell/port_dialog.h"
 #include "shell/splash_window.h"
 
 using namespace tolvaro;
+
+namespace {
+
+// The texts of `list` that its text area is too narrow for.
+QStringList ClippedItems(QComboBox* list) {
+  QStyleOptionComboBox option;
+  option.initFrom(list);
+  option.frame = true;
+  const QRect field =
+      list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+  QStringList clipped;
+  for (int i = 0; i < list->count(); ++i)
+    if (list->fontMetrics().horizontalAdvance(list->itemText(i)) > field.width()) clipped << list->itemText(i);
+  return clipped;
+}
+
+}  // namespace
 
 class ShellDialogsTest : public QObject {
   Q_OBJECT
@@ -83,6 +104,50 @@ class ShellDialogsTest : public QObject {
     auto* serial = dialog.findChild<QLineEdit*>("Text1_1");
     QVERIFY(serial && serial->isReadOnly());
     QCOMPARE(serial->text(), QString("SN-0042"));
+  }
+
+  // Opened on UHF data the band list holds the shorter UHF texts; switched to
+  // the VHF model it must still show the longer VHF texts whole.
+  void modelAndBandListsFitTheBandsOfEitherModel() {
+    for (const auto index : {LanguageIndex::English, LanguageIndex::Chinese}) {
+      const auto language = Language::Load(TOLVARO_TEST_DATA_DIR, index);
+      AppState state;
+      state.band.DataBandCode = 49;
+      state.band.DataBandText = BandChoicesOfModel(1)[1].text;
+      ModelBandDialog dialog(state, language);
+      dialog.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+      QCOMPARE(dialog.ModelList()->currentIndex(), 1);
+      QCOMPARE(ClippedItems(dialog.BandList()), QStringList());
+      QCOMPARE(ClippedItems(dialog.ModelList()), QStringList());
+      emit dialog.ModelList()->activated(0);
+      QCOMPARE(dialog.BandList()->itemText(0), QString::fromStdString(BandChoicesOfModel(0)[0].text));
+      QCoreApplication::processEvents();
+      QCOMPARE(ClippedItems(dialog.BandList()), QStringList());
+    }
+  }
+
+  void languageAndEmbeddedInfoListsShowTheirTextsWhole() {
+    for (const auto index : {LanguageIndex::English, LanguageIndex::Chinese}) {
+      const auto language = Language::Load(TOLVARO_TEST_DATA_DIR, index);
+      LanguageDialog choose(language);
+      choose.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&choose));
+      auto* list = choose.findChild<QComboBox*>("Combo1");
+      QVERIFY(list && list->count() == 2);
+      QCOMPARE(ClippedItems(list), QStringList());
+
+      IdentityRecord id;
+      id.BandCode = 0x23;
+      EmbeddedInfoDialog info(BuildEmbeddedInfoForm(id, "KELVO VZ-47 (UHF)", index));
+      info.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&info));
+      for (const char* name : {"Combo1_0", "Combo1_1"}) {
+        auto* shown = info.findChild<QComboBox*>(name);
+        QVERIFY(shown && shown->count() > 0);
+        QCOMPARE(ClippedItems(shown), QStringList());
+      }
+    }
   }
 };
 

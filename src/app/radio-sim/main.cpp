@@ -23,7 +23,7 @@
 
 #include "core/atomic_write.h"
 #include "core/radio_image.h"
-#include "link/sample_image.h"
+#include "link/demo_radio.h"
 #include "link/simulated_radio.h"
 
 namespace {
@@ -34,12 +34,14 @@ using tolvaro::SimulatedRadioConfig;
 constexpr std::string_view kUsage =
     "usage: radio-sim [options]\n"
     "Serves a simulated radio on a pseudo-terminal; prints its path first.\n"
-    "  --image FILE        initial memory (16384 bytes; default: a few channels)\n"
+    "  --image FILE        initial memory (16384 bytes; default: the demo radio's named channels,\n"
+    "                      signalling entries and identity block)\n"
     "  --save FILE         write the memory to FILE on exit\n"
     "  --model TEXT        model code in the identity reply (default ZT-914)\n"
     "  --band CODE         band code (decimal or 0x.., default 49)\n"
     "  --version TEXT      firmware version (default V100)\n"
-    "  --features BYTE     feature byte (bit 7 5-Tone, 6 2-Tone, 5 DTMF, 4 fourth)\n"
+    "  --features BYTE     feature byte (bit 7 5-Tone, 6 2-Tone, 5 DTMF, 4 fourth; default 0xE0\n"
+    "                      for the demo radio, 0 with --image)\n"
     "  --state BYTE        state byte (bit 0 killed, bit 1 stunned)\n"
     "  --password TEXT     programming password (up to 4 characters)\n"
     "  --baud N            pace echo and replies at N baud, 8N1\n"
@@ -51,6 +53,7 @@ constexpr std::string_view kUsage =
     "  --drop-reply K      leave out the K-th reply, once\n"
     "  --bad-checksum K    damage the checksum of the K-th data frame sent, once\n"
     "  --resend-request K  answer the K-th data frame received with a resend request, once\n"
+    "  --corrupt-write K   store the K-th written block with one byte changed, yet acknowledge it; once\n"
     "  --garbage           answer with noise\n"
     "  --report            on exit, print the traffic seen on a last line of stdout\n"
     "  --vanish-after K    once K replies are out (0: at the first command), close the terminal and exit\n";
@@ -63,6 +66,7 @@ struct Options {
   std::optional<std::string> image;
   std::optional<std::string> save;
   std::optional<std::string> password;
+  bool featuresGiven = false;
   long baud = 0;
   long turnaroundMs = 0;
   long idleSeconds = 60;
@@ -132,6 +136,7 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
                     : arg == "--features" ? o.radio.identity.features
                                           : o.radio.identity.state;
       field = static_cast<std::uint8_t>(n);
+      if (arg == "--features") o.featuresGiven = true;
     } else if (arg == "--baud") {
       if (!ParseNumber(v, 1, 4'000'000, o.baud)) return UsageError("--baud takes a positive number");
     } else if (arg == "--turnaround") {
@@ -142,11 +147,13 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
       if (!ParseNumber(v, 0, 1'000'000, o.vanishAfter)) return UsageError("--vanish-after takes a count");
       o.radio.silentAfter = static_cast<int>(o.vanishAfter);
       if (o.vanishAfter == 0) o.radio.silent = true;
-    } else if (arg == "--drop-reply" || arg == "--bad-checksum" || arg == "--resend-request") {
+    } else if (arg == "--drop-reply" || arg == "--bad-checksum" || arg == "--resend-request" ||
+               arg == "--corrupt-write") {
       if (!ParseNumber(v, 1, 1'000'000, n)) return UsageError(std::string(arg) + " takes a count from 1");
       auto& field = arg == "--drop-reply" ? o.radio.dropReply
                     : arg == "--bad-checksum" ? o.radio.badChecksum
-                                              : o.radio.resendRequest;
+                    : arg == "--resend-request" ? o.radio.resendRequest
+                                                : o.radio.corruptWrite;
       field = static_cast<int>(n);
     } else {
       return UsageError("unknown option: " + std::string(arg));
@@ -199,7 +206,9 @@ int main(int argc, char** argv) {
     }
     std::copy(bytes->begin(), bytes->end(), radio.Image().All().begin());
   } else {
-    radio.Image() = tolvaro::SampleRadioImage(options.radio.identity.bandCode);
+    // The demo radio: every feature on unless --features says otherwise.
+    tolvaro::MakeDemoRadio(radio, options.radio.identity.bandCode,
+                           options.featuresGiven ? options.radio.identity.features : tolvaro::kDemoRadioFeatures);
   }
   if (options.password) radio.SetPassword(*options.password);
 
