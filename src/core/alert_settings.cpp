@@ -24,18 +24,18 @@ auto Bytes(Alert& a) {
 //   +0x03 AlarmTime     +0x07 never touched     +0x0B LoneWorkerPreAlert
 //                                               +0x0C LoneWorkerTime
 constexpr auto kAlertFields = std::to_array<ImageField<AlertSettings>>({
-    FieldAt<&AlertSettings::AlarmMode>(0x00),
-    FieldAt<&AlertSettings::AlarmIdType>(0x01),
-    FieldAt<&AlertSettings::AlarmIdCode>(0x02),
-    FieldAt<&AlertSettings::AlarmTime>(0x03),
-    FieldAt<&AlertSettings::AlarmTxTime>(0x04),
-    FieldAt<&AlertSettings::AlarmRxTime>(0x05),
-    FieldAt<&AlertSettings::AlarmChannelMode>(0x06),
-    ChannelNumberAt<&AlertSettings::AlarmChannel>(0x08),
-    FieldAt<&AlertSettings::AlarmCycle>(0x09),
-    FieldAt<&AlertSettings::LoneWorker>(0x0A),
-    FieldAt<&AlertSettings::LoneWorkerPreAlert>(0x0B),
-    FieldAt<&AlertSettings::LoneWorkerTime>(0x0C),
+    FieldAt<&AlertSettings::AlarmMode>(0x00, "AlarmMode"),
+    FieldAt<&AlertSettings::AlarmIdType>(0x01, "AlarmIdType"),
+    FieldAt<&AlertSettings::AlarmIdCode>(0x02, "AlarmIdCode"),
+    FieldAt<&AlertSettings::AlarmTime>(0x03, "AlarmTime"),
+    FieldAt<&AlertSettings::AlarmTxTime>(0x04, "AlarmTxTime"),
+    FieldAt<&AlertSettings::AlarmRxTime>(0x05, "AlarmRxTime"),
+    FieldAt<&AlertSettings::AlarmChannelMode>(0x06, "AlarmChannelMode"),
+    ChannelNumberAt<&AlertSettings::AlarmChannel>(0x08, "AlarmChannel"),
+    FieldAt<&AlertSettings::AlarmCycle>(0x09, "AlarmCycle"),
+    FieldAt<&AlertSettings::LoneWorker>(0x0A, "LoneWorker"),
+    FieldAt<&AlertSettings::LoneWorkerPreAlert>(0x0B, "LoneWorkerPreAlert"),
+    FieldAt<&AlertSettings::LoneWorkerTime>(0x0C, "LoneWorkerTime"),
 });
 
 }  // namespace

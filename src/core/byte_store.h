@@ -27,7 +27,7 @@ class ByteStore {
 
   // `value` as the byte at `address`; fails when it is outside 0..255.
   bool Put(std::size_t address, int value) {
-    if (!ok_ || value < 0 || value > 0xFF) return Fail();
+    if (!ok_ || value < 0 || value > 0xFF) return Fail(address);
     At(address) = static_cast<std::uint8_t>(value);
     return true;
   }
@@ -37,7 +37,7 @@ class ByteStore {
   // spill into its neighbours' bits.
   bool PutBits(std::size_t address, unsigned shift, unsigned width, int value) {
     const unsigned mask = (1U << width) - 1U;
-    if (!ok_ || value < 0 || static_cast<unsigned>(value) > mask) return Fail();
+    if (!ok_ || value < 0 || static_cast<unsigned>(value) > mask) return Fail(address);
     auto& b = At(address);
     b = static_cast<std::uint8_t>((b & ~(mask << shift)) | (static_cast<unsigned>(value) << shift));
     return true;
@@ -45,11 +45,11 @@ class ByteStore {
 
   // A 16-bit value as two bytes, low byte first or high byte first.
   bool PutLowFirst(std::size_t address, int value) {
-    if (value < 0 || value > 0xFFFF) return Fail();
+    if (value < 0 || value > 0xFFFF) return Fail(address);
     return Put(address, value & 0xFF) && Put(address + 1, value >> 8);
   }
   bool PutHighFirst(std::size_t address, int value) {
-    if (value < 0 || value > 0xFFFF) return Fail();
+    if (value < 0 || value > 0xFFFF) return Fail(address);
     return Put(address, value >> 8) && Put(address + 1, value & 0xFF);
   }
 
@@ -57,13 +57,13 @@ class ByteStore {
   // other character.
   bool PutHexDigit(std::size_t address, char digit) {
     const auto v = HexDigitValue(digit);
-    return v ? Put(address, *v) : Fail();
+    return v ? Put(address, *v) : Fail(address);
   }
 
   // The value of a decimal digit character; fails on any other character
   // (a numeric text may still hold a sign or a point).
   bool PutDigit(std::size_t address, char digit) {
-    return digit >= '0' && digit <= '9' ? Put(address, digit - '0') : Fail();
+    return digit >= '0' && digit <= '9' ? Put(address, digit - '0') : Fail(address);
   }
 
   // Pairs of hexadecimal digits, one byte per pair with the first digit in
@@ -75,7 +75,7 @@ class ByteStore {
     for (std::size_t i = 0; i < out.size(); ++i) {
       const auto high = HexDigitValue(digits[2 * i]);
       const auto low = HexDigitValue(digits[2 * i + 1]);
-      if (!high || !low) return Fail();
+      if (!high || !low) return Fail(address + i);
       out[i] = static_cast<std::uint8_t>(*high << 4 | *low);
     }
     return true;
@@ -92,13 +92,10 @@ class ByteStore {
     return true;
   }
 
-  // Fails the store, also for a value it cannot check itself (a digit
-  // expected where the text holds something else). Returns false.
-  bool Fail() {
-    ok_ = false;
-    return false;
-  }
   bool Ok() const { return ok_; }
+  // Where the first value that did not fit was to go (from the target's
+  // start), so the encoder can name the field; meaningful only after a fault.
+  std::size_t FailedAddress() const { return failedAddress_; }
 
  private:
   // Writing outside the target is a programming error, as it is for the image.
@@ -111,8 +108,16 @@ class ByteStore {
     return target_.subspan(address, length);
   }
 
+  // Fails the store at `address`, unless it failed before. Returns false.
+  bool Fail(std::size_t address) {
+    if (ok_) failedAddress_ = address;
+    ok_ = false;
+    return false;
+  }
+
   std::span<std::uint8_t> target_;
   bool ok_ = true;
+  std::size_t failedAddress_ = 0;
 };
 
 }  // namespace tolvaro

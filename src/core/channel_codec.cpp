@@ -4,10 +4,12 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 
 #include "core/byte_store.h"
+#include "core/encode_failure.h"
 #include "core/frequency.h"
 #include "core/image_text.h"
 #include "core/text_helpers.h"
@@ -29,37 +31,38 @@ struct PackedField {
   unsigned shift;
   unsigned width;
   StoredField<ChannelRecord> field;
+  std::string_view name;
 };
 
 // Every field stored as plain bits. The offset direction (+0x0A b0-1), the DCS
 // low bytes (+0x0E, +0x0F), the frequencies and the name need their own rules.
 constexpr auto kPackedFields = std::to_array<PackedField>({
-    {0x08, 0, 8, StoredFieldOf<&ChannelRecord::StepIndex>},
-    {0x09, 0, 1, StoredFieldOf<&ChannelRecord::TxInhibit>},
-    {0x09, 1, 1, StoredFieldOf<&ChannelRecord::Reverse>},
-    {0x09, 2, 2, StoredFieldOf<&ChannelRecord::Bandwidth>},
-    {0x09, 4, 1, StoredFieldOf<&ChannelRecord::RxDcsInverted>},
-    {0x09, 5, 1, StoredFieldOf<&ChannelRecord::RxDcsHighBit>},
-    {0x09, 6, 1, StoredFieldOf<&ChannelRecord::PttIdDecode>},
-    {0x0A, 2, 2, StoredFieldOf<&ChannelRecord::TxPower>},
-    {0x0A, 4, 1, StoredFieldOf<&ChannelRecord::TxDcsInverted>},
-    {0x0A, 5, 1, StoredFieldOf<&ChannelRecord::TxDcsHighBit>},
-    {0x0A, 6, 1, StoredFieldOf<&ChannelRecord::Compander>},
-    {0x0A, 7, 1, StoredFieldOf<&ChannelRecord::TalkAround>},
-    {0x0B, 0, 2, StoredFieldOf<&ChannelRecord::RxToneMode>},
-    {0x0B, 2, 2, StoredFieldOf<&ChannelRecord::TxToneMode>},
-    {0x0B, 4, 4, StoredFieldOf<&ChannelRecord::DtmfCode>},
-    {0x0C, 0, 8, StoredFieldOf<&ChannelRecord::RxCtcssIndex>},
-    {0x0D, 0, 8, StoredFieldOf<&ChannelRecord::TxCtcssIndex>},
-    {0x10, 0, 8, StoredFieldOf<&ChannelRecord::OptionalSignal>},
-    {0x11, 0, 8, StoredFieldOf<&ChannelRecord::TwoToneCode>},
-    {0x12, 0, 8, StoredFieldOf<&ChannelRecord::FiveToneCode>},
-    {0x1A, 0, 8, StoredFieldOf<&ChannelRecord::BusyLock>},
-    {0x1B, 0, 8, StoredFieldOf<&ChannelRecord::ChannelByte27>},
-    {0x1C, 0, 4, StoredFieldOf<&ChannelRecord::DtmfPttId>},
-    {0x1C, 4, 4, StoredFieldOf<&ChannelRecord::FiveTonePttId>},
-    {0x1D, 0, 8, StoredFieldOf<&ChannelRecord::SquelchMode>},
-    {0x1E, 0, 8, StoredFieldOf<&ChannelRecord::Scrambler>},
+    {0x08, 0, 8, StoredFieldOf<&ChannelRecord::StepIndex>, "StepIndex"},
+    {0x09, 0, 1, StoredFieldOf<&ChannelRecord::TxInhibit>, "TxInhibit"},
+    {0x09, 1, 1, StoredFieldOf<&ChannelRecord::Reverse>, "Reverse"},
+    {0x09, 2, 2, StoredFieldOf<&ChannelRecord::Bandwidth>, "Bandwidth"},
+    {0x09, 4, 1, StoredFieldOf<&ChannelRecord::RxDcsInverted>, "RxDcsInverted"},
+    {0x09, 5, 1, StoredFieldOf<&ChannelRecord::RxDcsHighBit>, "RxDcsHighBit"},
+    {0x09, 6, 1, StoredFieldOf<&ChannelRecord::PttIdDecode>, "PttIdDecode"},
+    {0x0A, 2, 2, StoredFieldOf<&ChannelRecord::TxPower>, "TxPower"},
+    {0x0A, 4, 1, StoredFieldOf<&ChannelRecord::TxDcsInverted>, "TxDcsInverted"},
+    {0x0A, 5, 1, StoredFieldOf<&ChannelRecord::TxDcsHighBit>, "TxDcsHighBit"},
+    {0x0A, 6, 1, StoredFieldOf<&ChannelRecord::Compander>, "Compander"},
+    {0x0A, 7, 1, StoredFieldOf<&ChannelRecord::TalkAround>, "TalkAround"},
+    {0x0B, 0, 2, StoredFieldOf<&ChannelRecord::RxToneMode>, "RxToneMode"},
+    {0x0B, 2, 2, StoredFieldOf<&ChannelRecord::TxToneMode>, "TxToneMode"},
+    {0x0B, 4, 4, StoredFieldOf<&ChannelRecord::DtmfCode>, "DtmfCode"},
+    {0x0C, 0, 8, StoredFieldOf<&ChannelRecord::RxCtcssIndex>, "RxCtcssIndex"},
+    {0x0D, 0, 8, StoredFieldOf<&ChannelRecord::TxCtcssIndex>, "TxCtcssIndex"},
+    {0x10, 0, 8, StoredFieldOf<&ChannelRecord::OptionalSignal>, "OptionalSignal"},
+    {0x11, 0, 8, StoredFieldOf<&ChannelRecord::TwoToneCode>, "TwoToneCode"},
+    {0x12, 0, 8, StoredFieldOf<&ChannelRecord::FiveToneCode>, "FiveToneCode"},
+    {0x1A, 0, 8, StoredFieldOf<&ChannelRecord::BusyLock>, "BusyLock"},
+    {0x1B, 0, 8, StoredFieldOf<&ChannelRecord::ChannelByte27>, "ChannelByte27"},
+    {0x1C, 0, 4, StoredFieldOf<&ChannelRecord::DtmfPttId>, "DtmfPttId"},
+    {0x1C, 4, 4, StoredFieldOf<&ChannelRecord::FiveTonePttId>, "FiveTonePttId"},
+    {0x1D, 0, 8, StoredFieldOf<&ChannelRecord::SquelchMode>, "SquelchMode"},
+    {0x1E, 0, 8, StoredFieldOf<&ChannelRecord::Scrambler>, "Scrambler"},
 });
 
 // Calls visit(field) for every entry of kPackedFields, with the field as a
@@ -118,17 +121,20 @@ void DecodePttIdCode(RadioImage& image, int slot, FixedText<5>& code) {
   }
 }
 
-// Builds the 32 record bytes of one channel; false when a value does not fit.
-// Normalised values (DCS high bits, trimmed name) are stored back into `r`.
-bool EncodeRecordBytes(ChannelRecord& r, std::span<std::uint8_t, kRecordBytes> bytes) {
+// Builds the 32 record bytes of one channel; false when a value does not fit,
+// with `failed` naming its field. Normalised values (DCS high bits, trimmed
+// name) are stored back into `r`.
+bool EncodeRecordBytes(ChannelRecord& r, std::span<std::uint8_t, kRecordBytes> bytes, std::string_view& failed) {
   ByteStore w(bytes);
   const auto rx = ImageDigitsOf(r.RxFreq.View(), true);
   const auto offset = ImageDigitsOf(r.TxOffset.View(), false);
-  w.PutHexPairs(kRxFrequencyOffset, std::string_view(rx.data(), rx.size()));
-  w.PutHexPairs(kTxOffsetOffset, std::string_view(offset.data(), offset.size()));
+  if (!w.PutHexPairs(kRxFrequencyOffset, std::string_view(rx.data(), rx.size()))) failed = "RxFreq";
+  else if (!w.PutHexPairs(kTxOffsetOffset, std::string_view(offset.data(), offset.size()))) failed = "TxOffset";
   if (!w.Ok()) return false;
 
-  if (r.RxDcsCode < 0 || r.RxDcsCode > kDcsMax || r.TxDcsCode < 0 || r.TxDcsCode > kDcsMax) return false;
+  if (r.RxDcsCode < 0 || r.RxDcsCode > kDcsMax) failed = "RxDcsCode";
+  else if (r.TxDcsCode < 0 || r.TxDcsCode > kDcsMax) failed = "TxDcsCode";
+  if (!failed.empty()) return false;
   r.RxDcsHighBit = static_cast<std::int16_t>(r.RxDcsCode / 256);
   r.TxDcsHighBit = static_cast<std::int16_t>(r.TxDcsCode / 256);
   w.Put(kRxDcsLowOffset, r.RxDcsCode % 256);
@@ -136,16 +142,20 @@ bool EncodeRecordBytes(ChannelRecord& r, std::span<std::uint8_t, kRecordBytes> b
 
   // A value wider than its field would spill into its neighbours' bits, so it
   // fails the encode like a value that does not fit its byte.
-  ForEachPackedField([&](const PackedField& f) { w.PutBits(f.offset, f.shift, f.width, f.field.get(r)); });
+  ForEachPackedField([&](const PackedField& f) {
+    if (!w.PutBits(f.offset, f.shift, f.width, f.field.get(r)) && failed.empty()) failed = f.name;
+  });
   const int sign = StoredValue(r.OffsetDirection);
   const int direction = sign < 1 ? 0 : sign + 1;
-  w.PutBits(kDirectionOffset, 0, 2, direction);
+  if (!w.PutBits(kDirectionOffset, 0, 2, direction) && failed.empty()) failed = "OffsetDirection";
   if (!w.Ok()) return false;
 
   // The name field holds at most seven bytes, so a name can never be too long
   // here; it is trimmed and written space padded, or as zeros when empty.
   r.Name.PadAfterText();
-  return PutName(w, kNameOffset, kNameLength, r.Name.View());
+  if (PutName(w, kNameOffset, kNameLength, r.Name.View())) return true;
+  failed = "Name";
+  return false;
 }
 
 // The digits of a memory channel's PTT-ID code, padded on the right with "0";
@@ -197,20 +207,24 @@ void DecodeChannels(RadioImage& image, ChannelList& list) {
 }
 
 bool EncodeChannels(ChannelList& list, RadioImage& image, Prompt& prompt) {
-  const auto fail = [&prompt] {
-    prompt.Tell(kChannelEncodeErrorText);
+  const auto fail = [&prompt](std::string item, std::string_view field) {
+    TellEncodeFailure(prompt, kChannelEncodeErrorText, PromptIcon::None, {"channels", std::move(item), field});
     return false;
   };
-  if (list.count < 0 || list.count > kSlotCount) return fail();
+  if (list.count < 0 || list.count > kSlotCount) return fail({}, "count");
   for (int i = 0; i < list.count; ++i) {
     ChannelRecord& r = list.records[static_cast<std::size_t>(i)];
     const int slot = r.Number - 1;
-    if (slot < 0 || slot > kLastSlot) return fail();
+    // Named as the grid shows it ("0".."199", "PA", "PB", "VFO").
+    const std::string label = ChannelNumberLabel(r.Number);
+    const std::string item = "channel " + (label.empty() ? "Number " + std::to_string(r.Number) : label);
+    if (slot < 0 || slot > kLastSlot) return fail(item, "Number");
     // A channel is built completely before any of it reaches the image.
     std::array<std::uint8_t, kRecordBytes> bytes{};
-    if (!EncodeRecordBytes(r, bytes)) return fail();
+    std::string_view failed;
+    if (!EncodeRecordBytes(r, bytes, failed)) return fail(item, failed);
     std::array<std::uint8_t, kPttIdCodeLength> code{};
-    if (IsMemorySlot(slot) && !EncodePttIdCode(r, code)) return fail();
+    if (IsMemorySlot(slot) && !EncodePttIdCode(r, code)) return fail(item, "PttIdCode");
 
     const auto n = static_cast<std::size_t>(slot);
     if (HasBitmapBits(slot)) {

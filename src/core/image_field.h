@@ -9,10 +9,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <utility>
 
 #include "core/byte_store.h"
 #include "core/radio_image.h"
+#include "core/stored_field.h"
 #include "core/text_helpers.h"
 
 namespace tolvaro {
@@ -25,35 +27,26 @@ struct ImageField {
   ImageNumber form;
   int (*get)(const Record&);
   void (*set)(Record&, int);
+  std::string_view name;  // the field as an encode failure names it
 };
 
-namespace detail {
-template <typename Member>
-struct ImageMemberOf;
-template <typename Record, typename Value>
-struct ImageMemberOf<Value Record::*> {
-  using RecordType = Record;
-  using ValueType = Value;
-};
-}  // namespace detail
-
-// FieldAt<&TwoToneSettings::ToneA>(0x10, ImageNumber::WordHighFirst): the
-// member as it is, at that offset.
+// FieldAt<&TwoToneSettings::ToneA>(0x10, "ToneA", ImageNumber::WordHighFirst):
+// the member as it is, at that offset.
 template <auto Member>
-constexpr auto FieldAt(std::size_t offset, ImageNumber form = ImageNumber::Byte) {
-  using Record = typename detail::ImageMemberOf<decltype(Member)>::RecordType;
-  using Value = typename detail::ImageMemberOf<decltype(Member)>::ValueType;
+constexpr auto FieldAt(std::size_t offset, std::string_view name, ImageNumber form = ImageNumber::Byte) {
+  using Record = typename detail::MemberOf<decltype(Member)>::RecordType;
+  using Value = typename detail::MemberOf<decltype(Member)>::ValueType;
   return ImageField<Record>{offset, form, [](const Record& r) { return static_cast<int>(r.*Member); },
-                            [](Record& r, int v) { r.*Member = static_cast<Value>(v); }};
+                            [](Record& r, int v) { r.*Member = static_cast<Value>(v); }, name};
 }
 
 // A channel Number (1.., 0 for none) stored as its slot: Number - 1, none
 // as 0xFF; 0xFF reads back as none.
 template <auto Member>
-constexpr auto ChannelNumberAt(std::size_t offset) {
-  using Record = typename detail::ImageMemberOf<decltype(Member)>::RecordType;
+constexpr auto ChannelNumberAt(std::size_t offset, std::string_view name) {
+  using Record = typename detail::MemberOf<decltype(Member)>::RecordType;
   return ImageField<Record>{offset, ImageNumber::Byte, [](const Record& r) { return int{ClampToByte(r.*Member - 1)}; },
-                            [](Record& r, int v) { r.*Member = ClampToByte(v + 1); }};
+                            [](Record& r, int v) { r.*Member = ClampToByte(v + 1); }, name};
 }
 
 inline int ReadImageNumber(const RadioImage& image, std::size_t address, ImageNumber form) {
@@ -96,6 +89,16 @@ void GetFields(const RadioImage& image, std::size_t base, Record& record) {
       f.set(record, ReadImageNumber(image, base + f.offset, f.form));
     }(), ...);
   }(std::make_index_sequence<Fields.size()>{});
+}
+
+// The name of the field whose bytes hold `offset`, or "" when none does.
+template <const auto& Fields>
+std::string_view FieldNameAt(std::size_t offset) {
+  for (const auto& f : Fields) {
+    const std::size_t width = f.form == ImageNumber::Byte ? 1 : 2;
+    if (offset >= f.offset && offset < f.offset + width) return f.name;
+  }
+  return {};
 }
 
 }  // namespace tolvaro

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "core/byte_store.h"
+#include "core/encode_failure.h"
 #include "core/image_field.h"
 #include "core/image_text.h"
 
@@ -37,14 +38,15 @@ struct OptionRegion {
 };
 
 template <auto Member>
-constexpr ImageField<OptionRegion> Option(std::size_t offset) {
+constexpr ImageField<OptionRegion> Option(std::size_t offset, std::string_view name) {
   return {offset, ImageNumber::Byte, [](const OptionRegion& r) { return static_cast<int>(r.options.*Member); },
-          [](OptionRegion& r, int v) { r.options.*Member = static_cast<std::int16_t>(v); }};
+          [](OptionRegion& r, int v) { r.options.*Member = static_cast<std::int16_t>(v); }, name};
 }
 
 // A byte the encoder always writes as 0 and the decoder does not read.
 constexpr ImageField<OptionRegion> AlwaysZero(std::size_t offset) {
-  return {offset, ImageNumber::Byte, [](const OptionRegion&) { return 0; }, [](OptionRegion&, int) {}};
+  return {offset, ImageNumber::Byte, [](const OptionRegion&) { return 0; }, [](OptionRegion&, int) {},
+          "reserved"};
 }
 
 // Option region at 0x0220:
@@ -66,22 +68,23 @@ constexpr ImageField<OptionRegion> AlwaysZero(std::size_t offset) {
 // neither 0 nor 1, as a value outside a byte does, instead of spilling into
 // its neighbours.
 constexpr auto kOptionFields = std::to_array<ImageField<OptionRegion>>({
-    Option<&OptionSettings::Option1702>(0x00),
-    Option<&OptionSettings::Option1703>(0x01),
-    Option<&OptionSettings::OptionChannel>(0x02),
-    Option<&OptionSettings::Option1705>(0x03),
-    Option<&OptionSettings::Option1707>(0x05),
+    Option<&OptionSettings::Option1702>(0x00, "Option1702"),
+    Option<&OptionSettings::Option1703>(0x01, "Option1703"),
+    Option<&OptionSettings::OptionChannel>(0x02, "OptionChannel"),
+    Option<&OptionSettings::Option1705>(0x03, "Option1705"),
+    Option<&OptionSettings::Option1707>(0x05, "Option1707"),
     {0x06, ImageNumber::Byte, [](const OptionRegion& r) { return static_cast<int>(r.options.Option1702Alt); },
-     [](OptionRegion& r, int v) { r.options.Option1702Alt = static_cast<std::int16_t>(v > 1 ? 0 : v); }},
-    Option<&OptionSettings::Option1709>(0x07),
-    Option<&OptionSettings::Option1710>(0x08),
+     [](OptionRegion& r, int v) { r.options.Option1702Alt = static_cast<std::int16_t>(v > 1 ? 0 : v); },
+     "Option1702Alt"},
+    Option<&OptionSettings::Option1709>(0x07, "Option1709"),
+    Option<&OptionSettings::Option1710>(0x08, "Option1710"),
     AlwaysZero(0x09),
     AlwaysZero(0x0A),
-    Option<&OptionSettings::ToneFrequency>(0x0B),
-    Option<&OptionSettings::Option1712>(0x0C),
+    Option<&OptionSettings::ToneFrequency>(0x0B, "ToneFrequency"),
+    Option<&OptionSettings::Option1712>(0x0C, "Option1712"),
     AlwaysZero(0x0D),
-    Option<&OptionSettings::Option1713>(0x0E),
-    Option<&OptionSettings::Option1714>(0x0F),
+    Option<&OptionSettings::Option1713>(0x0E, "Option1713"),
+    Option<&OptionSettings::Option1714>(0x0F, "Option1714"),
     {0x10, ImageNumber::Byte,
      [](const OptionRegion& r) {
        return FlagByte({{0, r.options.Option1716}, {1, r.options.TailToneElimination}, {2, r.dtmf.AniEnabled}});
@@ -90,10 +93,12 @@ constexpr auto kOptionFields = std::to_array<ImageField<OptionRegion>>({
        r.options.Option1716 = Bit(v, 0);
        r.options.TailToneElimination = Bit(v, 1);
        r.dtmf.AniEnabled = Bit(v, 2);
-     }},
-    Option<&OptionSettings::Option1717>(0x11),
+     },
+     "Option1716, TailToneElimination, AniEnabled"},
+    Option<&OptionSettings::Option1717>(0x11, "Option1717"),
     {0x12, ImageNumber::Byte, [](const OptionRegion& r) { return static_cast<int>(r.dtmf.SendTimeIndex); },
-     [](OptionRegion& r, int v) { r.dtmf.SendTimeIndex = static_cast<std::int16_t>(v); }},
+     [](OptionRegion& r, int v) { r.dtmf.SendTimeIndex = static_cast<std::int16_t>(v); },
+     "SendTimeIndex"},
     {0x13, ImageNumber::Byte,
      [](const OptionRegion& r) {
        return FlagByte({{0, r.options.FunctionOperation},
@@ -104,10 +109,11 @@ constexpr auto kOptionFields = std::to_array<ImageField<OptionRegion>>({
        r.options.FunctionOperation = Bit(v, 0);
        r.options.InternalFunctionOperation = Bit(v, 1);
        r.options.InitializationKey = Bit(v, 3);
-     }},
-    Option<&OptionSettings::PhaseShift>(0x14),
-    Option<&OptionSettings::Option1719>(0x15),
-    Option<&OptionSettings::PowerOnPasswordEnabled>(0x18),
+     },
+     "FunctionOperation, InternalFunctionOperation, InitializationKey"},
+    Option<&OptionSettings::PhaseShift>(0x14, "PhaseShift"),
+    Option<&OptionSettings::Option1719>(0x15, "Option1719"),
+    Option<&OptionSettings::PowerOnPasswordEnabled>(0x18, "PowerOnPasswordEnabled"),
 });
 
 }  // namespace
@@ -120,7 +126,11 @@ bool EncodeOptions(const OptionSettings& o, OptionRegionDtmfValues dtmf, RadioIm
   // Texts are cut with TrimAtNul and padded with 0x00.
   store.PutText(region::kPowerOnMessage, kMessageLength, o.PowerOnMessage.TextView(), 0x00);
   store.PutText(region::kPowerOnPassword, kPasswordLength, o.PowerOnPassword.TextView(), 0x00);
-  if (!store.Ok()) prompt.Tell(kOptionEncodeError, PromptIcon::Critical);
+  if (!store.Ok()) {
+    const std::size_t address = store.FailedAddress();
+    TellEncodeFailure(prompt, kOptionEncodeError, PromptIcon::Critical,
+                      {"options", {}, FieldNameAt<kOptionFields>(address - region::kOptions), address, true});
+  }
   return store.Ok();
 }
 

@@ -18,6 +18,9 @@ struct PromptMessage {
   PromptButtons buttons = PromptButtons::Ok;
   PromptIcon icon = PromptIcon::None;
   std::string title;
+  // More about the message, shown on request (the GUI's "Show Details...")
+  // and printed after the text by the command line; empty for most.
+  std::string details{};
 };
 
 class Prompt {

@@ -25,20 +25,20 @@ auto Bytes(Scan& s) {
 //   +0x03 LookBackTimeA   +0x08 ScanEntryTone   +0x0D PriorityChannel2 /
 //   +0x04 LookBackTimeB   +0x09 ScanWaitTime (25 ms units)
 constexpr auto kScanFields = std::to_array<ImageField<ScanSettings>>({
-    FieldAt<&ScanSettings::ScanMode>(0x00),
-    FieldAt<&ScanSettings::PriorityMode>(0x01),
-    FieldAt<&ScanSettings::RevertChannel>(0x02),
-    FieldAt<&ScanSettings::LookBackTimeA>(0x03),
-    FieldAt<&ScanSettings::LookBackTimeB>(0x04),
-    FieldAt<&ScanSettings::RxResumeDelay>(0x05),
-    FieldAt<&ScanSettings::TxResumeDelay>(0x06),
-    FieldAt<&ScanSettings::ScanType>(0x07),
-    FieldAt<&ScanSettings::ScanEntryTone>(0x08),
-    FieldAt<&ScanSettings::ScanWaitTime>(0x09),
-    ChannelNumberAt<&ScanSettings::PriorityGroup1>(0x0A),
-    ChannelNumberAt<&ScanSettings::PriorityChannel1>(0x0B),
-    ChannelNumberAt<&ScanSettings::PriorityGroup2>(0x0C),
-    ChannelNumberAt<&ScanSettings::PriorityChannel2>(0x0D),
+    FieldAt<&ScanSettings::ScanMode>(0x00, "ScanMode"),
+    FieldAt<&ScanSettings::PriorityMode>(0x01, "PriorityMode"),
+    FieldAt<&ScanSettings::RevertChannel>(0x02, "RevertChannel"),
+    FieldAt<&ScanSettings::LookBackTimeA>(0x03, "LookBackTimeA"),
+    FieldAt<&ScanSettings::LookBackTimeB>(0x04, "LookBackTimeB"),
+    FieldAt<&ScanSettings::RxResumeDelay>(0x05, "RxResumeDelay"),
+    FieldAt<&ScanSettings::TxResumeDelay>(0x06, "TxResumeDelay"),
+    FieldAt<&ScanSettings::ScanType>(0x07, "ScanType"),
+    FieldAt<&ScanSettings::ScanEntryTone>(0x08, "ScanEntryTone"),
+    FieldAt<&ScanSettings::ScanWaitTime>(0x09, "ScanWaitTime"),
+    ChannelNumberAt<&ScanSettings::PriorityGroup1>(0x0A, "PriorityGroup1"),
+    ChannelNumberAt<&ScanSettings::PriorityChannel1>(0x0B, "PriorityChannel1"),
+    ChannelNumberAt<&ScanSettings::PriorityGroup2>(0x0C, "PriorityGroup2"),
+    ChannelNumberAt<&ScanSettings::PriorityChannel2>(0x0D, "PriorityChannel2"),
 });
 
 }  // namespace

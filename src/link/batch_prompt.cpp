@@ -37,7 +37,10 @@ PromptAnswer BatchPrompt::Show(const PromptMessage& message) {
     case PromptButtons::Ok:
       break;
   }
-  if (!quiet_) Print(message.text);
+  if (!quiet_) {
+    Print(message.text);
+    if (!message.details.empty()) Print(message.details);
+  }
   return PromptAnswer::Ok;
 }
 

@@ -17,6 +17,7 @@ PromptAnswer MessageBoxPrompt::Show(const PromptMessage& message) {
   }
   box.setWindowTitle(message.title.empty() ? QStringLiteral("Tolvaro") : QString::fromStdString(message.title));
   box.setText(QString::fromStdString(message.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  if (!message.details.empty()) box.setDetailedText(QString::fromStdString(message.details));
   switch (message.buttons) {
     case PromptButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
     case PromptButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;

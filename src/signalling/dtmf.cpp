@@ -6,6 +6,7 @@
 
 #include "core/byte_store.h"
 #include "core/byte_stream.h"
+#include "core/encode_failure.h"
 #include "core/image_field.h"
 #include "core/image_text.h"
 #include "core/prompt.h"
@@ -40,25 +41,29 @@ bool IsSymbolValue(int v) { return v >= 10 && v <= 15; }
 // 0, and a read also repairs those two in the image.
 constexpr auto kTimingFields = std::to_array<ImageField<DtmfSettings>>({
     {0x00, ImageNumber::Byte, [](const DtmfSettings& d) { return IsSymbolValue(d.Separator) ? d.Separator : 14; },
-     [](DtmfSettings& d, int v) { d.Separator = static_cast<std::int16_t>(IsSymbolValue(v) ? v : 14); }},
+     [](DtmfSettings& d, int v) { d.Separator = static_cast<std::int16_t>(IsSymbolValue(v) ? v : 14); },
+     "Separator"},
     {0x01, ImageNumber::Byte,
      [](const DtmfSettings& d) { return IsSymbolValue(d.GroupCode) ? d.GroupCode : kDtmfGroupCodeOff; },
-     [](DtmfSettings& d, int v) { d.GroupCode = static_cast<std::int16_t>(IsSymbolValue(v) ? v : 10); }},
+     [](DtmfSettings& d, int v) { d.GroupCode = static_cast<std::int16_t>(IsSymbolValue(v) ? v : 10); },
+     "GroupCode"},
     {0x02, ImageNumber::Byte, [](const DtmfSettings& d) { return d.DecodeResponse <= 2 ? d.DecodeResponse : 0; },
-     [](DtmfSettings& d, int v) { d.DecodeResponse = static_cast<std::int16_t>(v <= 2 ? v : 0); }},
-    FieldAt<&DtmfSettings::PreSendDelay>(0x03),
+     [](DtmfSettings& d, int v) { d.DecodeResponse = static_cast<std::int16_t>(v <= 2 ? v : 0); },
+     "DecodeResponse"},
+    FieldAt<&DtmfSettings::PreSendDelay>(0x03, "PreSendDelay"),
     {0x04, ImageNumber::Byte,
      [](const DtmfSettings& d) { return d.FirstDigitDelay <= 250 ? d.FirstDigitDelay : 0; },
-     [](DtmfSettings& d, int v) { d.FirstDigitDelay = static_cast<std::int16_t>(v <= 250 ? v : 0); }},
-    FieldAt<&DtmfSettings::ResetTime>(0x05),
+     [](DtmfSettings& d, int v) { d.FirstDigitDelay = static_cast<std::int16_t>(v <= 250 ? v : 0); },
+     "FirstDigitDelay"},
+    FieldAt<&DtmfSettings::ResetTime>(0x05, "ResetTime"),
 });
 constexpr std::size_t kDecodeResponse = 0x02;
 constexpr std::size_t kFirstDigitDelay = 0x04;
 constexpr std::size_t kSelfId = 0x07;
 constexpr auto kToneFields = std::to_array<ImageField<DtmfSettings>>({
-    FieldAt<&DtmfSettings::SideTone>(0x0D),
-    FieldAt<&DtmfSettings::PostSendDelay>(0x0E),
-    FieldAt<&DtmfSettings::PauseTime>(0x0F),
+    FieldAt<&DtmfSettings::SideTone>(0x0D, "SideTone"),
+    FieldAt<&DtmfSettings::PostSendDelay>(0x0E, "PostSendDelay"),
+    FieldAt<&DtmfSettings::PauseTime>(0x0F, "PauseTime"),
 });
 
 // Where one code lives: its first data byte and its length byte.
@@ -72,6 +77,33 @@ constexpr CodePlace kBeginPlace{region::kDtmfPttIdCodes + 0x00, region::kDtmfPtt
 constexpr CodePlace kEndPlace{region::kDtmfPttIdCodes + 0x10, region::kDtmfPttIdCodes + 0x1C};
 constexpr CodePlace MemoryPlace(std::size_t k) {
   return {region::kDtmfCodeGroups + 0x10 * k, region::kDtmfCodeGroups + 0x10 * k + 0x0C};
+}
+
+// Names the field that holds image byte `address`.
+EncodeFailure DescribeFailure(std::size_t address) {
+  EncodeFailure failure{"DTMF", {}, {}, address, true};
+  const auto code = [&](std::string_view item, CodePlace place) {
+    failure.item = std::string(item);
+    failure.field = address == place.length ? "Len" : "Code";
+  };
+  const std::size_t settings = address - region::kDtmfSettings;
+  if (address >= region::kDtmfCodeGroups) {
+    const std::size_t k = (address - region::kDtmfCodeGroups) / 0x10;
+    code(ItemText("memory", k), MemoryPlace(k));
+  } else if (address >= kEndPlace.data) {
+    code("EndCode", kEndPlace);
+  } else if (address >= kBeginPlace.data) {
+    code("BeginCode", kBeginPlace);
+  } else if (address >= kStunPlace.data) {
+    code("StunCode", kStunPlace);
+  } else if (address >= kKillPlace.data) {
+    code("KillCode", kKillPlace);
+  } else if (settings >= kSelfId && settings < kSelfId + 3) {
+    failure.field = "SelfId";
+  } else {
+    failure.field = settings < kSelfId ? FieldNameAt<kTimingFields>(settings) : FieldNameAt<kToneFields>(settings);
+  }
+  return failure;
 }
 
 // Packs a code: the first `len` symbols of the text (completed with "0"), two
@@ -128,7 +160,7 @@ std::string DtmfSelfIdDigits(std::string_view selfId) {
 bool SetCommDataByDTMF(DtmfSettings& dtmf, RadioImage& image, Prompt& prompt) {
   ByteStore store(image);
   WriteDtmfRegion(dtmf, store);
-  if (!store.Ok()) prompt.Tell("SetCommDataByDTMFError");
+  if (!store.Ok()) TellEncodeFailure(prompt, "SetCommDataByDTMFError", PromptIcon::None, DescribeFailure(store.FailedAddress()));
   return store.Ok();
 }
 

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "core/byte_store.h"
 #include "core/byte_stream.h"
+#include "core/encode_failure.h"
 #include "core/image_field.h"
 #include "core/image_text.h"
 #include "core/prompt.h"
@@ -98,23 +100,23 @@ namespace {
 //     +0x00 Function | +0x01 Response | +0x02 Len | +0x03..+0x0E one digit per byte |
 //     +0x10..+0x16 Name
 constexpr auto kHeaderFields = std::to_array<ImageField<FiveToneSettings>>({
-    FieldAt<&FiveToneSettings::HeaderByte0>(0x00),
-    FieldAt<&FiveToneSettings::DecodeResponse>(0x01),
-    FieldAt<&FiveToneSettings::Standard>(0x02),
-    FieldAt<&FiveToneSettings::IdLen>(0x03),
-    FieldAt<&FiveToneSettings::ToneLength>(0x04),
+    FieldAt<&FiveToneSettings::HeaderByte0>(0x00, "HeaderByte0"),
+    FieldAt<&FiveToneSettings::DecodeResponse>(0x01, "DecodeResponse"),
+    FieldAt<&FiveToneSettings::Standard>(0x02, "Standard"),
+    FieldAt<&FiveToneSettings::IdLen>(0x03, "IdLen"),
+    FieldAt<&FiveToneSettings::ToneLength>(0x04, "ToneLength"),
 });
 constexpr std::size_t kSelfId = 0x05;
 constexpr auto kTimingFields = std::to_array<ImageField<FiveToneSettings>>({
-    FieldAt<&FiveToneSettings::PreSendDelay>(0x0B),
-    FieldAt<&FiveToneSettings::PostSendDelay>(0x0C),
-    FieldAt<&FiveToneSettings::PauseTime>(0x0D),
-    FieldAt<&FiveToneSettings::ResetTime>(0x0E),
-    FieldAt<&FiveToneSettings::FirstDigitDelay>(0x0F),
-    FieldAt<&FiveToneSettings::SideTone>(0x10),
-    FieldAt<&FiveToneSettings::Separator>(0x11),
-    FieldAt<&FiveToneSettings::PauseCode>(0x12),
-    FieldAt<&FiveToneSettings::PauseCodeTime>(0x13),
+    FieldAt<&FiveToneSettings::PreSendDelay>(0x0B, "PreSendDelay"),
+    FieldAt<&FiveToneSettings::PostSendDelay>(0x0C, "PostSendDelay"),
+    FieldAt<&FiveToneSettings::PauseTime>(0x0D, "PauseTime"),
+    FieldAt<&FiveToneSettings::ResetTime>(0x0E, "ResetTime"),
+    FieldAt<&FiveToneSettings::FirstDigitDelay>(0x0F, "FirstDigitDelay"),
+    FieldAt<&FiveToneSettings::SideTone>(0x10, "SideTone"),
+    FieldAt<&FiveToneSettings::Separator>(0x11, "Separator"),
+    FieldAt<&FiveToneSettings::PauseCode>(0x12, "PauseCode"),
+    FieldAt<&FiveToneSettings::PauseCodeTime>(0x13, "PauseCodeTime"),
 });
 constexpr std::size_t kDecodeTime = 0x14;
 
@@ -138,6 +140,53 @@ constexpr std::size_t kInfoName = 0x10;
 
 std::size_t InfoAddress(std::size_t i) { return region::kFiveToneInfoCodes + kSlotSize * i; }
 std::size_t EntryAddress(std::size_t j) { return region::kFiveToneEntries + kSlotSize * j; }
+
+// Where each field of a slot starts, for naming the one a byte belongs to.
+struct SlotField {
+  std::size_t offset;
+  std::string_view name;
+};
+constexpr SlotField kCodeSlotFields[] = {
+    {kCodeStandard, "Standard"}, {kCodeLength, "Len"}, {kCodeToneLength, "ToneLength"},
+    {kCodeDigits, "Code"},       {kCodeName, "Name"},
+};
+constexpr SlotField kInfoSlotFields[] = {
+    {kInfoFunction, "Function"}, {kInfoResponse, "Response"}, {kInfoLength, "Len"},
+    {kInfoDigits, "Code"},       {kInfoName, "Name"},
+};
+
+// The last field of `fields` that starts at or before `offset`.
+std::string_view SlotFieldAt(std::span<const SlotField> fields, std::size_t offset) {
+  std::string_view name;
+  for (const auto& f : fields)
+    if (f.offset <= offset) name = f.name;
+  return name;
+}
+
+// Names the field that holds image byte `address`.
+EncodeFailure DescribeFailure(std::size_t address) {
+  EncodeFailure failure{"5-Tone", {}, {}, address, true};
+  const std::size_t settings = address - region::kFiveToneSettings;
+  if (address >= region::kFiveToneEntries) {
+    failure.item = ItemText("entry", (address - region::kFiveToneEntries) / kSlotSize);
+    failure.field = SlotFieldAt(kCodeSlotFields, (address - region::kFiveToneEntries) % kSlotSize);
+  } else if (address >= region::kFiveToneInfoCodes) {
+    failure.item = ItemText("information code", (address - region::kFiveToneInfoCodes) / kSlotSize);
+    failure.field = SlotFieldAt(kInfoSlotFields, (address - region::kFiveToneInfoCodes) % kSlotSize);
+  } else if (address >= region::kFiveToneEmptyBitmap) {
+    failure.field = "Free";
+  } else if (address >= kBeginSlot) {
+    failure.item = address >= kEndSlot ? "EndCode" : "BeginCode";
+    failure.field = SlotFieldAt(kCodeSlotFields, (address - kBeginSlot) % 0x10);
+  } else if (settings >= kSelfId && settings < kSelfId + kFiveToneSelfIdDigits) {
+    failure.field = "SelfId";
+  } else if (settings == kDecodeTime) {
+    failure.field = "DecodeTime";
+  } else {
+    failure.field = settings < kSelfId ? FieldNameAt<kHeaderFields>(settings) : FieldNameAt<kTimingFields>(settings);
+  }
+  return failure;
+}
 
 bool IsToneLength(int v) { return v >= 3 && v <= 10; }
 
@@ -231,7 +280,7 @@ void SetDefaultFiveTone(FiveToneSettings& fiveTone) { fiveTone = FiveToneSetting
 bool SetCommDataBy5Tone(FiveToneSettings& fiveTone, std::uint8_t decodeTime, RadioImage& image, Prompt& prompt) {
   ByteStore store(image);
   WriteFiveToneRegion(fiveTone, decodeTime, store);
-  if (!store.Ok()) prompt.Tell("SetCommDataBy5ToneError");
+  if (!store.Ok()) TellEncodeFailure(prompt, "SetCommDataBy5ToneError", PromptIcon::None, DescribeFailure(store.FailedAddress()));
   return store.Ok();
 }
 

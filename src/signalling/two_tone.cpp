@@ -4,6 +4,7 @@
 
 #include "core/byte_store.h"
 #include "core/byte_stream.h"
+#include "core/encode_failure.h"
 #include "core/image_field.h"
 #include "core/image_text.h"
 #include "core/prompt.h"
@@ -28,35 +29,51 @@ namespace {
 //     +0x0F Sequence (0..14; a read repairs others to 0)
 //     +0x10 ToneA hi  +0x12 ToneB hi  +0x14 ToneC hi  +0x16 ToneD hi
 constexpr auto kSettingFields = std::to_array<ImageField<TwoToneSettings>>({
-    FieldAt<&TwoToneSettings::FirstTone>(0x00, ImageNumber::WordLowFirst),
-    FieldAt<&TwoToneSettings::SecondTone>(0x02, ImageNumber::WordLowFirst),
-    FieldAt<&TwoToneSettings::FirstToneCount>(0x04, ImageNumber::WordLowFirst),
-    FieldAt<&TwoToneSettings::SecondToneCount>(0x06, ImageNumber::WordLowFirst),
-    FieldAt<&TwoToneSettings::DecodeResponse>(0x08),
-    FieldAt<&TwoToneSettings::Timing1>(0x09),
-    FieldAt<&TwoToneSettings::Timing2>(0x0A),
-    FieldAt<&TwoToneSettings::Timing3>(0x0B),
-    FieldAt<&TwoToneSettings::Timing4>(0x0C),
-    FieldAt<&TwoToneSettings::ResetTime>(0x0D),
-    FieldAt<&TwoToneSettings::SideTone>(0x0E),
+    FieldAt<&TwoToneSettings::FirstTone>(0x00, "FirstTone", ImageNumber::WordLowFirst),
+    FieldAt<&TwoToneSettings::SecondTone>(0x02, "SecondTone", ImageNumber::WordLowFirst),
+    FieldAt<&TwoToneSettings::FirstToneCount>(0x04, "FirstToneCount", ImageNumber::WordLowFirst),
+    FieldAt<&TwoToneSettings::SecondToneCount>(0x06, "SecondToneCount", ImageNumber::WordLowFirst),
+    FieldAt<&TwoToneSettings::DecodeResponse>(0x08, "DecodeResponse"),
+    FieldAt<&TwoToneSettings::Timing1>(0x09, "Timing1"),
+    FieldAt<&TwoToneSettings::Timing2>(0x0A, "Timing2"),
+    FieldAt<&TwoToneSettings::Timing3>(0x0B, "Timing3"),
+    FieldAt<&TwoToneSettings::Timing4>(0x0C, "Timing4"),
+    FieldAt<&TwoToneSettings::ResetTime>(0x0D, "ResetTime"),
+    FieldAt<&TwoToneSettings::SideTone>(0x0E, "SideTone"),
     {0x0F, ImageNumber::Byte, [](const TwoToneSettings& t) { return static_cast<int>(t.Sequence); },
-     [](TwoToneSettings& t, int v) { t.Sequence = static_cast<std::uint8_t>(v < kTwoToneSequenceCount ? v : 0); }},
-    FieldAt<&TwoToneSettings::ToneA>(0x10, ImageNumber::WordHighFirst),
-    FieldAt<&TwoToneSettings::ToneB>(0x12, ImageNumber::WordHighFirst),
-    FieldAt<&TwoToneSettings::ToneC>(0x14, ImageNumber::WordHighFirst),
-    FieldAt<&TwoToneSettings::ToneD>(0x16, ImageNumber::WordHighFirst),
+     [](TwoToneSettings& t, int v) { t.Sequence = static_cast<std::uint8_t>(v < kTwoToneSequenceCount ? v : 0); },
+     "Sequence"},
+    FieldAt<&TwoToneSettings::ToneA>(0x10, "ToneA", ImageNumber::WordHighFirst),
+    FieldAt<&TwoToneSettings::ToneB>(0x12, "ToneB", ImageNumber::WordHighFirst),
+    FieldAt<&TwoToneSettings::ToneC>(0x14, "ToneC", ImageNumber::WordHighFirst),
+    FieldAt<&TwoToneSettings::ToneD>(0x16, "ToneD", ImageNumber::WordHighFirst),
 });
 
 constexpr std::size_t kEntrySize = 0x10;
 constexpr auto kEntryFields = std::to_array<ImageField<TwoToneEntry>>({
-    FieldAt<&TwoToneEntry::Count1>(0x00, ImageNumber::WordLowFirst),
-    FieldAt<&TwoToneEntry::Count2>(0x02, ImageNumber::WordLowFirst),
-    FieldAt<&TwoToneEntry::Tone1>(0x04, ImageNumber::WordLowFirst),
-    FieldAt<&TwoToneEntry::Tone2>(0x06, ImageNumber::WordLowFirst),
+    FieldAt<&TwoToneEntry::Count1>(0x00, "Count1", ImageNumber::WordLowFirst),
+    FieldAt<&TwoToneEntry::Count2>(0x02, "Count2", ImageNumber::WordLowFirst),
+    FieldAt<&TwoToneEntry::Tone1>(0x04, "Tone1", ImageNumber::WordLowFirst),
+    FieldAt<&TwoToneEntry::Tone2>(0x06, "Tone2", ImageNumber::WordLowFirst),
 });
 constexpr std::size_t kEntryName = 0x08;
 
 std::size_t EntryAddress(std::size_t e) { return region::kTwoToneEntries + kEntrySize * e; }
+
+// Names the field that holds image byte `address`.
+EncodeFailure DescribeFailure(std::size_t address) {
+  EncodeFailure failure{"2-Tone", {}, {}, address, true};
+  if (address >= region::kTwoToneEntries) {
+    const std::size_t offset = (address - region::kTwoToneEntries) % kEntrySize;
+    failure.item = ItemText("entry", (address - region::kTwoToneEntries) / kEntrySize);
+    failure.field = offset >= kEntryName ? "Name" : FieldNameAt<kEntryFields>(offset);
+  } else if (address >= region::kTwoToneEmptyBitmap) {
+    failure.field = "Free";
+  } else {
+    failure.field = FieldNameAt<kSettingFields>(address - region::kTwoToneSettings);
+  }
+  return failure;
+}
 
 // The data file holds most 16-bit values high byte first; only the tone
 // frequencies A..D are low byte first, as ByteWriter's I16 writes them.
@@ -84,7 +101,7 @@ bool SetCommDataBy2Tone(const TwoToneSettings& t, RadioImage& image, Prompt& pro
   }
   // Every field fits its bytes by its type, so this holds unless a field
   // is ever widened without its image place.
-  if (!store.Ok()) prompt.Tell("SetCommDataBy2ToneError");
+  if (!store.Ok()) TellEncodeFailure(prompt, "SetCommDataBy2ToneError", PromptIcon::None, DescribeFailure(store.FailedAddress()));
   return store.Ok();
 }
 

@@ -47,18 +47,34 @@ TEST(Regions, AFailingGroupStopsTheGroupsAfterIt) {
     void (*breakIt)(AppState&);
     int failing;  // index into kMarks, -1 = none
     const char* message;
+    const char* details;  // where the encoder stopped
   };
   const Case cases[] = {
-      {"nothing fails", [](AppState&) {}, -1, nullptr},
+      {"nothing fails", [](AppState&) {}, -1, nullptr, nullptr},
       {"channel value beyond a byte", [](AppState& s) { s.channels.records[0].StepIndex = 300; }, 2,
-       "SetCommDataByFrequencyError"},
+       "SetCommDataByFrequencyError", "Region: channels\nItem: channel 0\nField: StepIndex"},
+      {"channel tone mode beyond its bits", [](AppState& s) { s.channels.records[0].TxToneMode = ToneMode{4}; }, 2,
+       "SetCommDataByFrequencyError", "Region: channels\nItem: channel 0\nField: TxToneMode"},
       {"option value beyond a byte", [](AppState& s) { s.config.Options.Option1702 = 300; }, 3,
-       "SetCommDataByOptionError"},
+       "SetCommDataByOptionError", "Region: options\nField: Option1702\nImage address: 0x0220"},
+      {"option flag neither 0 nor 1", [](AppState& s) { s.config.Options.InitializationKey = 2; }, 3,
+       "SetCommDataByOptionError",
+       "Region: options\nField: FunctionOperation, InternalFunctionOperation, InitializationKey\n"
+       "Image address: 0x0233"},
       {"5-Tone value beyond a byte", [](AppState& s) { s.config.FiveTone.FirstDigitDelay = 256; }, 4,
-       "SetCommDataBy5ToneError"},
+       "SetCommDataBy5ToneError", "Region: 5-Tone\nField: FirstDigitDelay\nImage address: 0x032F"},
+      {"5-Tone entry digit not hexadecimal",
+       [](AppState& s) {
+         auto& e = s.config.FiveTone.Entry[2];
+         e.Len = 3;
+         e.Code = FixedText<40>::From("12X");
+       },
+       4, "SetCommDataBy5ToneError", "Region: 5-Tone\nItem: entry 3\nField: Code\nImage address: 0x0D45"},
       {"DTMF symbol not hexadecimal",
        [](AppState& s) { s.config.Dtmf.Memory[0] = {FixedText<24>::WithNul("X"), 1}; }, 6,
-       "SetCommDataByDTMFError"},
+       "SetCommDataByDTMFError", "Region: DTMF\nItem: memory 1\nField: Code\nImage address: 0x0400"},
+      {"DTMF delay beyond a byte", [](AppState& s) { s.config.Dtmf.PostSendDelay = 256; }, 6,
+       "SetCommDataByDTMFError", "Region: DTMF\nField: PostSendDelay\nImage address: 0x02EE"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -70,6 +86,10 @@ TEST(Regions, AFailingGroupStopsTheGroupsAfterIt) {
     const bool ok = EncodeAllRegions(*state, prompt);
     EXPECT_EQ(ok, c.failing < 0);
     EXPECT_EQ(prompt.Texts(), c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+    if (c.details != nullptr) {
+      ASSERT_FALSE(prompt.Messages().empty());
+      EXPECT_EQ(prompt.Messages().back().details, c.details);
+    }
     for (int g = 0; g < static_cast<int>(std::size(kMarks)); ++g) {
       if (g == c.failing) continue;  // partly written
       const auto& m = kMarks[g];
