@@ -5,10 +5,12 @@
 
 #include "core/options.h"
 #include "support/image_bytes.h"
+#include "support/image_round_trip.h"
 
 namespace tolvaro {
 namespace {
 
+using test::ExpectImageRoundTrip;
 using test::ImageBytes;
 
 TEST(ScanCodec, ChannelReferencesAreStoredAsSlots) {
@@ -27,15 +29,10 @@ TEST(ScanCodec, ChannelReferencesAreStoredAsSlots) {
   s.PriorityChannel1 = 1;  // Number 1 -> slot 0
   s.PriorityGroup2 = 9;
   s.PriorityChannel2 = 200;
-  RadioImage image;
-  EncodeScan(s, image);
-  EXPECT_EQ(ImageBytes(image, 944, 14),
-            std::string("\x01\x03\x07\x2D\x00\x31\x01\x03\x01\xFF\xFF\x00\x08\xC7", 14));
+  RadioImage image = ExpectImageRoundTrip(s, EncodeScan, DecodeScan, region::kScan,
+                                         std::string_view("\x01\x03\x07\x2D\x00\x31\x01\x03\x01\xFF\xFF\x00\x08\xC7", 14));
 
   ScanSettings back;
-  DecodeScan(image, back);
-  EXPECT_EQ(back, s);
-
   s.PriorityChannel1 = 0;
   EncodeScan(s, image);
   EXPECT_EQ(image[955], 0xFF);
@@ -57,16 +54,14 @@ TEST(AlertCodec, AlarmChannelIsStoredAsSlotAndByte935IsLeftAlone) {
   a.LoneWorker = 1;
   a.LoneWorkerPreAlert = 254;
   a.LoneWorkerTime = 5;
-  RadioImage image;
-  image[935] = 0x5A;
-  image[941] = 0x5A;
-  EncodeAlert(a, image);
-  EXPECT_EQ(ImageBytes(image, 928, 14),
-            std::string("\x03\x02\x63\xFF\x01\x0A\x01\x5A\xC7\x00\x01\xFE\x05\x5A", 14));
+  RadioImage untouched;
+  untouched[935] = 0x5A;
+  untouched[941] = 0x5A;
+  RadioImage image = ExpectImageRoundTrip(
+      a, EncodeAlert, DecodeAlert, region::kAlert,
+      std::string_view("\x03\x02\x63\xFF\x01\x0A\x01\x5A\xC7\x00\x01\xFE\x05\x5A", 14), untouched);
 
   AlertSettings back;
-  DecodeAlert(image, back);
-  EXPECT_EQ(back, a);
 
   a.AlarmChannel = 0;
   EncodeAlert(a, image);

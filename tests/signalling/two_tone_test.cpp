@@ -7,6 +7,7 @@
 #include "core/byte_stream.h"
 #include "core/radio_image.h"
 #include "core/scripted_prompt.h"
+#include "support/image_round_trip.h"
 #include "support/random_signalling.h"
 
 namespace tolvaro {
@@ -44,13 +45,12 @@ TEST(TwoToneCodec, SettingsBytesAndTheirByteOrders) {
   t.ToneB = 0x0708;
   t.ToneC = 0x090A;
   t.ToneD = 0x0B0C;
-  const RadioImage image = Encoded(t);
-  EXPECT_EQ(Bytes(image, 768, 24),
-            (std::vector<std::uint8_t>{0x91, 0x0C, 0x02, 0x01, 0x04, 0x03, 0x06, 0x05, 2, 5, 50, 100, 20, 250, 1, 14,
-                                       0x0C, 0x91, 0x07, 0x08, 0x09, 0x0A, 0x0B, 0x0C}));
-  TwoToneSettings back;
-  GetCommDataBy2Tone(image, back);
-  EXPECT_EQ(back, t);
+  test::ExpectImageRoundTrip(
+      t, [](const TwoToneSettings& r, RadioImage& image) { image = Encoded(r); }, GetCommDataBy2Tone,
+      region::kTwoToneSettings,
+      std::string_view("\x91\x0C\x02\x01\x04\x03\x06\x05\x02\x05\x32\x64\x14\xFA\x01\x0E"
+                       "\x0C\x91\x07\x08\x09\x0A\x0B\x0C",
+                       24));
 }
 
 TEST(TwoToneCodec, NewDataEntryAndTheInUseBitmap) {
