@@ -23,6 +23,7 @@ declare -A layer=(
 # Must match the rule in src/CMakeLists.txt.
 qt_name='_(dialog|window|widget|view|qt)\.(cpp|h)$'
 serial_files=' link/serial_port_qt.h link/serial_port_qt.cpp link/virtual_radio_port_qt.h link/virtual_radio_port_qt.cpp '
+paint_files=' print/report_painter_qt.h print/report_painter_qt.cpp '
 
 faults=0
 fault() { echo "$1"; faults=$((faults + 1)); }
@@ -49,6 +50,10 @@ while IFS= read -r file; do
   if [[ "$serial_files" == *" $file "* ]]; then
     if grep -qE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q(Widget|Dialog|Label|Application|Gui|Print|Painter|Font|Color|Push|Layout|Box|Window)' "$file"; then
       fault "$file is in the serial adapter library (Qt Core and SerialPort only) but includes a GUI header"
+    fi
+  elif [[ "$paint_files" == *" $file "* ]]; then
+    if grep -qE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q(Widget|Dialog|Label|Application|Print|Push|Layout|Box|Window|Abstract|Main|Message|Check|Combo|Line)' "$file"; then
+      fault "$file is in the page device library (Qt Gui only) but includes a Widgets or PrintSupport header"
     fi
   elif [[ "$file" =~ $qt_name ]]; then
     # A file sorted into the Qt view library by its name must use Qt or a Qt

@@ -15,6 +15,7 @@
 #include "editors/record_editors_qt.h"
 #include "editors/signalling_editors_qt.h"
 #include "link/serial_port_qt.h"
+#include "print/print_command_qt.h"
 #include "shell/data_file_actions.h"
 #include "shell/file_chooser_qt.h"
 #include "shell/main_window.h"
@@ -88,6 +89,7 @@ int main(int argc, char** argv) {
     });
     tolvaro::ConnectRecordEditors(*window, state, shell, prompt, chooser);
     tolvaro::ConnectSignallingEditors(*window, state, shell, prompt);
+    tolvaro::ConnectPrinting(*window, state, shell, prompt);
     radioLink = tolvaro::ConnectRadioLink(*window, state, shell, prompt);
     if (!openPath.isEmpty() && data.Open(state, openPath.toStdString(), prompt)) window->ShowListByData();
     if (size.size() == 2) window->resize(size[0].toInt(), size[1].toInt());

@@ -1,0 +1,53 @@
+#pragma once
+// One command's argument parser: Qt's QCommandLineParser with the command's
+// synopsis and description. --help prints the generated help; an unknown
+// option, a missing option value or a wrong number of files is a usage error
+// (a message on stderr, exit status 2).
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QStringList>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tolvaro::cli {
+
+class CommandLine {
+ public:
+  // `synopsis` follows "usage: tolvaro-cli NAME "; `description` may span lines.
+  CommandLine(std::string_view name, std::string_view synopsis, std::string_view description);
+
+  // An option taking a value (`valueName` set) or a flag.
+  void AddOption(const QString& name, const QString& description, const QString& valueName = {});
+  // A file the command takes, for the help text.
+  void AddPositional(const QString& name, const QString& description);
+
+  // Parses the words after the command's name. Nothing when the command goes
+  // on; the exit status when it must stop here (help shown or usage error).
+  std::optional<int> Parse(const QStringList& args);
+  // A usage error unless exactly `count` files were given.
+  std::optional<int> ExpectFiles(std::size_t count);
+
+  bool IsSet(const QString& option) const { return parser_.isSet(option); }
+  // The option's value (the last one when given more than once).
+  std::string Value(const QString& option) const { return parser_.value(option).toStdString(); }
+  QStringList Values(const QString& option) const { return parser_.values(option); }
+  // The files given, as paths for the file system.
+  std::vector<std::string> Files() const;
+
+  // Prints "tolvaro-cli: WHY", the usage line and where to find help.
+  int UsageError(std::string_view why) const;
+  std::string Help() const;
+
+ private:
+  std::string name_;
+  std::string synopsis_;
+  QCommandLineParser parser_;
+};
+
+// A command-line word as a path for the file system.
+std::string LocalPath(const QString& word);
+
+}  // namespace tolvaro::cli

@@ -1,0 +1,32 @@
+// The table of commands. A new command is a NAME_command.cpp file defining
+// its function and one row here.
+
+#include <array>
+
+#include "cli_command.h"
+
+namespace tolvaro::cli {
+
+int ReadCommand(const QStringList& args, const Environment& env);
+int WriteCommand(const QStringList& args, const Environment& env);
+int InfoCommand(const QStringList& args, const Environment& env);
+int EncodeCommand(const QStringList& args, const Environment& env);
+int DecodeCommand(const QStringList& args, const Environment& env);
+int ShowCommand(const QStringList& args, const Environment& env);
+
+namespace {
+
+constexpr std::array kCommands{
+    Command{"read", "read the radio into a data file", ReadCommand},
+    Command{"write", "write a data file to the radio", WriteCommand},
+    Command{"info", "show the radio's identity", InfoCommand},
+    Command{"encode", "data file to a 16384-byte memory image", EncodeCommand},
+    Command{"decode", "memory image to a data file", DecodeCommand},
+    Command{"show", "list a configuration", ShowCommand},
+};
+
+}  // namespace
+
+std::span<const Command> Commands() { return kCommands; }
+
+}  // namespace tolvaro::cli

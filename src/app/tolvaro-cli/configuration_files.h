@@ -1,0 +1,23 @@
+#pragma once
+// The configuration a command works on: built fresh as on a first run, loaded
+// from a data file pair, saved to one.
+
+#include <string>
+
+#include "cli_command.h"
+#include "config/app_state.h"
+#include "core/prompt.h"
+
+namespace tolvaro::cli {
+
+// Record defaults and the default channel list, no factory files.
+void FreshConfiguration(AppState& state, const Environment& env);
+
+// Loads a data file and its channel file; false (reported on stderr) when
+// either is missing or cannot be read.
+bool LoadConfiguration(AppState& state, const std::string& path, Prompt& prompt);
+
+// Saves the data file pair (atomically); false when it cannot be written.
+bool SaveConfiguration(AppState& state, const std::string& path, Prompt& prompt);
+
+}  // namespace tolvaro::cli

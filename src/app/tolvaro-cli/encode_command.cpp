@@ -1,0 +1,36 @@
+// tolvaro-cli encode: a data file pair to the radio's memory image, offline.
+
+#include <iostream>
+
+#include "cli_command.h"
+#include "command_line.h"
+#include "config/regions.h"
+#include "configuration_files.h"
+#include "core/atomic_write.h"
+#include "link/batch_prompt.h"
+
+namespace tolvaro::cli {
+
+int EncodeCommand(const QStringList& args, const Environment& env) {
+  CommandLine line("encode", "IN.dat IMAGE.bin", "Encodes a data file pair into the radio's 16384-byte memory image.");
+  line.AddPositional("IN.dat", "The data file; its channel file is read from beside it.");
+  line.AddPositional("IMAGE.bin", "The memory image to write.");
+  if (const auto stop = line.Parse(args)) return *stop;
+  if (const auto stop = line.ExpectFiles(2)) return *stop;
+  const auto files = line.Files();
+
+  AppState state;
+  FreshConfiguration(state, env);
+  BatchPrompt prompt(std::cerr, 0);
+  if (!LoadConfiguration(state, files[0], prompt)) return kFailed;
+  state.image = RadioImage{};
+  ClearRadioImage(state.image);
+  if (!EncodeAllRegions(state, prompt)) return kFailed;
+  if (!WriteFileAtomically(files[1], state.image.All())) {
+    std::cerr << "tolvaro-cli: cannot write " << files[1] << "\n";
+    return kFailed;
+  }
+  return kOk;
+}
+
+}  // namespace tolvaro::cli

@@ -1,0 +1,63 @@
+// tolvaro-cli info: the radio's embedded information (identity area).
+
+#include <cstdio>
+#include <iostream>
+
+#include "cli_command.h"
+#include "command_line.h"
+#include "configuration_files.h"
+#include "core/band.h"
+#include "radio_exchange.h"
+
+namespace tolvaro::cli {
+namespace {
+
+void PrintIdentity(const AppState& state, const std::string& version) {
+  const auto& id = state.identity;
+  const auto& f = state.features;
+  auto yesNo = [](bool b) { return b ? "yes" : "no"; };
+  std::printf("Model:             %s (%s)\n", state.band.ModelCodeText.c_str(),
+              ModelName(state.band.ModelCodeText, state.band.RadioBandCode).c_str());
+  std::printf("Firmware version:  %s\n", version.c_str());
+  std::printf("Band:              %d %s\n", state.band.RadioBandCode, state.band.RadioBandText.c_str());
+  std::printf("Identity band:     %d %s\n", id.BandCode, BandText(id.BandCode).c_str());
+  std::printf("Area code:         %s\n", id.AreaCode.c_str());
+  std::printf("Serial number:     %s\n", id.SerialNumber.Text().c_str());
+  std::printf("Production date:   %s\n", id.ProductionDate.Text().c_str());
+  std::printf("Manufacture code:  %s\n", id.ManufactureCode.Text().c_str());
+  std::printf("User code:         %s\n", id.UserCode.Text().c_str());
+  std::printf("Maintenance date:  %s\n", id.MaintenanceDate.Text().c_str());
+  std::printf("Dealer code:       %s\n", id.DealerCode.Text().c_str());
+  std::printf("Stock date:        %s\n", id.StockDate.Text().c_str());
+  std::printf("Sell date:         %s\n", id.SellDate.Text().c_str());
+  std::printf("Seller:            %s\n", id.Seller.Text().c_str());
+  std::printf("Maintenance note:  %s\n", id.MaintenanceReason.Text().c_str());
+  std::printf("5-Tone:            %s\n", yesNo(f.FiveToneEnabled.On()));
+  std::printf("2-Tone:            %s\n", yesNo(f.TwoToneEnabled.On()));
+  std::printf("DTMF:              %s\n", yesNo(f.DtmfEnabled.On()));
+  std::printf("Fourth feature:    %s\n", yesNo(f.FeatureFlag4.On()));
+  std::printf("Killed:            %s\n", yesNo(state.radioKilled));
+  std::printf("Stunned:           %s\n", yesNo(state.radioStunned));
+}
+
+}  // namespace
+
+int InfoCommand(const QStringList& args, const Environment& env) {
+  CommandLine line("info", "--port DEVICE [--password PW] [--trace FILE]",
+                   "Reads the radio's embedded information (identity area) and prints it.");
+  AddLinkOptions(line, false);
+  LinkOptions options;
+  if (const auto stop = line.Parse(args)) return *stop;
+  if (const auto stop = line.ExpectFiles(0)) return *stop;
+  if (const auto stop = ReadLinkOptions(line, options)) return *stop;
+
+  AppState state;
+  FreshConfiguration(state, env);
+  BatchPrompt prompt(std::cerr, kBatchRetries);
+  std::string version;
+  if (!RunExchange(state, CommMode::EmbeddedInfo, options, env, prompt, &version)) return kFailed;
+  PrintIdentity(state, version);
+  return kOk;
+}
+
+}  // namespace tolvaro::cli

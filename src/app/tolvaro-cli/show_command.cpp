@@ -1,0 +1,27 @@
+// tolvaro-cli show: a configuration listed on stdout.
+
+#include <iostream>
+
+#include "cli_command.h"
+#include "command_line.h"
+#include "configuration_files.h"
+#include "files/config_listing.h"
+#include "link/batch_prompt.h"
+
+namespace tolvaro::cli {
+
+int ShowCommand(const QStringList& args, const Environment& env) {
+  CommandLine line("show", "IN.dat", "Lists a configuration: the channels as a table, then each group of settings.");
+  line.AddPositional("IN.dat", "The data file; its channel file is read from beside it.");
+  if (const auto stop = line.Parse(args)) return *stop;
+  if (const auto stop = line.ExpectFiles(1)) return *stop;
+
+  AppState state;
+  FreshConfiguration(state, env);
+  BatchPrompt prompt(std::cerr, 0);
+  if (!LoadConfiguration(state, line.Files()[0], prompt)) return kFailed;
+  std::cout << ConfigurationListing(state);
+  return kOk;
+}
+
+}  // namespace tolvaro::cli

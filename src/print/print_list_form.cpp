@@ -1,0 +1,13 @@
+#include "print/print_list_form.h"
+
+namespace tolvaro {
+
+PrintListForm::PrintListForm(const Language& language) : language_(language) {}
+
+std::string PrintListForm::Title() const { return language_.Text(3008); }
+
+std::string PrintListForm::RefusalOnOk() const {
+  return boxes.Any() ? std::string() : PrintTextOf(PrintText::SelectPrintItems, language_.Index());
+}
+
+}  // namespace tolvaro

@@ -1,0 +1,39 @@
+#pragma once
+// Which sections of the data set a report holds. The report always prints
+// them in the order of PrintSection, whatever order they were chosen in.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "print/print_texts.h"
+
+namespace tolvaro {
+
+enum class PrintSection { Channels, Options, Dtmf, TwoTone, FiveTone, CommBook, Embedded, Alert };
+inline constexpr std::size_t kPrintSectionCount = 8;
+
+struct PrintSelection {
+  std::array<bool, kPrintSectionCount> chosen{};
+
+  bool Has(PrintSection s) const { return chosen[static_cast<std::size_t>(s)]; }
+  void Set(PrintSection s, bool on) { chosen[static_cast<std::size_t>(s)] = on; }
+  bool Any() const;
+  static PrintSelection All();
+};
+
+// The command line's name of a section: "channels", "options", "dtmf",
+// "2tone", "5tone", "book", "embedded", "alert".
+std::string_view SectionName(PrintSection s);
+
+// A comma-separated list of section names in any order; nothing when a name
+// is unknown or the list names no section. `unknown` receives the first
+// unknown name.
+std::optional<PrintSelection> ParseSectionList(std::string_view list, std::string* unknown = nullptr);
+
+// The caption of a section's box in the print list: the print texts, and the
+// emergency alert's caption (language key 2600).
+std::string SectionCaption(PrintSection s, const Language& language);
+
+}  // namespace tolvaro

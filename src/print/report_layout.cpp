@@ -1,0 +1,458 @@
+#include "print/report_layout.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <optional>
+
+#include "editors/alert_editor.h"
+#include "editors/channel_editor.h"
+#include "editors/comm_book_editor.h"
+#include "editors/dtmf_editor.h"
+#include "editors/five_tone_editor.h"
+#include "editors/option_editor.h"
+#include "editors/two_tone_editor.h"
+#include "core/frequency.h"
+#include "shell/channel_grid.h"
+#include "shell/embedded_info_form.h"
+
+namespace tolvaro {
+namespace {
+
+// Answers every question of a form model without showing anything: building
+// a report never asks the user.
+class QuietPrompt : public Prompt {
+ public:
+  PromptAnswer Show(const PromptMessage& message) override {
+    switch (message.buttons) {
+      case PromptButtons::YesNo:
+      case PromptButtons::YesNoCancel: return PromptAnswer::No;
+      case PromptButtons::OkCancel:
+      case PromptButtons::RetryCancel: return PromptAnswer::Cancel;
+      default: return PromptAnswer::Ok;
+    }
+  }
+  std::optional<std::string> AskPassword(std::string_view) override { return std::nullopt; }
+};
+
+constexpr double kNaturalLineSpacing = 1.15;
+constexpr double kTitleTop = 0.02;
+constexpr double kFooterTop = 0.97;
+// The 5-Tone list goes on to a new page once the print position reaches this.
+constexpr double kPageBreakAt = 0.95;
+// The fullest page: the header (two title lines, six text lines), the section
+// title and its empty line, and five channel blocks of eleven lines, ending
+// one line above the footer.
+constexpr double kFullestPageSizes = 2 * kReportTitleSize + (6 + 2 + 5 * 11) * kReportTextSize;
+constexpr double kFullestPageBottom = kFooterTop - 0.01;
+
+// Positions in fractions of the printable width.
+constexpr double kSectionTitleX = 0.05;
+constexpr double kHeaderLabelX = 0.08;
+constexpr double kHeaderValueX = 0.25;
+constexpr double kHeaderDateX = 0.75;
+
+struct Cell {
+  double x;
+  std::string text;
+};
+
+class PageWriter {
+ public:
+  PageWriter(Report& report, const AppState& state, const Language& language, const ReportContext& context)
+      : report_(report), state_(state), language_(language), context_(context),
+        spacing_(ReportLineSpacing(context.pageHeightPoints)) {}
+
+  // Starts a page and prints the common header on it.
+  void BeginPage() {
+    report_.pages.emplace_back();
+    y_ = kTitleTop;
+    SetFont(kReportTitleSize, true);
+    Centred(PrintTextOf(PrintText::Title, language_.Index()));
+    Empty();
+    SetFont(kReportTextSize, false);
+    Line({{kHeaderDateX, context_.date + "    " + context_.time}});
+    Empty();
+    Line({{kHeaderLabelX, PrintTextOf(PrintText::ModelLabel, language_.Index())},
+          {kHeaderValueX, state_.band.ModelDisplayName()}});
+    Line({{kHeaderLabelX, PrintTextOf(PrintText::FrequencyLabel, language_.Index())},
+          {kHeaderValueX, state_.band.DataBandText}});
+    Line({{kHeaderLabelX, PrintTextOf(PrintText::FileNameLabel, language_.Index())},
+          {kHeaderValueX, state_.file.DataFileName}});
+    Empty();
+  }
+
+  // Prints the footer "- n -" of the current page.
+  void EndPage() {
+    y_ = kFooterTop;
+    Centred("- " + std::to_string(report_.pages.size()) + " -");
+  }
+
+  void SectionTitle(const std::string& title) {
+    Line({{kSectionTitleX, title}});
+    Empty();
+  }
+
+  // Prints the cells on the current line and ends the line.
+  void Line(std::initializer_list<Cell> cells) {
+    for (const Cell& c : cells)
+      if (!c.text.empty()) Page().runs.push_back({c.x, y_, c.text, size_, bold_, false});
+    y_ += LineHeight();
+  }
+  void Line(const std::vector<Cell>& cells) {
+    for (const Cell& c : cells)
+      if (!c.text.empty()) Page().runs.push_back({c.x, y_, c.text, size_, bold_, false});
+    y_ += LineHeight();
+  }
+  void Empty() { y_ += LineHeight(); }
+  double Y() const { return y_; }
+
+ private:
+  ReportPage& Page() { return report_.pages.back(); }
+  void SetFont(int size, bool bold) {
+    size_ = size;
+    bold_ = bold;
+  }
+  void Centred(const std::string& text) {
+    Page().runs.push_back({0.0, y_, text, size_, bold_, true});
+    y_ += LineHeight();
+  }
+  double LineHeight() const { return size_ * spacing_ / context_.pageHeightPoints; }
+
+  Report& report_;
+  const AppState& state_;
+  const Language& language_;
+  const ReportContext& context_;
+  double spacing_;
+  double y_ = 0;
+  int size_ = kReportTextSize;
+  bool bold_ = false;
+};
+
+// The item at a list position; nothing outside the list.
+std::string ItemAt(const ComboList& list, int position) {
+  return position >= 0 && position < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(position)]
+                                                                    : std::string();
+}
+
+// ---- Channels -------------------------------------------------------------
+
+void PrintChannelBlock(PageWriter& out, const ChannelRecord& r, const ChannelEditorForm& editor,
+                       const GridContext& grid, const Language& lang, Prompt& prompt) {
+  const auto on = [&](int value) { return OnOffText(value, lang.Index()); };
+  const auto tones = ChannelCellTexts(r, grid);  // transmit tone, receive tone, signalling: columns 8..10
+  const ComboList squelch = [&] {
+    ComboList list;
+    for (const int key : kSquelchModeKeys) list.push_back(lang.Text(key));
+    return list;
+  }();
+  out.Line({{0.05, lang.Text(1751) + " " + ChannelNumberLabel(r.Number)}});
+  struct Row {
+    std::string leftLabel, leftValue, rightLabel, rightValue;
+  };
+  const std::vector<Row> rows = {
+      {lang.Text(1101), StoredToFreqText(r.RxFreq.Raw(), grid.rxLow, prompt) + " MHz", lang.Text(1102),
+       ItemAt(editor.direction.items, StoredValue(r.OffsetDirection)) + " " +
+           StoredToOffsetText(r.TxOffset.Raw(), prompt) + " MHz"},
+      {lang.Text(1103), TrimAtNul(r.Name.Raw()), lang.Text(1104), ItemAt(editor.step.items, r.StepIndex)},
+      {lang.Text(1106), ItemAt(editor.bandwidth.items, r.Bandwidth), lang.Text(1109),
+       ItemAt(editor.power.items, StoredValue(r.TxPower))},
+      {lang.Text(1107) + " " + lang.Text(1112), tones[7], lang.Text(1107) + " " + lang.Text(1113), tones[8]},
+      {lang.Text(1110), tones[9], lang.Text(1745), ItemAt(squelch, r.SquelchMode)},
+      {lang.Text(1743), ItemAt(editor.dtmfPttId.items, r.DtmfPttId), lang.Text(1744),
+       ItemAt(editor.fiveTonePttId.items, r.FiveTonePttId)},
+      {lang.Text(1717), ItemAt(editor.busyLock.items, r.BusyLock), lang.Text(1742),
+       ItemAt(editor.scrambler.items, r.Scrambler)},
+      {lang.Text(1105), on(r.TxInhibit), lang.Text(1746), on(r.Compander)},
+      {lang.Text(1207), on(r.Reverse), lang.Text(1114), on(r.TalkAround)},
+      {lang.Text(1111), on(r.ScanSkip), "", ""},
+  };
+  for (const Row& row : rows)
+    out.Line({{0.10, row.leftLabel}, {0.30, row.leftValue}, {0.55, row.rightLabel}, {0.75, row.rightValue}});
+}
+
+void PrintChannels(PageWriter& out, AppState& state, const Language& lang, Prompt& prompt) {
+  std::vector<ChannelRecord> records;
+  const int count = std::clamp<int>(state.channels.count, 0, static_cast<int>(kSlotCount));
+  for (int i = 0; i < count; ++i) records.push_back(state.channels.records[static_cast<std::size_t>(i)]);
+  std::stable_sort(records.begin(), records.end(),
+                   [](const ChannelRecord& a, const ChannelRecord& b) { return a.Number < b.Number; });
+  // The editor is built once for its lists (they do not depend on the channel).
+  const ChannelEditorForm editor(state, lang, 1, prompt);
+  const GridContext grid = MakeGridContext(state, lang, prompt);
+  constexpr std::size_t kPerPage = 5;
+  const std::size_t pages = std::max<std::size_t>(1, (records.size() + kPerPage - 1) / kPerPage);
+  for (std::size_t page = 0; page < pages; ++page) {
+    out.BeginPage();
+    out.SectionTitle(lang.Text(3009));
+    for (std::size_t i = page * kPerPage; i < std::min(records.size(), (page + 1) * kPerPage); ++i)
+      PrintChannelBlock(out, records[i], editor, grid, lang, prompt);
+    out.EndPage();
+  }
+}
+
+// ---- Options --------------------------------------------------------------
+
+void PrintOptions(PageWriter& out, AppState& state, const Language& lang) {
+  const OptionEditorForm form(state, lang);
+  out.BeginPage();
+  out.SectionTitle(lang.Text(1701));
+  std::string message;
+  for (const std::string& box : form.message) message += box.empty() ? std::string(" ") : box;
+  out.Line({{0.10, lang.Text(1739)}, {0.35, message}});
+  for (const int i : {0, 1, 2, 3, 5, 8, 9, 10, 11, 12, 14, 16, 17}) {
+    std::string text = form.lists[static_cast<std::size_t>(i)].Text();
+    if (i == 0 && form.lists[0].position == 1) text += form.lists[18].Text();
+    out.Line({{0.10, lang.Text(OptionListLabelKey(i))}, {0.50, text}});
+  }
+  // Labels 19 to 23 exist without lists; they print only where the language has a text for them.
+  for (int key = 1720; key <= 1724; ++key)
+    if (const std::string label = lang.Text(key); !label.empty()) out.Line({{0.10, label}});
+  for (std::size_t j = 1; j < kOptionCheckCount; ++j)
+    out.Line({{0.10, lang.Text(kOptionCheckKeys[j])}, {0.55, OnOffText(form.checks[j], lang.Index())}});
+  out.EndPage();
+}
+
+// ---- DTMF -----------------------------------------------------------------
+
+void PrintDtmf(PageWriter& out, AppState& state, const Language& lang) {
+  // The editor corrects out-of-range values in the record it shows: it gets a copy.
+  DtmfSettings copy = state.config.Dtmf;
+  const DtmfEditorForm form(copy);
+  const DtmfEditorFields& f = form.Fields();
+  const DtmfEditorLists lists = MakeDtmfEditorLists(lang);
+  out.BeginPage();
+  out.SectionTitle("DTMF");
+  const std::vector<std::pair<int, std::string>> settings = {
+      {1740, ItemAt(lists.ani, f.ani)},
+      {1741, ItemAt(lists.sendTime, f.sendTime)},
+      {1743, ItemAt(lists.pttId, f.pttId)},
+      {3002, f.selfId},
+      {1604, ItemAt(lists.separator, f.separator)},
+      {1605, ItemAt(lists.groupCode, f.groupCode)},
+      {1606, ItemAt(lists.decodeResponse, f.decodeResponse)},
+      {1607, ItemAt(lists.firstDigitDelay, f.firstDigitDelay)},
+      {1608, ItemAt(lists.preSendDelay, f.preSendDelay)},
+      {1609, ItemAt(lists.resetTime, f.resetTime)},
+      {1610, ItemAt(lists.postSendDelay, f.postSendDelay)},
+      {1611, ItemAt(lists.pauseTime, f.pauseTime)},
+  };
+  for (const auto& [key, value] : settings) out.Line({{0.10, lang.Text(key)}, {0.50, value}});
+  out.Line({{0.10, lang.Text(1612)}, {0.50, OnOffText(f.sideTone, lang.Index())}});
+  for (int field = 0; field < kDtmfCodeFieldCount; ++field) {
+    std::string label;
+    switch (field) {
+      case kDtmfBeginField: label = lang.Option(60302); break;
+      case kDtmfEndField: label = lang.Option(60303); break;
+      case kDtmfKillField: label = lang.Option(60069); break;
+      case kDtmfStunField: label = lang.Option(60093); break;
+      default: label = "M" + std::to_string(field + 1); break;
+    }
+    out.Line({{0.10, label}, {0.35, f.codes[static_cast<std::size_t>(field)]}});
+  }
+  out.EndPage();
+}
+
+// ---- 2-Tone ---------------------------------------------------------------
+
+void PrintTwoTone(PageWriter& out, AppState& state, const Language& lang) {
+  const TwoToneEditorForm form(state.config);
+  const TwoToneEditorLists lists = MakeTwoToneEditorLists(lang);
+  const auto pair = [&](int leftKey, std::string left, int rightKey, std::string right) {
+    out.Line({{0.10, lang.Option(leftKey)}, {0.35, std::move(left)}, {0.55, lang.Option(rightKey)},
+              {0.75, std::move(right)}});
+  };
+  out.BeginPage();
+  out.SectionTitle(lang.Option(60051));
+  out.Line({{0.05, lang.Option(60044)}});
+  pair(60049, ItemAt(lists.sequence, form.sequence.position), 60050,
+       ItemAt(lists.decodeResponse, form.decodeResponse.position));
+  const auto toneLabel = [&](int i) { return lang.Option(60056) + " " + std::string(1, static_cast<char>('A' + i)); };
+  const auto& tones = form.ToneTexts();
+  for (int i = 0; i < 4; i += 2)
+    out.Line({{0.10, toneLabel(i)}, {0.35, tones[static_cast<std::size_t>(i)]}, {0.55, toneLabel(i + 1)},
+              {0.75, tones[static_cast<std::size_t>(i + 1)]}});
+  out.Line({{0.05, lang.Option(60043)}});
+  pair(60045, ItemAt(lists.timing, form.timing1.position), 60046, ItemAt(lists.timing, form.timing2.position));
+  pair(60047, ItemAt(lists.timing, form.timing3.position), 60048, ItemAt(lists.timing4, form.timing4.position));
+  pair(60307, ItemAt(lists.resetTime, form.resetTime.position), 60312, OnOffText(form.sideTone, lang.Index()));
+  // The decode table's rows in use, two entries per line.
+  std::vector<int> rows;
+  for (int row = 1; row < kTwoToneGridRows; ++row)
+    if (!form.Cell(row, 1).empty()) rows.push_back(row);
+  for (std::size_t i = 0; i < rows.size(); i += 2) {
+    std::vector<Cell> cells;
+    for (std::size_t k = i; k < std::min(rows.size(), i + 2); ++k) {
+      const double x = k == i ? 0.10 : 0.55;
+      const int row = rows[k];
+      cells.push_back({x, std::to_string(row - 1)});
+      cells.push_back({x + 0.03, form.Cell(row, 1)});
+      cells.push_back({x + 0.10, form.Cell(row, 2)});
+      cells.push_back({x + 0.17, form.Cell(row, 3)});
+    }
+    out.Line(cells);
+  }
+  out.EndPage();
+}
+
+// ---- 5-Tone ---------------------------------------------------------------
+
+std::string TonePeriodText(int period) { return period >= 3 && period <= 10 ? std::to_string(10 * period) : "70"; }
+
+void PrintFiveTone(PageWriter& out, AppState& state, const Language& lang) {
+  FiveToneEditorForm form(state.config, lang);
+  const FiveToneEditorFields f = form.Fields();
+  const FiveToneEditorLists lists = MakeFiveToneEditorLists(lang);
+  const FiveToneSettings& record = state.config.FiveTone;
+  out.BeginPage();
+  out.SectionTitle("5 Tone");
+  out.Line({{0.10, lang.Option(60072)}, {0.35, f.ownId}, {0.55, lang.Text(3004)}, {0.75, ItemAt(lists.standard, f.standard)}});
+  const std::vector<std::pair<std::string, std::string>> settings = {
+      {lang.Option(60070), ItemAt(lists.decodeResponse, f.decodeResponse)},
+      {lang.Option(60071), ItemAt(lists.toneLength, f.toneLength)},
+      {lang.Option(60081), ItemAt(lists.preSendDelay, f.preSendDelay)},
+      {lang.Option(60307), ItemAt(lists.resetTime, f.resetTime)},
+      {lang.Option(60308), ItemAt(lists.postSendDelay, f.postSendDelay)},
+      {lang.Option(60309), ItemAt(lists.pauseTime, f.pauseTime)},
+      {lang.Option(60310), ItemAt(lists.firstDigitDelay, f.firstDigitDelay)},
+      {lang.Option(60311), ItemAt(lists.pauseLength, f.pauseLength)},
+  };
+  for (std::size_t i = 0; i < settings.size(); i += 2)
+    out.Line({{0.10, settings[i].first},
+              {0.35, settings[i].second},
+              {0.55, settings[i + 1].first},
+              {0.75, settings[i + 1].second}});
+  out.Line({{0.10, lang.Option(60312)}, {0.35, OnOffText(f.sideTone, lang.Index())}});
+
+  // All eight information codes, as the editor shows each one in turn.
+  out.Line({{0.10, lang.Text(3005)},
+            {0.25, lang.Option(60096)},
+            {0.40, lang.Option(60070)},
+            {0.60, lang.Option(60097)},
+            {0.80, lang.Option(60306)}});
+  for (int n = 1; n <= static_cast<int>(kFiveToneInfoCodeCount); ++n) {
+    form.ChooseInfoCode(n);
+    const InfoCodeFields& info = form.Fields().info;
+    out.Line({{0.10, std::to_string(n)},
+              {0.25, ItemAt(lists.infoFunction, info.function)},
+              {0.40, ItemAt(lists.infoResponse, info.response)},
+              {0.60, info.code},
+              {0.80, TrimAtNul(record.InfoCode[static_cast<std::size_t>(n - 1)].Name.Raw())}});
+  }
+  for (std::size_t frame = 0; frame < 2; ++frame) {
+    const PttIdFrame& ptt = f.ptt[frame];
+    out.Line({{0.10, lang.Option(frame == 0 ? 60302 : 60303)},
+              {0.35, ptt.code},
+              {0.65, ItemAt(lists.standard, ptt.standard)},
+              {0.80, ItemAt(lists.toneLength, ptt.toneLength)}});
+  }
+
+  out.Line({{0.10, lang.Option(60053)},
+            {0.15, lang.Option(60079)},
+            {0.55, lang.Text(3004)},
+            {0.70, lang.Option(60080)},
+            {0.92, lang.Option(60305)}});
+  for (std::size_t j = 0; j < kFiveToneEntryCount; ++j) {
+    const ToneCodeEntry& e = record.Entry[j];
+    if (e.Len < 1 || e.Len > kFiveToneCodeWidth) continue;
+    if (out.Y() >= kPageBreakAt) {
+      out.EndPage();
+      out.BeginPage();
+    }
+    out.Line({{0.10, std::to_string(j + 1)},
+              {0.15, FiveToneEditorForm::CodeOf(e)},
+              {0.55, ItemAt(lists.standard, e.Standard)},
+              {0.70, TonePeriodText(e.ToneLength)},
+              {0.92, TrimAtNul(e.Name.Raw())}});
+  }
+  out.EndPage();
+}
+
+// ---- Communication book ---------------------------------------------------
+
+void PrintCommBook(PageWriter& out, AppState& state, const Language& lang) {
+  const CommBookForm form(state, lang);
+  out.BeginPage();
+  out.SectionTitle(PrintTextOf(PrintText::CommBookCaption, lang.Index()));
+  constexpr std::array<double, 3> kGroupX = {0.10, 0.38, 0.66};
+  std::vector<Cell> heading;
+  for (const double x : kGroupX) {
+    heading.push_back({x, lang.Text(3007)});
+    heading.push_back({x + 0.08, "Call ID"});
+    heading.push_back({x + 0.18, "Name"});
+  }
+  out.Line(heading);
+  constexpr int kLines = 50;
+  for (int r = 0; r < kLines; ++r) {
+    std::vector<Cell> cells;
+    for (int group = 0; group < 3; ++group) {
+      const int entry = r + group * kLines;
+      if (entry >= kBookRows) break;
+      const double x = kGroupX[static_cast<std::size_t>(group)];
+      cells.push_back({x, form.CellText(entry + 1, 0)});
+      cells.push_back({x + 0.08, form.CellText(entry + 1, 1)});
+      cells.push_back({x + 0.18, form.CellText(entry + 1, 2)});
+    }
+    out.Line(cells);
+  }
+  out.EndPage();
+}
+
+// ---- Embedded information -------------------------------------------------
+
+void PrintEmbedded(PageWriter& out, const AppState& state, const Language& lang) {
+  const EmbeddedInfoForm form = BuildEmbeddedInfoForm(state.identity, state.band.ModelDisplayName(), lang.Index());
+  out.BeginPage();
+  out.SectionTitle(PrintTextOf(PrintText::EmbeddedCaption, lang.Index()));
+  out.Line({{0.10, form.modelLabel}, {0.35, form.model}});
+  out.Line({{0.10, form.bandLabel}, {0.35, ItemAt(form.bands, form.bandIndex)}});
+  for (const EmbeddedInfoField& field : form.fields) out.Line({{0.10, field.label}, {0.35, field.value}});
+  if (!form.dealerFrameCaption.empty()) out.Line({{0.10, form.dealerFrameCaption}});
+  for (const EmbeddedInfoField& field : form.dealerFields) out.Line({{0.10, field.label}, {0.35, field.value}});
+  out.EndPage();
+}
+
+// ---- Emergency alert ------------------------------------------------------
+
+void PrintAlert(PageWriter& out, const AppState& state, const Language& lang) {
+  const AlertEditorForm form(state, lang);
+  out.BeginPage();
+  out.SectionTitle(lang.Text(2600));
+  for (int i = 0; i < kAlertListCount; ++i) {
+    if (i == kAlertHiddenList) continue;
+    out.Line({{0.10, lang.Text(AlertListLabelKey(i))}, {0.45, form.lists[static_cast<std::size_t>(i)].Text()}});
+  }
+  out.Line({{0.10, lang.Text(2612)}});
+  out.Line({{0.15, lang.Text(2613)}, {0.50, OnOffText(form.loneWorker, lang.Index())}});
+  for (std::size_t j = 0; j < form.loneWorkerLists.size(); ++j)
+    out.Line({{0.15, lang.Text(2614 + static_cast<int>(j))}, {0.50, form.loneWorkerLists[j].Text()}});
+  out.EndPage();
+}
+
+}  // namespace
+
+double ReportLineSpacing(double pageHeightPoints) {
+  const double fitting = (kFullestPageBottom - kTitleTop) * pageHeightPoints / kFullestPageSizes;
+  return std::min(kNaturalLineSpacing, fitting);
+}
+
+Report BuildReport(const AppState& state, const Language& language, const PrintSelection& selection,
+                   const ReportContext& context) {
+  // Every editor below works on this copy: showing a record may correct it,
+  // and the data being printed must not change.
+  AppState copy = state;
+  QuietPrompt prompt;
+  Report report;
+  report.fontFamily = language.Text(20);
+  PageWriter out(report, copy, language, context);
+  if (selection.Has(PrintSection::Channels)) PrintChannels(out, copy, language, prompt);
+  if (selection.Has(PrintSection::Options)) PrintOptions(out, copy, language);
+  if (selection.Has(PrintSection::Dtmf)) PrintDtmf(out, copy, language);
+  if (selection.Has(PrintSection::TwoTone)) PrintTwoTone(out, copy, language);
+  if (selection.Has(PrintSection::FiveTone)) PrintFiveTone(out, copy, language);
+  if (selection.Has(PrintSection::CommBook)) PrintCommBook(out, copy, language);
+  if (selection.Has(PrintSection::Embedded)) PrintEmbedded(out, copy, language);
+  if (selection.Has(PrintSection::Alert)) PrintAlert(out, copy, language);
+  return report;
+}
+
+}  // namespace tolvaro
