@@ -23,6 +23,7 @@
 #include "editors/signalling_editors_qt.h"
 #include "link/progress_dialog.h"
 #include "link/serial_port_qt.h"
+#include "print/print_command_qt.h"
 #include "shell/channel_grid_widget.h"
 #include "shell/data_file_actions.h"
 #include "shell/file_chooser_qt.h"
@@ -127,6 +128,7 @@ int main(int argc, char** argv) {
   });
   ConnectRecordEditors(window, state, shell, prompt, chooser);
   ConnectSignallingEditors(window, state, shell, prompt);
+  ConnectPrinting(window, state, shell, prompt);
   auto link = ConnectRadioLink(window, state, shell, prompt);
   window.resize(820, 540);
   window.show();
@@ -172,6 +174,7 @@ int main(int argc, char** argv) {
   CaptureModal(run(Command::SetLanguage), "language");
   CaptureModal(run(Command::TestData), "testdata");
   CaptureModal(run(Command::HelpAbout), "about");
+  CaptureModal(run(Command::FilePrint), "print");
 
   window.Action(Command::HelpContent)->trigger();
   Settle();
