@@ -165,7 +165,7 @@ int main(int argc, char** argv) {
   CaptureModal(run(Command::View5Tone), "fivetone", [](QWidget* modal) {
     auto* five = qobject_cast<FiveToneEditorDialog*>(modal);
     if (!five) return;
-    CaptureModal([five] { five->OpenSpecialCall(SpecialCallTarget{}); }, "special");
+    CaptureModal([five] { five->OpenSpecialCall(SpecialCallTarget{}); }, "composer");
   });
   CaptureModal(run(Command::EmbeddedInfo), "embedded");
   CaptureModal(run(Command::ModelInfo), "model");
