@@ -95,6 +95,9 @@ void CaptureModal(const std::function<void()>& open, const QString& name,
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Settings, backups and traces of this run stay in a folder of its own.
+  QTemporaryDir settings;
+  qputenv("XDG_DATA_HOME", settings.path().toLocal8Bit());
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tolvaro"));
   if (argc != 4) {
@@ -104,7 +107,6 @@ int main(int argc, char** argv) {
   const LanguageIndex language = QString(argv[2]) == "zh" ? LanguageIndex::Chinese : LanguageIndex::English;
   g_output = argv[3];
   QDir().mkpath(g_output);
-  QTemporaryDir settings;
 
   AppState state;
   ShellState shell;
