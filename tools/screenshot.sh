@@ -24,7 +24,6 @@ XDG_CONFIG_HOME="$settings/main" LANG="${SCREENSHOT_LANG:-en_US.UTF-8}" \
   display build/bin/tolvaro --no-splash --screenshot "$out" --window-size 1200x720 --open data/Init/ZT-914_49.dat
 echo "saved $out"
 for language in en zh; do
-  rm -f data/help/"$language"/*.png
   XDG_CONFIG_HOME="$settings/$language" display build/bin/make_screenshots data "$language" data/help/"$language" \
     >/dev/null
   echo "saved data/help/$language/ ($(ls data/help/"$language" | wc -l) pictures)"

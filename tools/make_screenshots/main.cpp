@@ -23,6 +23,7 @@
 #include "editors/signalling_editors_qt.h"
 #include "link/progress_dialog.h"
 #include "link/serial_port_qt.h"
+#include "print/print_command_qt.h"
 #include "shell/channel_grid_widget.h"
 #include "shell/data_file_actions.h"
 #include "shell/file_chooser_qt.h"
@@ -94,6 +95,9 @@ void CaptureModal(const std::function<void()>& open, const QString& name,
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Settings, backups and traces of this run stay in a folder of its own.
+  QTemporaryDir settings;
+  qputenv("XDG_DATA_HOME", settings.path().toLocal8Bit());
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tolvaro"));
   if (argc != 4) {
@@ -103,7 +107,6 @@ int main(int argc, char** argv) {
   const LanguageIndex language = QString(argv[2]) == "zh" ? LanguageIndex::Chinese : LanguageIndex::English;
   g_output = argv[3];
   QDir().mkpath(g_output);
-  QTemporaryDir settings;
 
   AppState state;
   ShellState shell;
@@ -127,6 +130,7 @@ int main(int argc, char** argv) {
   });
   ConnectRecordEditors(window, state, shell, prompt, chooser);
   ConnectSignallingEditors(window, state, shell, prompt);
+  ConnectPrinting(window, state, shell, prompt);
   auto link = ConnectRadioLink(window, state, shell, prompt);
   window.resize(820, 540);
   window.show();
@@ -163,7 +167,7 @@ int main(int argc, char** argv) {
   CaptureModal(run(Command::View5Tone), "fivetone", [](QWidget* modal) {
     auto* five = qobject_cast<FiveToneEditorDialog*>(modal);
     if (!five) return;
-    CaptureModal([five] { five->OpenSpecialCall(SpecialCallTarget{}); }, "special");
+    CaptureModal([five] { five->OpenSpecialCall(SpecialCallTarget{}); }, "composer");
   });
   CaptureModal(run(Command::EmbeddedInfo), "embedded");
   CaptureModal(run(Command::ModelInfo), "model");
@@ -172,6 +176,7 @@ int main(int argc, char** argv) {
   CaptureModal(run(Command::SetLanguage), "language");
   CaptureModal(run(Command::TestData), "testdata");
   CaptureModal(run(Command::HelpAbout), "about");
+  CaptureModal(run(Command::FilePrint), "print");
 
   window.Action(Command::HelpContent)->trigger();
   Settle();
