@@ -11,6 +11,9 @@
 #include "files/snapshot.h"
 #include "shell/embedded_info_dialog.h"
 #include "shell/embedded_info_form.h"
+#include "config/startup_settings.h"
+#include "link/serial_port_qt.h"
+#include "shell/fleet_write_dialog.h"
 #include "shell/password_dialog.h"
 #include "text/messages.h"
 
@@ -61,6 +64,28 @@ void AddSerialTraceItem(MainWindow& window, RadioLink& link, ShellState& shell, 
   });
 }
 
+// "Program > Write to several radios...", after "Write to radio": the same
+// records written to every ticked port at once.
+void AddFleetWriteItem(MainWindow& window, AppState& state, ShellState& shell, Prompt& prompt) {
+  auto* program = window.findChild<QMenu*>(QStringLiteral("mnuPro"));
+  if (program == nullptr) return;
+  auto* action = new QAction(program);
+  action->setObjectName(QStringLiteral("MnuProWriteFleet"));
+  QAction* write = window.Action(Command::ProWrite);
+  const auto actions = program->actions();
+  const auto after = actions.indexOf(write);
+  program->insertAction(after >= 0 && after + 1 < actions.size() ? actions[after + 1] : nullptr, action);
+  const auto caption = [&shell] { return QText(MessageText(Msg::FleetMenu, shell.language.Index())); };
+  action->setText(caption());
+  QObject::connect(program, &QMenu::aboutToShow, action, [action, caption] { action->setText(caption()); });
+  QObject::connect(action, &QAction::triggered, &window, [&window, &state, &shell, &prompt] {
+    auto ports = ListSerialPorts();
+    for (auto& name : StableSerialNames()) ports.push_back(std::move(name));
+    FleetWriteDialog dialog(state, shell, prompt, std::move(ports), &window);
+    dialog.exec();
+  });
+}
+
 }  // namespace
 
 std::unique_ptr<RadioLink> ConnectRadioLink(MainWindow& window, AppState& state, ShellState& shell, Prompt& prompt) {
@@ -98,6 +123,7 @@ std::unique_ptr<RadioLink> ConnectRadioLink(MainWindow& window, AppState& state,
                                           &window);
   RadioLink* raw = link.get();
   AddSerialTraceItem(window, *raw, shell, prompt);
+  AddFleetWriteItem(window, state, shell, prompt);
   window.SetCommandHandler(Command::ProRead, [raw] { raw->Read(); });
   window.SetCommandHandler(Command::ProWrite, [raw] { raw->Write(); });
   window.SetCommandHandler(Command::EmbeddedInfo, [raw] { raw->ReadEmbeddedInfo(); });

@@ -43,6 +43,19 @@ enum class Msg {
   SerialTrace,
   SerialTraceFile,
   SerialTraceFailed,
+  // "Program > Write to several radios..."
+  FleetMenu,
+  FleetTitle,
+  FleetPorts,
+  FleetAddPort,
+  FleetWrite,
+  FleetClose,
+  FleetColumnRadio,
+  FleetColumnProgress,
+  FleetColumnResult,
+  FleetWaiting,
+  FleetWritten,
+  FleetSummary,
 };
 
 std::string MessageText(Msg msg, LanguageIndex language);
