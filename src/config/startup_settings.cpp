@@ -54,6 +54,7 @@ StartupSettings ReadStartupSettings(const IniFile& ini, bool& repaired) {
   take(ReadInt16(ini, "Handshaking", 0, 3), s.link.Handshaking);
   take(ReadInt16(ini, "StopBit", 1, 2), s.link.StopBit);
   take(ReadInt16(ini, "FactoryFres", -32768, 32767), s.FactoryFres);
+  s.VerifyAfterWrite = ReadBool(ini, "VerifyAfterWrite").value_or(false);
   return s;
 }
 
@@ -76,6 +77,12 @@ void WriteStartupSettings(IniFile& ini, const StartupSettings& s) {
 bool SaveLinkSettings(const std::string& path, const LinkSettings& link) {
   IniFile ini = IniFile::Load(path).value_or(IniFile{});
   WriteLinkSettings(ini, link);
+  return ini.Save(path);
+}
+
+bool SaveVerifyAfterWrite(const std::string& path, bool on) {
+  IniFile ini = IniFile::Load(path).value_or(IniFile{});
+  ini.Set(kSetupSection, "VerifyAfterWrite", on ? "1" : "0");
   return ini.Save(path);
 }
 

@@ -29,6 +29,9 @@ struct StartupSettings {
   bool IsFirstRun = true;
   LinkSettings link;
   std::int16_t FactoryFres = 0;
+  // "VerifyAfterWrite": read the written range back after every write. Off
+  // when missing (not a repair: older files do not have it).
+  bool VerifyAfterWrite = false;
   friend bool operator==(const StartupSettings&, const StartupSettings&) = default;
 };
 
@@ -46,6 +49,10 @@ void WriteStartupSettings(IniFile& ini, const StartupSettings& settings);
 // file at `path`, keeping every other key; a missing or unreadable file is
 // started afresh. False when the file cannot be written.
 bool SaveLinkSettings(const std::string& path, const LinkSettings& link);
+
+// Writes "VerifyAfterWrite" into the setup file at `path`, keeping every
+// other key. False when the file cannot be written.
+bool SaveVerifyAfterWrite(const std::string& path, bool on);
 
 // The port to use at start-up: the configured one while it is listed, names a
 // character device by its full path (a pseudo-terminal, a stable name under

@@ -46,6 +46,9 @@ void LinkEngine::TellError(std::string_view text, PromptIcon icon) { context_.pr
 bool LinkEngine::BeginExchange(CommMode mode, std::optional<Msg> confirmation) {
   if (Busy()) return false;
   searchDone_ = false;
+  verifying_ = false;
+  differingBlocks_.clear();
+  blocksVerified_ = 0;
   commMode_ = mode;
   const auto serial = ++exchangeSerial_;
   if (trace_ != nullptr)
@@ -175,6 +178,9 @@ void LinkEngine::ResetRetryCounters() {
 // that a block that failed is fetched or sent again rather than skipped.
 void LinkEngine::RestartExchange() {
   ResetRetryCounters();
+  // A verification that starts again compares every block afresh.
+  differingBlocks_.clear();
+  blocksVerified_ = 0;
   currentAddress_ = startAddress_ - kBlock;
   SendEndCommand(comm_step::kRestart);
 }
@@ -276,6 +282,7 @@ std::optional<PromptIcon> ReasonIcon(LinkOutcome outcome) {
     case LinkOutcome::Killed:
     case LinkOutcome::Stunned: return PromptIcon::None;
     case LinkOutcome::BandMismatch: return PromptIcon::Warning;
+    case LinkOutcome::VerifyFailed: return PromptIcon::Critical;
     default: return std::nullopt;
   }
 }
@@ -299,7 +306,11 @@ void LinkEngine::FinishComm(LinkOutcome outcome) {
   lastSent_ = Sent::Nothing;
   lastOutcome_ = outcome;
   ++exchangeSerial_;
-  if (trace_ != nullptr) trace_->Note(LinkOutcomeText(outcome, mode, context_.language));
+  verifying_ = false;
+  if (trace_ != nullptr) {
+    trace_->Note(LinkOutcomeText(outcome, mode, context_.language));
+    if (outcome == LinkOutcome::VerifyFailed) trace_->Note(ReasonText(outcome, mode));
+  }
 
   const auto& language = context_.language;
   if (outcome == LinkOutcome::Cancelled) {
@@ -307,7 +318,7 @@ void LinkEngine::FinishComm(LinkOutcome outcome) {
     // left the radio half written.
     if (mode == CommMode::Write) TellError(LinkOutcomeReason(outcome, mode, language), PromptIcon::Warning);
   } else if (outcome != LinkOutcome::Success) {
-    if (const auto icon = ReasonIcon(outcome)) TellError(LinkOutcomeReason(outcome, mode, language), *icon);
+    if (const auto icon = ReasonIcon(outcome)) TellError(ReasonText(outcome, mode), *icon);
     TellError(LinkOutcomeSummary(outcome, mode, language), PromptIcon::Critical);
   } else if (mode == CommMode::Read) {
     context_.host.ReadCompleted();
@@ -319,6 +330,37 @@ void LinkEngine::FinishComm(LinkOutcome outcome) {
     context_.host.EmbeddedInfoCompleted();
   }
   context_.host.ExchangeFinished(mode, outcome);
+}
+
+std::string LinkEngine::ReasonText(LinkOutcome outcome, CommMode mode) const {
+  std::string text = LinkOutcomeReason(outcome, mode, context_.language);
+  if (outcome == LinkOutcome::VerifyFailed)
+    text += "\n" + DifferingBlocksText(differingBlocks_, blocksVerified_, context_.language.Index());
+  return text;
+}
+
+void LinkEngine::TransferFinished() {
+  if (commMode_ == CommMode::Write && verifyAfterWrite_ && !verifying_) {
+    StartVerify();
+    return;
+  }
+  FinishComm(verifying_ && !differingBlocks_.empty() ? LinkOutcome::VerifyFailed : LinkOutcome::Success);
+}
+
+// The radio has closed the write's session: a new one reads the written
+// range back, block by block, and compares.
+void LinkEngine::StartVerify() {
+  Note("verify after write");
+  verifying_ = true;
+  differingBlocks_.clear();
+  blocksVerified_ = 0;
+  ResetRetryCounters();
+  currentAddress_ = startAddress_ - kBlock;
+  progressCaption_ = Message(Msg::VerifyTitle);
+  context_.host.SetProgressCaption(progressCaption_);
+  lastPercent_ = 0;
+  context_.host.SetProgressValue(0);
+  SendProgramCommand();
 }
 
 void LinkEngine::Cancel() {
@@ -406,7 +448,14 @@ void LinkEngine::OnDataReceived(std::span<const std::uint8_t> bytes) {
   }
   // 7. Data block at the current address.
   if (commStep_ == comm_step::kTransfer && data->address == currentAddress_) {
-    std::ranges::copy(data->data, context_.app.image.Span(data->address, frame::kBlockSize).begin());
+    const auto block = context_.app.image.Span(data->address, frame::kBlockSize);
+    if (verifying_) {
+      // The image still holds what the write sent.
+      ++blocksVerified_;
+      if (!std::ranges::equal(data->data, block)) differingBlocks_.push_back(data->address);
+    } else {
+      std::ranges::copy(data->data, block.begin());
+    }
     DoNextCommStep();
   }
   // Anything else is ignored; the response timer resends.
@@ -481,7 +530,7 @@ void LinkEngine::DoNextCommStep() {
       if (commMode_ == CommMode::Read && context_.app.testModeEnabled) {
         testBlockSends_ = kSendsPerCommand;
         SendReadRequest(frame::kTestBlock);
-      } else if (commMode_ == CommMode::Write) {
+      } else if (commMode_ == CommMode::Write && !verifying_) {
         if (context_.app.testModeEnabled && factoryExchange_) {
           commStep_ = comm_step::kFactoryTestWrite;
           SendReadRequest(frame::kTestBlock);
@@ -493,7 +542,7 @@ void LinkEngine::DoNextCommStep() {
       }
       break;
     case comm_step::kTransfer:
-      if (commMode_ != CommMode::Write) {
+      if (Reading()) {
         ReadNextBlock(true);
       } else if (factoryWrite) {
         // The factory part is done; the ordinary write follows its own wake-up.
@@ -511,13 +560,13 @@ void LinkEngine::DoNextCommStep() {
     case comm_step::kRestart:
       // A factory write starts again from the factory wake-up, so the factory
       // block is written before the write can succeed.
-      if (commMode_ == CommMode::Write && context_.app.testModeEnabled)
+      if (commMode_ == CommMode::Write && context_.app.testModeEnabled && !verifying_)
         SendFactoryCommand();
       else
         SendProgramCommand();
       break;
     case comm_step::kFinish:
-      FinishComm(LinkOutcome::Success);
+      TransferFinished();
       break;
     default:
       break;
@@ -600,7 +649,7 @@ void LinkEngine::OnWaitTimerExpired() {
       auto& sendsLeft = blockSends_[static_cast<std::size_t>(index)];
       --sendsLeft;
       if (sendsLeft >= 1) {
-        if (commMode_ == CommMode::Write)
+        if (!Reading())
           SendDataFrame(lastFrame_);
         else
           ReadNextBlock(false);
@@ -637,7 +686,7 @@ void LinkEngine::OnWaitTimerExpired() {
     }
     case comm_step::kFinish:
       // A missing acknowledgement of the final END does not fail the exchange.
-      FinishComm(LinkOutcome::Success);
+      TransferFinished();
       break;
     default:
       break;

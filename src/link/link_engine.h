@@ -105,6 +105,17 @@ class LinkEngine {
   // serial trace; nullptr (the default) writes none.
   void SetTrace(SerialTraceLog* trace) { trace_ = trace; }
 
+  // Verify after write: once a write's final END is acknowledged, the written
+  // range is read back and every block compared with what was sent. A block
+  // that differs fails the write (LinkOutcome::VerifyFailed).
+  void SetVerifyAfterWrite(bool on) { verifyAfterWrite_ = on; }
+  bool VerifyAfterWrite() const { return verifyAfterWrite_; }
+  // The blocks the last verification found different, in address order, and
+  // how many it compared.
+  const std::vector<std::uint16_t>& DifferingBlocks() const { return differingBlocks_; }
+  std::size_t BlocksVerified() const { return blocksVerified_; }
+  bool Verifying() const { return verifying_; }
+
   CommMode Mode() const { return commMode_; }
   std::int16_t Step() const { return commStep_; }
   bool Busy() const { return commMode_ != CommMode::Idle; }
@@ -141,6 +152,15 @@ class LinkEngine {
   void SendEndCommand(std::int16_t step);
 
   void DoNextCommStep();
+  // The final END was acknowledged (or its acknowledgement did not come).
+  void TransferFinished();
+  void StartVerify();
+  // What the reading steps do: a read, an embedded-information read, or the
+  // read-back of a verification.
+  bool Reading() const { return commMode_ != CommMode::Write || verifying_; }
+  // The reason shown for an outcome, with the differing blocks of a failed
+  // verification.
+  std::string ReasonText(LinkOutcome outcome, CommMode mode) const;
   void UpdateCommProgress();
   void FinishComm(LinkOutcome outcome);
   // True while the exchange that was running when `serial` was taken goes on:
@@ -194,6 +214,12 @@ class LinkEngine {
   std::uint64_t exchangeSerial_ = 0;  // advances whenever an exchange begins or ends
   SerialTraceLog* trace_ = nullptr;
   std::string radioVersion_ = "V100";
+
+  // Verify after write.
+  bool verifyAfterWrite_ = false;
+  bool verifying_ = false;
+  std::vector<std::uint16_t> differingBlocks_;
+  std::size_t blocksVerified_ = 0;
 
   // Setting search.
   CommMode searchingFor_ = CommMode::Idle;

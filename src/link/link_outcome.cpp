@@ -1,5 +1,7 @@
 #include "link/link_outcome.h"
 
+#include <cstdio>
+
 #include "text/messages.h"
 
 namespace tolvaro {
@@ -33,6 +35,7 @@ std::string_view LinkOutcomeName(LinkOutcome outcome) {
     case LinkOutcome::PasswordRefused: return "password-refused";
     case LinkOutcome::PasswordNotSet: return "password-not-set";
     case LinkOutcome::EncodeFailed: return "encode-failed";
+    case LinkOutcome::VerifyFailed: return "verify-failed";
   }
   return "unknown";
 }
@@ -53,6 +56,7 @@ std::string LinkOutcomeReason(LinkOutcome outcome, CommMode mode, const Language
     case LinkOutcome::PasswordRefused: return msg(Msg::PasswordRefused);
     case LinkOutcome::PasswordNotSet: return msg(Msg::PasswordNotSet);
     case LinkOutcome::EncodeFailed: return msg(Msg::EncodeFailed);
+    case LinkOutcome::VerifyFailed: return msg(Msg::VerifyFailed);
   }
   return {};
 }
@@ -65,6 +69,20 @@ std::string LinkOutcomeSummary(LinkOutcome outcome, CommMode mode, const Languag
   }
   if (outcome == LinkOutcome::Cancelled) return LinkOutcomeReason(outcome, mode, language);
   return language.Text(FailureKey(mode));
+}
+
+std::string DifferingBlocksText(const std::vector<std::uint16_t>& addresses, std::size_t blocksChecked,
+                                LanguageIndex language) {
+  constexpr std::size_t kNamed = 8;
+  std::string text = MessageText(Msg::VerifyDifferingBlocks, language);
+  for (std::size_t i = 0; i < addresses.size() && i < kNamed; ++i) {
+    char address[16];
+    std::snprintf(address, sizeof address, "%s0x%04X", i == 0 ? "" : ", ", addresses[i]);
+    text += address;
+  }
+  if (addresses.size() > kNamed) text += ", ...";
+  text += " (" + std::to_string(addresses.size()) + " / " + std::to_string(blocksChecked) + ")";
+  return text;
 }
 
 std::string LinkOutcomeText(LinkOutcome outcome, CommMode mode, const Language& language) {

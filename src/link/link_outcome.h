@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "link/comm_mode.h"
 #include "text/language.h"
@@ -25,6 +26,7 @@ enum class LinkOutcome : std::uint8_t {
   PasswordRefused,  // the radio's password differs from the one given
   PasswordNotSet,   // a password was given but the radio has none
   EncodeFailed,     // the records could not be encoded; nothing was sent
+  VerifyFailed,     // the write ended, but reading it back found blocks that differ
 };
 
 // A short fixed name of the outcome ("success", "no-answer", ...) for
@@ -39,6 +41,12 @@ std::string LinkOutcomeReason(LinkOutcome outcome, CommMode mode, const Language
 // (language keys 2004, 2005), the cancel text, or the failure text of the
 // exchange (2006 to 2008); empty for a completed embedded-information read.
 std::string LinkOutcomeSummary(LinkOutcome outcome, CommMode mode, const Language& language);
+
+// The blocks that verify after write found different, for the user: the
+// first few addresses and how many differ ("Differing blocks: 0x0120,
+// 0x3FF0 (2 of 1008)").
+std::string DifferingBlocksText(const std::vector<std::uint16_t>& addresses, std::size_t blocksChecked,
+                                LanguageIndex language);
 
 // The user's whole text: the reason (when it says more than the summary) and
 // the summary, one per line.

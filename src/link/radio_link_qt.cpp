@@ -1,5 +1,7 @@
 #include "link/radio_link_qt.h"
 
+#include <ctime>
+
 #include <chrono>
 
 #include "config/regions.h"
@@ -120,10 +122,28 @@ void RadioLink::SaveCommSetting(const PortSettings& settings) {
   if (hooks_.saveCommSetting) hooks_.saveCommSetting(settings);
 }
 
-bool RadioLink::EncodeForWrite() { return EncodeAllRegions(state_, prompt_); }
+bool RadioLink::EncodeForWrite() {
+  if (!EncodeAllRegions(state_, prompt_)) return false;
+  Backup(BackupKind::BeforeWrite);
+  return true;
+}
+
+void RadioLink::Backup(BackupKind kind) {
+  if (!hooks_.backupFolder) return;
+  const std::string folder = hooks_.backupFolder();
+  if (folder.empty()) return;
+  std::string error;
+  const std::string written = WriteBackup(state_, folder, kind, std::time(nullptr), error);
+  if (written.empty()) {
+    prompt_.Tell(MessageText(Msg::BackupFailed, language_.Index()) + error, PromptIcon::Warning);
+  } else if (hooks_.backupWritten) {
+    hooks_.backupWritten(written);
+  }
+}
 
 void RadioLink::ReadCompleted() {
   CompleteRadioRead(state_);
+  Backup(BackupKind::AfterRead);
   if (hooks_.readCompleted) hooks_.readCompleted();
 }
 

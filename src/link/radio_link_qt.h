@@ -16,6 +16,7 @@
 #include "config/app_state.h"
 #include "config/startup_settings.h"
 #include "core/prompt.h"
+#include "files/backup.h"
 #include "link/link_engine.h"
 #include "link/progress_dialog.h"
 #include "link/routing_serial_port.h"
@@ -36,6 +37,11 @@ struct RadioLinkHooks {
   std::function<void()> readCompleted;                           // redraw after a read
   std::function<void()> showEmbeddedInfo;                        // after an embedded-information read
   std::function<void(CommMode, LinkOutcome)> finished;
+  // The folder of the automatic backups (after every completed read, before
+  // every write); without it no backups are made.
+  std::function<std::string()> backupFolder;
+  // Told the data file of each backup written.
+  std::function<void(const std::string&)> backupWritten;
   // The password dialog: the typed text, nothing when cancelled. Without it
   // the prompt asks.
   std::function<std::optional<std::string>()> askPassword;
@@ -62,6 +68,10 @@ class RadioLink : public LinkHost {
   bool StartTrace(const std::string& path);
   void StopTrace();
   bool Tracing() const { return traceLog_ != nullptr; }
+
+  // Verify after write (Program > Verify after write).
+  void SetVerifyAfterWrite(bool on) { engine_.SetVerifyAfterWrite(on); }
+  const LinkEngine& Engine() const { return engine_; }
 
   bool Busy() const { return engine_.Busy(); }
   const std::string& RadioVersion() const { return engine_.RadioVersion(); }
@@ -100,6 +110,8 @@ class RadioLink : public LinkHost {
   };
 
   void PrepareSettings();
+  // A backup that cannot be written is a warning; the exchange goes on.
+  void Backup(BackupKind kind);
 
   AppState& state_;
   Prompt& prompt_;

@@ -111,7 +111,12 @@ void SimulatedRadio::Parse(RadioOutput& out) {
         Reply(out, {frame::kResendRequest});
         continue;
       }
-      std::ranges::copy(parsed->data, image_.Span(parsed->address, frame::kBlockSize).begin());
+      const auto stored = image_.Span(parsed->address, frame::kBlockSize);
+      std::ranges::copy(parsed->data, stored.begin());
+      if (config_.corruptWrite == ++framesStored_) {
+        config_.corruptWrite = 0;
+        stored[5] = static_cast<std::uint8_t>(stored[5] ^ 0x5A);
+      }
       log_.writes.push_back(parsed->address);
       Reply(out, {frame::kAck});
     } else if (StartsWith(pending_, frame::kEnd)) {

@@ -32,6 +32,7 @@ struct SimulatedRadioConfig {
   int badChecksum = 0;         // the K-th data frame sent carries a wrong checksum; once
   int resendRequest = 0;       // the K-th data frame received is answered with 0A; once
   bool alwaysResend = false;   // every data frame received is answered with 0A
+  int corruptWrite = 0;        // the K-th data frame stored keeps one changed byte, yet is acknowledged; once
   bool identityOnlyAfterWakeUp = false;  // the identity request is answered only right after a wake-up
   std::uint32_t noiseSeed = 1;
 };
@@ -81,6 +82,7 @@ class SimulatedRadio {
   int repliesSent_ = 0;
   int framesSent_ = 0;
   int framesReceived_ = 0;
+  int framesStored_ = 0;
   std::uint32_t noise_;
   Log log_;
 };

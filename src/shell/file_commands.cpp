@@ -40,17 +40,29 @@ bool FileCommands::InitialSetup() {
   return replaced;
 }
 
+bool FileCommands::OfferSaveBeforeOpen() {
+  if (!data_.IsModified(state_)) return true;
+  const auto answer = prompt_.Show({MessageText(Msg::FileModified, shell_.language.Index()),
+                                    PromptButtons::YesNoCancel, PromptIcon::Warning, std::string()});
+  if (answer == PromptAnswer::Cancel) return false;
+  return answer != PromptAnswer::Yes || Save();
+}
+
 bool FileCommands::Open() {
-  if (data_.IsModified(state_)) {
-    const auto answer = prompt_.Show({MessageText(Msg::FileModified, shell_.language.Index()),
-                                      PromptButtons::YesNoCancel, PromptIcon::Warning, std::string()});
-    if (answer == PromptAnswer::Cancel) return false;
-    if (answer == PromptAnswer::Yes && !Save()) return false;
-  }
+  if (!OfferSaveBeforeOpen()) return false;
   // The dialog starts in the current file's folder.
   const auto path = chooser_.OpenFile(DataFileFilter(), state_.file.FileIsUntitled ? std::string() : state_.file.DataFileName);
   if (!path) return false;
   return data_.Open(state_, *path, prompt_);
+}
+
+bool FileCommands::OpenBackup(const std::string& folder) {
+  if (!OfferSaveBeforeOpen()) return false;
+  // A file name inside the folder makes the dialog start there.
+  const auto path = chooser_.OpenFile(DataFileFilter(), folder + "/backup.dat");
+  if (!path || !data_.Open(state_, *path, prompt_)) return false;
+  state_.file.FileIsUntitled = true;
+  return true;
 }
 
 bool FileCommands::Save() {

@@ -50,6 +50,9 @@ class FileCommands {
   bool New();
   bool InitialSetup();
   bool Open();
+  // Open backup: Open with the dialog in the backup folder. The opened backup
+  // is untitled, so Save asks for a name and never overwrites the backup.
+  bool OpenBackup(const std::string& folder);
   bool Save();
   bool SaveAs();
 
@@ -65,7 +68,10 @@ class FileCommands {
   std::string DataFileFilter() const;
 
  private:
-  PromptAnswer AskSaveChanged();  // key "9001", Yes/No/Cancel, warning icon
+  PromptAnswer AskSaveChanged();
+  // Before Open: changed data offered for saving; false when the user
+  // cancelled or the save did not happen.
+  bool OfferSaveBeforeOpen();  // key "9001", Yes/No/Cancel, warning icon
 
   AppState& state_;
   ShellState& shell_;

@@ -118,7 +118,8 @@ void FleetWriteDialog::Write() {
   fleet_.reset();
   wires_.clear();
   form_.Begin();
-  fleet_ = std::make_unique<RadioFleet>(state_, shell_.language, form_, FleetOptions{shell_.enteredPassword, 2});
+  const FleetOptions options{shell_.enteredPassword, 2, shell_.settings.VerifyAfterWrite};
+  fleet_ = std::make_unique<RadioFleet>(state_, shell_.language, form_, options);
   table_->setRowCount(static_cast<int>(form_.Radios().size()));
   for (std::size_t i = 0; i < form_.Radios().size(); ++i) {
     auto& wire = *wires_.emplace_back(std::make_unique<Wire>());

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPainter>
@@ -24,6 +25,8 @@
 #include "shell/port_dialog.h"
 #include "shell/qt_translations_qt.h"
 #include "shell/startup.h"
+#include "shell/user_data_qt.h"
+#include "text/messages.h"
 
 namespace tolvaro {
 namespace {
@@ -66,6 +69,17 @@ class BackgroundArea : public QWidget {
  private:
   QPixmap picture_;
 };
+
+// The editors whose OK changes the configuration (the channel editor is
+// handled with its row).
+bool EditsConfiguration(Command command) {
+  switch (command) {
+    case Command::ViewSetMode: case Command::ViewDtmf: case Command::View2Tone: case Command::View5Tone:
+    case Command::ViewScan: case Command::ViewAlert: case Command::CommBook:
+      return true;
+    default: return false;
+  }
+}
 
 }  // namespace
 
@@ -145,10 +159,90 @@ void MainWindow::BuildMenus() {
       actions_[command] = action;
     }
   }
+  BuildUndoItems();
+  BuildFileItems();
   for (Command c : {Command::ViewToolBar, Command::ViewStatusBar}) {
     actions_[c]->setCheckable(true);
     actions_[c]->setChecked(true);
   }
+}
+
+// Undo and Redo head the Edit menu. Redo answers both Ctrl+Shift+Z and Ctrl+Y.
+void MainWindow::BuildUndoItems() {
+  auto* edit = menuBar()->findChild<QMenu*>(QStringLiteral("mnuEdit"));
+  if (edit == nullptr) return;
+  QAction* first = edit->actions().isEmpty() ? nullptr : edit->actions().front();
+  undo_ = new QAction(this);
+  undo_->setObjectName(QStringLiteral("mnuEditUndo"));
+  undo_->setShortcut(QKeySequence::Undo);
+  redo_ = new QAction(this);
+  redo_->setObjectName(QStringLiteral("mnuEditRedo"));
+  redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  edit->insertAction(first, undo_);
+  edit->insertAction(first, redo_);
+  edit->insertSeparator(first);
+  connect(undo_, &QAction::triggered, this, &MainWindow::Undo);
+  connect(redo_, &QAction::triggered, this, &MainWindow::Redo);
+}
+
+QAction* MainWindow::AddItem(const char* menuName, const char* before, const char* name, Msg caption) {
+  auto* menu = menuBar()->findChild<QMenu*>(QString::fromLatin1(menuName));
+  if (menu == nullptr) return nullptr;
+  QAction* next = nullptr;
+  for (QAction* a : menu->actions())
+    if (a->objectName() == QLatin1String(before)) next = a;
+  auto* action = new QAction(this);
+  action->setObjectName(QString::fromLatin1(name));
+  menu->insertAction(next, action);
+  ownItems_.emplace_back(action, caption);
+  return action;
+}
+
+// File > Open backup... follows Open.
+void MainWindow::BuildFileItems() {
+  QAction* backup = AddItem("mnuFile", "mnuFileSave", "mnuFileOpenBackup", Msg::OpenBackup);
+  if (backup) connect(backup, &QAction::triggered, this, &MainWindow::OpenBackup);
+}
+
+void MainWindow::OpenBackup() {
+  const std::string folder = BackupFolderPath();
+  QDir().mkpath(QText(folder));
+  if (files_.OpenBackup(folder)) ClearHistoryAndShow();
+}
+
+void MainWindow::UpdateUndoItems() {
+  if (undo_ == nullptr) return;
+  const auto language = shell_.language.Index();
+  const auto caption = [language](Msg plain, Msg named, const std::string& name) {
+    if (name.empty()) return QText(MessageText(plain, language));
+    return QText(MessageText(named, language)).replace(QStringLiteral("%1"), QText(name));
+  };
+  undo_->setText(caption(Msg::Undo, Msg::UndoStep, history_.UndoName()));
+  redo_->setText(caption(Msg::Redo, Msg::RedoStep, history_.RedoName()));
+  undo_->setEnabled(history_.CanUndo());
+  redo_->setEnabled(history_.CanRedo());
+}
+
+void MainWindow::RecordEdit(std::string name, EditableConfiguration before) {
+  history_.Record(std::move(name), std::move(before), state_);
+  UpdateUndoItems();
+}
+
+void MainWindow::Undo() {
+  if (history_.Undo(state_)) ShowListByData();
+  UpdateUndoItems();
+}
+
+void MainWindow::Redo() {
+  if (history_.Redo(state_)) ShowListByData();
+  UpdateUndoItems();
+}
+
+std::string MainWindow::StepName(Command command) const {
+  for (const auto& menu : MainMenus())
+    for (const auto& entry : menu.entries)
+      if (entry.command == command) return TitleText(shell_.language.Text(entry.key));
+  return {};
 }
 
 void MainWindow::BuildToolBar() {
@@ -201,6 +295,8 @@ void MainWindow::ApplyLanguage() {
     if (key > 0) action->setToolTip(QTitle(lang.Text(key)));
   }
   grid_->SetTitles(GridTitles(lang), lang.Text(3006));
+  for (auto& [action, caption] : ownItems_) action->setText(QText(MessageText(caption, lang.Index())));
+  UpdateUndoItems();
 }
 
 void MainWindow::SetCommandHandler(Command command, std::function<void()> handler) {
@@ -214,14 +310,15 @@ QAction* MainWindow::Action(Command command) const {
 
 void MainWindow::Run(Command command) {
   switch (command) {
+    // New and Open start a history of their own.
     case Command::FileNew:
-      if (files_.New()) ShowListByData();
+      if (files_.New()) ClearHistoryAndShow();
       return;
     case Command::SetInit:
-      if (files_.InitialSetup()) ShowListByData();
+      if (files_.InitialSetup()) ClearHistoryAndShow();
       return;
     case Command::FileOpen:
-      if (files_.Open()) ShowListByData();
+      if (files_.Open()) ClearHistoryAndShow();
       return;
     case Command::FileSave:
       files_.Save();
@@ -234,7 +331,12 @@ void MainWindow::Run(Command command) {
     case Command::FileExit:
       close();
       return;
-    case Command::ModelInfo: ChooseModel(); return;
+    case Command::ModelInfo: {
+      auto before = CaptureConfiguration(state_);
+      ChooseModel();
+      RecordEdit(StepName(command), std::move(before));
+      return;
+    }
     case Command::EditChannel: {
       const int row = grid_->currentRow() + 1, column = grid_->currentColumn() + 1;
       if (row >= 1 && column >= 1) OpenChannelEditor(row, column);
@@ -253,7 +355,22 @@ void MainWindow::Run(Command command) {
     case Command::HelpAbout: ShowAbout(); return;
     default: break;
   }
-  if (const auto it = handlers_.find(command); it != handlers_.end() && it->second) it->second();
+  const auto it = handlers_.find(command);
+  if (it == handlers_.end() || !it->second) return;
+  if (!EditsConfiguration(command)) {
+    it->second();
+    return;
+  }
+  // Every editor's OK is one step; Cancel changes nothing and makes none.
+  auto before = CaptureConfiguration(state_);
+  it->second();
+  RecordEdit(StepName(command), std::move(before));
+}
+
+void MainWindow::ClearHistoryAndShow() {
+  history_.Clear();
+  UpdateUndoItems();
+  ShowListByData();
 }
 
 void MainWindow::OpenChannelEditor(int row, int column) {
@@ -261,7 +378,9 @@ void MainWindow::OpenChannelEditor(int row, int column) {
   shell_.selectedRow = row;
   shell_.selectedColumn = column;
   if (const auto it = handlers_.find(Command::EditChannel); it != handlers_.end() && it->second) {
+    auto before = CaptureConfiguration(state_);
     it->second();
+    RecordEdit(MessageText(Msg::StepChannel, shell_.language.Index()) + GridRowLabel(row), std::move(before));
     ReShowGrid(row);
   }
 }
@@ -303,7 +422,10 @@ void MainWindow::ReShowGrid(int row) {
 }
 
 void MainWindow::OnClipboardKey(char key, int row) {
-  if (GridClipboardKey(state_, shell_.clipboardFilled, key, row)) ReShowGrid(row);
+  auto before = CaptureConfiguration(state_);
+  if (!GridClipboardKey(state_, shell_.clipboardFilled, key, row)) return;
+  RecordEdit(MessageText(key == 'X' ? Msg::StepCut : Msg::StepPaste, shell_.language.Index()), std::move(before));
+  ReShowGrid(row);
 }
 
 void MainWindow::ReloadLanguage() {

@@ -15,11 +15,13 @@
 #include <map>
 
 #include "config/app_state.h"
+#include "files/edit_history.h"
 #include "shell/channel_grid_widget.h"
 #include "shell/file_commands.h"
 #include "shell/help_window.h"
 #include "shell/main_window_model.h"
 #include "shell/shell_state.h"
+#include "text/messages.h"
 
 namespace tolvaro {
 
@@ -46,6 +48,16 @@ class MainWindow : public QMainWindow {
   // Opens the channel editor for a grid cell when one is registered.
   void OpenChannelEditor(int row, int column);
 
+  // Undo and redo: one step per user action. RecordEdit records a finished
+  // action called `name` (nothing when it changed nothing) and updates the
+  // Edit menu; Undo and Redo redraw.
+  void RecordEdit(std::string name, EditableConfiguration before);
+  void Undo();
+  void Redo();
+  const EditHistory& History() const { return history_; }
+  QAction* UndoAction() const { return undo_; }
+  QAction* RedoAction() const { return redo_; }
+
   QTreeWidget* Tree() const { return tree_; }
   ChannelGridWidget* Grid() const { return grid_; }
   FileCommands& Files() { return files_; }
@@ -70,6 +82,16 @@ class MainWindow : public QMainWindow {
   void ChoosePort();
   void EnterPassword();
   void UpdateClock();
+  void BuildUndoItems();
+  void BuildFileItems();
+  void OpenBackup();
+  // An item of the window's own beyond the menu table, its caption a message
+  // of the program (kept in step with the language).
+  QAction* AddItem(const char* menu, const char* before, const char* name, Msg caption);
+  void ClearHistoryAndShow();
+  void UpdateUndoItems();
+  // The name of an editor's step: its menu caption without the accelerator.
+  std::string StepName(Command command) const;
 
   AppState& state_;
   ShellState& shell_;
@@ -88,6 +110,10 @@ class MainWindow : public QMainWindow {
   QLabel* timeText_ = nullptr;
   QTimer clock_;
   QPointer<HelpWindow> help_;
+  EditHistory history_;
+  QAction* undo_ = nullptr;
+  QAction* redo_ = nullptr;
+  std::vector<std::pair<QAction*, Msg>> ownItems_;
 };
 
 }  // namespace tolvaro

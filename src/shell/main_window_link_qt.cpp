@@ -7,15 +7,18 @@
 #include <QMenu>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <memory>
 
+#include "config/startup_settings.h"
 #include "files/snapshot.h"
+#include "link/serial_port_qt.h"
 #include "shell/embedded_info_dialog.h"
 #include "shell/embedded_info_form.h"
-#include "config/startup_settings.h"
-#include "link/serial_port_qt.h"
 #include "shell/fleet_write_dialog.h"
 #include "shell/password_dialog.h"
+#include "shell/user_data_qt.h"
 #include "text/messages.h"
+#include "text/title_text.h"
 
 namespace tolvaro {
 namespace {
@@ -48,8 +51,7 @@ void AddSerialTraceItem(MainWindow& window, RadioLink& link, ShellState& shell, 
       status->hide();
       return;
     }
-    const QString folder =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/tolvaro");
+    const QString folder = QText(UserDataFolder());
     const QString path = folder + QStringLiteral("/serial-trace-") +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) +
                          QStringLiteral(".log");
@@ -86,6 +88,29 @@ void AddFleetWriteItem(MainWindow& window, AppState& state, ShellState& shell, P
   });
 }
 
+// "Program > Verify after write": checkable, remembered in "mysetup.ini".
+void AddVerifyItem(MainWindow& window, RadioLink& link, ShellState& shell) {
+  auto* program = window.findChild<QMenu*>(QStringLiteral("mnuPro"));
+  if (program == nullptr) return;
+  QAction* before = nullptr;
+  for (QAction* a : program->actions())
+    if (a->objectName() == QLatin1String("MnuProPassWord")) before = a;
+  auto* action = new QAction(program);
+  program->insertAction(before, action);
+  action->setObjectName(QStringLiteral("MnuVerifyAfterWrite"));
+  action->setCheckable(true);
+  action->setChecked(shell.settings.VerifyAfterWrite);
+  link.SetVerifyAfterWrite(shell.settings.VerifyAfterWrite);
+  const auto caption = [&shell] { return QText(MessageText(Msg::VerifyAfterWrite, shell.language.Index())); };
+  action->setText(caption());
+  QObject::connect(program, &QMenu::aboutToShow, action, [action, caption] { action->setText(caption()); });
+  QObject::connect(action, &QAction::toggled, &window, [&link, &shell](bool on) {
+    shell.settings.VerifyAfterWrite = on;
+    link.SetVerifyAfterWrite(on);
+    SaveVerifyAfterWrite(shell.SetupFilePath(), on);
+  });
+}
+
 }  // namespace
 
 std::unique_ptr<RadioLink> ConnectRadioLink(MainWindow& window, AppState& state, ShellState& shell, Prompt& prompt) {
@@ -113,7 +138,16 @@ std::unique_ptr<RadioLink> ConnectRadioLink(MainWindow& window, AppState& state,
     return dialog.Password();
   };
   hooks.featuresChanged = [&window] { window.LoadShowTree(); };
-  hooks.readCompleted = [&window] { window.ShowListByData(); };
+  hooks.backupFolder = [] { return BackupFolderPath(); };
+  hooks.backupWritten = [&window, &shell](const std::string& path) {
+    window.statusBar()->showMessage(QText(MessageText(Msg::BackupWritten, shell.language.Index()) + path), 15000);
+  };
+  // A read is one undoable step: the records as they were when it began.
+  auto beforeRead = std::make_shared<EditableConfiguration>();
+  hooks.readCompleted = [&window, &shell, beforeRead] {
+    window.RecordEdit(TitleText(shell.language.Text(1041)), *beforeRead);
+    window.ShowListByData();
+  };
   hooks.showEmbeddedInfo = [&window, &state, &shell] {
     EmbeddedInfoDialog dialog(BuildEmbeddedInfoForm(state.identity, state.band.ModelDisplayName(), shell.language.Index()),
                               &window);
@@ -124,7 +158,11 @@ std::unique_ptr<RadioLink> ConnectRadioLink(MainWindow& window, AppState& state,
   RadioLink* raw = link.get();
   AddSerialTraceItem(window, *raw, shell, prompt);
   AddFleetWriteItem(window, state, shell, prompt);
-  window.SetCommandHandler(Command::ProRead, [raw] { raw->Read(); });
+  AddVerifyItem(window, *raw, shell);
+  window.SetCommandHandler(Command::ProRead, [raw, &state, beforeRead] {
+    *beforeRead = CaptureConfiguration(state);
+    raw->Read();
+  });
   window.SetCommandHandler(Command::ProWrite, [raw] { raw->Write(); });
   window.SetCommandHandler(Command::EmbeddedInfo, [raw] { raw->ReadEmbeddedInfo(); });
   return link;

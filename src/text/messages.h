@@ -43,6 +43,30 @@ enum class Msg {
   SerialTrace,
   SerialTraceFile,
   SerialTraceFailed,
+  // Undo and redo.
+  Undo,
+  Redo,
+  UndoStep,  // "%1" is the step's name
+  RedoStep,
+  StepCut,
+  StepPaste,
+  StepChannel,  // followed by the channel's label
+  // Backups.
+  OpenBackup,
+  BackupFailed,
+  BackupWritten,
+  // Verify after write.
+  VerifyAfterWrite,
+  VerifyTitle,
+  VerifyFailed,
+  VerifyDifferingBlocks,
+  // Spreadsheets and CSV files.
+  ImportChannels,
+  ExportChannels,
+  CsvFilter,
+  ImportRefused,
+  PasteRefused,
+  CsvExportFailed,
   // "Program > Write to several radios..."
   FleetMenu,
   FleetTitle,

@@ -287,7 +287,8 @@ TEST(LinkOutcomes, EveryOutcomeHasItsOwnTextInBothLanguages) {
   const LinkOutcome failures[] = {LinkOutcome::Cancelled,       LinkOutcome::PortOpenFailed, LinkOutcome::PortLost,
                                   LinkOutcome::NoAnswer,        LinkOutcome::WrongModel,     LinkOutcome::WrongVersion,
                                   LinkOutcome::BandMismatch,    LinkOutcome::Killed,         LinkOutcome::Stunned,
-                                  LinkOutcome::PasswordRefused, LinkOutcome::PasswordNotSet, LinkOutcome::EncodeFailed};
+                                  LinkOutcome::PasswordRefused, LinkOutcome::PasswordNotSet, LinkOutcome::EncodeFailed,
+                                  LinkOutcome::VerifyFailed};
   for (const auto index : {LanguageIndex::English, LanguageIndex::Chinese}) {
     const auto language = Language::Load(TOLVARO_TEST_DATA_DIR, index);
     std::vector<std::string> reasons;

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -17,14 +18,17 @@
 
 #include "config/regions.h"
 #include "config/startup_settings.h"
+#include "text/ini_file.h"
 #include "core/channels.h"
 #include "core/scripted_prompt.h"
+#include "files/backup.h"
 #include "files/snapshot.h"
 #include "shell/about_dialog.h"
 #include "shell/data_file_actions.h"
 #include "shell/main_window.h"
 #include "shell/main_window_link_qt.h"
 #include "shell/model_band_dialog.h"
+#include "shell/user_data_qt.h"
 
 using namespace tolvaro;
 
@@ -180,6 +184,57 @@ class MainWindowTest : public QObject {
     QVERIFY(IsDataModified(h.state));
   }
 
+  void undoAndRedoFollowTheGridAndTheRead() {
+    Harness h;
+    auto r = BlankChannel(5);
+    r.InUse = 1;
+    r.RxFreq = FixedText<9>::From("043850000");
+    h.state.channels.records[h.state.channels.count++] = r;
+    TakeSnapshot(h.state);
+    h.w().ShowListByData();
+    QAction* undo = h.w().UndoAction();
+    QAction* redo = h.w().RedoAction();
+    QVERIFY(!undo->isEnabled() && !redo->isEnabled());
+    auto* grid = h.w().Grid();
+    h.w().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&h.w()));
+    grid->setFocus();
+    grid->setCurrentCell(4, 1);
+    QTest::keyClick(grid, Qt::Key_X, Qt::ControlModifier);
+    grid->setCurrentCell(200, 1);
+    QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(undo->text(), QString("&Undo Paste"));
+    // Ctrl+Z twice: back to the saved state, so no unsaved changes.
+    QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(grid->CellText(201, 1).empty());
+    QCOMPARE(undo->text(), QString("&Undo Cut"));
+    QCOMPARE(redo->text(), QString("&Redo Paste"));
+    QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(QString::fromStdString(grid->CellText(5, 1)), QString("438.50000"));
+    QVERIFY(!IsDataModified(h.state));
+    QVERIFY(!undo->isEnabled());
+    // Ctrl+Y and Ctrl+Shift+Z both redo.
+    QTest::keyClick(grid, Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QString::fromStdString(grid->CellText(201, 1)), QString("438.50000"));
+    QVERIFY(IsDataModified(h.state));
+
+    // A read is one step: undone, the grid shows the data from before it.
+    h.prompt.Answer(PromptAnswer::No);
+    h.prompt.Answer(PromptAnswer::Ok);
+    h.RunExchange(Command::ProRead);
+    QCOMPARE(QString::fromStdString(grid->CellText(1, 3)), QString("CALL"));
+    QCOMPARE(undo->text(), QString("&Undo Read from radio"));
+    undo->trigger();
+    QVERIFY(grid->CellText(1, 3).empty());
+    QCOMPARE(QString::fromStdString(grid->CellText(201, 1)), QString("438.50000"));
+    // New starts afresh.
+    h.prompt.Answer(PromptAnswer::No);
+    h.prompt.Answer(PromptAnswer::Ok);
+    h.w().Action(Command::FileNew)->trigger();
+    QVERIFY(!undo->isEnabled() && !redo->isEnabled());
+  }
+
   void fileCommandsAndTheirCancelPaths() {
     Harness h;
     // New on unchanged data: only the clear question; Cancel keeps the data.
@@ -285,6 +340,56 @@ class MainWindowTest : public QObject {
     const int j = FindChannelIndex(radio.channels, 1);
     QVERIFY(j >= 0);
     QCOMPARE(radio.channels.records[j].Name.Text(), std::string("RENAMED"));
+  }
+
+  void verifyAfterWriteIsRememberedAndCatchesABadBlock() {
+    Harness h;
+    auto* verify = h.w().findChild<QAction*>(QStringLiteral("MnuVerifyAfterWrite"));
+    QVERIFY(verify != nullptr && verify->isCheckable() && !verify->isChecked());
+    verify->trigger();
+    IniFile ini = IniFile::Load(h.shell.SetupFilePath()).value_or(IniFile{});
+    QCOMPARE(ini.Get(kSetupSection, "VerifyAfterWrite").value_or(""), std::string("1"));
+    h.link->VirtualRadio().Config().corruptWrite = 2;
+    h.prompt.Answer(PromptAnswer::Ok);
+    h.RunExchange(Command::ProWrite);
+    const auto texts = h.prompt.Texts();
+    QCOMPARE(texts.back(), h.shell.language.Text(2007));
+    QVERIFY(QString::fromStdString(texts[texts.size() - 2]).contains("0x0110"));
+    // Written again, the radio holds it and the check passes.
+    h.prompt.Clear();
+    h.prompt.Answer(PromptAnswer::Ok);
+    h.RunExchange(Command::ProWrite);
+    QCOMPARE(h.prompt.Texts().back(), h.shell.language.Text(2005));
+  }
+
+  void readsAndWritesLeaveBackupsThatOpen() {
+    Harness h;
+    QDir(QString::fromStdString(BackupFolderPath())).removeRecursively();
+    h.prompt.Answer(PromptAnswer::Ok);
+    h.RunExchange(Command::ProRead);
+    auto backups = ListBackups(BackupFolderPath());
+    QCOMPARE(backups.size(), std::size_t{1});
+    QVERIFY(QString::fromStdString(backups.back()).endsWith("_read.img"));
+    const ChannelList read = h.state.channels;
+    h.state.channels.records[0].Name = FixedText<7>::From("CHANGED");
+    h.prompt.Answer(PromptAnswer::Ok);
+    h.RunExchange(Command::ProWrite);
+    backups = ListBackups(BackupFolderPath());
+    QCOMPARE(backups.size(), std::size_t{2});
+    QVERIFY(QString::fromStdString(backups.back()).endsWith("_write.img"));
+
+    // File > Open backup: the read's data file pair, opened untitled.
+    std::string readBackup = backups.front();
+    readBackup.replace(readBackup.size() - 3, 3, "dat");
+    h.chooser.answer = readBackup;
+    h.prompt.Answer(PromptAnswer::No);  // discard the change
+    auto* open = h.w().findChild<QAction*>(QStringLiteral("mnuFileOpenBackup"));
+    QVERIFY(open != nullptr);
+    QCOMPARE(open->text(), QString("Open &backup..."));
+    open->trigger();
+    QVERIFY(h.state.channels == read);
+    QVERIFY(h.state.file.FileIsUntitled);
+    QVERIFY(!h.w().History().CanUndo());
   }
 
   void cancelledReadKeepsData() {

@@ -53,6 +53,7 @@ constexpr std::string_view kUsage =
     "  --drop-reply K      leave out the K-th reply, once\n"
     "  --bad-checksum K    damage the checksum of the K-th data frame sent, once\n"
     "  --resend-request K  answer the K-th data frame received with a resend request, once\n"
+    "  --corrupt-write K   store the K-th written block with one byte changed, yet acknowledge it; once\n"
     "  --garbage           answer with noise\n"
     "  --report            on exit, print the traffic seen on a last line of stdout\n"
     "  --vanish-after K    once K replies are out (0: at the first command), close the terminal and exit\n";
@@ -146,11 +147,13 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
       if (!ParseNumber(v, 0, 1'000'000, o.vanishAfter)) return UsageError("--vanish-after takes a count");
       o.radio.silentAfter = static_cast<int>(o.vanishAfter);
       if (o.vanishAfter == 0) o.radio.silent = true;
-    } else if (arg == "--drop-reply" || arg == "--bad-checksum" || arg == "--resend-request") {
+    } else if (arg == "--drop-reply" || arg == "--bad-checksum" || arg == "--resend-request" ||
+               arg == "--corrupt-write") {
       if (!ParseNumber(v, 1, 1'000'000, n)) return UsageError(std::string(arg) + " takes a count from 1");
       auto& field = arg == "--drop-reply" ? o.radio.dropReply
                     : arg == "--bad-checksum" ? o.radio.badChecksum
-                                              : o.radio.resendRequest;
+                    : arg == "--resend-request" ? o.radio.resendRequest
+                                                : o.radio.corruptWrite;
       field = static_cast<int>(n);
     } else {
       return UsageError("unknown option: " + std::string(arg));

@@ -13,6 +13,7 @@ int InfoCommand(const QStringList& args, const Environment& env);
 int EncodeCommand(const QStringList& args, const Environment& env);
 int DecodeCommand(const QStringList& args, const Environment& env);
 int ShowCommand(const QStringList& args, const Environment& env);
+int PrintCommand(const QStringList& args, const Environment& env);
 
 namespace {
 
@@ -23,6 +24,7 @@ constexpr std::array kCommands{
     Command{"encode", "data file to a 16384-byte memory image", EncodeCommand},
     Command{"decode", "memory image to a data file", DecodeCommand},
     Command{"show", "list a configuration", ShowCommand},
+    Command{"print", "the report of a data file as a PDF", PrintCommand},
 };
 
 }  // namespace

@@ -1,0 +1,97 @@
+// Automatic backups: the image and the data file pair are written under a
+// name that says when, which radio and which exchange; the 51st backup
+// removes the oldest; a folder that cannot be written is reported.
+
+#include "files/backup.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/atomic_write.h"
+#include "core/identity.h"
+#include "core/scripted_prompt.h"
+#include "files/data_file.h"
+#include "files/file_fixtures.h"
+#include "support/temp_dir.h"
+
+namespace tolvaro {
+namespace {
+
+namespace fs = std::filesystem;
+
+class BackupTest : public ::testing::Test {
+ protected:
+  BackupTest() {
+    testing::FillRandomConfiguration(state, 3, 9, 11);
+    for (std::size_t i = 0; i < kImageSize; ++i) state.image.Span(i, 1)[0] = static_cast<std::uint8_t>(i * 7);
+  }
+  void SetSerial(std::string_view serial) {
+    auto field = state.image.Span(32, 16);
+    std::ranges::fill(field, std::uint8_t{0});
+    std::ranges::copy(serial, field.begin());
+  }
+
+  AppState state;
+  testing::TempDir dir;
+  static constexpr std::time_t kNoon = 1'800'000'000;
+};
+
+TEST_F(BackupTest, WritesImageAndDataFilePairThatOpenBack) {
+  SetSerial("SN 0042/7");
+  std::string error;
+  const std::string folder = dir.Path() + "/backups";
+  const std::string dataPath = WriteBackup(state, folder, BackupKind::AfterRead, kNoon, error);
+  ASSERT_FALSE(dataPath.empty()) << error;
+  const std::string name = fs::path(dataPath).filename().string();
+  // Date and time, model, band, serial number (made safe for a file name), kind.
+  EXPECT_TRUE(name.find("_ZT-914_136-173.9975MHz_SNSN_0042_7_read.dat") != std::string::npos) << name;
+  EXPECT_EQ(name.size(), std::string("yyyymmdd-hhmmss").size() + std::string("_ZT-914_136-173.9975MHz_SNSN_0042_7_read.dat").size());
+
+  const auto image = ReadWholeFile(fs::path(dataPath).replace_extension(".img").string());
+  ASSERT_TRUE(image);
+  EXPECT_TRUE(std::ranges::equal(*image, state.image.All()));
+
+  AppState opened;
+  ScriptedPrompt prompt;
+  ASSERT_TRUE(OpenDataFile(opened, dataPath, prompt, LanguageIndex::English));
+  EXPECT_EQ(opened.channels, state.channels);
+  EXPECT_EQ(opened.band.DataBandCode, 3);
+
+  // An image without an identity (before a write) names no serial number.
+  ClearRadioImage(state.image);
+  const std::string write = WriteBackup(state, folder, BackupKind::BeforeWrite, kNoon, error);
+  EXPECT_TRUE(write.ends_with("_ZT-914_136-173.9975MHz_write.dat")) << write;
+}
+
+TEST_F(BackupTest, TheFiftyFirstRemovesTheOldest) {
+  std::string error;
+  std::vector<std::string> written;
+  for (int i = 0; i < 51; ++i) {
+    written.push_back(WriteBackup(state, dir.Path(), BackupKind::AfterRead, kNoon + i * 61, error));
+    ASSERT_FALSE(written.back().empty()) << error;
+  }
+  // A file that is not a backup is never touched.
+  std::ofstream(dir.Path() + "/notes.img") << "mine";
+  PruneBackups(dir.Path());
+  const auto kept = ListBackups(dir.Path());
+  ASSERT_EQ(kept.size(), kBackupsKept);
+  EXPECT_FALSE(fs::exists(written.front()));
+  EXPECT_FALSE(fs::exists(fs::path(written.front()).replace_extension(".img")));
+  EXPECT_FALSE(fs::exists(fs::path(written.front()).replace_extension(".fre")));
+  EXPECT_TRUE(fs::exists(written[1]));
+  EXPECT_TRUE(fs::exists(written.back()));
+  EXPECT_TRUE(fs::exists(dir.Path() + "/notes.img"));
+  EXPECT_EQ(fs::path(kept.front()).stem(), fs::path(written[1]).stem());
+}
+
+TEST_F(BackupTest, AFolderThatCannotBeWrittenIsReported) {
+  std::ofstream(dir.Path() + "/file") << "x";
+  std::string error;
+  EXPECT_TRUE(WriteBackup(state, dir.Path() + "/file/backups", BackupKind::AfterRead, kNoon, error).empty());
+  EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
+}  // namespace tolvaro
