@@ -26,6 +26,7 @@ struct RadioFleet::Radio : LinkHost {
                            std::span<std::uint8_t, 16>(state.testData.live.bytes)},
                PortSettings{this->portName, 0, 1}) {
     engine.SetTrace(trace);
+    engine.SetVerifyAfterWrite(fleet.options_.verifyAfterWrite);
     // The outcome says what happened, once, at the end.
     prompt.SetQuiet(true);
   }

@@ -40,6 +40,7 @@ class FleetListener {
 struct FleetOptions {
   std::string password;  // as the user typed it; trailing spaces do not count
   int retries = 2;       // Retry/Cancel questions answered Retry per radio, then Cancel
+  bool verifyAfterWrite = false;  // each write is read back and compared
 };
 
 class RadioFleet {

@@ -144,7 +144,7 @@ bool RunExchange(AppState& state, CommMode mode, const LinkOptions& options, con
                  std::string* radioVersion) {
   ProgressLine progress;
   SingleRadioView view(progress);
-  RadioFleet fleet(state, env.language, view, FleetOptions{options.password, kBatchRetries});
+  RadioFleet fleet(state, env.language, view, FleetOptions{options.password, kBatchRetries, false});
   std::vector<std::unique_ptr<RadioWire>> wires;
   LinkOptions one = options;
   one.ports.resize(1);
@@ -170,7 +170,7 @@ bool RunExchange(AppState& state, CommMode mode, const LinkOptions& options, con
 bool RunFleet(const AppState& configuration, CommMode mode, const LinkOptions& options, const Environment& env,
               const RadioCompletion& completed) {
   FleetView view(mode, env.language, completed);
-  RadioFleet fleet(configuration, env.language, view, FleetOptions{options.password, kBatchRetries});
+  RadioFleet fleet(configuration, env.language, view, FleetOptions{options.password, kBatchRetries, false});
   std::vector<std::unique_ptr<RadioWire>> wires;
   if (!AddRadios(fleet, wires, options)) return false;
   view.Attach(fleet);
