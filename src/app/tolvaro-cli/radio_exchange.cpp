@@ -2,12 +2,15 @@
 
 #include <QCoreApplication>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <memory>
 
 #include "cancel_on_signals.h"
 #include "config/regions.h"
+#include "files/backup.h"
+#include "text/messages.h"
 #include "link/link_engine.h"
 #include "link/link_outcome.h"
 #include "link/password.h"
@@ -23,8 +26,8 @@ namespace {
 // outcome; quits the event loop when the exchange is over.
 class CliHost : public LinkHost {
  public:
-  CliHost(AppState& state, Prompt& prompt, ProgressLine& progress, std::string port)
-      : state_(state), prompt_(prompt), progress_(progress), port_(std::move(port)) {}
+  CliHost(AppState& state, Prompt& prompt, ProgressLine& progress, std::string port, bool backup)
+      : state_(state), prompt_(prompt), progress_(progress), port_(std::move(port)), backup_(backup) {}
 
   void ShowProgress(std::string_view caption) override { progress_.Show(caption); }
   void SetProgressCaption(std::string_view caption) override { progress_.Caption(caption); }
@@ -37,8 +40,15 @@ class CliHost : public LinkHost {
     std::cerr << "The radio answers on " << s.port << " with handshaking " << s.handshaking << " and "
               << s.stopBits << " stop bit(s).\n";
   }
-  bool EncodeForWrite() override { return EncodeAllRegions(state_, prompt_); }
-  void ReadCompleted() override { CompleteRadioRead(state_); }
+  bool EncodeForWrite() override {
+    if (!EncodeAllRegions(state_, prompt_)) return false;
+    Backup(BackupKind::BeforeWrite);
+    return true;
+  }
+  void ReadCompleted() override {
+    CompleteRadioRead(state_);
+    Backup(BackupKind::AfterRead);
+  }
   void ExchangeFinished(CommMode, LinkOutcome outcome) override {
     outcome_ = outcome;
     QCoreApplication::exit(0);
@@ -50,12 +60,25 @@ class CliHost : public LinkHost {
   Prompt& prompt_;
   ProgressLine& progress_;
   std::string port_;
+  bool backup_;
   LinkOutcome outcome_ = LinkOutcome::NoAnswer;
+
+  // A backup that cannot be written is a warning; the exchange goes on.
+  void Backup(BackupKind kind) {
+    if (!backup_) return;
+    progress_.End();
+    std::string error;
+    const auto written = WriteBackup(state_, DefaultBackupFolder(), kind, std::time(nullptr), error);
+    if (written.empty())
+      std::cerr << "tolvaro-cli: warning: " << MessageText(Msg::BackupFailed, LanguageIndex::English) << error << "\n";
+    else
+      std::cerr << MessageText(Msg::BackupWritten, LanguageIndex::English) << written << "\n";
+  }
 };
 
 // What the user reads when an exchange did not complete, with the options
 // that help on the command line.
-void PrintFailure(LinkOutcome outcome, CommMode mode, const Language& language) {
+void PrintFailure(LinkOutcome outcome, CommMode mode, const Language& language, const LinkEngine& engine) {
   if (outcome == LinkOutcome::Cancelled) {
     std::cerr << "tolvaro-cli: cancelled\n";
     if (mode == CommMode::Write) std::cerr << LinkOutcomeReason(outcome, mode, language) << "\n";
@@ -64,6 +87,8 @@ void PrintFailure(LinkOutcome outcome, CommMode mode, const Language& language) 
   std::string text = LinkOutcomeText(outcome, mode, language);
   std::erase(text, '\r');
   std::cerr << text << "\n";
+  if (outcome == LinkOutcome::VerifyFailed)
+    std::cerr << DifferingBlocksText(engine.DifferingBlocks(), engine.BlocksVerified(), language.Index()) << "\n";
   if (outcome == LinkOutcome::PasswordRefused) std::cerr << "Give the radio's password with --password.\n";
   if (outcome == LinkOutcome::PasswordNotSet) std::cerr << "Run the command again without --password.\n";
 }
@@ -93,6 +118,16 @@ std::optional<int> ReadLinkOptions(const CommandLine& line, LinkOptions& options
   return std::nullopt;
 }
 
+void AddTransferOptions(CommandLine& line, bool write) {
+  line.AddOption("no-backup", "Makes no backup in $XDG_DATA_HOME/tolvaro/backups for this run.");
+  if (write) line.AddOption("verify", "Reads the written range back and fails when any block differs.");
+}
+
+void ReadTransferOptions(const CommandLine& line, LinkOptions& options, bool write) {
+  options.backup = !line.IsSet("no-backup");
+  options.verify = write && line.IsSet("verify");
+}
+
 bool RunExchange(AppState& state, CommMode mode, const LinkOptions& options, const Environment& env,
                  BatchPrompt& prompt, std::string* radioVersion) {
   std::ofstream traceFile;
@@ -111,13 +146,14 @@ bool RunExchange(AppState& state, CommMode mode, const LinkOptions& options, con
   TracingSerialPort tracedPort(port);
   tracedPort.SetLog(trace.get());
   QtTimer timer;
-  CliHost host(state, prompt, progress, options.port);
+  CliHost host(state, prompt, progress, options.port, options.backup);
   // As the password dialog keeps it: trailing spaces do not count.
   std::string password = options.password.empty() ? std::string() : NormalizeEnteredPassword(options.password);
   LinkEngine engine(LinkContext{state, tracedPort, timer, prompt, env.language, host, password,
                                 std::span<std::uint8_t, 16>(state.testData.live.bytes)},
                     PortSettings{options.port, 0, 1});
   engine.SetTrace(trace.get());
+  engine.SetVerifyAfterWrite(options.verify);
   const CancelOnSignals cancelOnSignals([&engine] { engine.Cancel(); });
   // The outcome says what happened, once, at the end.
   prompt.SetQuiet(true);
@@ -140,7 +176,7 @@ bool RunExchange(AppState& state, CommMode mode, const LinkOptions& options, con
   }
   if (outcome == LinkOutcome::PortOpenFailed && !port.LastError().empty())
     std::cerr << "tolvaro-cli: " << options.port << ": " << port.LastError() << "\n";
-  PrintFailure(outcome, mode, env.language);
+  PrintFailure(outcome, mode, env.language, engine);
   return false;
 }
 

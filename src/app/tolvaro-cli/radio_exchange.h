@@ -23,6 +23,8 @@ struct LinkOptions {
   std::string password;   // as given; trailing spaces do not count
   std::string traceFile;  // empty: no trace
   bool testMode = false;
+  bool backup = true;   // read and write: automatic backups (--no-backup turns them off)
+  bool verify = false;  // write: read the written range back and compare (--verify)
 };
 
 // --port, --password, --trace and (for read and write) --test-mode.
@@ -30,6 +32,10 @@ void AddLinkOptions(CommandLine& line, bool withTestMode);
 // Takes the link options from a parsed line; a usage error when --port is
 // missing or empty.
 std::optional<int> ReadLinkOptions(const CommandLine& line, LinkOptions& options);
+
+// --no-backup (read and write) and --verify (write only).
+void AddTransferOptions(CommandLine& line, bool write);
+void ReadTransferOptions(const CommandLine& line, LinkOptions& options, bool write);
 
 // Runs one exchange with the radio; true when it completed. A failure or a
 // cancel has been reported on stderr. `radioVersion`, when given, receives

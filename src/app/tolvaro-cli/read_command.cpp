@@ -10,15 +10,18 @@
 namespace tolvaro::cli {
 
 int ReadCommand(const QStringList& args, const Environment& env) {
-  CommandLine line("read", "--port DEVICE [--password PW] [--test-mode] [--trace FILE] OUT.dat",
+  CommandLine line("read", "--port DEVICE [--password PW] [--test-mode] [--trace FILE] [--no-backup] OUT.dat",
                    "Reads the whole radio, adopts its band and saves OUT.dat and its channel file.\n"
-                   "Nothing is written when the read fails or is cancelled.");
+                   "Nothing is written when the read fails or is cancelled. A completed read also\n"
+                   "leaves a backup (memory image and data file pair) in $XDG_DATA_HOME/tolvaro/backups.");
   AddLinkOptions(line, true);
+  AddTransferOptions(line, false);
   line.AddPositional("OUT.dat", "The data file to save; the channel file goes beside it.");
   LinkOptions options;
   if (const auto stop = line.Parse(args)) return *stop;
   if (const auto stop = line.ExpectFiles(1)) return *stop;
   if (const auto stop = ReadLinkOptions(line, options)) return *stop;
+  ReadTransferOptions(line, options, false);
 
   AppState state;
   FreshConfiguration(state, env);

@@ -11,15 +11,19 @@
 namespace tolvaro::cli {
 
 int WriteCommand(const QStringList& args, const Environment& env) {
-  CommandLine line("write", "--port DEVICE [--password PW] [--test-mode] [--trace FILE] IN.dat",
+  CommandLine line("write",
+                   "--port DEVICE [--password PW] [--test-mode] [--trace FILE] [--no-backup] [--verify] IN.dat",
                    "Loads IN.dat and its channel file, encodes them and writes them to the radio.\n"
-                   "When encoding fails nothing is sent.");
+                   "When encoding fails nothing is sent. Before the write, a backup of what is sent\n"
+                   "goes to $XDG_DATA_HOME/tolvaro/backups; --verify reads the written range back.");
   AddLinkOptions(line, true);
+  AddTransferOptions(line, true);
   line.AddPositional("IN.dat", "The data file to write; its channel file is read from beside it.");
   LinkOptions options;
   if (const auto stop = line.Parse(args)) return *stop;
   if (const auto stop = line.ExpectFiles(1)) return *stop;
   if (const auto stop = ReadLinkOptions(line, options)) return *stop;
+  ReadTransferOptions(line, options, true);
 
   AppState state;
   FreshConfiguration(state, env);
