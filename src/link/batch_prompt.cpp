@@ -2,13 +2,20 @@
 
 namespace tolvaro {
 
+BatchPrompt::BatchPrompt(std::ostream& out, int retries)
+    : BatchPrompt(
+          [&out](std::string_view line) {
+            out << line << '\n';
+            out.flush();
+          },
+          retries) {}
+
 void BatchPrompt::Print(std::string_view text) {
   if (before_) before_();
   std::string line;
   for (const char c : text)
     if (c != '\r') line.push_back(c);
-  out_ << line << '\n';
-  out_.flush();
+  sink_(line);
 }
 
 PromptAnswer BatchPrompt::Show(const PromptMessage& message) {

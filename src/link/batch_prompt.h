@@ -9,6 +9,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "core/prompt.h"
 
@@ -16,7 +17,11 @@ namespace tolvaro {
 
 class BatchPrompt : public Prompt {
  public:
-  BatchPrompt(std::ostream& out, int retries) : out_(out), retriesLeft_(retries) {}
+  BatchPrompt(std::ostream& out, int retries);
+  // Every line printed goes to `sink` instead of a stream (one call per line,
+  // without its line end).
+  BatchPrompt(std::function<void(std::string_view)> sink, int retries)
+      : sink_(std::move(sink)), retriesLeft_(retries) {}
 
   PromptAnswer Show(const PromptMessage& message) override;
   std::optional<std::string> AskPassword(std::string_view caption) override;
@@ -30,7 +35,7 @@ class BatchPrompt : public Prompt {
  private:
   void Print(std::string_view text);
 
-  std::ostream& out_;
+  std::function<void(std::string_view)> sink_;
   int retriesLeft_;
   bool quiet_ = false;
   std::function<void()> before_;

@@ -20,6 +20,26 @@ int FailureKey(CommMode mode) {
 
 }  // namespace
 
+std::string_view LinkOutcomeName(LinkOutcome outcome) {
+  switch (outcome) {
+    case LinkOutcome::Success: return "success";
+    case LinkOutcome::Cancelled: return "cancelled";
+    case LinkOutcome::PortOpenFailed: return "port-open-failed";
+    case LinkOutcome::PortLost: return "port-lost";
+    case LinkOutcome::NoAnswer: return "no-answer";
+    case LinkOutcome::WrongModel: return "wrong-model";
+    case LinkOutcome::WrongVersion: return "wrong-version";
+    case LinkOutcome::BandMismatch: return "band-mismatch";
+    case LinkOutcome::Killed: return "killed";
+    case LinkOutcome::Stunned: return "stunned";
+    case LinkOutcome::PasswordRefused: return "password-refused";
+    case LinkOutcome::PasswordNotSet: return "password-not-set";
+    case LinkOutcome::EncodeFailed: return "encode-failed";
+    case LinkOutcome::VerifyFailed: return "verify-failed";
+  }
+  return "unknown";
+}
+
 std::string LinkOutcomeReason(LinkOutcome outcome, CommMode mode, const Language& language) {
   const auto msg = [&language](Msg m) { return MessageText(m, language.Index()); };
   switch (outcome) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "link/comm_mode.h"
@@ -27,6 +28,10 @@ enum class LinkOutcome : std::uint8_t {
   EncodeFailed,     // the records could not be encoded; nothing was sent
   VerifyFailed,     // the write ended, but reading it back found blocks that differ
 };
+
+// A short fixed name of the outcome ("success", "no-answer", ...) for
+// summaries that scripts read.
+std::string_view LinkOutcomeName(LinkOutcome outcome);
 
 // The reason in one line (the radio's identity messages, "port lost", ...);
 // empty for Success.

@@ -1,26 +1,29 @@
 #!/usr/bin/env bash
-# Fails when a program that has no window links a GUI module of Qt: the
-# command line and the simulated radio use Qt Core and SerialPort at most.
+# Fails when a program without a window links more of Qt than it may: the
+# command line uses Qt Core and SerialPort, and Qt Gui for its print command,
+# never Widgets or PrintSupport; the simulated radio links no GUI module.
 #   program_links.sh <bin folder>
 set -uo pipefail
 bin=${1:?usage: program_links.sh <bin folder>}
 faults=0
-for program in tolvaro-cli radio-sim; do
-  libraries=$(ldd "$bin/$program") || { echo "ldd failed on $program"; exit 1; }
-  gui=$(grep -oE 'libQt6(Gui|Widgets|PrintSupport|OpenGL|Xcb)[^ ]*' <<<"$libraries")
-  if [ -n "$gui" ]; then
-    echo "$program links GUI modules: $(tr '\n' ' ' <<<"$gui")"
+check() {  # program, pattern of the Qt modules it must not link
+  local libraries found
+  libraries=$(ldd "$bin/$1") || { echo "ldd failed on $1"; exit 1; }
+  found=$(grep -oE "libQt6($2)[^ ]*" <<<"$libraries")
+  if [ -n "$found" ]; then
+    echo "$1 links Qt modules it must not: $(tr '\n' ' ' <<<"$found")"
+    faults=$((faults + 1))
+  fi
+}
+check tolvaro-cli 'Widgets|PrintSupport|OpenGL|Xcb'
+check radio-sim 'Gui|Widgets|PrintSupport|OpenGL|Xcb'
+# The checks above are only worth something when ldd shows Qt at all.
+for expected in "tolvaro-cli:libQt6SerialPort" "tolvaro-cli:libQt6Gui" "tolvaro:libQt6Widgets"; do
+  program=${expected%%:*}
+  if ! grep -q "${expected#*:}" <<<"$(ldd "$bin/$program")"; then
+    echo "$program does not show ${expected#*:} in ldd: the check cannot see Qt modules"
     faults=$((faults + 1))
   fi
 done
-# The check above is only worth something when ldd shows Qt at all.
-if ! grep -q 'libQt6SerialPort' <<<"$(ldd "$bin/tolvaro-cli")"; then
-  echo "tolvaro-cli does not show Qt SerialPort in ldd: the check cannot see Qt modules"
-  faults=$((faults + 1))
-fi
-if ! grep -q 'libQt6Widgets' <<<"$(ldd "$bin/tolvaro")"; then
-  echo "tolvaro does not show Qt Widgets in ldd: the check cannot see Qt modules"
-  faults=$((faults + 1))
-fi
-[ "$faults" -eq 0 ] && echo "tolvaro-cli and radio-sim link no GUI module of Qt"
+[ "$faults" -eq 0 ] && echo "tolvaro-cli links no Widgets or PrintSupport; radio-sim no GUI module of Qt"
 exit $((faults > 0))

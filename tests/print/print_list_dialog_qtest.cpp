@@ -4,6 +4,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QPushButton>
 
 #include "editors/editor_harness.h"
@@ -49,6 +52,34 @@ class PrintListDialogTest : public QObject {
         &shown);
     h.window->Action(Command::FilePrint)->trigger();
     QVERIFY(shown);
+  }
+
+  // The real print dialog, as a user prints to a file with it.
+  void printToFileThroughTheSystemPrintDialog() {
+    EditorHarness h;
+    const QString path = h.folder.filePath(QStringLiteral("chosen.pdf"));
+    PrintListDialog d(h.state, h.shell.language, h.prompt);
+    ButtonOf(d, "CommandSelAll")->click();
+    bool shown = false;
+    WhenShown<QPrintDialog>(
+        [path](QPrintDialog* dialog) {
+          auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+          auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+          QVERIFY(printers && file);
+          const int pdf = printers->findText(QStringLiteral("PDF"), Qt::MatchContains);
+          QVERIFY(pdf >= 0);
+          printers->setCurrentIndex(pdf);
+          file->setText(path);
+          dialog->accept();
+        },
+        &shown);
+    d.accept();
+    QVERIFY(shown);
+    QVERIFY(h.prompt.Messages().empty());
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QFile pdf(path);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.read(5) == "%PDF-");
   }
 
   void okWithoutChoiceWarnsAndStaysOpen() {

@@ -11,10 +11,12 @@ CommandLine::CommandLine(std::string_view name, std::string_view synopsis, std::
     : name_(name), synopsis_(synopsis) {
   parser_.setApplicationDescription(QString::fromUtf8(description.data(), static_cast<qsizetype>(description.size())));
   parser_.addOption(QCommandLineOption({"h", "help"}, "Shows this help."));
+  defined_.append("help");
 }
 
 void CommandLine::AddOption(const QString& name, const QString& description, const QString& valueName) {
   parser_.addOption(QCommandLineOption(name, description, valueName));
+  defined_.append(name);
 }
 
 void CommandLine::AddPositional(const QString& name, const QString& description) {

@@ -30,10 +30,13 @@ class CommandLine {
   // A usage error unless exactly `count` files were given.
   std::optional<int> ExpectFiles(std::size_t count);
 
-  bool IsSet(const QString& option) const { return parser_.isSet(option); }
+  // An option the command does not take is never set and has no value.
+  bool IsSet(const QString& option) const { return defined_.contains(option) && parser_.isSet(option); }
   // The option's value (the last one when given more than once).
-  std::string Value(const QString& option) const { return parser_.value(option).toStdString(); }
-  QStringList Values(const QString& option) const { return parser_.values(option); }
+  std::string Value(const QString& option) const { return Values(option).value(Values(option).size() - 1).toStdString(); }
+  QStringList Values(const QString& option) const {
+    return defined_.contains(option) ? parser_.values(option) : QStringList();
+  }
   // The files given, as paths for the file system.
   std::vector<std::string> Files() const;
 
@@ -45,6 +48,7 @@ class CommandLine {
   std::string name_;
   std::string synopsis_;
   QCommandLineParser parser_;
+  QStringList defined_;
 };
 
 // A command-line word as a path for the file system.

@@ -6,7 +6,9 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <iostream>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "cli_command.h"
 #include "text/data_folder.h"
@@ -65,8 +67,15 @@ int Run(QStringList args) {
 }  // namespace
 }  // namespace tolvaro::cli
 
+namespace tolvaro::cli {
+// Qt Gui for print (print_command.cpp); every other command runs on Qt Core.
+std::unique_ptr<QCoreApplication> MakePrintApplication(int& argc, char** argv);
+}  // namespace tolvaro::cli
+
 int main(int argc, char** argv) {
-  const QCoreApplication app(argc, argv);
+  const bool printing = argc > 1 && std::string_view(argv[1]) == "print";
+  const std::unique_ptr<QCoreApplication> app =
+      printing ? tolvaro::cli::MakePrintApplication(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
   const int status = tolvaro::cli::Run(QCoreApplication::arguments().mid(1));
   std::cout.flush();
   return status;

@@ -29,6 +29,11 @@ void ProgressLine::Draw(int percent) {
   drawn_ = true;
 }
 
+void ProgressLine::Update(std::string_view caption, int percent) {
+  if (caption != caption_) caption_ = caption;
+  Draw(percent);
+}
+
 void ProgressLine::End() {
   if (drawn_) std::fputs("\n", stderr);
   drawn_ = false;

@@ -12,6 +12,8 @@ class ProgressLine {
   void Show(std::string_view caption);
   void Caption(std::string_view caption);
   void Draw(int percent);
+  // Show when the caption is new, else Draw.
+  void Update(std::string_view caption, int percent);
   // Ends the bar's line, so that a message starts on a line of its own.
   void End();
 

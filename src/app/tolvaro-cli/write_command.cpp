@@ -1,4 +1,5 @@
-// tolvaro-cli write: a data file pair to the radio.
+// tolvaro-cli write: a data file pair to the radio, or to any number of
+// radios at once.
 
 #include <iostream>
 
@@ -6,23 +7,29 @@
 #include "command_line.h"
 #include "config/regions.h"
 #include "configuration_files.h"
+#include "link/batch_prompt.h"
 #include "radio_exchange.h"
 
 namespace tolvaro::cli {
 
 int WriteCommand(const QStringList& args, const Environment& env) {
   CommandLine line("write",
-                   "--port DEVICE [--password PW] [--test-mode] [--trace FILE] [--no-backup] [--verify] IN.dat",
+                   "--port DEVICE [--port DEVICE ...] [--ports-from FILE] [--password PW] [--test-mode] "
+                   "[--trace FILE] [--no-backup] [--verify] IN.dat",
                    "Loads IN.dat and its channel file, encodes them and writes them to the radio.\n"
-                   "When encoding fails nothing is sent. Before the write, a backup of what is sent\n"
-                   "goes to $XDG_DATA_HOME/tolvaro/backups; --verify reads the written range back.");
-  AddLinkOptions(line, true);
+                   "When encoding fails nothing is sent. Every radio given (--port once per radio,\n"
+                   "--ports-from for a list) is written at the same time, each with its own checks\n"
+                   "and retries: a line per radio while they run, a summary at the end, exit status\n"
+                   "0 only when every radio was written. Before the write a backup of what is sent\n"
+                   "goes to $XDG_DATA_HOME/tolvaro/backups; --verify reads the written range back\n"
+                   "and fails naming the blocks the radio does not hold as sent.");
+  AddLinkOptions(line, true, Radios::Several);
   AddTransferOptions(line, true);
   line.AddPositional("IN.dat", "The data file to write; its channel file is read from beside it.");
   LinkOptions options;
   if (const auto stop = line.Parse(args)) return *stop;
   if (const auto stop = line.ExpectFiles(1)) return *stop;
-  if (const auto stop = ReadLinkOptions(line, options)) return *stop;
+  if (const auto stop = ReadLinkOptions(line, Radios::Several, options)) return *stop;
   ReadTransferOptions(line, options, true);
 
   AppState state;
@@ -30,12 +37,13 @@ int WriteCommand(const QStringList& args, const Environment& env) {
   state.testModeEnabled = options.testMode;
   BatchPrompt prompt(std::cerr, kBatchRetries);
   if (!LoadConfiguration(state, line.Files()[0], prompt)) return kFailed;
-  // Encode once before the port is even opened: a configuration that cannot
-  // be encoded never reaches the radio.
+  // Encode once before any port is even opened: a configuration that cannot
+  // be encoded never reaches a radio.
   AppState trial = state;
   ClearRadioImage(trial.image);
   if (!EncodeAllRegions(trial, prompt)) return kFailed;
-  return RunExchange(state, CommMode::Write, options, env, prompt) ? kOk : kFailed;
+  if (options.fleet) return RunFleet(state, CommMode::Write, options, env) ? kOk : kFailed;
+  return RunExchange(state, CommMode::Write, options, env) ? kOk : kFailed;
 }
 
 }  // namespace tolvaro::cli

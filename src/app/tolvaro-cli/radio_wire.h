@@ -1,0 +1,40 @@
+#pragma once
+// What ties the program to one radio: the serial port and response timer on
+// Qt, and the port wrapped for an optional serial trace.
+
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "link/serial_port_qt.h"
+#include "link/serial_trace.h"
+
+namespace tolvaro::cli {
+
+struct RadioWire {
+  RadioWire() : traced(port) {}
+  RadioWire(const RadioWire&) = delete;
+  RadioWire& operator=(const RadioWire&) = delete;
+
+  // Starts a serial trace into `path`; false when the file cannot be written.
+  bool StartTrace(const std::string& path) {
+    traceFile.open(path, std::ios::out | std::ios::trunc);
+    if (!traceFile) return false;
+    trace = std::make_unique<SerialTraceLog>(traceFile, [] {
+      return std::chrono::duration_cast<std::chrono::microseconds>(
+                 std::chrono::steady_clock::now().time_since_epoch())
+          .count();
+    });
+    traced.SetLog(trace.get());
+    return true;
+  }
+
+  QtSerialPort port;
+  TracingSerialPort traced;
+  QtTimer timer;
+  std::ofstream traceFile;
+  std::unique_ptr<SerialTraceLog> trace;
+};
+
+}  // namespace tolvaro::cli
