@@ -20,6 +20,8 @@ work="$(mktemp -d)"
 sims=()
 trap 'stop_sims; [ -n "${KEEP:-}" ] && echo "kept $work" || rm -rf "$work"' EXIT
 cd "$work" || exit 1
+# Backups of reads and writes go into this run's own folder.
+export XDG_DATA_HOME="$work/data"
 
 stop_sims() {
   local pid

@@ -40,7 +40,11 @@ class FleetListener {
 struct FleetOptions {
   std::string password;  // as the user typed it; trailing spaces do not count
   int retries = 2;       // Retry/Cancel questions answered Retry per radio, then Cancel
-  bool verifyAfterWrite = false;  // each write is read back and compared
+  bool verifyAfterWrite = false;  // a write reads the written range back and compares
+  // Where each radio's backups go (after a completed read, before a write);
+  // empty makes none. The file written, or why none could be, is a message
+  // of the radio.
+  std::string backupFolder;
 };
 
 class RadioFleet {
@@ -74,6 +78,9 @@ class RadioFleet {
   // Nothing while the radio's exchange runs.
   std::optional<LinkOutcome> Outcome(std::size_t radio) const;
   const std::string& RadioVersion(std::size_t radio) const;
+  // What the radio's verification found (see LinkEngine).
+  const std::vector<std::uint16_t>& DifferingBlocks(std::size_t radio) const;
+  std::size_t BlocksVerified(std::size_t radio) const;
 
  private:
   struct Radio;

@@ -10,6 +10,8 @@ sims=()
 failures=0
 trap 'stop_sims; rm -rf "$work"' EXIT
 cd "$work" || exit 1
+# Backups of reads and writes go into this run's own folder.
+export XDG_DATA_HOME="$work/data"
 
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 pass() { echo "ok: $*"; }

@@ -76,7 +76,7 @@ class RadioFleetTest : public ::testing::Test {
   // Runs `mode` on every bench at once; the recorder of the run.
   std::unique_ptr<Recorder> Run(CommMode mode, std::unique_ptr<RadioFleet>& fleet, std::string password = {}) {
     auto recorder = std::make_unique<Recorder>(clock);
-    fleet = std::make_unique<RadioFleet>(configuration, language, *recorder, FleetOptions{password, 2, false});
+    fleet = std::make_unique<RadioFleet>(configuration, language, *recorder, FleetOptions{password, 2, false, {}});
     for (auto& b : benches) fleet->Add(b->name, b->traced, b->timer, &b->log);
     fleet->Start(mode);
     clock.RunUntilIdle();
