@@ -58,7 +58,8 @@ class RadioFleet {
   RadioFleet& operator=(const RadioFleet&) = delete;
 
   // Adds a radio on the device `portName`, talked to through `port` and
-  // `timer` (which must outlive the fleet); `trace`, when given, receives
+  // `timer`, which must outlive the fleet (its engines let go of their
+  // handlers when destroyed); `trace`, when given, receives
   // the exchange's notes. Returns the radio's index.
   std::size_t Add(const std::string& portName, SerialPort& port, Timer& timer, SerialTraceLog* trace = nullptr);
 

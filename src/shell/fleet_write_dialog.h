@@ -58,6 +58,8 @@ class FleetWriteDialog : public QDialog {
   ShellState& shell_;
   Prompt& prompt_;
   FleetWriteForm form_;
+  // Declared before the fleet, so the fleet's engines are gone before the
+  // ports they hold handlers on.
   std::vector<std::unique_ptr<Wire>> wires_;
   std::unique_ptr<RadioFleet> fleet_;
   QListWidget* list_;

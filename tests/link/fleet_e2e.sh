@@ -102,6 +102,20 @@ for name in locked band; do
   cmp -s <(tail -c +257 "$name.saved") <(tail -c +257 blank.img) || fail "$name: the refused radio was written"
 done
 
+# --- Ctrl+C cancels every radio ---------------------------------------------------------
+start_sim c1 --baud 9600 --image blank.img
+start_sim c2 --baud 9600 --image blank.img
+"$cli" write --port "$(cat c1.port)" --port "$(cat c2.port)" config.dat >cancel.out 2>cancel.err &
+cli_pid=$!
+sleep 1
+kill -INT "$cli_pid"
+wait "$cli_pid"; status=$?
+stop_sims
+[ "$status" -eq 1 ] && [ "$(grep -c "FAILED .*cancelled: " cancel.err)" -eq 2 ] \
+  && grep -q "Summary: 0 of 2 radio(s) written, 2 failed." cancel.err \
+  && pass "Ctrl+C cancels every radio of a fleet, each reported as cancelled" \
+  || { fail "Ctrl+C on a fleet: exit $status"; sed 's/^/    /' cancel.err; }
+
 # --- reading a fleet into a folder ---------------------------------------------------
 cp blank.img serial.img
 printf 'SN-4711' | dd of=serial.img bs=1 seek=32 conv=notrunc status=none
