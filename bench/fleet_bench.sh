@@ -33,6 +33,9 @@ stop_sims() {
 # start_sim NAME [options]: a radio on its own terminal, its path in NAME.port.
 start_sim() {
   local name="$1"; shift
+  # A file left by an earlier radio of this name would be read before the new
+  # radio has written its terminal's path.
+  rm -f "$name.simout"
   "$sim" --idle-timeout 300 --save "$name.saved" "$@" >"$name.simout" 2>/dev/null &
   sims+=($!)
   for _ in $(seq 200); do [ -s "$name.simout" ] && break; sleep 0.05; done

@@ -20,6 +20,9 @@ pass() { echo "ok: $*"; }
 # its terminal is in $port and in the file NAME.port.
 start_sim() {
   local name="$1"; shift
+  # A file left by an earlier radio of this name would be read before the new
+  # radio has written its terminal's path.
+  rm -f "$name.simout"
   "$sim" --idle-timeout 60 --turnaround 0 --save "$name.saved" "$@" >"$name.simout" 2>"$name.simerr" &
   sims+=($!)
   for _ in $(seq 100); do

@@ -108,8 +108,16 @@ struct ModalCloser {
 
 class MainWindowTest : public QObject {
   Q_OBJECT
+  QTemporaryDir userFolders_;
+
  private slots:
-  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+  // Settings and backups go to folders of this run only: a test that counts
+  // backups must not see those of another test program running beside it.
+  void initTestCase() {
+    QVERIFY(userFolders_.isValid());
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+      qputenv(name, (userFolders_.path() + QLatin1Char('/') + QLatin1String(name)).toUtf8());
+  }
 
   void treeAndMenusFollowFlags_data() {
     QTest::addColumn<int>("five");
