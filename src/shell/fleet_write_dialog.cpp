@@ -10,6 +10,7 @@
 #include "core/radio_image.h"
 #include "link/comm_mode.h"
 #include "shell/dialog_helpers_qt.h"
+#include "shell/user_data_qt.h"
 #include "text/messages.h"
 
 namespace tolvaro {
@@ -118,7 +119,8 @@ void FleetWriteDialog::Write() {
   fleet_.reset();
   wires_.clear();
   form_.Begin();
-  const FleetOptions options{shell_.enteredPassword, 2, shell_.settings.VerifyAfterWrite};
+  // Each radio's write is backed up beforehand, as a single write is.
+  const FleetOptions options{shell_.enteredPassword, 2, shell_.settings.VerifyAfterWrite, BackupFolderPath()};
   fleet_ = std::make_unique<RadioFleet>(state_, shell_.language, form_, options);
   table_->setRowCount(static_cast<int>(form_.Radios().size()));
   for (std::size_t i = 0; i < form_.Radios().size(); ++i) {
