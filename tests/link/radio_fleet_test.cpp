@@ -106,6 +106,7 @@ TEST_F(RadioFleetTest, WritesEveryRadioAtOnceAndKeepsEachFailureToItsRadio) {
   const auto alone = Run(CommMode::Write, lone);
   ASSERT_EQ(alone->finishes[0], std::vector{LinkOutcome::Success});
   const std::int64_t oneRadio = alone->finishedAt[0];
+  lone.reset();  // its engines hold the benches' ports
   benches.clear();
 
   const std::int64_t start = clock.NowMicros();
