@@ -164,8 +164,9 @@ bool RunExchange(AppState& state, CommMode mode, const LinkOptions& options, con
                  std::string* radioVersion) {
   ProgressLine progress;
   SingleRadioView view(progress);
-  RadioFleet fleet(state, env.language, view, TransferOptions(options));
+  // The wires outlive the fleet: its engines hold their ports until the end.
   std::vector<std::unique_ptr<RadioWire>> wires;
+  RadioFleet fleet(state, env.language, view, TransferOptions(options));
   LinkOptions one = options;
   one.ports.resize(1);
   one.fleet = false;
@@ -190,8 +191,8 @@ bool RunExchange(AppState& state, CommMode mode, const LinkOptions& options, con
 bool RunFleet(const AppState& configuration, CommMode mode, const LinkOptions& options, const Environment& env,
               const RadioCompletion& completed) {
   FleetView view(mode, env.language, completed);
+  std::vector<std::unique_ptr<RadioWire>> wires;  // outlives the fleet, whose engines hold its ports
   RadioFleet fleet(configuration, env.language, view, TransferOptions(options));
-  std::vector<std::unique_ptr<RadioWire>> wires;
   if (!AddRadios(fleet, wires, options)) return false;
   view.Attach(fleet);
   RunToEnd(fleet, mode);
