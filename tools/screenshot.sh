@@ -20,11 +20,11 @@ display() {
     QT_QPA_PLATFORM=offscreen "$@"
   fi
 }
-XDG_CONFIG_HOME="$settings/main" LANG="${SCREENSHOT_LANG:-en_US.UTF-8}" \
+XDG_CONFIG_HOME="$settings/main" XDG_DATA_HOME="$settings/data" LANG="${SCREENSHOT_LANG:-en_US.UTF-8}" \
   display build/bin/tolvaro --no-splash --screenshot "$out" --window-size 1200x720 --open data/Init/ZT-914_49.dat
 echo "saved $out"
 for language in en zh; do
-  XDG_CONFIG_HOME="$settings/$language" display build/bin/make_screenshots data "$language" data/help/"$language" \
+  XDG_CONFIG_HOME="$settings/$language" XDG_DATA_HOME="$settings/data" display build/bin/make_screenshots data "$language" data/help/"$language" \
     >/dev/null
   echo "saved data/help/$language/ ($(ls data/help/"$language" | wc -l) pictures)"
 done

@@ -119,7 +119,7 @@ void FleetWriteDialog::Write() {
   fleet_.reset();
   wires_.clear();
   form_.Begin();
-  // Each radio's write is backed up beforehand, as a single write is.
+  // Each radio's memory is backed up before it is written, as a single write does.
   const FleetOptions options{shell_.enteredPassword, 2, shell_.settings.VerifyAfterWrite, BackupFolderPath()};
   fleet_ = std::make_unique<RadioFleet>(state_, shell_.language, form_, options);
   table_->setRowCount(static_cast<int>(form_.Radios().size()));
