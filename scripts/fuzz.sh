@@ -5,7 +5,7 @@
 # fuzzer finds go to build-fuzz/corpus/<target>/ (the committed corpus stays
 # small: add an input there by hand when it fixed a crash); a crash, leak,
 # property violation or hang leaves its input in build-fuzz/findings/<target>/.
-#   scripts/fuzz.sh [SECONDS] [TARGET...]   (targets: book csv data_file ini link regions setting ted)
+#   scripts/fuzz.sh [SECONDS] [TARGET...]   (targets: book csv data_file grid_paste ini link regions setting ted)
 # Needs clang++ and its libFuzzer runtime (Debian: clang libclang-rt-14-dev).
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -297,7 +297,11 @@ void MainWindow::Redo() {
 std::string MainWindow::StepName(Command command) const {
   for (const auto& menu : MainMenus())
     for (const auto& entry : menu.entries)
-      if (entry.command == command) return TitleText(shell_.language.Text(entry.key));
+      if (entry.command == command) {
+        std::string name = TitleText(shell_.language.Text(entry.key));
+        while (!name.empty() && (name.back() == '.' || name.back() == ' ')) name.pop_back();
+        return name;
+      }
   return {};
 }
 

@@ -143,9 +143,10 @@ std::unique_ptr<RadioLink> ConnectRadioLink(MainWindow& window, AppState& state,
     window.statusBar()->showMessage(QText(MessageText(Msg::BackupWritten, shell.language.Index()) + path), 15000);
   };
   // A read is one undoable step: the records as they were when it began.
-  auto beforeRead = std::make_shared<EditableConfiguration>();
+  auto beforeRead = std::make_shared<std::optional<EditableConfiguration>>();
   hooks.readCompleted = [&window, &shell, beforeRead] {
-    window.RecordEdit(TitleText(shell.language.Text(1041)), *beforeRead);
+    if (*beforeRead) window.RecordEdit(TitleText(shell.language.Text(1041)), std::move(**beforeRead));
+    beforeRead->reset();
     window.ShowListByData();
   };
   hooks.showEmbeddedInfo = [&window, &state, &shell] {
