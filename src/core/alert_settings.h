@@ -1,14 +1,6 @@
 #pragma once
-// Emergency alert settings: 12 bytes in the record and the data file, image
-// bytes 928..940 (byte 935 is never touched).
-//
-//  byte image  member                byte image  member
-//   0   928    AlarmMode               6   934   AlarmChannelMode
-//   1   929    AlarmIdType             7   936   AlarmChannel (image: value - 1)
-//   2   930    AlarmIdCode             8   937   AlarmCycle
-//   3   931    AlarmTime               9   938   LoneWorker
-//   4   932    AlarmTxTime            10   939   LoneWorkerPreAlert
-//   5   933    AlarmRxTime            11   940   LoneWorkerTime
+// Emergency alert settings: 12 bytes in the record and the data file, in
+// record order; 13 bytes of the image at 0x03A0 (drawn in alert_settings.cpp).
 
 #include <cstddef>
 #include <cstdint>

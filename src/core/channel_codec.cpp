@@ -15,10 +15,13 @@
 namespace tolvaro {
 namespace {
 
-constexpr std::size_t kRecordBytes = 32;
+constexpr std::size_t kRecordBytes = 0x20;
 constexpr std::size_t kPttIdCodeLength = 5;
-constexpr std::size_t kNameOffset = 19;
+constexpr std::size_t kNameOffset = 0x13;
 constexpr std::size_t kNameLength = 7;
+constexpr std::size_t kRxFrequencyOffset = 0x00;
+constexpr std::size_t kTxOffsetOffset = 0x04;
+constexpr std::size_t kFrequencyBytes = 4;  // 8 BCD digits
 
 // A record field held in `width` bits of byte W+offset, from bit `shift`.
 struct PackedField {
@@ -28,35 +31,35 @@ struct PackedField {
   StoredField<ChannelRecord> field;
 };
 
-// Every field stored as plain bits. The offset direction (+10 b0-1), the DCS
-// low bytes (+14, +15), the frequencies and the name need their own rules.
+// Every field stored as plain bits. The offset direction (+0x0A b0-1), the DCS
+// low bytes (+0x0E, +0x0F), the frequencies and the name need their own rules.
 constexpr auto kPackedFields = std::to_array<PackedField>({
-    {8, 0, 8, StoredFieldOf<&ChannelRecord::StepIndex>},
-    {9, 0, 1, StoredFieldOf<&ChannelRecord::TxInhibit>},
-    {9, 1, 1, StoredFieldOf<&ChannelRecord::Reverse>},
-    {9, 2, 2, StoredFieldOf<&ChannelRecord::Bandwidth>},
-    {9, 4, 1, StoredFieldOf<&ChannelRecord::RxDcsInverted>},
-    {9, 5, 1, StoredFieldOf<&ChannelRecord::RxDcsHighBit>},
-    {9, 6, 1, StoredFieldOf<&ChannelRecord::PttIdDecode>},
-    {10, 2, 2, StoredFieldOf<&ChannelRecord::TxPower>},
-    {10, 4, 1, StoredFieldOf<&ChannelRecord::TxDcsInverted>},
-    {10, 5, 1, StoredFieldOf<&ChannelRecord::TxDcsHighBit>},
-    {10, 6, 1, StoredFieldOf<&ChannelRecord::Compander>},
-    {10, 7, 1, StoredFieldOf<&ChannelRecord::TalkAround>},
-    {11, 0, 2, StoredFieldOf<&ChannelRecord::RxToneMode>},
-    {11, 2, 2, StoredFieldOf<&ChannelRecord::TxToneMode>},
-    {11, 4, 4, StoredFieldOf<&ChannelRecord::DtmfCode>},
-    {12, 0, 8, StoredFieldOf<&ChannelRecord::RxCtcssIndex>},
-    {13, 0, 8, StoredFieldOf<&ChannelRecord::TxCtcssIndex>},
-    {16, 0, 8, StoredFieldOf<&ChannelRecord::OptionalSignal>},
-    {17, 0, 8, StoredFieldOf<&ChannelRecord::TwoToneCode>},
-    {18, 0, 8, StoredFieldOf<&ChannelRecord::FiveToneCode>},
-    {26, 0, 8, StoredFieldOf<&ChannelRecord::BusyLock>},
-    {27, 0, 8, StoredFieldOf<&ChannelRecord::ChannelByte27>},
-    {28, 0, 4, StoredFieldOf<&ChannelRecord::DtmfPttId>},
-    {28, 4, 4, StoredFieldOf<&ChannelRecord::FiveTonePttId>},
-    {29, 0, 8, StoredFieldOf<&ChannelRecord::SquelchMode>},
-    {30, 0, 8, StoredFieldOf<&ChannelRecord::Scrambler>},
+    {0x08, 0, 8, StoredFieldOf<&ChannelRecord::StepIndex>},
+    {0x09, 0, 1, StoredFieldOf<&ChannelRecord::TxInhibit>},
+    {0x09, 1, 1, StoredFieldOf<&ChannelRecord::Reverse>},
+    {0x09, 2, 2, StoredFieldOf<&ChannelRecord::Bandwidth>},
+    {0x09, 4, 1, StoredFieldOf<&ChannelRecord::RxDcsInverted>},
+    {0x09, 5, 1, StoredFieldOf<&ChannelRecord::RxDcsHighBit>},
+    {0x09, 6, 1, StoredFieldOf<&ChannelRecord::PttIdDecode>},
+    {0x0A, 2, 2, StoredFieldOf<&ChannelRecord::TxPower>},
+    {0x0A, 4, 1, StoredFieldOf<&ChannelRecord::TxDcsInverted>},
+    {0x0A, 5, 1, StoredFieldOf<&ChannelRecord::TxDcsHighBit>},
+    {0x0A, 6, 1, StoredFieldOf<&ChannelRecord::Compander>},
+    {0x0A, 7, 1, StoredFieldOf<&ChannelRecord::TalkAround>},
+    {0x0B, 0, 2, StoredFieldOf<&ChannelRecord::RxToneMode>},
+    {0x0B, 2, 2, StoredFieldOf<&ChannelRecord::TxToneMode>},
+    {0x0B, 4, 4, StoredFieldOf<&ChannelRecord::DtmfCode>},
+    {0x0C, 0, 8, StoredFieldOf<&ChannelRecord::RxCtcssIndex>},
+    {0x0D, 0, 8, StoredFieldOf<&ChannelRecord::TxCtcssIndex>},
+    {0x10, 0, 8, StoredFieldOf<&ChannelRecord::OptionalSignal>},
+    {0x11, 0, 8, StoredFieldOf<&ChannelRecord::TwoToneCode>},
+    {0x12, 0, 8, StoredFieldOf<&ChannelRecord::FiveToneCode>},
+    {0x1A, 0, 8, StoredFieldOf<&ChannelRecord::BusyLock>},
+    {0x1B, 0, 8, StoredFieldOf<&ChannelRecord::ChannelByte27>},
+    {0x1C, 0, 4, StoredFieldOf<&ChannelRecord::DtmfPttId>},
+    {0x1C, 4, 4, StoredFieldOf<&ChannelRecord::FiveTonePttId>},
+    {0x1D, 0, 8, StoredFieldOf<&ChannelRecord::SquelchMode>},
+    {0x1E, 0, 8, StoredFieldOf<&ChannelRecord::Scrambler>},
 });
 
 // Calls visit(field) for every entry of kPackedFields, with the field as a
@@ -76,9 +79,9 @@ void ForEachPackedField(Visit&& visit) {
   }(std::make_index_sequence<kPackedFields.size()>{});
 }
 
-constexpr std::size_t kDirectionOffset = 10;
-constexpr std::size_t kRxDcsLowOffset = 14;
-constexpr std::size_t kTxDcsLowOffset = 15;
+constexpr std::size_t kDirectionOffset = 0x0A;
+constexpr std::size_t kRxDcsLowOffset = 0x0E;
+constexpr std::size_t kTxDcsLowOffset = 0x0F;
 constexpr int kDcsMax = 511;
 
 bool HasBitmapBits(int slot) { return slot != kSlotVFO; }
@@ -121,8 +124,8 @@ bool EncodeRecordBytes(ChannelRecord& r, std::span<std::uint8_t, kRecordBytes> b
   ByteStore w(bytes);
   const auto rx = ImageDigitsOf(r.RxFreq.View(), true);
   const auto offset = ImageDigitsOf(r.TxOffset.View(), false);
-  w.PutHexPairs(0, std::string_view(rx.data(), rx.size()));
-  w.PutHexPairs(4, std::string_view(offset.data(), offset.size()));
+  w.PutHexPairs(kRxFrequencyOffset, std::string_view(rx.data(), rx.size()));
+  w.PutHexPairs(kTxOffsetOffset, std::string_view(offset.data(), offset.size()));
   if (!w.Ok()) return false;
 
   if (r.RxDcsCode < 0 || r.RxDcsCode > kDcsMax || r.TxDcsCode < 0 || r.TxDcsCode > kDcsMax) return false;
@@ -172,16 +175,18 @@ void DecodeChannels(RadioImage& image, ChannelList& list) {
     const auto n = static_cast<std::size_t>(slot);
     if (HasBitmapBits(slot) && image.Bit(region::kChannelEmptyBitmap, n)) continue;
     const auto w = image.Span(ChannelRecordAddress(slot), kRecordBytes).first<kRecordBytes>();
-    if (!IsBcdFrequency(w.first<4>())) continue;  // not a frequency: the slot holds no channel
+    const auto rx = w.subspan<kRxFrequencyOffset, kFrequencyBytes>();
+    const auto offset = w.subspan<kTxOffsetOffset, kFrequencyBytes>();
+    if (!IsBcdFrequency(rx)) continue;  // not a frequency: the slot holds no channel
 
     // Fields the image does not hold keep the values of the entry it lands on.
     ChannelRecord& r = list.records[static_cast<std::size_t>(list.count)];
     r.Number = static_cast<std::int16_t>(slot + 1);
     r.InUse = 1;
     if (HasBitmapBits(slot)) r.ScanSkip = image.Bit(region::kScanSkipBitmap, n) ? 1 : 0;
-    BcdToRecordDigits(w.first<4>(), r.RxFreq.bytes);
-    if (IsBcdFrequency(w.subspan<4, 4>())) {
-      BcdToRecordDigits(w.subspan<4, 4>(), r.TxOffset.bytes);
+    BcdToRecordDigits(rx, r.RxFreq.bytes);
+    if (IsBcdFrequency(offset)) {
+      BcdToRecordDigits(offset, r.TxOffset.bytes);
     } else {
       r.TxOffset.Assign(kNoOffset);
     }
@@ -215,8 +220,8 @@ bool EncodeChannels(ChannelList& list, RadioImage& image, Prompt& prompt) {
       if (r.ScanSkip == 0) image.SetBit(region::kScanSkipBitmap, n, false);
     }
     auto w = image.Span(ChannelRecordAddress(slot), kRecordBytes);
-    // Byte +31 is not the channel's: it keeps what the clear left there.
-    std::copy(bytes.begin(), bytes.begin() + 31, w.begin());
+    // Byte +0x1F is not the channel's: it keeps what the clear left there.
+    std::copy(bytes.begin(), bytes.begin() + 0x1F, w.begin());
     if (IsMemorySlot(slot)) std::copy(code.begin(), code.end(), image.Span(PttIdCodeAddress(slot), kPttIdCodeLength).begin());
   }
   return true;

@@ -1,28 +1,28 @@
 #pragma once
 // The channel area of the radio image and the channel list.
 //
-// Slot n     Number  32-byte record     empty/skip bit      PTT-ID code
-// 0..199     1..200  8192 + 32n          bit n              1536 + 5n (5 bytes)
-// 200 "PA"   201     640                 bit 200            none
-// 201 "PB"   202     608                 bit 201            none
-// 202 "VFO"  203     704                 none (always used) none
+// Slot n     Number  32-byte record      empty/skip bit      PTT-ID code
+// 0..199     1..200  0x2000 + 0x20 * n    bit n              0x0600 + 5 * n (5 bytes)
+// 200 "PA"   201     0x0280               bit 200            none
+// 201 "PB"   202     0x0260               bit 201            none
+// 202 "VFO"  203     0x02C0               none (always used) none
 //
-// Bitmaps: channel-empty at 256, scan-skip at 288, bit n = bit n%8 of byte
-// base + n/8; 1 = empty / skipped.
+// Bitmaps: channel-empty at 0x0100, scan-skip at 0x0120, bit n = bit n%8 of
+// byte base + n/8; 1 = empty / skipped.
 //
 // 32-byte record (W = record base):
-//  +0..+3  receive frequency, 8 BCD digits      +4..+7  offset, 8 BCD digits
-//  +8      StepIndex
-//  +9      b0 TxInhibit  b1 Reverse  b2-3 Bandwidth  b4 RxDcsInverted
+//  +0x00..+0x03  receive frequency, 8 BCD digits  +0x04..+0x07  offset, 8 BCD digits
+//  +0x08   StepIndex
+//  +0x09   b0 TxInhibit  b1 Reverse  b2-3 Bandwidth  b4 RxDcsInverted
 //          b5 RxDcs bit 8  b6 PttIdDecode  b7 0
-//  +10     b0-1 direction (0 off, 2 "-", 3 "+")  b2-3 TxPower  b4 TxDcsInverted
+//  +0x0A   b0-1 direction (0 off, 2 "-", 3 "+")  b2-3 TxPower  b4 TxDcsInverted
 //          b5 TxDcs bit 8  b6 Compander  b7 TalkAround
-//  +11     b0-1 RxToneMode  b2-3 TxToneMode  b4-7 DtmfCode
-//  +12 RxCtcssIndex  +13 TxCtcssIndex  +14 RxDcs low 8 bits  +15 TxDcs low 8 bits
-//  +16 OptionalSignal  +17 TwoToneCode  +18 FiveToneCode
-//  +19..+25 Name (space padded; an empty name is seven 0x00)
-//  +26 BusyLock  +27 ChannelByte27  +28 b0-3 DtmfPttId b4-7 FiveTonePttId
-//  +29 SquelchMode  +30 Scrambler  +31 not written
+//  +0x0B   b0-1 RxToneMode  b2-3 TxToneMode  b4-7 DtmfCode
+//  +0x0C RxCtcssIndex  +0x0D TxCtcssIndex  +0x0E RxDcs low 8 bits  +0x0F TxDcs low 8 bits
+//  +0x10 OptionalSignal  +0x11 TwoToneCode  +0x12 FiveToneCode
+//  +0x13..+0x19 Name (space padded; an empty name is seven 0x00)
+//  +0x1A BusyLock  +0x1B ChannelByte27  +0x1C b0-3 DtmfPttId b4-7 FiveTonePttId
+//  +0x1D SquelchMode  +0x1E Scrambler  +0x1F not written
 
 #include <cstddef>
 

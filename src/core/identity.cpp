@@ -35,23 +35,23 @@ std::string ShortDateText(CalendarDate date) {
 }
 
 void DecodeIdentityBlock(const RadioImage& image, IdentityRecord& id) {
-  id.BandCode = image[23];
+  namespace at = identity_layout;
+  id.BandCode = image[at::kBandCode];
   id.AreaCode.clear();
-  for (std::size_t i = 0; i < 4; ++i) {
-    const auto b = image[25 + i];
+  for (const auto b : image.Span(at::kAreaCode, at::kAreaCodeWidth)) {
     if (b == 0xFF || b == 0x00) break;
     id.AreaCode.push_back(static_cast<char>(b));
   }
-  id.SerialNumber = ReadTextField<16>(image, 32);
-  id.ProductionDate = ReadTextField<16>(image, 48);
-  id.ManufactureCode = ReadTextField<8>(image, 64);
-  id.UserCode = ReadTextField<4>(image, 72);
-  id.MaintenanceDate = ReadTextField<16>(image, 80);
-  id.DealerCode = ReadTextField<16>(image, 96);
-  id.StockDate = ReadTextField<16>(image, 112);
-  id.SellDate = ReadTextField<16>(image, 128);
-  id.Seller = ReadTextField<16>(image, 144);
-  id.MaintenanceReason = ReadTextField<96>(image, 160);
+  id.SerialNumber = ReadTextField<16>(image, at::kSerialNumber);
+  id.ProductionDate = ReadTextField<16>(image, at::kProductionDate);
+  id.ManufactureCode = ReadTextField<8>(image, at::kManufactureCode);
+  id.UserCode = ReadTextField<4>(image, at::kUserCode);
+  id.MaintenanceDate = ReadTextField<16>(image, at::kMaintenanceDate);
+  id.DealerCode = ReadTextField<16>(image, at::kDealerCode);
+  id.StockDate = ReadTextField<16>(image, at::kStockDate);
+  id.SellDate = ReadTextField<16>(image, at::kSellDate);
+  id.Seller = ReadTextField<16>(image, at::kSeller);
+  id.MaintenanceReason = ReadTextField<96>(image, at::kMaintenanceReason);
 }
 
 void SetDefaultIdentity(IdentityRecord& id, CalendarDate today) {

@@ -1,8 +1,10 @@
 #include "core/option_settings.h"
 
+#include <array>
 #include <initializer_list>
 
 #include "core/byte_store.h"
+#include "core/image_field.h"
 #include "core/image_text.h"
 
 namespace tolvaro {
@@ -11,7 +13,7 @@ namespace {
 constexpr std::size_t kMessageLength = 7;
 constexpr std::size_t kPasswordLength = 6;
 
-std::int16_t Bit(std::uint8_t byte, int bit) { return static_cast<std::int16_t>((byte >> bit) & 1U); }
+std::int16_t Bit(int byte, int bit) { return static_cast<std::int16_t>((byte >> bit) & 1); }
 
 struct FlagBit {
   int bit;
@@ -28,37 +30,93 @@ int FlagByte(std::initializer_list<FlagBit> flags) {
   return byte;
 }
 
+// The option region holds the options and two DTMF values.
+struct OptionRegion {
+  OptionSettings options;
+  OptionRegionDtmfValues dtmf;
+};
+
+template <auto Member>
+constexpr ImageField<OptionRegion> Option(std::size_t offset) {
+  return {offset, ImageNumber::Byte, [](const OptionRegion& r) { return static_cast<int>(r.options.*Member); },
+          [](OptionRegion& r, int v) { r.options.*Member = static_cast<std::int16_t>(v); }};
+}
+
+// A byte the encoder always writes as 0 and the decoder does not read.
+constexpr ImageField<OptionRegion> AlwaysZero(std::size_t offset) {
+  return {offset, ImageNumber::Byte, [](const OptionRegion&) { return 0; }, [](OptionRegion&, int) {}};
+}
+
+// Option region at 0x0220:
+//
+//   +0x00 Option1702       +0x09 always 0          +0x12 SendTimeIndex (DTMF)
+//   +0x01 Option1703       +0x0A always 0          +0x13 bit0 FunctionOperation
+//   +0x02 OptionChannel    +0x0B ToneFrequency           bit1 InternalFunctionOperation
+//         (slot 0..201)    +0x0C Option1712              bit3 InitializationKey
+//   +0x03 Option1705       +0x0D always 0          +0x14 PhaseShift
+//   +0x04 never touched    +0x0E Option1713        +0x15 Option1719
+//   +0x05 Option1707       +0x0F Option1714        +0x16, +0x17 never touched
+//   +0x06 Option1702Alt    +0x10 bit0 Option1716   +0x18 PowerOnPasswordEnabled
+//         (above 1 reads         bit1 TailToneElimination
+//          as 0)                 bit2 AniEnabled (DTMF)
+//   +0x07 Option1709       +0x11 Option1717
+//   +0x08 Option1710
+//
+// The bytes of one-bit flags (+0x10, +0x13) fail the store when a flag is
+// neither 0 nor 1, as a value outside a byte does, instead of spilling into
+// its neighbours.
+constexpr auto kOptionFields = std::to_array<ImageField<OptionRegion>>({
+    Option<&OptionSettings::Option1702>(0x00),
+    Option<&OptionSettings::Option1703>(0x01),
+    Option<&OptionSettings::OptionChannel>(0x02),
+    Option<&OptionSettings::Option1705>(0x03),
+    Option<&OptionSettings::Option1707>(0x05),
+    {0x06, ImageNumber::Byte, [](const OptionRegion& r) { return static_cast<int>(r.options.Option1702Alt); },
+     [](OptionRegion& r, int v) { r.options.Option1702Alt = static_cast<std::int16_t>(v > 1 ? 0 : v); }},
+    Option<&OptionSettings::Option1709>(0x07),
+    Option<&OptionSettings::Option1710>(0x08),
+    AlwaysZero(0x09),
+    AlwaysZero(0x0A),
+    Option<&OptionSettings::ToneFrequency>(0x0B),
+    Option<&OptionSettings::Option1712>(0x0C),
+    AlwaysZero(0x0D),
+    Option<&OptionSettings::Option1713>(0x0E),
+    Option<&OptionSettings::Option1714>(0x0F),
+    {0x10, ImageNumber::Byte,
+     [](const OptionRegion& r) {
+       return FlagByte({{0, r.options.Option1716}, {1, r.options.TailToneElimination}, {2, r.dtmf.AniEnabled}});
+     },
+     [](OptionRegion& r, int v) {
+       r.options.Option1716 = Bit(v, 0);
+       r.options.TailToneElimination = Bit(v, 1);
+       r.dtmf.AniEnabled = Bit(v, 2);
+     }},
+    Option<&OptionSettings::Option1717>(0x11),
+    {0x12, ImageNumber::Byte, [](const OptionRegion& r) { return static_cast<int>(r.dtmf.SendTimeIndex); },
+     [](OptionRegion& r, int v) { r.dtmf.SendTimeIndex = static_cast<std::int16_t>(v); }},
+    {0x13, ImageNumber::Byte,
+     [](const OptionRegion& r) {
+       return FlagByte({{0, r.options.FunctionOperation},
+                        {1, r.options.InternalFunctionOperation},
+                        {3, r.options.InitializationKey}});
+     },
+     [](OptionRegion& r, int v) {
+       r.options.FunctionOperation = Bit(v, 0);
+       r.options.InternalFunctionOperation = Bit(v, 1);
+       r.options.InitializationKey = Bit(v, 3);
+     }},
+    Option<&OptionSettings::PhaseShift>(0x14),
+    Option<&OptionSettings::Option1719>(0x15),
+    Option<&OptionSettings::PowerOnPasswordEnabled>(0x18),
+});
+
 }  // namespace
 
 void SetDefaultOptions(OptionSettings& options) { options = OptionSettings{}; }
 
 bool EncodeOptions(const OptionSettings& o, OptionRegionDtmfValues dtmf, RadioImage& image, Prompt& prompt) {
   ByteStore store(image);
-  store.Put(544, o.Option1702);
-  store.Put(545, o.Option1703);
-  store.Put(546, o.OptionChannel);
-  store.Put(547, o.Option1705);
-  store.Put(549, o.Option1707);
-  store.Put(550, o.Option1702Alt);
-  store.Put(551, o.Option1709);
-  store.Put(552, o.Option1710);
-  store.Put(553, 0);
-  store.Put(554, 0);
-  store.Put(555, o.ToneFrequency);
-  store.Put(556, o.Option1712);
-  store.Put(557, 0);
-  store.Put(558, o.Option1713);
-  store.Put(559, o.Option1714);
-  // Bytes 560 and 563 hold one-bit flags: a flag that does not fit its bit
-  // fails the store (as a value outside a byte does) instead of spilling into
-  // its neighbours.
-  store.Put(560, FlagByte({{0, o.Option1716}, {1, o.TailToneElimination}, {2, dtmf.AniEnabled}}));
-  store.Put(561, o.Option1717);
-  store.Put(562, dtmf.SendTimeIndex);
-  store.Put(563, FlagByte({{0, o.FunctionOperation}, {1, o.InternalFunctionOperation}, {3, o.InitializationKey}}));
-  store.Put(564, o.PhaseShift);
-  store.Put(565, o.Option1719);
-  store.Put(568, o.PowerOnPasswordEnabled);
+  PutFields<kOptionFields>(store, region::kOptions, OptionRegion{o, dtmf});
   // Texts are cut with TrimAtNul and padded with 0x00.
   store.PutText(region::kPowerOnMessage, kMessageLength, o.PowerOnMessage.TextView(), 0x00);
   store.PutText(region::kPowerOnPassword, kPasswordLength, o.PowerOnPassword.TextView(), 0x00);
@@ -67,40 +125,12 @@ bool EncodeOptions(const OptionSettings& o, OptionRegionDtmfValues dtmf, RadioIm
 }
 
 OptionRegionDtmfValues DecodeOptions(const RadioImage& image, OptionSettings& o) {
-  const auto at = [&image](std::size_t address) { return static_cast<std::int16_t>(image[address]); };
-  o.Option1702 = at(544);
-  o.Option1703 = at(545);
-  o.OptionChannel = at(546);
-  o.Option1705 = at(547);
-  o.Option1707 = at(549);
-  o.Option1702Alt = at(550) > 1 ? std::int16_t{0} : at(550);
-  o.Option1709 = at(551);
-  o.Option1710 = at(552);
-  o.ToneFrequency = at(555);
-  o.Option1712 = at(556);
-  o.Option1713 = at(558);
-  o.Option1714 = at(559);
-
-  const std::uint8_t flags = image[560];
-  o.Option1716 = Bit(flags, 0);
-  o.TailToneElimination = Bit(flags, 1);
-  OptionRegionDtmfValues dtmf;
-  dtmf.AniEnabled = Bit(flags, 2);
-
-  o.Option1717 = at(561);
-  dtmf.SendTimeIndex = at(562);
-
-  const std::uint8_t keys = image[563];
-  o.FunctionOperation = Bit(keys, 0);
-  o.InternalFunctionOperation = Bit(keys, 1);
-  o.InitializationKey = Bit(keys, 3);
-
-  o.PhaseShift = at(564);
-  o.Option1719 = at(565);
-  o.PowerOnPasswordEnabled = at(568);
+  OptionRegion values{o, {}};
+  GetFields<kOptionFields>(image, region::kOptions, values);
+  o = values.options;
   ReadImageText(image, region::kPowerOnPassword, o.PowerOnPassword);
   ReadImageText(image, region::kPowerOnMessage, o.PowerOnMessage);
-  return dtmf;
+  return values.dtmf;
 }
 
 namespace {

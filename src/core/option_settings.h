@@ -2,23 +2,9 @@
 // General options: the numbers chosen in the option dialog, the power-on
 // message and the power-on password, and their place in the radio image.
 //
-//  image   content                               image   content
-//  528..533 PowerOnPassword (0x00 padded)         556     Option1712
-//  544     Option1702                            557     always 0
-//  545     Option1703                            558     Option1713
-//  546     OptionChannel (slot 0..201)           559     Option1714
-//  547     Option1705                            560     bit0 Option1716
-//  548     never touched                                 bit1 TailToneElimination
-//  549     Option1707                                    bit2 AniEnabled (DTMF)
-//  550     Option1702Alt                         561     Option1717
-//  551     Option1709                            562     SendTimeIndex (DTMF)
-//  552     Option1710                            563     bit0 FunctionOperation
-//  553     always 0                                      bit1 InternalFunctionOperation
-//  554     always 0                                      bit3 InitializationKey
-//  555     ToneFrequency                         564     PhaseShift
-//                                                565     Option1719
-//  566, 567 never touched                        568     PowerOnPasswordEnabled
-//  992..998 PowerOnMessage (0x00 padded)
+// The option region is 25 bytes at 0x0220, drawn beside its table in
+// option_settings.cpp; the power-on password is 6 bytes at 0x0210 and the
+// power-on message 7 bytes at 0x03E0, both 0x00 padded.
 //
 // Option1706, Option1708 and Option1715 live only in the record and in data
 // files; the radio never sees them.
@@ -66,8 +52,8 @@ struct OptionSettings {
   friend bool operator==(const OptionSettings&, const OptionSettings&) = default;
 };
 
-// The two DTMF values that the option region carries (byte 560 bit 2 and byte
-// 562). They belong to the DTMF settings; the option codec only moves them, so
+// The two DTMF values that the option region carries (+0x10 bit 2 and
+// +0x12). They belong to the DTMF settings; the option codec only moves them, so
 // the caller hands them in when encoding and takes them back when decoding.
 struct OptionRegionDtmfValues {
   std::int16_t AniEnabled = 0;

@@ -25,34 +25,34 @@ namespace tolvaro {
 inline constexpr std::size_t kImageSize = 16384;
 
 namespace region {
-inline constexpr std::size_t kHeader = 0;             // 16 bytes
-inline constexpr std::size_t kIdentity = 16;          // 240 bytes
-inline constexpr std::size_t kChannelEmptyBitmap = 256;
-inline constexpr std::size_t kScanSkipBitmap = 288;
-inline constexpr std::size_t kPowerOnPassword = 528;  // 6 bytes
-inline constexpr std::size_t kOptions = 544;          // 25 bytes
-inline constexpr std::size_t kChannelPB = 608;
-inline constexpr std::size_t kChannelPA = 640;
-inline constexpr std::size_t kChannelVFO = 704;
-inline constexpr std::size_t kDtmfSettings = 736;     // 32 bytes
-inline constexpr std::size_t kTwoToneSettings = 768;  // 24 bytes
-inline constexpr std::size_t kFiveToneSettings = 800; // 21 bytes
-inline constexpr std::size_t kDtmfPttIdCodes = 832;   // 32 bytes
-inline constexpr std::size_t kFiveTonePttIdCodes = 864;  // 32 bytes
-inline constexpr std::size_t kTwoToneEmptyBitmap = 896;  // 4 bytes
-inline constexpr std::size_t kFiveToneEmptyBitmap = 912; // 13 bytes
-inline constexpr std::size_t kAlert = 928;            // 13 bytes
-inline constexpr std::size_t kScan = 944;             // 14 bytes
-inline constexpr std::size_t kPowerOnMessage = 992;   // 7 bytes
-inline constexpr std::size_t kFillFF = 1008;          // 16 bytes set to 0xFF
-inline constexpr std::size_t kDtmfCodeGroups = 1024;  // 16 x 16
-inline constexpr std::size_t kFiveToneInfoCodes = 1280;  // 8 x 32
-inline constexpr std::size_t kChannelPttIdCodes = 1536;  // 200 x 5
-inline constexpr std::size_t kTwoToneEntries = 2816;  // 32 x 16
-inline constexpr std::size_t kFiveToneEntries = 3328; // 100 x 32
-inline constexpr std::size_t kBookCallIds = 6528;     // 128 x 5
-inline constexpr std::size_t kBookNames = 7168;       // 128 x 8
-inline constexpr std::size_t kMemoryChannels = 8192;  // 200 x 32
+inline constexpr std::size_t kHeader = 0x0000;                // 16 bytes
+inline constexpr std::size_t kIdentity = 0x0010;              // 240 bytes
+inline constexpr std::size_t kChannelEmptyBitmap = 0x0100;
+inline constexpr std::size_t kScanSkipBitmap = 0x0120;
+inline constexpr std::size_t kPowerOnPassword = 0x0210;       // 6 bytes
+inline constexpr std::size_t kOptions = 0x0220;               // 25 bytes
+inline constexpr std::size_t kChannelPB = 0x0260;
+inline constexpr std::size_t kChannelPA = 0x0280;
+inline constexpr std::size_t kChannelVFO = 0x02C0;
+inline constexpr std::size_t kDtmfSettings = 0x02E0;          // 32 bytes
+inline constexpr std::size_t kTwoToneSettings = 0x0300;       // 24 bytes
+inline constexpr std::size_t kFiveToneSettings = 0x0320;      // 21 bytes
+inline constexpr std::size_t kDtmfPttIdCodes = 0x0340;        // 32 bytes
+inline constexpr std::size_t kFiveTonePttIdCodes = 0x0360;    // 32 bytes
+inline constexpr std::size_t kTwoToneEmptyBitmap = 0x0380;    // 4 bytes
+inline constexpr std::size_t kFiveToneEmptyBitmap = 0x0390;   // 13 bytes
+inline constexpr std::size_t kAlert = 0x03A0;                 // 13 bytes
+inline constexpr std::size_t kScan = 0x03B0;                  // 14 bytes
+inline constexpr std::size_t kPowerOnMessage = 0x03E0;        // 7 bytes
+inline constexpr std::size_t kFillFF = 0x03F0;                // 16 bytes set to 0xFF
+inline constexpr std::size_t kDtmfCodeGroups = 0x0400;        // 16 x 16
+inline constexpr std::size_t kFiveToneInfoCodes = 0x0500;     // 8 x 32
+inline constexpr std::size_t kChannelPttIdCodes = 0x0600;     // 200 x 5
+inline constexpr std::size_t kTwoToneEntries = 0x0B00;        // 32 x 16
+inline constexpr std::size_t kFiveToneEntries = 0x0D00;       // 100 x 32
+inline constexpr std::size_t kBookCallIds = 0x1980;           // 128 x 5
+inline constexpr std::size_t kBookNames = 0x1C00;             // 128 x 8
+inline constexpr std::size_t kMemoryChannels = 0x2000;        // 200 x 32
 }  // namespace region
 
 // Raised (by aborting) when code indexes outside the image: that is always a

@@ -1,15 +1,6 @@
 #pragma once
-// Scan settings: 14 bytes, the same in the record, the image (944..957) and
-// the data file.
-//
-//  byte image  member             byte image  member
-//   0   944    ScanMode             7   951   ScanType
-//   1   945    PriorityMode         8   952   ScanEntryTone
-//   2   946    RevertChannel        9   953   ScanWaitTime (25 ms units)
-//   3   947    LookBackTimeA       10   954   PriorityGroup1   \  image holds
-//   4   948    LookBackTimeB       11   955   PriorityChannel1  | value - 1
-//   5   949    RxResumeDelay       12   956   PriorityGroup2    | (0 -> 0xFF)
-//   6   950    TxResumeDelay       13   957   PriorityChannel2 /
+// Scan settings: 14 bytes, in the same order in the record, the image (at
+// 0x03B0, drawn in scan_settings.cpp) and the data file.
 
 #include <cstddef>
 #include <cstdint>

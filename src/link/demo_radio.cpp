@@ -7,6 +7,7 @@
 #include "config/regions.h"
 #include "core/channels.h"
 #include "core/frequency.h"
+#include "core/identity.h"
 #include "core/scripted_prompt.h"
 #include "files/default_data.h"
 
@@ -127,19 +128,20 @@ void PutText(RadioImage& image, std::size_t address, std::string_view text) {
 }
 
 void FillDemoIdentity(RadioImage& image, std::uint8_t bandCode, std::uint8_t features) {
-  image[23] = bandCode;
-  PutText(image, 25, "0595");
-  image[29] = features;
-  PutText(image, 32, "ZT9140000012345");
-  PutText(image, 48, "2026-03-02");
-  PutText(image, 64, "01-1-E-1");
-  PutText(image, 72, "001A");
-  PutText(image, 80, "2026-09-14");
-  PutText(image, 96, "DL-0042");
-  PutText(image, 112, "2026-03-20");
-  PutText(image, 128, "2026-04-08");
-  PutText(image, 144, "Harbour Radio");
-  PutText(image, 160, "Firmware check and new battery contacts");
+  namespace at = identity_layout;
+  image[at::kBandCode] = bandCode;
+  PutText(image, at::kAreaCode, "0595");
+  image[at::kFlags] = features;
+  PutText(image, at::kSerialNumber, "ZT9140000012345");
+  PutText(image, at::kProductionDate, "2026-03-02");
+  PutText(image, at::kManufactureCode, "01-1-E-1");
+  PutText(image, at::kUserCode, "001A");
+  PutText(image, at::kMaintenanceDate, "2026-09-14");
+  PutText(image, at::kDealerCode, "DL-0042");
+  PutText(image, at::kStockDate, "2026-03-20");
+  PutText(image, at::kSellDate, "2026-04-08");
+  PutText(image, at::kSeller, "Harbour Radio");
+  PutText(image, at::kMaintenanceReason, "Firmware check and new battery contacts");
 }
 
 }  // namespace

@@ -143,7 +143,7 @@ bool LinkEngine::OpenCommPort() {
     return false;
   SetRange();
   context_.waitTimer.Stop();
-  commStep_ = comm_step::kIdle;
+  commStep_ = CommStep::Idle;
   context_.port.Close();
   ResetRetryCounters();
   if (!OpenWithCurrentSettings()) {
@@ -182,7 +182,7 @@ void LinkEngine::RestartExchange() {
   differingBlocks_.clear();
   blocksVerified_ = 0;
   currentAddress_ = startAddress_ - kBlock;
-  SendEndCommand(comm_step::kRestart);
+  SendEndCommand(CommStep::Restart);
 }
 
 // ---------------------------------------------------------------- senders
@@ -200,7 +200,7 @@ void LinkEngine::Send(std::span<const std::uint8_t> bytes, std::size_t replyLeng
 void LinkEngine::SendWakeUp(bool factory) {
   if (!context_.port.IsOpen()) OpenWithCurrentSettings();
   lastPercent_ = 0;
-  commStep_ = comm_step::kWakeUp;
+  commStep_ = CommStep::WakeUp;
   factoryExchange_ = factory;
   Send(factory ? frame::kFactoryWakeUp : frame::kWakeUp, kWakeUpReply, Sent::WakeUp);
 }
@@ -228,7 +228,7 @@ void LinkEngine::ReadNextBlock(bool advance) {
   if (advance) currentAddress_ += kBlock;
   const bool past = advance ? currentAddress_ > endAddress_ : currentAddress_ > kLastBlock;
   if (past) {
-    SendEndCommand(comm_step::kFinish);
+    SendEndCommand(CommStep::Finish);
     return;
   }
   if (advance && commMode_ != CommMode::EmbeddedInfo) UpdateCommProgress();
@@ -239,7 +239,7 @@ void LinkEngine::WriteNextBlock(bool advance) {
   if (advance) currentAddress_ += kBlock;
   UpdateCommProgress();
   if (currentAddress_ > kLastBlock) {
-    SendEndCommand(comm_step::kFinish);
+    SendEndCommand(CommStep::Finish);
     return;
   }
   const auto address = static_cast<std::size_t>(currentAddress_);
@@ -252,7 +252,7 @@ void LinkEngine::SendTestBlockWrite() {
   SendDataFrame(frame::BuildDataFrame(frame::kTestBlock, context_.testData));
 }
 
-void LinkEngine::SendEndCommand(std::int16_t step) {
+void LinkEngine::SendEndCommand(CommStep step) {
   commStep_ = step;
   Send(frame::kEnd, kAckReply, Sent::End);
 }
@@ -301,7 +301,7 @@ void LinkEngine::FinishComm(LinkOutcome outcome) {
   const auto mode = commMode_;
   // Over before any message is shown: events that arrive while a message is
   // open (a late reply, the port's loss) find no exchange.
-  commStep_ = comm_step::kIdle;
+  commStep_ = CommStep::Idle;
   commMode_ = CommMode::Idle;
   lastSent_ = Sent::Nothing;
   lastOutcome_ = outcome;
@@ -428,7 +428,7 @@ void LinkEngine::OnDataReceived(std::span<const std::uint8_t> bytes) {
   const auto data = frame::ParseDataFrame(reply);
   if (!data || data->address != requestedAddress_) return;
   // 5. Password block.
-  if (data->address == frame::kPasswordBlock && commStep_ == comm_step::kPassword) {
+  if (data->address == frame::kPasswordBlock && commStep_ == CommStep::Password) {
     if (PasswordMatches(data->data, context_.enteredPassword))
       DoNextCommStep();
     else
@@ -447,7 +447,7 @@ void LinkEngine::OnDataReceived(std::span<const std::uint8_t> bytes) {
     return;
   }
   // 7. Data block at the current address.
-  if (commStep_ == comm_step::kTransfer && data->address == currentAddress_) {
+  if (commStep_ == CommStep::Transfer && data->address == currentAddress_) {
     const auto block = context_.app.image.Span(data->address, frame::kBlockSize);
     if (verifying_) {
       // The image still holds what the write sent.
@@ -516,23 +516,23 @@ void LinkEngine::DoNextCommStep() {
   context_.waitTimer.Stop();
   const bool factoryWrite = commMode_ == CommMode::Write && factoryExchange_;
   switch (commStep_) {
-    case comm_step::kWakeUp:
-      commStep_ = comm_step::kIdentity;
+    case CommStep::WakeUp:
+      commStep_ = CommStep::Identity;
       if (commMode_ != CommMode::EmbeddedInfo) context_.host.SetProgressValue(0);
       SendIdentityRequest();
       break;
-    case comm_step::kIdentity:
-      commStep_ = comm_step::kPassword;
+    case CommStep::Identity:
+      commStep_ = CommStep::Password;
       SendReadRequest(frame::kPasswordBlock);
       break;
-    case comm_step::kPassword:
-      commStep_ = comm_step::kTransfer;
+    case CommStep::Password:
+      commStep_ = CommStep::Transfer;
       if (commMode_ == CommMode::Read && context_.app.testModeEnabled) {
         testBlockSends_ = kSendsPerCommand;
         SendReadRequest(frame::kTestBlock);
       } else if (commMode_ == CommMode::Write && !verifying_) {
         if (context_.app.testModeEnabled && factoryExchange_) {
-          commStep_ = comm_step::kFactoryTestWrite;
+          commStep_ = CommStep::FactoryTestWrite;
           SendReadRequest(frame::kTestBlock);
         } else {
           WriteNextBlock(true);
@@ -541,7 +541,7 @@ void LinkEngine::DoNextCommStep() {
         ReadNextBlock(true);
       }
       break;
-    case comm_step::kTransfer:
+    case CommStep::Transfer:
       if (Reading()) {
         ReadNextBlock(true);
       } else if (factoryWrite) {
@@ -552,12 +552,12 @@ void LinkEngine::DoNextCommStep() {
         WriteNextBlock(true);
       }
       break;
-    case comm_step::kFactoryTestWrite:
-      commStep_ = comm_step::kTransfer;
+    case CommStep::FactoryTestWrite:
+      commStep_ = CommStep::Transfer;
       testBlockSends_ = kSendsPerCommand;
       SendTestBlockWrite();
       break;
-    case comm_step::kRestart:
+    case CommStep::Restart:
       // A factory write starts again from the factory wake-up, so the factory
       // block is written before the write can succeed.
       if (commMode_ == CommMode::Write && context_.app.testModeEnabled && !verifying_)
@@ -565,7 +565,7 @@ void LinkEngine::DoNextCommStep() {
       else
         SendProgramCommand();
       break;
-    case comm_step::kFinish:
+    case CommStep::Finish:
       TransferFinished();
       break;
     default:
@@ -576,22 +576,22 @@ void LinkEngine::DoNextCommStep() {
 // ---------------------------------------------------------------- response timer
 
 std::int16_t& LinkEngine::StepCounter() {
-  return commStep_ == comm_step::kWakeUp ? wakeUpSends_
-         : commStep_ == comm_step::kIdentity ? identitySends_
+  return commStep_ == CommStep::WakeUp ? wakeUpSends_
+         : commStep_ == CommStep::Identity ? identitySends_
                                              : passwordSends_;
 }
 
 void LinkEngine::OnWaitTimerExpired() {
   context_.waitTimer.Stop();
   if (commMode_ == CommMode::Idle) return;
-  if (trace_ != nullptr) trace_->Note("response timer expired (step " + std::to_string(commStep_) + ")");
+  if (trace_ != nullptr) trace_->Note("response timer expired (step " + std::to_string(static_cast<int>(commStep_)) + ")");
 
   if (commMode_ == CommMode::Search) {
-    if (commStep_ != comm_step::kWakeUp && commStep_ != comm_step::kIdentity) return;
+    if (commStep_ != CommStep::WakeUp && commStep_ != CommStep::Identity) return;
     const auto sendsLeft = StepCounter()--;
     if (sendsLeft < 2)
       TryNextCommSetting(true);
-    else if (commStep_ == comm_step::kWakeUp)
+    else if (commStep_ == CommStep::WakeUp)
       SendProgramCommand();
     else
       SendIdentityRequest();
@@ -599,11 +599,11 @@ void LinkEngine::OnWaitTimerExpired() {
   }
 
   switch (commStep_) {
-    case comm_step::kWakeUp:
-    case comm_step::kIdentity: {
+    case CommStep::WakeUp:
+    case CommStep::Identity: {
       const auto sendsLeft = StepCounter()--;
       if (sendsLeft >= 2) {
-        if (commStep_ == comm_step::kWakeUp)
+        if (commStep_ == CommStep::WakeUp)
           SendProgramCommand();
         else
           SendIdentityRequest();
@@ -617,7 +617,7 @@ void LinkEngine::OnWaitTimerExpired() {
       }
       break;
     }
-    case comm_step::kPassword: {
+    case CommStep::Password: {
       const auto sendsLeft = passwordSends_--;
       if (sendsLeft >= 2)
         SendReadRequest(frame::kPasswordBlock);
@@ -627,7 +627,7 @@ void LinkEngine::OnWaitTimerExpired() {
         AskRetryOrFail(false);
       break;
     }
-    case comm_step::kTransfer: {
+    case CommStep::Transfer: {
       if (TestBlockInFlight()) {
         // The factory block: three sends like every other block.
         if (--testBlockSends_ >= 1) {
@@ -660,7 +660,7 @@ void LinkEngine::OnWaitTimerExpired() {
       }
       break;
     }
-    case comm_step::kFactoryTestWrite:
+    case CommStep::FactoryTestWrite:
       // The factory block read of a factory write: three sends, then the question.
       if (--testBlockSends_ >= 1) {
         Note("resend of the factory block request");
@@ -670,7 +670,7 @@ void LinkEngine::OnWaitTimerExpired() {
       context_.port.Close();
       AskRetryOrFail(true);
       break;
-    case comm_step::kRestart: {
+    case CommStep::Restart: {
       lastSent_ = Sent::Nothing;
       const auto serial = exchangeSerial_;
       const auto answer = context_.prompt.Show(
@@ -678,13 +678,13 @@ void LinkEngine::OnWaitTimerExpired() {
       if (!StillRunning(serial)) break;
       if (answer == PromptAnswer::Retry) {
         ResetRetryCounters();
-        SendEndCommand(comm_step::kRestart);
+        SendEndCommand(CommStep::Restart);
       } else {
         FinishComm(LinkOutcome::NoAnswer);
       }
       break;
     }
-    case comm_step::kFinish:
+    case CommStep::Finish:
       // A missing acknowledgement of the final END does not fail the exchange.
       TransferFinished();
       break;
@@ -790,13 +790,13 @@ void LinkEngine::EndSearchProgress() {
 }
 
 void LinkEngine::HandleSearchReply(std::span<const std::uint8_t> reply) {
-  if (commStep_ == comm_step::kWakeUp && lastSent_ == Sent::WakeUp && std::ranges::equal(reply, frame::kWakeUpAck)) {
+  if (commStep_ == CommStep::WakeUp && lastSent_ == Sent::WakeUp && std::ranges::equal(reply, frame::kWakeUpAck)) {
     context_.waitTimer.Stop();
-    commStep_ = comm_step::kIdentity;
+    commStep_ = CommStep::Identity;
     SendIdentityRequest();
     return;
   }
-  if (commStep_ != comm_step::kIdentity || lastSent_ != Sent::Identity) return;
+  if (commStep_ != CommStep::Identity || lastSent_ != Sent::Identity) return;
   const auto identity = frame::ParseIdentityReply(reply);
   if (!identity) return;
   context_.waitTimer.Stop();
@@ -805,7 +805,7 @@ void LinkEngine::HandleSearchReply(std::span<const std::uint8_t> reply) {
     commMode_ = searchingFor_;
     context_.host.SaveCommSetting(settings_);
     EndSearchProgress();
-    commStep_ = comm_step::kWakeUp;
+    commStep_ = CommStep::WakeUp;
     DoNextCommStep();
     return;
   }

@@ -32,17 +32,6 @@
 
 namespace tolvaro {
 
-namespace comm_step {
-inline constexpr std::int16_t kIdle = 0;
-inline constexpr std::int16_t kWakeUp = 1;            // waiting for 'Z' 'T' 06
-inline constexpr std::int16_t kIdentity = 2;          // waiting for the identity reply
-inline constexpr std::int16_t kPassword = 3;          // waiting for the password block
-inline constexpr std::int16_t kTransfer = 4;          // transferring blocks
-inline constexpr std::int16_t kFactoryTestWrite = 31; // factory write: waiting for the test block
-inline constexpr std::int16_t kRestart = 45;          // waiting for the ack of a restarting END
-inline constexpr std::int16_t kFinish = 69;           // waiting for the ack of the final END
-}  // namespace comm_step
-
 inline constexpr int kWaitTimerMs = 300;
 inline constexpr int kSendsPerCommand = 3;
 // Resend requests answered for one data frame; later ones are left to the
@@ -117,7 +106,7 @@ class LinkEngine {
   bool Verifying() const { return verifying_; }
 
   CommMode Mode() const { return commMode_; }
-  std::int16_t Step() const { return commStep_; }
+  CommStep Step() const { return commStep_; }
   bool Busy() const { return commMode_ != CommMode::Idle; }
   const PortSettings& Settings() const { return settings_; }
   void SetSettings(const PortSettings& settings) { settings_ = settings; }
@@ -149,7 +138,7 @@ class LinkEngine {
   void ReadNextBlock(bool advance);
   void WriteNextBlock(bool advance);
   void SendTestBlockWrite();
-  void SendEndCommand(std::int16_t step);
+  void SendEndCommand(CommStep step);
 
   void DoNextCommStep();
   // The final END was acknowledged (or its acknowledgement did not come).
@@ -193,7 +182,7 @@ class LinkEngine {
   PortSettings settings_;
 
   CommMode commMode_ = CommMode::Idle;
-  std::int16_t commStep_ = comm_step::kIdle;
+  CommStep commStep_ = CommStep::Idle;
   std::size_t echoLength_ = 0;
   std::size_t replyLength_ = 0;
   Sent lastSent_ = Sent::Nothing;

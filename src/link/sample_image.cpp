@@ -6,6 +6,7 @@
 #include "core/channel_codec.h"
 #include "core/channels.h"
 #include "core/frequency.h"
+#include "core/identity.h"
 #include "core/scripted_prompt.h"
 
 namespace tolvaro {
@@ -13,7 +14,7 @@ namespace tolvaro {
 RadioImage SampleRadioImage(std::uint8_t bandCode) {
   RadioImage image;
   ClearRadioImage(image);
-  image[region::kIdentity + 7] = bandCode;  // identity block band code (image byte 23)
+  image[identity_layout::kBandCode] = bandCode;
 
   BandLimits limits;
   ParseBandLimits(BandText(bandCode), limits);

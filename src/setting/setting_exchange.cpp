@@ -59,7 +59,7 @@ bool SettingExchange::Begin(SetMode mode) {
     context_.host.ExchangeFinished(mode, SettingOutcome::PortError);
     return false;
   }
-  step_ = set_step::kWakeUp;
+  step_ = SettingStep::WakeUp;
   // The wake-up acknowledgement is looked for at the end of whatever arrives,
   // so every byte is handed over as it comes.
   Send(frame::kFactoryWakeUp, 0, Expect::WakeUpAck);
@@ -74,7 +74,7 @@ void SettingExchange::Cancel() {
   context_.timer.Stop();
   context_.port.Close();
   mode_ = SetMode::Idle;
-  step_ = set_step::kIdle;
+  step_ = SettingStep::Idle;
   expect_ = Expect::Nothing;
 }
 
@@ -103,7 +103,7 @@ void SettingExchange::SendBlock(std::uint16_t address) {
 }
 
 void SettingExchange::SendEnd() {
-  step_ = set_step::kEnd;
+  step_ = SettingStep::End;
   Send(frame::kEnd, kAckReply, Expect::Ack);
 }
 
@@ -126,7 +126,7 @@ void SettingExchange::OnDataReceived(std::span<const std::uint8_t> bytes) {
       const auto reply = all[echoLength_];
       if (reply == frame::kAck) {
         NextStep();
-      } else if (reply == frame::kResendRequest && step_ != set_step::kEnd &&
+      } else if (reply == frame::kResendRequest && step_ != SettingStep::End &&
                  resendsOfFrame_ < kResendRequestsPerFrame) {
         // The radio refused the frame: the same frame again. A radio that keeps
         // refusing is left to the response timer.
@@ -140,7 +140,7 @@ void SettingExchange::OnDataReceived(std::span<const std::uint8_t> bytes) {
       const auto block = frame::ParseDataFrame(all.subspan(echoLength_));
       if (!block || block->address != address_) return;
       std::ranges::copy(block->data, buffer_.Block(block->address).begin());
-      if (step_ == set_step::kRadioBand) radioBand_ = block->data[23 - kSettingFirstAddress];
+      if (step_ == SettingStep::RadioBand) radioBand_ = block->data[identity_layout::kBandCode - kSettingFirstAddress];
       NextStep();
       return;
     }
@@ -174,17 +174,17 @@ void SettingExchange::NextStep() {
   expect_ = Expect::Nothing;  // questions below may run a nested event loop
   if (mode_ == SetMode::Read) {
     switch (step_) {
-      case set_step::kWakeUp:
-        step_ = set_step::kReadBlocks;
+      case SettingStep::WakeUp:
+        step_ = SettingStep::ReadBlocks;
         SendReadRequest(kSettingFirstAddress);
         return;
-      case set_step::kReadBlocks:
+      case SettingStep::ReadBlocks:
         if (address_ < kSettingLastBlock)
           SendReadRequest(static_cast<std::uint16_t>(address_ + SettingBuffer::kBlock));
         else
           SendEnd();
         return;
-      case set_step::kEnd:
+      case SettingStep::End:
         Finish(SettingOutcome::Completed);
         return;
       default:
@@ -192,36 +192,36 @@ void SettingExchange::NextStep() {
     }
   }
   switch (step_) {
-    case set_step::kWakeUp:
-      step_ = set_step::kRadioBand;
+    case SettingStep::WakeUp:
+      step_ = SettingStep::RadioBand;
       SendReadRequest(0x0010);
       return;
-    case set_step::kRadioBand:
+    case SettingStep::RadioBand:
       EncodeForWrite();
-      step_ = set_step::kBandWritten;
+      step_ = SettingStep::BandWritten;
       SendBlock(0x0010);
       return;
-    case set_step::kBandWritten:
-      step_ = set_step::kPassword;
+    case SettingStep::BandWritten:
+      step_ = SettingStep::Password;
       SendReadRequest(frame::kPasswordBlock);
       return;
-    case set_step::kPassword:
+    case SettingStep::Password:
       EncodeForWrite();
-      step_ = set_step::kPasswordWritten;
+      step_ = SettingStep::PasswordWritten;
       SendBlock(frame::kPasswordBlock);
       return;
-    case set_step::kPasswordWritten:
-      step_ = set_step::kBlockList;
+    case SettingStep::PasswordWritten:
+      step_ = SettingStep::BlockList;
       listIndex_ = 0;
       SendBlock(kSettingWriteList[0]);
       return;
-    case set_step::kBlockList:
+    case SettingStep::BlockList:
       if (++listIndex_ < kSettingWriteList.size())
         SendBlock(kSettingWriteList[listIndex_]);
       else
         SendEnd();
       return;
-    case set_step::kEnd:
+    case SettingStep::End:
       Finish(SettingOutcome::Completed);
       return;
     default:
@@ -234,7 +234,7 @@ void SettingExchange::Finish(SettingOutcome outcome) {
   context_.port.Close();
   const auto mode = mode_;
   mode_ = SetMode::Idle;
-  step_ = set_step::kIdle;
+  step_ = SettingStep::Idle;
   expect_ = Expect::Nothing;
   if (outcome == SettingOutcome::Completed) {
     if (mode == SetMode::Read) {

@@ -12,7 +12,8 @@
 //          W 0010, W 0060, W 0070, W 0080, W 0090, END
 //
 // The write patches the radio's own blocks 0x0010 and 0x0040, so it changes
-// only image bytes 23, 29 (bit 2), 30 (bits 0 and 1), 76..79 and 96..159.
+// only image bytes 0x17, 0x1D (bit 2), 0x1E (bits 0 and 1), 0x4C..0x4F and
+// 0x60..0x9F.
 
 #include <array>
 #include <cstddef>
@@ -32,17 +33,18 @@ namespace tolvaro {
 
 enum class SetMode : std::int16_t { Idle = 0, Read = 1, Write = 2 };
 
-namespace set_step {
-inline constexpr std::int16_t kIdle = 0;
-inline constexpr std::int16_t kWakeUp = 1;       // waiting for 'Z' 'T' 06
-inline constexpr std::int16_t kReadBlocks = 3;   // read: waiting for the block requested
-inline constexpr std::int16_t kRadioBand = 41;   // write: waiting for the radio's block 0x0010
-inline constexpr std::int16_t kBandWritten = 4;  // write: waiting for the ack of block 0x0010
-inline constexpr std::int16_t kPassword = 5;     // write: waiting for the radio's block 0x0040
-inline constexpr std::int16_t kPasswordWritten = 6;  // write: waiting for the ack of block 0x0040
-inline constexpr std::int16_t kBlockList = 7;    // write: waiting for the ack of a block of the list
-inline constexpr std::int16_t kEnd = 69;         // waiting for the ack of END
-}  // namespace set_step
+// The step of a setting exchange.
+enum class SettingStep : std::int16_t {
+  Idle = 0,
+  WakeUp = 1,           // waiting for 'Z' 'T' 06
+  ReadBlocks = 3,       // read: waiting for the block requested
+  RadioBand = 41,       // write: waiting for the radio's block 0x0010
+  BandWritten = 4,      // write: waiting for the ack of block 0x0010
+  Password = 5,         // write: waiting for the radio's block 0x0040
+  PasswordWritten = 6,  // write: waiting for the ack of block 0x0040
+  BlockList = 7,        // write: waiting for the ack of a block of the list
+  End = 69,             // waiting for the ack of END
+};
 
 inline constexpr int kSettingTimerMs = 500;
 // The blocks the last write step sends, in order.
@@ -100,7 +102,7 @@ class SettingExchange {
   void OnPortLost();
 
   SetMode Mode() const { return mode_; }
-  std::int16_t Step() const { return step_; }
+  SettingStep Step() const { return step_; }
   bool Busy() const { return mode_ != SetMode::Idle; }
   // The identity area as far as the last exchange filled it.
   const SettingBuffer& Buffer() const { return buffer_; }
@@ -122,7 +124,7 @@ class SettingExchange {
   SettingContext context_;
   std::string port_;
   SetMode mode_ = SetMode::Idle;
-  std::int16_t step_ = set_step::kIdle;
+  SettingStep step_ = SettingStep::Idle;
   std::uint16_t address_ = 0;      // block requested or sent last
   std::size_t listIndex_ = 0;      // position in kSettingWriteList
   std::size_t echoLength_ = 0;

@@ -9,12 +9,7 @@
 namespace tolvaro {
 namespace {
 
-constexpr std::size_t kBandByte = 23;
-constexpr std::size_t kAreaCode = 25;
-constexpr std::size_t kAreaCodeWidth = 4;
-constexpr std::size_t kFlagByte = 29;
-constexpr std::size_t kStateByte = 30;
-constexpr std::size_t kPassword = 76;
+namespace at = identity_layout;
 constexpr std::uint8_t kBandSettingBit = 0x04;
 
 // Calls `f(address, field, sent)` for every text field of the record; `sent`
@@ -22,17 +17,17 @@ constexpr std::uint8_t kBandSettingBit = 0x04;
 template <typename Record, typename F>
 void ForEachTextField(Record& r, F&& f) {
   auto& id = r.identity;
-  f(32, id.SerialNumber, true);
-  f(48, id.ProductionDate, true);
-  f(64, id.ManufactureCode, false);
-  f(72, id.UserCode, false);
-  f(kPassword, r.password, true);
-  f(80, id.MaintenanceDate, true);
-  f(96, id.DealerCode, true);
-  f(112, id.StockDate, true);
-  f(128, id.SellDate, true);
-  f(144, id.Seller, true);
-  f(160, id.MaintenanceReason, true);
+  f(at::kSerialNumber, id.SerialNumber, true);
+  f(at::kProductionDate, id.ProductionDate, true);
+  f(at::kManufactureCode, id.ManufactureCode, false);
+  f(at::kUserCode, id.UserCode, false);
+  f(at::kPassword, r.password, true);
+  f(at::kMaintenanceDate, id.MaintenanceDate, true);
+  f(at::kDealerCode, id.DealerCode, true);
+  f(at::kStockDate, id.StockDate, true);
+  f(at::kSellDate, id.SellDate, true);
+  f(at::kSeller, id.Seller, true);
+  f(at::kMaintenanceReason, id.MaintenanceReason, true);
 }
 
 // The bytes up to the first 0x00 or 0xFF, trailing spaces removed.
@@ -71,19 +66,19 @@ IdentityRecord SettingRecord::DefaultIdentity() {
 }
 
 void DecodeSettingBuffer(const SettingBuffer& buffer, SettingRecord& record) {
-  record.identity.BandCode = buffer[kBandByte];
-  record.identity.AreaCode = ReadText(buffer.Range(kAreaCode, kAreaCodeWidth));
+  record.identity.BandCode = buffer[at::kBandCode];
+  record.identity.AreaCode = ReadText(buffer.Range(at::kAreaCode, at::kAreaCodeWidth));
   ForEachTextField(record, [&buffer](std::size_t address, auto& field, bool) {
     field.AssignWithNul(ReadText(buffer.Range(address, field.size())));
   });
-  const auto flags = buffer[kFlagByte];
-  const auto state = buffer[kStateByte];
+  const auto flags = buffer[at::kFlags];
+  const auto state = buffer[at::kState];
   record.flags = SettingFlags{Bit(flags, 7), Bit(flags, 6), Bit(flags, 5), Bit(flags, 4),
                               Bit(flags, 3), Bit(flags, 2), Bit(state, 0), Bit(state, 1)};
 }
 
 void EncodeSettingRecord(const SettingRecord& record, SettingBuffer& buffer) {
-  buffer[kBandByte] = static_cast<std::uint8_t>(record.identity.BandCode & 0xFF);
+  buffer[at::kBandCode] = static_cast<std::uint8_t>(record.identity.BandCode & 0xFF);
   ForEachTextField(record, [&buffer](std::size_t address, const auto& field, bool sent) {
     if (!sent) return;
     const auto text = field.TextView();
@@ -91,11 +86,11 @@ void EncodeSettingRecord(const SettingRecord& record, SettingBuffer& buffer) {
     std::ranges::fill(out, 0x00);
     std::ranges::transform(text, out.begin(), [](char c) { return static_cast<std::uint8_t>(c); });
   });
-  auto& flags = buffer[kFlagByte];
+  auto& flags = buffer[at::kFlags];
   flags = static_cast<std::uint8_t>((flags & ~kBandSettingBit) | (record.flags.bandSetting ? kBandSettingBit : 0));
   // Bits 2..7 of the state byte are the radio's own; only killed and stunned
   // are this program's to set.
-  auto& state = buffer[kStateByte];
+  auto& state = buffer[at::kState];
   state = static_cast<std::uint8_t>((state & ~0x03U) | (record.flags.stunned ? 0x02U : 0U) |
                                     (record.flags.killed ? 0x01U : 0U));
 }

@@ -2,11 +2,11 @@
 // What the setting program reads from and writes to a radio: the identity area
 // (image bytes 0x0010..0x00FF) as a 240-byte buffer, and the record the window
 // shows. Beside the identity fields the record holds the programming password
-// (bytes 76..79) and eight flags from bytes 29 and 30:
+// (0x4C..0x4F) and eight flags from bytes 0x1D and 0x1E:
 //
-//   byte 29: bit 7 5-Tone, 6 2-Tone, 5 DTMF, 4 scrambler, 3 factory mode,
-//            2 band setting allowed
-//   byte 30: bit 0 killed, bit 1 stunned
+//   0x1D: bit 7 5-Tone, 6 2-Tone, 5 DTMF, 4 scrambler, 3 factory mode,
+//         2 band setting allowed
+//   0x1E: bit 0 killed, bit 1 stunned
 
 #include <array>
 #include <cstddef>

@@ -1,10 +1,12 @@
 #include "signalling/dtmf.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
 #include "core/byte_store.h"
 #include "core/byte_stream.h"
+#include "core/image_field.h"
 #include "core/image_text.h"
 #include "core/prompt.h"
 #include "core/radio_image.h"
@@ -14,20 +16,63 @@ namespace tolvaro {
 
 namespace {
 
+bool IsSymbolValue(int v) { return v >= 10 && v <= 15; }
+
+// Image layout:
+//
+//   settings at 0x02E0:
+//     +0x00 Separator  +0x01 GroupCode  +0x02 DecodeResponse  +0x03 PreSendDelay
+//     +0x04 FirstDigitDelay  +0x05 ResetTime  +0x06 (kept)  +0x07..+0x09 SelfId digits
+//     +0x0A..+0x0C (kept)  +0x0D SideTone  +0x0E PostSendDelay  +0x0F PauseTime
+//     +0x10..+0x16 KillCode symbols  +0x17 KillLen
+//     +0x18..+0x1E StunCode symbols  +0x1F StunLen
+//   begin and end codes at 0x0340:
+//     +0x00..+0x0B BeginCode  +0x0C BeginLen  +0x0D..+0x0F (kept)
+//     +0x10..+0x1B EndCode    +0x1C EndLen
+//   memory k at 0x0400 + 0x10 * k (k = 0..15):
+//     +0x00..+0x0B Code  +0x0C Len
+//
+//   code bytes:  | s1 s2 | s3 s4 | ... |   (odd lengths end with a "0" nibble)
+//
+// A separator that is no symbol is written and read as "*" (14); a group code
+// that is no symbol is written as off (255) and read as "A" (10); a decode
+// response above 2 and a first-digit delay above 250 are written and read as
+// 0, and a read also repairs those two in the image.
+constexpr auto kTimingFields = std::to_array<ImageField<DtmfSettings>>({
+    {0x00, ImageNumber::Byte, [](const DtmfSettings& d) { return IsSymbolValue(d.Separator) ? d.Separator : 14; },
+     [](DtmfSettings& d, int v) { d.Separator = static_cast<std::int16_t>(IsSymbolValue(v) ? v : 14); }},
+    {0x01, ImageNumber::Byte,
+     [](const DtmfSettings& d) { return IsSymbolValue(d.GroupCode) ? d.GroupCode : kDtmfGroupCodeOff; },
+     [](DtmfSettings& d, int v) { d.GroupCode = static_cast<std::int16_t>(IsSymbolValue(v) ? v : 10); }},
+    {0x02, ImageNumber::Byte, [](const DtmfSettings& d) { return d.DecodeResponse <= 2 ? d.DecodeResponse : 0; },
+     [](DtmfSettings& d, int v) { d.DecodeResponse = static_cast<std::int16_t>(v <= 2 ? v : 0); }},
+    FieldAt<&DtmfSettings::PreSendDelay>(0x03),
+    {0x04, ImageNumber::Byte,
+     [](const DtmfSettings& d) { return d.FirstDigitDelay <= 250 ? d.FirstDigitDelay : 0; },
+     [](DtmfSettings& d, int v) { d.FirstDigitDelay = static_cast<std::int16_t>(v <= 250 ? v : 0); }},
+    FieldAt<&DtmfSettings::ResetTime>(0x05),
+});
+constexpr std::size_t kDecodeResponse = 0x02;
+constexpr std::size_t kFirstDigitDelay = 0x04;
+constexpr std::size_t kSelfId = 0x07;
+constexpr auto kToneFields = std::to_array<ImageField<DtmfSettings>>({
+    FieldAt<&DtmfSettings::SideTone>(0x0D),
+    FieldAt<&DtmfSettings::PostSendDelay>(0x0E),
+    FieldAt<&DtmfSettings::PauseTime>(0x0F),
+});
+
 // Where one code lives: its first data byte and its length byte.
 struct CodePlace {
   std::size_t data;
   std::size_t length;
 };
-constexpr CodePlace kBeginPlace{832, 844};
-constexpr CodePlace kEndPlace{848, 860};
-constexpr CodePlace kKillPlace{752, 759};
-constexpr CodePlace kStunPlace{760, 767};
-constexpr CodePlace MemoryPlace(std::size_t k) { return {1024 + 16 * k, 1036 + 16 * k}; }
-
-constexpr std::size_t kSelfIdBase = 743;
-
-bool IsSymbolValue(int v) { return v >= 10 && v <= 15; }
+constexpr CodePlace kKillPlace{region::kDtmfSettings + 0x10, region::kDtmfSettings + 0x17};
+constexpr CodePlace kStunPlace{region::kDtmfSettings + 0x18, region::kDtmfSettings + 0x1F};
+constexpr CodePlace kBeginPlace{region::kDtmfPttIdCodes + 0x00, region::kDtmfPttIdCodes + 0x0C};
+constexpr CodePlace kEndPlace{region::kDtmfPttIdCodes + 0x10, region::kDtmfPttIdCodes + 0x1C};
+constexpr CodePlace MemoryPlace(std::size_t k) {
+  return {region::kDtmfCodeGroups + 0x10 * k, region::kDtmfCodeGroups + 0x10 * k + 0x0C};
+}
 
 // Packs a code: the first `len` symbols of the text (completed with "0"), two
 // per byte; an odd count ends with a "0" nibble. A length beyond the field's
@@ -52,21 +97,14 @@ void UnpackCode(const RadioImage& image, CodePlace place, FixedText<W>& code, st
 // Stops at the first value that cannot be stored; the record keeps what it
 // held from that point on.
 void WriteDtmfRegion(DtmfSettings& d, ByteStore& store) {
-  store.Put(736, IsSymbolValue(d.Separator) ? d.Separator : 14);
-  store.Put(737, IsSymbolValue(d.GroupCode) ? d.GroupCode : kDtmfGroupCodeOff);
-  store.Put(738, d.DecodeResponse <= 2 ? d.DecodeResponse : 0);
-  store.Put(739, d.PreSendDelay);
-  store.Put(740, d.FirstDigitDelay <= 250 ? d.FirstDigitDelay : 0);
-  store.Put(741, d.ResetTime);
-  if (!store.Ok()) return;
+  const std::size_t base = region::kDtmfSettings;
+  if (!PutFields<kTimingFields>(store, base, d)) return;
 
   const std::string id = DtmfSelfIdDigits(d.SelfId.TextView());
   d.SelfId = FixedText<3>::From(id);
-  for (std::size_t i = 0; i < 3; ++i) store.PutDigit(kSelfIdBase + i, id[i]);
+  for (std::size_t i = 0; i < 3; ++i) store.PutDigit(base + kSelfId + i, id[i]);
 
-  store.Put(749, d.SideTone);
-  store.Put(750, d.PostSendDelay);
-  store.Put(751, d.PauseTime);
+  PutFields<kToneFields>(store, base, d);
 
   PackCode(d.BeginCode, d.BeginLen, kBeginPlace, store);
   PackCode(d.EndCode, d.EndLen, kEndPlace, store);
@@ -95,20 +133,13 @@ bool SetCommDataByDTMF(DtmfSettings& dtmf, RadioImage& image, Prompt& prompt) {
 }
 
 void GetCommDataByDTMF(RadioImage& image, DtmfSettings& d) {
-  d.Separator = IsSymbolValue(image[736]) ? image[736] : 14;
-  d.GroupCode = IsSymbolValue(image[737]) ? image[737] : 10;
-  if (image[738] > 2) image[738] = 0;
-  d.DecodeResponse = image[738];
-  d.PreSendDelay = image[739];
-  if (image[740] > 250) image[740] = 0;
-  d.FirstDigitDelay = image[740];
-  d.ResetTime = image[741];
+  const std::size_t base = region::kDtmfSettings;
+  GetFields<kTimingFields>(image, base, d);
+  image[base + kDecodeResponse] = static_cast<std::uint8_t>(d.DecodeResponse);
+  image[base + kFirstDigitDelay] = static_cast<std::uint8_t>(d.FirstDigitDelay);
 
-  d.SelfId = FixedText<3>::From(ReadDigitBytes(image, kSelfIdBase, 3));
-
-  d.SideTone = image[749];
-  d.PostSendDelay = image[750];
-  d.PauseTime = image[751];
+  d.SelfId = FixedText<3>::From(ReadDigitBytes(image, base + kSelfId, 3));
+  GetFields<kToneFields>(image, base, d);
 
   UnpackCode(image, kBeginPlace, d.BeginCode, d.BeginLen);
   UnpackCode(image, kEndPlace, d.EndCode, d.EndLen);

@@ -6,17 +6,10 @@
 // as "E"), "#" = 15 (held as "F"). In the image two symbols share a byte, the
 // first one in the high nibble.
 //
-// Image layout (decimal offsets):
-//   736 Separator  737 GroupCode  738 DecodeResponse  739 PreSendDelay
-//   740 FirstDigitDelay  741 ResetTime  742 (kept)  743..745 SelfId digits
-//   746..748 (kept)  749 SideTone  750 PostSendDelay  751 PauseTime
-//   752..758 KillCode symbols  759 KillLen  760..766 StunCode  767 StunLen
-//   832..843 BeginCode  844 BeginLen  845..847 (kept)
-//   848..859 EndCode    860 EndLen
-//   1024+16k .. 1035+16k Memory[k].Code  1036+16k Memory[k].Len  (k = 0..15)
-//   560 bit 2 AniEnabled, 562 SendTimeIndex: moved by the option codec.
-//
-//   code bytes:  | s1 s2 | s3 s4 | ... |   (odd lengths end with a "0" nibble)
+// Image: the settings at 0x02E0, the begin and end codes at 0x0340 and the
+// sixteen memories at 0x0400; the layout is drawn beside its tables in
+// dtmf.cpp. The ANI switch and the send time sit in the option region and are
+// moved by the option codec.
 
 #include <array>
 #include <cstddef>
@@ -55,8 +48,8 @@ struct DtmfSettings {
   std::int16_t KillLen = 0;
   FixedText<kDtmfShortCodeWidth> StunCode = FixedText<kDtmfShortCodeWidth>::WithNul("");
   std::int16_t StunLen = 0;
-  std::int16_t AniEnabled = 0;     // carried in option byte 560 bit 2
-  std::int16_t SendTimeIndex = 1;  // 0..5 -> 30, 50, 100, 200, 300, 500 ms; option byte 562
+  std::int16_t AniEnabled = 0;     // carried in the option region, +0x10 bit 2
+  std::int16_t SendTimeIndex = 1;  // 0..5 -> 30, 50, 100, 200, 300, 500 ms; option region +0x12
   std::int16_t PttIdMode = 3;      // record and data file only
   FixedText<3> SelfId = FixedText<3>::From("000");
   std::int16_t Separator = 14;     // 10..15 (A, B, C, D, *, #)
@@ -88,9 +81,9 @@ std::string DtmfSelfIdDigits(std::string_view selfId);
 // "SetCommDataByDTMFError" and returns false; bytes already written stay.
 bool SetCommDataByDTMF(DtmfSettings& dtmf, RadioImage& image, Prompt& prompt);
 
-// Reads the DTMF region, repairing out-of-range values; bytes 738 and 740 are
-// repaired in the image as well. AniEnabled, SendTimeIndex and PttIdMode keep
-// their values.
+// Reads the DTMF region, repairing out-of-range values; the decode response
+// and first-digit delay bytes are repaired in the image as well. AniEnabled,
+// SendTimeIndex and PttIdMode keep their values.
 void GetCommDataByDTMF(RadioImage& image, DtmfSettings& dtmf);
 
 void Serialize(ByteWriter& out, const DtmfSettings& dtmf);

@@ -1,10 +1,12 @@
 #include "signalling/five_tone.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "core/byte_store.h"
 #include "core/byte_stream.h"
+#include "core/image_field.h"
 #include "core/image_text.h"
 #include "core/prompt.h"
 #include "core/radio_image.h"
@@ -75,13 +77,67 @@ const std::array<ToneStandard, kToneStandardCount> kToneStandards{{
 
 namespace {
 
-constexpr std::size_t kSelfIdBase = 805;
-constexpr std::size_t kBeginSlot = 864;
-constexpr std::size_t kEndSlot = 880;
-constexpr std::size_t kBitmapBase = 912;
-constexpr std::size_t kInfoBase = 1280;
-constexpr std::size_t kEntriesBase = 3328;
-constexpr std::size_t kSlotSize = 32;
+// Image layout:
+//
+//   settings at 0x0320:                    entry bitmap at 0x0390 (13 bytes):
+//     +0x00 HeaderByte0  +0x01 DecodeResponse    bit j = 1 while entry j is free
+//     +0x02 Standard     +0x03 IdLen             (bits 4..7 of the last byte kept)
+//     +0x04 ToneLength
+//     +0x05..+0x09 SelfId, one digit per byte (0 past IdLen)  +0x0A (kept)
+//     +0x0B PreSendDelay  +0x0C PostSendDelay  +0x0D PauseTime  +0x0E ResetTime
+//     +0x0F FirstDigitDelay  +0x10 SideTone  +0x11 Separator  +0x12 PauseCode
+//     +0x13 PauseCodeTime  +0x14 DecodeTime
+//
+//   code slot: BeginCode at 0x0360, EndCode at 0x0370 (16 bytes, 24 digits);
+//              entry j at 0x0D00 + 0x20 * j (32 bytes, 40 digits, with a name)
+//     +0x00 (kept) | +0x01 Standard | +0x02 Len | +0x03 ToneLength |
+//     +0x04.. digits, two per byte, first digit in the high nibble |
+//     +0x18..+0x1E Name | +0x1F (kept)
+//
+//   information code slot i at 0x0500 + 0x20 * i (i = 0..7):
+//     +0x00 Function | +0x01 Response | +0x02 Len | +0x03..+0x0E one digit per byte |
+//     +0x10..+0x16 Name
+constexpr auto kHeaderFields = std::to_array<ImageField<FiveToneSettings>>({
+    FieldAt<&FiveToneSettings::HeaderByte0>(0x00),
+    FieldAt<&FiveToneSettings::DecodeResponse>(0x01),
+    FieldAt<&FiveToneSettings::Standard>(0x02),
+    FieldAt<&FiveToneSettings::IdLen>(0x03),
+    FieldAt<&FiveToneSettings::ToneLength>(0x04),
+});
+constexpr std::size_t kSelfId = 0x05;
+constexpr auto kTimingFields = std::to_array<ImageField<FiveToneSettings>>({
+    FieldAt<&FiveToneSettings::PreSendDelay>(0x0B),
+    FieldAt<&FiveToneSettings::PostSendDelay>(0x0C),
+    FieldAt<&FiveToneSettings::PauseTime>(0x0D),
+    FieldAt<&FiveToneSettings::ResetTime>(0x0E),
+    FieldAt<&FiveToneSettings::FirstDigitDelay>(0x0F),
+    FieldAt<&FiveToneSettings::SideTone>(0x10),
+    FieldAt<&FiveToneSettings::Separator>(0x11),
+    FieldAt<&FiveToneSettings::PauseCode>(0x12),
+    FieldAt<&FiveToneSettings::PauseCodeTime>(0x13),
+});
+constexpr std::size_t kDecodeTime = 0x14;
+
+constexpr std::size_t kBeginSlot = region::kFiveTonePttIdCodes;
+constexpr std::size_t kEndSlot = region::kFiveTonePttIdCodes + 0x10;
+constexpr std::size_t kSlotSize = 0x20;
+
+// Code slot
+constexpr std::size_t kCodeStandard = 0x01;
+constexpr std::size_t kCodeLength = 0x02;
+constexpr std::size_t kCodeToneLength = 0x03;
+constexpr std::size_t kCodeDigits = 0x04;
+constexpr std::size_t kCodeName = 0x18;
+
+// Information code slot
+constexpr std::size_t kInfoFunction = 0x00;
+constexpr std::size_t kInfoResponse = 0x01;
+constexpr std::size_t kInfoLength = 0x02;
+constexpr std::size_t kInfoDigits = 0x03;
+constexpr std::size_t kInfoName = 0x10;
+
+std::size_t InfoAddress(std::size_t i) { return region::kFiveToneInfoCodes + kSlotSize * i; }
+std::size_t EntryAddress(std::size_t j) { return region::kFiveToneEntries + kSlotSize * j; }
 
 bool IsToneLength(int v) { return v >= 3 && v <= 10; }
 
@@ -97,84 +153,74 @@ void StoreWritten(FixedText<N>& code, std::string_view codeText, std::uint8_t& l
 
 void WriteCodeSlot(ToneCodeEntry& entry, std::size_t p, int capacity, bool withName, ByteStore& store) {
   const std::size_t n = std::min<std::size_t>(entry.Len, static_cast<std::size_t>(capacity));
-  store.Put(p + 1, entry.Standard);
-  store.Put(p + 2, static_cast<int>(n));
-  store.Put(p + 3, IsToneLength(entry.ToneLength) ? entry.ToneLength : kFiveToneDefaultToneLength);
+  store.Put(p + kCodeStandard, entry.Standard);
+  store.Put(p + kCodeLength, static_cast<int>(n));
+  store.Put(p + kCodeToneLength, IsToneLength(entry.ToneLength) ? entry.ToneLength : kFiveToneDefaultToneLength);
   // The first n digits of the code, completed with the repeat digit "E".
   const std::string_view code = entry.Code.TextView();
   DigitText digits(code, n, 'E');
   StoreWritten(entry.Code, code, entry.Len, digits);
   digits.PadToEven('E');
-  store.PutHexPairs(p + 4, digits.View());
-  if (withName) PutName(store, p + 24, kFiveToneNameWidth, entry.Name.View());
+  store.PutHexPairs(p + kCodeDigits, digits.View());
+  if (withName) PutName(store, p + kCodeName, kFiveToneNameWidth, entry.Name.View());
 }
 
 void ReadCodeSlot(const RadioImage& image, std::size_t p, int capacity, bool withName, ToneCodeEntry& entry) {
-  entry.Standard = image[p + 1];
-  const std::size_t n = std::min<std::size_t>(image[p + 2], static_cast<std::size_t>(capacity));
+  entry.Standard = image[p + kCodeStandard];
+  const std::size_t n = std::min<std::size_t>(image[p + kCodeLength], static_cast<std::size_t>(capacity));
   entry.Len = static_cast<std::uint8_t>(n);
-  entry.ToneLength = IsToneLength(image[p + 3]) ? image[p + 3] : kFiveToneDefaultToneLength;
-  ReadHexPairs(image, p + 4, n, entry.Code, AfterDigits::Spaces);
-  if (withName) ReadImageText(image, p + 24, entry.Name);
+  const std::uint8_t toneLength = image[p + kCodeToneLength];
+  entry.ToneLength = IsToneLength(toneLength) ? toneLength : kFiveToneDefaultToneLength;
+  ReadHexPairs(image, p + kCodeDigits, n, entry.Code, AfterDigits::Spaces);
+  if (withName) ReadImageText(image, p + kCodeName, entry.Name);
 }
 
 void WriteInfoSlot(InfoCodeEntry& info, std::size_t p, ByteStore& store) {
   const std::size_t n = std::min<std::size_t>(info.Len, kFiveToneInfoCapacity);
-  store.Put(p, info.Function);
-  store.Put(p + 1, info.Response);
-  store.Put(p + 2, static_cast<int>(n));
+  store.Put(p + kInfoFunction, info.Function);
+  store.Put(p + kInfoResponse, info.Response);
+  store.Put(p + kInfoLength, static_cast<int>(n));
   const std::string_view code = info.Code.TextView();
   const DigitText digits(code, n, 'E');
-  for (std::size_t k = 0; k < digits.size(); ++k) store.PutHexDigit(p + 3 + k, digits.View()[k]);
+  for (std::size_t k = 0; k < digits.size(); ++k) store.PutHexDigit(p + kInfoDigits + k, digits.View()[k]);
   if (!store.Ok()) return;
   StoreWritten(info.Code, code, info.Len, digits);
-  PutName(store, p + 16, kFiveToneNameWidth, info.Name.View());
+  PutName(store, p + kInfoName, kFiveToneNameWidth, info.Name.View());
 }
 
 std::uint8_t ZeroIfErased(std::uint8_t b) { return b == 0xFF ? 0 : b; }
 
 void ReadInfoSlot(const RadioImage& image, std::size_t p, InfoCodeEntry& info) {
-  info.Function = ZeroIfErased(image[p]);
-  info.Response = ZeroIfErased(image[p + 1]);
-  const std::size_t n = std::min<std::size_t>(ZeroIfErased(image[p + 2]), kFiveToneInfoCapacity);
+  info.Function = ZeroIfErased(image[p + kInfoFunction]);
+  info.Response = ZeroIfErased(image[p + kInfoResponse]);
+  const std::size_t n = std::min<std::size_t>(ZeroIfErased(image[p + kInfoLength]), kFiveToneInfoCapacity);
   info.Len = static_cast<std::uint8_t>(n);
   std::array<char, kFiveToneInfoCapacity> digits{};
-  const auto bytes = image.Span(p + 3, n);
+  const auto bytes = image.Span(p + kInfoDigits, n);
   for (std::size_t k = 0; k < n; ++k) digits[k] = bytes[k] <= 15 ? HexDigitChar(bytes[k]) : '0';
   info.Code.Assign(std::string_view(digits.data(), n));  // the digits, then spaces
-  ReadImageText(image, p + 16, info.Name);
+  ReadImageText(image, p + kInfoName, info.Name);
 }
 
 // Stops at the first value that cannot be stored; the slots after it keep
 // their record values untouched.
 void WriteFiveToneRegion(FiveToneSettings& f, std::uint8_t decodeTime, ByteStore& store) {
-  store.Put(800, f.HeaderByte0);
-  store.Put(801, f.DecodeResponse);
-  store.Put(802, f.Standard);
-  store.Put(803, f.IdLen);
-  store.Put(804, f.ToneLength);
+  const std::size_t base = region::kFiveToneSettings;
+  PutFields<kHeaderFields>(store, base, f);
   for (std::size_t i = 0; i < kFiveToneSelfIdDigits; ++i) {
-    if (i < f.IdLen) store.PutDigit(kSelfIdBase + i, f.SelfId.bytes[i]);
-    else store.Put(kSelfIdBase + i, 0);
+    if (i < f.IdLen) store.PutDigit(base + kSelfId + i, f.SelfId.bytes[i]);
+    else store.Put(base + kSelfId + i, 0);
   }
-  store.Put(811, f.PreSendDelay);
-  store.Put(812, f.PostSendDelay);
-  store.Put(813, f.PauseTime);
-  store.Put(814, f.ResetTime);
-  store.Put(815, f.FirstDigitDelay);
-  store.Put(816, f.SideTone);
-  store.Put(817, f.Separator);
-  store.Put(818, f.PauseCode);
-  store.Put(819, f.PauseCodeTime);
-  store.Put(820, decodeTime);
+  PutFields<kTimingFields>(store, base, f);
+  store.Put(base + kDecodeTime, decodeTime);
 
   if (store.Ok()) WriteCodeSlot(f.BeginCode, kBeginSlot, kFiveTonePttIdCapacity, false, store);
   if (store.Ok()) WriteCodeSlot(f.EndCode, kEndSlot, kFiveTonePttIdCapacity, false, store);
   for (std::size_t i = 0; i < kFiveToneInfoCodeCount && store.Ok(); ++i)
-    WriteInfoSlot(f.InfoCode[i], kInfoBase + kSlotSize * i, store);
+    WriteInfoSlot(f.InfoCode[i], InfoAddress(i), store);
   for (std::size_t j = 0; j < kFiveToneEntryCount && store.Ok(); ++j) {
-    if (f.Entry[j].Free == 0) store.PutBits(kBitmapBase + j / 8, j % 8, 1, 0);
-    WriteCodeSlot(f.Entry[j], kEntriesBase + kSlotSize * j, kFiveToneEntryCapacity, true, store);
+    if (f.Entry[j].Free == 0) store.PutBits(region::kFiveToneEmptyBitmap + j / 8, j % 8, 1, 0);
+    WriteCodeSlot(f.Entry[j], EntryAddress(j), kFiveToneEntryCapacity, true, store);
   }
 }
 
@@ -190,34 +236,23 @@ bool SetCommDataBy5Tone(FiveToneSettings& fiveTone, std::uint8_t decodeTime, Rad
 }
 
 void GetCommDataBy5Tone(const RadioImage& image, FiveToneSettings& f, std::uint8_t& decodeTime) {
-  f.HeaderByte0 = image[800];
-  f.DecodeResponse = image[801];
-  f.Standard = image[802];
-  f.IdLen = image[803];
-  f.ToneLength = image[804];
+  const std::size_t base = region::kFiveToneSettings;
+  GetFields<kHeaderFields>(image, base, f);
 
   // The identity holds at most five digit bytes; a longer length cannot be
   // honoured and reads as no identity; a byte above 9 makes every digit 0.
   if (f.IdLen > kFiveToneSelfIdDigits) f.IdLen = 0;
-  f.SelfId = FixedText<kFiveToneSelfIdWidth>::WithNul(ReadDigitBytes(image, kSelfIdBase, f.IdLen));
+  f.SelfId = FixedText<kFiveToneSelfIdWidth>::WithNul(ReadDigitBytes(image, base + kSelfId, f.IdLen));
 
-  f.PreSendDelay = image[811];
-  f.PostSendDelay = image[812];
-  f.PauseTime = image[813];
-  f.ResetTime = image[814];
-  f.FirstDigitDelay = image[815];
-  f.SideTone = image[816];
-  f.Separator = image[817];
-  f.PauseCode = image[818];
-  f.PauseCodeTime = image[819];
-  decodeTime = image[820];
+  GetFields<kTimingFields>(image, base, f);
+  decodeTime = image[base + kDecodeTime];
 
   ReadCodeSlot(image, kBeginSlot, kFiveTonePttIdCapacity, false, f.BeginCode);
   ReadCodeSlot(image, kEndSlot, kFiveTonePttIdCapacity, false, f.EndCode);
-  for (std::size_t i = 0; i < kFiveToneInfoCodeCount; ++i) ReadInfoSlot(image, kInfoBase + kSlotSize * i, f.InfoCode[i]);
+  for (std::size_t i = 0; i < kFiveToneInfoCodeCount; ++i) ReadInfoSlot(image, InfoAddress(i), f.InfoCode[i]);
   for (std::size_t j = 0; j < kFiveToneEntryCount; ++j) {
-    f.Entry[j].Free = image.Bit(kBitmapBase, j) ? 1 : 0;
-    ReadCodeSlot(image, kEntriesBase + kSlotSize * j, kFiveToneEntryCapacity, true, f.Entry[j]);
+    f.Entry[j].Free = image.Bit(region::kFiveToneEmptyBitmap, j) ? 1 : 0;
+    ReadCodeSlot(image, EntryAddress(j), kFiveToneEntryCapacity, true, f.Entry[j]);
   }
 }
 

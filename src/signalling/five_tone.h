@@ -6,23 +6,10 @@
 // A sequence is a string of hexadecimal digits, each one tone of the chosen
 // standard; "E" repeats the digit before it and completes odd lengths.
 //
-// Image layout (decimal offsets):
-//   800 HeaderByte0  801 DecodeResponse  802 Standard  803 IdLen  804 ToneLength
-//   805..809 SelfId, one digit per byte (0 past IdLen)  810 (kept)
-//   811 PreSendDelay  812 PostSendDelay  813 PauseTime  814 ResetTime
-//   815 FirstDigitDelay  816 SideTone  817 Separator  818 PauseCode
-//   819 PauseCodeTime  820 DecodeTime
-//   864 BeginCode slot (16 bytes)   880 EndCode slot (16 bytes)
-//   912..924 entry bitmap: bit j = 1 when entry j is free (bits 4..7 of 924 kept)
-//   1280+32i information code slot i (i = 0..7)
-//   3328+32j decode entry slot j (j = 0..99)
-//
-//   code slot at P:
-//     +0 (kept) | +1 Standard | +2 Len | +3 ToneLength | +4.. digits, two per byte,
-//     first digit in the high nibble | +24..+30 Name (entries only) | +31 (kept)
-//     digit capacity: 24 in the begin/end slots, 40 in an entry slot
-//   information code slot at P:
-//     +0 Function | +1 Response | +2 Len | +3..+14 one digit per byte | +16..+22 Name
+// Image: the settings at 0x0320, the begin and end slots at 0x0360 and
+// 0x0370, the entry bitmap at 0x0390, the information codes at 0x0500 and the
+// 100 entry slots at 0x0D00; the layout is drawn beside its tables in
+// five_tone.cpp.
 //
 // Over-long codes: a code never writes beyond its own slot. A length above the
 // slot's capacity is cut to the capacity, both when writing (the record then

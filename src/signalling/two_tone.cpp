@@ -1,7 +1,10 @@
 #include "signalling/two_tone.h"
 
+#include <array>
+
 #include "core/byte_store.h"
 #include "core/byte_stream.h"
+#include "core/image_field.h"
 #include "core/image_text.h"
 #include "core/prompt.h"
 #include "core/radio_image.h"
@@ -11,16 +14,49 @@ namespace tolvaro {
 
 namespace {
 
-constexpr std::size_t kBitmapBase = 896;
-constexpr std::size_t kEntriesBase = 2816;
-constexpr std::size_t kEntrySize = 16;
+// Image layout ("lo" = low byte first, "hi" = high byte first):
+//
+//   settings at 0x0300            entry bitmap at 0x0380 (4 bytes):
+//     +0x00 FirstTone lo            bit e = 1 while entry e is free
+//     +0x02 SecondTone lo
+//     +0x04 FirstToneCount lo     entry slot e at 0x0B00 + 0x10 * e:
+//     +0x06 SecondToneCount lo      +0x00 Count1 lo   +0x02 Count2 lo
+//     +0x08 DecodeResponse          +0x04 Tone1 lo    +0x06 Tone2 lo
+//     +0x09..+0x0C Timing1..4       +0x08..+0x0E Name  +0x0F (kept)
+//     +0x0D ResetTime
+//     +0x0E SideTone
+//     +0x0F Sequence (0..14; a read repairs others to 0)
+//     +0x10 ToneA hi  +0x12 ToneB hi  +0x14 ToneC hi  +0x16 ToneD hi
+constexpr auto kSettingFields = std::to_array<ImageField<TwoToneSettings>>({
+    FieldAt<&TwoToneSettings::FirstTone>(0x00, ImageNumber::WordLowFirst),
+    FieldAt<&TwoToneSettings::SecondTone>(0x02, ImageNumber::WordLowFirst),
+    FieldAt<&TwoToneSettings::FirstToneCount>(0x04, ImageNumber::WordLowFirst),
+    FieldAt<&TwoToneSettings::SecondToneCount>(0x06, ImageNumber::WordLowFirst),
+    FieldAt<&TwoToneSettings::DecodeResponse>(0x08),
+    FieldAt<&TwoToneSettings::Timing1>(0x09),
+    FieldAt<&TwoToneSettings::Timing2>(0x0A),
+    FieldAt<&TwoToneSettings::Timing3>(0x0B),
+    FieldAt<&TwoToneSettings::Timing4>(0x0C),
+    FieldAt<&TwoToneSettings::ResetTime>(0x0D),
+    FieldAt<&TwoToneSettings::SideTone>(0x0E),
+    {0x0F, ImageNumber::Byte, [](const TwoToneSettings& t) { return static_cast<int>(t.Sequence); },
+     [](TwoToneSettings& t, int v) { t.Sequence = static_cast<std::uint8_t>(v < kTwoToneSequenceCount ? v : 0); }},
+    FieldAt<&TwoToneSettings::ToneA>(0x10, ImageNumber::WordHighFirst),
+    FieldAt<&TwoToneSettings::ToneB>(0x12, ImageNumber::WordHighFirst),
+    FieldAt<&TwoToneSettings::ToneC>(0x14, ImageNumber::WordHighFirst),
+    FieldAt<&TwoToneSettings::ToneD>(0x16, ImageNumber::WordHighFirst),
+});
 
-std::uint16_t GetLowFirst(const RadioImage& image, std::size_t at) {
-  return static_cast<std::uint16_t>(image[at] | image[at + 1] << 8);
-}
-std::uint16_t GetHighFirst(const RadioImage& image, std::size_t at) {
-  return static_cast<std::uint16_t>(image[at] << 8 | image[at + 1]);
-}
+constexpr std::size_t kEntrySize = 0x10;
+constexpr auto kEntryFields = std::to_array<ImageField<TwoToneEntry>>({
+    FieldAt<&TwoToneEntry::Count1>(0x00, ImageNumber::WordLowFirst),
+    FieldAt<&TwoToneEntry::Count2>(0x02, ImageNumber::WordLowFirst),
+    FieldAt<&TwoToneEntry::Tone1>(0x04, ImageNumber::WordLowFirst),
+    FieldAt<&TwoToneEntry::Tone2>(0x06, ImageNumber::WordLowFirst),
+});
+constexpr std::size_t kEntryName = 0x08;
+
+std::size_t EntryAddress(std::size_t e) { return region::kTwoToneEntries + kEntrySize * e; }
 
 // The data file holds most 16-bit values high byte first; only the tone
 // frequencies A..D are low byte first, as ByteWriter's I16 writes them.
@@ -39,32 +75,12 @@ void SetDefaultTwoTone(TwoToneSettings& twoTone) { twoTone = TwoToneSettings{}; 
 
 bool SetCommDataBy2Tone(const TwoToneSettings& t, RadioImage& image, Prompt& prompt) {
   ByteStore store(image);
-  store.PutLowFirst(768, t.FirstTone);
-  store.PutLowFirst(770, t.SecondTone);
-  store.PutLowFirst(772, t.FirstToneCount);
-  store.PutLowFirst(774, t.SecondToneCount);
-  store.Put(776, t.DecodeResponse);
-  store.Put(777, t.Timing1);
-  store.Put(778, t.Timing2);
-  store.Put(779, t.Timing3);
-  store.Put(780, t.Timing4);
-  store.Put(781, t.ResetTime);
-  store.Put(782, t.SideTone);
-  store.Put(783, t.Sequence);
-  store.PutHighFirst(784, t.ToneA);
-  store.PutHighFirst(786, t.ToneB);
-  store.PutHighFirst(788, t.ToneC);
-  store.PutHighFirst(790, t.ToneD);
-
+  PutFields<kSettingFields>(store, region::kTwoToneSettings, t);
   for (std::size_t e = 0; e < kTwoToneEntryCount; ++e) {
     const auto& entry = t.Entry[e];
-    if (entry.Free == 0) store.PutBits(kBitmapBase + e / 8, e % 8, 1, 0);
-    const std::size_t p = kEntriesBase + kEntrySize * e;
-    store.PutLowFirst(p, entry.Count1);
-    store.PutLowFirst(p + 2, entry.Count2);
-    store.PutLowFirst(p + 4, entry.Tone1);
-    store.PutLowFirst(p + 6, entry.Tone2);
-    PutName(store, p + 8, kTwoToneNameWidth, entry.Name.View());
+    if (entry.Free == 0) store.PutBits(region::kTwoToneEmptyBitmap + e / 8, e % 8, 1, 0);
+    PutFields<kEntryFields>(store, EntryAddress(e), entry);
+    PutName(store, EntryAddress(e) + kEntryName, kTwoToneNameWidth, entry.Name.View());
   }
   // Every field fits its bytes by its type, so this holds unless a field
   // is ever widened without its image place.
@@ -73,32 +89,12 @@ bool SetCommDataBy2Tone(const TwoToneSettings& t, RadioImage& image, Prompt& pro
 }
 
 void GetCommDataBy2Tone(const RadioImage& image, TwoToneSettings& t) {
-  t.FirstTone = GetLowFirst(image, 768);
-  t.SecondTone = GetLowFirst(image, 770);
-  t.FirstToneCount = GetLowFirst(image, 772);
-  t.SecondToneCount = GetLowFirst(image, 774);
-  t.DecodeResponse = image[776];
-  t.Timing1 = image[777];
-  t.Timing2 = image[778];
-  t.Timing3 = image[779];
-  t.Timing4 = image[780];
-  t.ResetTime = image[781];
-  t.SideTone = image[782];
-  t.Sequence = image[783] < kTwoToneSequenceCount ? image[783] : 0;
-  t.ToneA = GetHighFirst(image, 784);
-  t.ToneB = GetHighFirst(image, 786);
-  t.ToneC = GetHighFirst(image, 788);
-  t.ToneD = GetHighFirst(image, 790);
-
+  GetFields<kSettingFields>(image, region::kTwoToneSettings, t);
   for (std::size_t e = 0; e < kTwoToneEntryCount; ++e) {
     auto& entry = t.Entry[e];
-    entry.Free = image.Bit(kBitmapBase, e) ? 1 : 0;
-    const std::size_t p = kEntriesBase + kEntrySize * e;
-    entry.Count1 = GetLowFirst(image, p);
-    entry.Count2 = GetLowFirst(image, p + 2);
-    entry.Tone1 = GetLowFirst(image, p + 4);
-    entry.Tone2 = GetLowFirst(image, p + 6);
-    ReadImageText(image, p + 8, entry.Name);
+    entry.Free = image.Bit(region::kTwoToneEmptyBitmap, e) ? 1 : 0;
+    GetFields<kEntryFields>(image, EntryAddress(e), entry);
+    ReadImageText(image, EntryAddress(e) + kEntryName, entry.Name);
   }
 }
 

@@ -5,14 +5,8 @@
 // Frequencies are in 0.1 Hz. Counts are what the radio's tone generator and
 // detector use: own code 4 800 000 / f, decode entries 600 000 / f (f in Hz).
 //
-// Image layout (decimal offsets; "lo" = low byte first, "hi" = high byte first):
-//   768 FirstTone lo    770 SecondTone lo   772 FirstToneCount lo
-//   774 SecondToneCount lo   776 DecodeResponse  777..780 Timing1..4
-//   781 ResetTime  782 SideTone  783 Sequence
-//   784 ToneA hi  786 ToneB hi  788 ToneC hi  790 ToneD hi
-//   896..899 entry bitmap: bit e = 1 when entry e is free
-//   2816+16e entry slot:
-//     +0 Count1 lo | +2 Count2 lo | +4 Tone1 lo | +6 Tone2 lo | +8..+14 Name | +15 (kept)
+// Image: the settings at 0x0300, the entry bitmap at 0x0380 and the 32 entry
+// slots at 0x0B00; the layout is drawn beside its table in two_tone.cpp.
 
 #include <array>
 #include <cstddef>

@@ -698,7 +698,7 @@ TEST(LinkRobustness, StrayFramesAreIgnored) {
   ASSERT_TRUE(rig.engine.StartRead());
   while (rig.radio.History().reads.size() < 10 && rig.clock.RunNext()) {
   }
-  ASSERT_EQ(rig.engine.Step(), comm_step::kTransfer);
+  ASSERT_EQ(rig.engine.Step(), CommStep::Transfer);
   frame::Block junk{};
   junk.fill(0xEE);
   const auto otherBlock = frame::BuildDataFrame(0x2000, junk);

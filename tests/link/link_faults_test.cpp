@@ -227,16 +227,16 @@ TEST(LinkCancel, EndsTheExchangeAtEveryStep) {
     std::function<bool(const LinkEngine&, const LinkRig&)> at;
   };
   const Case cases[] = {
-      {"wake-up", false, false, [](const LinkEngine& e, const LinkRig&) { return e.Step() == comm_step::kWakeUp; }},
+      {"wake-up", false, false, [](const LinkEngine& e, const LinkRig&) { return e.Step() == CommStep::WakeUp; }},
       {"identity", false, false,
-       [](const LinkEngine& e, const LinkRig&) { return e.Step() == comm_step::kIdentity; }},
+       [](const LinkEngine& e, const LinkRig&) { return e.Step() == CommStep::Identity; }},
       {"password block", false, false,
-       [](const LinkEngine& e, const LinkRig&) { return e.Step() == comm_step::kPassword; }},
+       [](const LinkEngine& e, const LinkRig&) { return e.Step() == CommStep::Password; }},
       {"read transfer", false, false,
        [](const LinkEngine&, const LinkRig& r) { return r.radio.History().reads.size() > 500; }},
       {"write transfer", true, false,
        [](const LinkEngine&, const LinkRig& r) { return r.radio.History().writes.size() > 500; }},
-      {"final END", false, false, [](const LinkEngine& e, const LinkRig&) { return e.Step() == comm_step::kFinish; }},
+      {"final END", false, false, [](const LinkEngine& e, const LinkRig&) { return e.Step() == CommStep::Finish; }},
       {"setting search", false, true,
        [](const LinkEngine& e, const LinkRig&) { return e.Mode() == CommMode::Search; }},
   };

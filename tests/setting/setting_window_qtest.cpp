@@ -252,7 +252,7 @@ class SettingWindowTest : public QObject {
     const auto pty = QString::fromLocal8Bit(radio.readLine()).trimmed().toStdString();
     Rig rig(pty);
     QTest::mouseClick(rig.Button("CmdRead"), Qt::LeftButton);
-    QTRY_VERIFY(rig.window.Exchange().Step() == set_step::kReadBlocks);
+    QTRY_VERIFY(rig.window.Exchange().Step() == SettingStep::ReadBlocks);
     QTest::qWait(100);
     radio.kill();
     QVERIFY(radio.waitForFinished(5000));
