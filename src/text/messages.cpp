@@ -1,16 +1,11 @@
 #include "text/messages.h"
 
-#include <array>
-#include <string_view>
+#include "text/bilingual_texts.h"
 
 namespace tolvaro {
 namespace {
 
-struct Pair {
-  Msg id;
-  std::string_view english;
-  std::string_view chinese;
-};
+using Pair = BilingualText<Msg>;
 
 constexpr std::array kMessages = {
     Pair{Msg::OperationTitleRead, "Read data from radio", "从对讲机读取数据"},
@@ -94,9 +89,7 @@ constexpr std::array kMessages = {
 }  // namespace
 
 std::string MessageText(Msg msg, LanguageIndex language) {
-  for (const auto& p : kMessages)
-    if (p.id == msg) return std::string(language == LanguageIndex::Chinese ? p.chinese : p.english);
-  return {};
+  return LookUpText(kMessages, msg, language);
 }
 
 }  // namespace tolvaro
