@@ -20,6 +20,8 @@ work="$(mktemp -d)"
 sims=()
 trap 'stop_sims; [ -n "${KEEP:-}" ] && echo "kept $work" || rm -rf "$work"' EXIT
 cd "$work" || exit 1
+# Backups of reads and writes go into this run's own folder.
+export XDG_DATA_HOME="$work/data"
 
 stop_sims() {
   local pid
@@ -31,6 +33,9 @@ stop_sims() {
 # start_sim NAME [options]: a radio on its own terminal, its path in NAME.port.
 start_sim() {
   local name="$1"; shift
+  # A file left by an earlier radio of this name would be read before the new
+  # radio has written its terminal's path.
+  rm -f "$name.simout"
   "$sim" --idle-timeout 300 --save "$name.saved" "$@" >"$name.simout" 2>/dev/null &
   sims+=($!)
   for _ in $(seq 200); do [ -s "$name.simout" ] && break; sleep 0.05; done

@@ -5,7 +5,7 @@
 # fuzzer finds go to build-fuzz/corpus/<target>/ (the committed corpus stays
 # small: add an input there by hand when it fixed a crash); a crash, leak,
 # property violation or hang leaves its input in build-fuzz/findings/<target>/.
-#   scripts/fuzz.sh [SECONDS] [TARGET...]   (targets: book data_file ini link regions setting ted)
+#   scripts/fuzz.sh [SECONDS] [TARGET...]   (targets: book csv data_file grid_paste ini link regions setting ted)
 # Needs clang++ and its libFuzzer runtime (Debian: clang libclang-rt-14-dev).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -36,7 +36,7 @@ cmake -S . -B "$build" -DCMAKE_CXX_COMPILER="$cxx" -DTOLVARO_FUZZ=ON -DTOLVARO_B
 cmake --build "$build" --target fuzz_programs -j"$(nproc)"
 
 # Longest input worth trying per target.
-declare -A max_len=([book]=4096 [data_file]=22000 [ted]=64 [ini]=4096 [regions]=16384 [link]=4096 [setting]=4096)
+declare -A max_len=([book]=4096 [csv]=8192 [data_file]=22000 [ted]=64 [ini]=4096 [regions]=16384 [link]=4096 [setting]=4096)
 export ASAN_OPTIONS=detect_leaks=1
 # Targets that save files flush them; on tmpfs that costs nothing.
 [ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm

@@ -95,7 +95,10 @@ std::string WriteBackup(const AppState& state, const std::string& folder, Backup
     error = folder + ": " + ec.message();
     return {};
   }
-  const std::string base = (fs::path(folder) / BackupBaseName(state, kind, when)).string();
+  // Two backups in the same second (radios read together) keep apart.
+  std::string base = (fs::path(folder) / BackupBaseName(state, kind, when)).string();
+  for (int n = 2; fs::exists(base + std::string(kImageExtension), ec); ++n)
+    base = (fs::path(folder) / BackupBaseName(state, kind, when)).string() + "-" + std::to_string(n);
   const std::string imagePath = base + std::string(kImageExtension);
   const std::string dataPath = base + std::string(kDataExtension);
   ConfigRecord config = state.config;

@@ -111,6 +111,18 @@ void AddDemoSignalling(ConfigRecord& config) {
   }
 }
 
+// A few call IDs and names in the communication book, in call ID order.
+void AddDemoBook(CommBook& book) {
+  struct Contact {
+    std::string_view callId, name;
+  };
+  constexpr Contact kContacts[] = {{"1001", "BASE"}, {"1002", "DEPOT"}, {"1023", "ANNA"}, {"1024", "MARCO"}};
+  for (std::size_t i = 0; i < std::size(kContacts); ++i) {
+    book[i].CallId = FixedText<5>::WithNul(kContacts[i].callId);
+    book[i].Name = FixedText<7>::WithNul(kContacts[i].name);
+  }
+}
+
 void PutText(RadioImage& image, std::size_t address, std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) image[address + i] = static_cast<std::uint8_t>(text[i]);
 }
@@ -140,6 +152,7 @@ RadioImage DemoRadioImage(std::uint8_t bandCode, std::uint8_t features) {
   SetDefaultData(state.config);
   AddDemoChannels(state.channels, state.band.Limits);
   AddDemoSignalling(state.config);
+  AddDemoBook(state.config.Book);
   ClearRadioImage(state.image);
   ScriptedPrompt quiet;
   EncodeAllRegions(state, quiet);

@@ -1,8 +1,9 @@
 #pragma once
 // The built-in virtual radio of the programs, filled like a radio a dealer
 // hands out: the 5-Tone, 2-Tone and DTMF features switched on, a filled
-// identity block, named channels with tones and signalling, and a few
-// signalling entries, so that one read shows every page of the program.
+// identity block, named channels with tones and signalling, a few signalling
+// entries and communication book contacts, so that one read shows every page
+// of the program filled.
 
 #include <cstdint>
 

@@ -1,10 +1,14 @@
 #include "link/radio_fleet.h"
 
+#include <ctime>
+
 #include "config/regions.h"
+#include "files/backup.h"
 #include "link/batch_prompt.h"
 #include "link/link_engine.h"
 #include "link/password.h"
 #include "link/read_completion.h"
+#include "text/messages.h"
 
 namespace tolvaro {
 
@@ -26,6 +30,7 @@ struct RadioFleet::Radio : LinkHost {
                            std::span<std::uint8_t, 16>(state.testData.live.bytes)},
                PortSettings{this->portName, 0, 1}) {
     engine.SetTrace(trace);
+    engine.SetVerifyAfterWrite(fleet.options_.verifyAfterWrite);
     // The outcome says what happened, once, at the end.
     prompt.SetQuiet(true);
   }
@@ -45,8 +50,25 @@ struct RadioFleet::Radio : LinkHost {
   // The setting search stays on this radio's own port.
   std::vector<std::string> CandidatePorts() override { return {portName}; }
   void SaveCommSetting(const PortSettings& settings) override { fleet.listener_.RadioSettingFound(index, settings); }
-  bool EncodeForWrite() override { return EncodeAllRegions(state, prompt); }
-  void ReadCompleted() override { CompleteRadioRead(state); }
+  bool EncodeForWrite() override {
+    if (!EncodeAllRegions(state, prompt)) return false;
+    Backup(BackupKind::BeforeWrite);
+    return true;
+  }
+  void ReadCompleted() override {
+    CompleteRadioRead(state);
+    Backup(BackupKind::AfterRead);
+  }
+  // A backup that cannot be written is a warning; the exchange goes on.
+  void Backup(BackupKind kind) {
+    const std::string& folder = fleet.options_.backupFolder;
+    if (folder.empty()) return;
+    std::string error;
+    const auto written = WriteBackup(state, folder, kind, std::time(nullptr), error);
+    const auto language = fleet.language_.Index();
+    fleet.listener_.RadioMessage(index, written.empty() ? "warning: " + MessageText(Msg::BackupFailed, language) + error
+                                                        : MessageText(Msg::BackupWritten, language) + written);
+  }
   void ExchangeFinished(CommMode, LinkOutcome how) override { fleet.Finish(index, how); }
 
   RadioFleet& fleet;
@@ -101,6 +123,12 @@ const std::string& RadioFleet::PortName(std::size_t radio) const { return radios
 const AppState& RadioFleet::State(std::size_t radio) const { return radios_.at(radio)->state; }
 AppState& RadioFleet::State(std::size_t radio) { return radios_.at(radio)->state; }
 std::optional<LinkOutcome> RadioFleet::Outcome(std::size_t radio) const { return radios_.at(radio)->outcome; }
+const std::vector<std::uint16_t>& RadioFleet::DifferingBlocks(std::size_t radio) const {
+  return radios_.at(radio)->engine.DifferingBlocks();
+}
+
+std::size_t RadioFleet::BlocksVerified(std::size_t radio) const { return radios_.at(radio)->engine.BlocksVerified(); }
+
 const std::string& RadioFleet::RadioVersion(std::size_t radio) const { return radios_.at(radio)->engine.RadioVersion(); }
 
 }  // namespace tolvaro

@@ -40,6 +40,11 @@ class FleetListener {
 struct FleetOptions {
   std::string password;  // as the user typed it; trailing spaces do not count
   int retries = 2;       // Retry/Cancel questions answered Retry per radio, then Cancel
+  bool verifyAfterWrite = false;  // a write reads the written range back and compares
+  // Where each radio's backups go (after a completed read, before a write);
+  // empty makes none. The file written, or why none could be, is a message
+  // of the radio.
+  std::string backupFolder;
 };
 
 class RadioFleet {
@@ -53,7 +58,8 @@ class RadioFleet {
   RadioFleet& operator=(const RadioFleet&) = delete;
 
   // Adds a radio on the device `portName`, talked to through `port` and
-  // `timer` (which must outlive the fleet); `trace`, when given, receives
+  // `timer`, which must outlive the fleet (its engines let go of their
+  // handlers when destroyed); `trace`, when given, receives
   // the exchange's notes. Returns the radio's index.
   std::size_t Add(const std::string& portName, SerialPort& port, Timer& timer, SerialTraceLog* trace = nullptr);
 
@@ -73,6 +79,9 @@ class RadioFleet {
   // Nothing while the radio's exchange runs.
   std::optional<LinkOutcome> Outcome(std::size_t radio) const;
   const std::string& RadioVersion(std::size_t radio) const;
+  // What the radio's verification found (see LinkEngine).
+  const std::vector<std::uint16_t>& DifferingBlocks(std::size_t radio) const;
+  std::size_t BlocksVerified(std::size_t radio) const;
 
  private:
   struct Radio;

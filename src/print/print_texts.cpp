@@ -1,16 +1,11 @@
 #include "print/print_texts.h"
 
-#include <array>
-#include <string_view>
+#include "text/bilingual_texts.h"
 
 namespace tolvaro {
 namespace {
 
-struct Pair {
-  PrintText id;
-  std::string_view english;
-  std::string_view chinese;
-};
+using Pair = BilingualText<PrintText>;
 
 constexpr std::array kPrintTexts = {
     Pair{PrintText::Off, "OFF", "关"},
@@ -38,9 +33,7 @@ constexpr std::array kPrintTexts = {
 }  // namespace
 
 std::string PrintTextOf(PrintText text, LanguageIndex language) {
-  for (const Pair& p : kPrintTexts)
-    if (p.id == text) return std::string(language == LanguageIndex::Chinese ? p.chinese : p.english);
-  return {};
+  return LookUpText(kPrintTexts, text, language);
 }
 
 std::string OnOffText(int value, LanguageIndex language) {

@@ -263,7 +263,9 @@ void PrintTwoTone(PageWriter& out, AppState& state, const Language& lang) {
   };
   out.BeginPage();
   out.SectionTitle(lang.Option(60051));
-  out.Line({{0.05, lang.Option(60044)}});
+  // The editor keeps the own code and the timings on its settings page and the
+  // decode entries on the decode-table page: each part goes under its page's caption.
+  out.Line({{0.05, lang.Option(60043)}});
   pair(60049, ItemAt(lists.sequence, form.sequence.position), 60050,
        ItemAt(lists.decodeResponse, form.decodeResponse.position));
   const auto toneLabel = [&](int i) { return lang.Option(60056) + " " + std::string(1, static_cast<char>('A' + i)); };
@@ -271,11 +273,11 @@ void PrintTwoTone(PageWriter& out, AppState& state, const Language& lang) {
   for (int i = 0; i < 4; i += 2)
     out.Line({{0.10, toneLabel(i)}, {0.35, tones[static_cast<std::size_t>(i)]}, {0.55, toneLabel(i + 1)},
               {0.75, tones[static_cast<std::size_t>(i + 1)]}});
-  out.Line({{0.05, lang.Option(60043)}});
   pair(60045, ItemAt(lists.timing, form.timing1.position), 60046, ItemAt(lists.timing, form.timing2.position));
   pair(60047, ItemAt(lists.timing, form.timing3.position), 60048, ItemAt(lists.timing4, form.timing4.position));
   pair(60307, ItemAt(lists.resetTime, form.resetTime.position), 60312, OnOffText(form.sideTone, lang.Index()));
   // The decode table's rows in use, two entries per line.
+  out.Line({{0.05, lang.Option(60044)}});
   std::vector<int> rows;
   for (int row = 1; row < kTwoToneGridRows; ++row)
     if (!form.Cell(row, 1).empty()) rows.push_back(row);

@@ -21,6 +21,8 @@ QFont RunFont(const QString& family, const TextRun& run) {
   QFont font(family);
   font.setPointSize(run.pointSize);
   font.setBold(run.bold);
+  // No ligatures: text copied or searched in a PDF reads as printed ("Offset" keeps its two letters f).
+  font.setStyleStrategy(QFont::PreferNoShaping);
   return font;
 }
 

@@ -1,18 +1,13 @@
 #include "setting/setting_texts.h"
 
-#include <array>
-#include <string_view>
+#include "text/bilingual_texts.h"
 
 namespace tolvaro {
 namespace {
 
 // The exchange's five messages exist in English only and show as they are in
 // both languages.
-struct Pair {
-  SetText id;
-  std::string_view english;
-  std::string_view chinese;
-};
+using Pair = BilingualText<SetText>;
 
 constexpr std::array kTexts = {
     Pair{SetText::WindowCaption, "Tolvaro_Set", "Tolvaro_Set"},
@@ -63,9 +58,7 @@ constexpr std::array kTexts = {
 }  // namespace
 
 std::string SettingText(SetText text, LanguageIndex language) {
-  for (const auto& p : kTexts)
-    if (p.id == text) return std::string(language == LanguageIndex::Chinese ? p.chinese : p.english);
-  return {};
+  return LookUpText(kTexts, text, language);
 }
 
 }  // namespace tolvaro

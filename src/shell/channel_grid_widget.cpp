@@ -21,7 +21,7 @@ const QColor kEvenRowBackground(250, 250, 240);
 ChannelGridWidget::ChannelGridWidget(QWidget* parent) : QTableWidget(kRows, kColumns, parent) {
   setObjectName(QStringLiteral("MSFlexGrid1"));
   setEditTriggers(QAbstractItemView::NoEditTriggers);
-  setSelectionMode(QAbstractItemView::SingleSelection);
+  setSelectionMode(QAbstractItemView::ContiguousSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
   setWordWrap(false);
   horizontalHeader()->setFixedHeight(Px(500));
@@ -88,6 +88,12 @@ std::string ChannelGridWidget::CellText(int row, int column) const {
 }
 
 int ChannelGridWidget::CurrentGridRow() const { return currentRow() < 0 ? 0 : currentRow() + 1; }
+
+std::pair<int, int> ChannelGridWidget::SelectedRows() const {
+  const auto ranges = selectedRanges();
+  if (ranges.isEmpty()) return {CurrentGridRow(), CurrentGridRow()};
+  return {ranges.front().topRow() + 1, ranges.front().bottomRow() + 1};
+}
 
 void ChannelGridWidget::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();

@@ -1,10 +1,12 @@
 #pragma once
 // The channel grid: 203 rows (channels "0" to "199", "PA", "PB", "VFO") and
 // the channel columns. Read-only: Enter and double-click ask for the channel
-// editor, Ctrl+C, Ctrl+X and Ctrl+V ask for the channel clipboard.
+// editor, Ctrl+C, Ctrl+X and Ctrl+V ask for the channel clipboard. Rows can be
+// selected together (Shift with the arrows or the mouse) to copy them.
 
 #include <QTableWidget>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tolvaro {
@@ -25,6 +27,9 @@ class ChannelGridWidget : public QTableWidget {
   std::string CellText(int row, int column) const;
   // The current grid row (1..203), 0 when none.
   int CurrentGridRow() const;
+  // The first and last grid rows of the selection (the current row when
+  // nothing is selected); {0, 0} when there is neither.
+  std::pair<int, int> SelectedRows() const;
 
  signals:
   void editorRequested(int row, int column);

@@ -19,10 +19,11 @@ std::string FolderOfPath(const std::string& path) {
 }
 
 std::string DialogStartFolder(const std::string& currentFile, const std::string& lastFolder,
-                              const std::string& documentsFolder) {
+                              const std::string& documentsFolder, const std::string& homeFolder) {
   if (const auto folder = FolderOfPath(currentFile); IsFolder(folder)) return folder;
   if (IsFolder(lastFolder)) return lastFolder;
-  return documentsFolder;
+  if (IsFolder(documentsFolder)) return documentsFolder;
+  return homeFolder;
 }
 
 }  // namespace tolvaro

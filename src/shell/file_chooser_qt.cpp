@@ -28,7 +28,8 @@ void DialogFileChooser::Remember(const QString& chosen) const {
 
 QString DialogFileChooser::StartFolder(const std::string& preset) const {
   const auto documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
-  return QString::fromStdString(DialogStartFolder(preset, LastFolder(), documents));
+  const auto home = QStandardPaths::writableLocation(QStandardPaths::HomeLocation).toStdString();
+  return QString::fromStdString(DialogStartFolder(preset, LastFolder(), documents, home));
 }
 
 std::optional<std::string> DialogFileChooser::OpenFile(const std::string& filter, const std::string& preset) {

@@ -95,7 +95,7 @@ HelpWindow::HelpWindow(const std::string& pagePath, LanguageIndex language, QWid
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(bar);
   layout->addWidget(browser_, 1);
-  resize(760, 640);
+  resize(860, 640);  // room for the guide's pictures, 720 pixels wide
   ShowPage(pagePath);
 }
 

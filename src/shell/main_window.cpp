@@ -1,6 +1,7 @@
 #include "shell/main_window.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDate>
 #include <QDir>
@@ -25,6 +26,10 @@
 #include "shell/port_dialog.h"
 #include "shell/qt_translations_qt.h"
 #include "shell/startup.h"
+#include "shell/grid_tsv.h"
+#include "editors/channel_csv.h"
+#include "files/data_file.h"
+#include "core/atomic_write.h"
 #include "shell/user_data_qt.h"
 #include "text/messages.h"
 
@@ -90,6 +95,7 @@ MainWindow::MainWindow(AppState& state, ShellState& shell, DataActions& data, Pr
       shell_(shell),
       data_(data),
       prompt_(prompt),
+      chooser_(chooser),
       files_(state, shell, data, prompt, chooser) {
   setObjectName(QStringLiteral("frmMain"));
   setMinimumWidth(kMinWindowWidth);
@@ -202,6 +208,56 @@ QAction* MainWindow::AddItem(const char* menuName, const char* before, const cha
 void MainWindow::BuildFileItems() {
   QAction* backup = AddItem("mnuFile", "mnuFileSave", "mnuFileOpenBackup", Msg::OpenBackup);
   if (backup) connect(backup, &QAction::triggered, this, &MainWindow::OpenBackup);
+  // Import and Export of channels as CSV follow Save As.
+  QAction* import = AddItem("mnuFile", "mnuFilePrint", "mnuFileImportChannels", Msg::ImportChannels);
+  if (import) connect(import, &QAction::triggered, this, &MainWindow::ImportChannels);
+  QAction* exportItem = AddItem("mnuFile", "mnuFilePrint", "mnuFileExportChannels", Msg::ExportChannels);
+  if (exportItem) connect(exportItem, &QAction::triggered, this, &MainWindow::ExportChannels);
+  if (auto* file = menuBar()->findChild<QMenu*>(QStringLiteral("mnuFile")); file && exportItem) {
+    const auto items = file->actions();
+    const auto next = items.indexOf(exportItem) + 1;
+    if (next < items.size()) file->insertSeparator(items[next]);
+  }
+}
+
+void MainWindow::TellRefused(Msg heading, const std::vector<std::string>& lines) {
+  if (lines.empty()) return;
+  std::string text = MessageText(heading, shell_.language.Index());
+  for (const auto& line : lines) text += "\n" + line;
+  prompt_.Tell(text, PromptIcon::Warning);
+}
+
+void MainWindow::ImportChannels() {
+  const auto index = shell_.language.Index();
+  const auto path = chooser_.OpenFile(MessageText(Msg::CsvFilter, index), state_.file.DataFileName);
+  if (!path) return;
+  const auto bytes = ReadWholeFile(*path);
+  if (!bytes) {
+    ShowFileError(prompt_, index);
+    return;
+  }
+  auto before = CaptureConfiguration(state_);
+  const auto result =
+      ImportChannelsCsv(state_, shell_.language, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+  std::string name = TitleText(MessageText(Msg::ImportChannels, index));
+  while (name.ends_with('.')) name.pop_back();
+  RecordEdit(name, std::move(before));
+  ShowListByData();
+  std::vector<std::string> lines;
+  for (const auto& problem : result.refused) lines.push_back(CsvProblemText(problem));
+  TellRefused(Msg::ImportRefused, lines);
+}
+
+void MainWindow::ExportChannels() {
+  const auto index = shell_.language.Index();
+  std::string preset = state_.file.DataFileName;
+  if (preset.ends_with(".dat")) preset.replace(preset.size() - 3, 3, "csv");
+  const auto path = chooser_.SaveFile(MessageText(Msg::CsvFilter, index), preset);
+  if (!path) return;
+  const std::string text = ExportChannelsCsv(state_);
+  const FileContent file{*path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())};
+  if (!WriteFilesAtomically(std::span(&file, 1)))
+    prompt_.Tell(MessageText(Msg::CsvExportFailed, index) + *path, PromptIcon::Critical);
 }
 
 void MainWindow::OpenBackup() {
@@ -241,7 +297,11 @@ void MainWindow::Redo() {
 std::string MainWindow::StepName(Command command) const {
   for (const auto& menu : MainMenus())
     for (const auto& entry : menu.entries)
-      if (entry.command == command) return TitleText(shell_.language.Text(entry.key));
+      if (entry.command == command) {
+        std::string name = TitleText(shell_.language.Text(entry.key));
+        while (!name.empty() && (name.back() == '.' || name.back() == ' ')) name.pop_back();
+        return name;
+      }
   return {};
 }
 
@@ -423,6 +483,25 @@ void MainWindow::ReShowGrid(int row) {
 
 void MainWindow::OnClipboardKey(char key, int row) {
   auto before = CaptureConfiguration(state_);
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (key == 'C' || key == 'X') {
+    // The selected rows also go to the clipboard as spreadsheet text.
+    const auto [first, last] = grid_->SelectedRows();
+    if (first >= 1) {
+      copiedText_ = QText(GridRowsAsTsv(state_, first, last, MakeGridContext(state_, shell_.language, prompt_)));
+      clipboard->setText(copiedText_);
+    }
+  } else if (key == 'V') {
+    const QString text = clipboard->text();
+    if (!text.isEmpty() && text != copiedText_) {
+      const auto problems =
+          PasteTsv(state_, shell_.language, text.toStdString(), row, std::max(1, grid_->currentColumn() + 1));
+      RecordEdit(MessageText(Msg::StepPaste, shell_.language.Index()), std::move(before));
+      ShowListByData();
+      TellRefused(Msg::PasteRefused, problems);
+      return;
+    }
+  }
   if (!GridClipboardKey(state_, shell_.clipboardFilled, key, row)) return;
   RecordEdit(MessageText(key == 'X' ? Msg::StepCut : Msg::StepPaste, shell_.language.Index()), std::move(before));
   ReShowGrid(row);

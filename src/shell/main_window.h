@@ -30,6 +30,7 @@ class MainWindow : public QMainWindow {
  public:
   MainWindow(AppState& state, ShellState& shell, DataActions& data, Prompt& prompt, FileChooser& chooser,
              QWidget* parent = nullptr);
+  // The chooser of the file dialogs (also for the CSV files).
 
   // Registers what a command does beyond the window itself (editors, radio).
   void SetCommandHandler(Command command, std::function<void()> handler);
@@ -85,6 +86,10 @@ class MainWindow : public QMainWindow {
   void BuildUndoItems();
   void BuildFileItems();
   void OpenBackup();
+  void ImportChannels();
+  void ExportChannels();
+  // Tells the user what could not be stored: the heading, then one line each.
+  void TellRefused(Msg heading, const std::vector<std::string>& lines);
   // An item of the window's own beyond the menu table, its caption a message
   // of the program (kept in step with the language).
   QAction* AddItem(const char* menu, const char* before, const char* name, Msg caption);
@@ -97,6 +102,7 @@ class MainWindow : public QMainWindow {
   ShellState& shell_;
   DataActions& data_;
   Prompt& prompt_;
+  FileChooser& chooser_;
   FileCommands files_;
   std::map<Command, QAction*> actions_;
   std::map<Command, std::function<void()>> handlers_;
@@ -114,6 +120,9 @@ class MainWindow : public QMainWindow {
   QAction* undo_ = nullptr;
   QAction* redo_ = nullptr;
   std::vector<std::pair<QAction*, Msg>> ownItems_;
+  // The text the grid last put on the clipboard: pasting it back pastes the
+  // copied channel itself; any other text is pasted as spreadsheet cells.
+  QString copiedText_;
 };
 
 }  // namespace tolvaro

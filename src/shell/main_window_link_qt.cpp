@@ -9,9 +9,12 @@
 #include <QStatusBar>
 #include <memory>
 
+#include "config/startup_settings.h"
 #include "files/snapshot.h"
+#include "link/serial_port_qt.h"
 #include "shell/embedded_info_dialog.h"
 #include "shell/embedded_info_form.h"
+#include "shell/fleet_write_dialog.h"
 #include "shell/password_dialog.h"
 #include "shell/user_data_qt.h"
 #include "text/messages.h"
@@ -60,6 +63,28 @@ void AddSerialTraceItem(MainWindow& window, RadioLink& link, ShellState& shell, 
     }
     status->setText(QText(MessageText(Msg::SerialTraceFile, index)) + path);
     status->show();
+  });
+}
+
+// "Program > Write to several radios...", after "Write to radio": the same
+// records written to every ticked port at once.
+void AddFleetWriteItem(MainWindow& window, AppState& state, ShellState& shell, Prompt& prompt) {
+  auto* program = window.findChild<QMenu*>(QStringLiteral("mnuPro"));
+  if (program == nullptr) return;
+  auto* action = new QAction(program);
+  action->setObjectName(QStringLiteral("MnuProWriteFleet"));
+  QAction* write = window.Action(Command::ProWrite);
+  const auto actions = program->actions();
+  const auto after = actions.indexOf(write);
+  program->insertAction(after >= 0 && after + 1 < actions.size() ? actions[after + 1] : nullptr, action);
+  const auto caption = [&shell] { return QText(MessageText(Msg::FleetMenu, shell.language.Index())); };
+  action->setText(caption());
+  QObject::connect(program, &QMenu::aboutToShow, action, [action, caption] { action->setText(caption()); });
+  QObject::connect(action, &QAction::triggered, &window, [&window, &state, &shell, &prompt] {
+    auto ports = ListSerialPorts();
+    for (auto& name : StableSerialNames()) ports.push_back(std::move(name));
+    FleetWriteDialog dialog(state, shell, prompt, std::move(ports), &window);
+    dialog.exec();
   });
 }
 
@@ -118,9 +143,10 @@ std::unique_ptr<RadioLink> ConnectRadioLink(MainWindow& window, AppState& state,
     window.statusBar()->showMessage(QText(MessageText(Msg::BackupWritten, shell.language.Index()) + path), 15000);
   };
   // A read is one undoable step: the records as they were when it began.
-  auto beforeRead = std::make_shared<EditableConfiguration>();
+  auto beforeRead = std::make_shared<std::optional<EditableConfiguration>>();
   hooks.readCompleted = [&window, &shell, beforeRead] {
-    window.RecordEdit(TitleText(shell.language.Text(1041)), *beforeRead);
+    if (*beforeRead) window.RecordEdit(TitleText(shell.language.Text(1041)), std::move(**beforeRead));
+    beforeRead->reset();
     window.ShowListByData();
   };
   hooks.showEmbeddedInfo = [&window, &state, &shell] {
@@ -132,6 +158,7 @@ std::unique_ptr<RadioLink> ConnectRadioLink(MainWindow& window, AppState& state,
                                           &window);
   RadioLink* raw = link.get();
   AddSerialTraceItem(window, *raw, shell, prompt);
+  AddFleetWriteItem(window, state, shell, prompt);
   AddVerifyItem(window, *raw, shell);
   window.SetCommandHandler(Command::ProRead, [raw, &state, beforeRead] {
     *beforeRead = CaptureConfiguration(state);

@@ -1,16 +1,11 @@
 #include "text/messages.h"
 
-#include <array>
-#include <string_view>
+#include "text/bilingual_texts.h"
 
 namespace tolvaro {
 namespace {
 
-struct Pair {
-  Msg id;
-  std::string_view english;
-  std::string_view chinese;
-};
+using Pair = BilingualText<Msg>;
 
 constexpr std::array kMessages = {
     Pair{Msg::OperationTitleRead, "Read data from radio", "从对讲机读取数据"},
@@ -76,14 +71,25 @@ constexpr std::array kMessages = {
     Pair{Msg::ImportRefused, "These rows were not imported:", "以下各行未导入："},
     Pair{Msg::PasteRefused, "These cells were not pasted:", "以下单元格未粘贴："},
     Pair{Msg::CsvExportFailed, "The CSV file could not be written: ", "无法写入 CSV 文件："},
+    Pair{Msg::FleetMenu, "Write to several &radios...", "写入多台对讲机(&R)..."},
+    Pair{Msg::FleetTitle, "Write to several radios", "写入多台对讲机"},
+    Pair{Msg::FleetPorts, "Tick the ports of the radios to write; all are written at the same time.",
+         "勾选要写入的对讲机所在的串口，所有对讲机同时写入。"},
+    Pair{Msg::FleetAddPort, "&Add port", "添加串口(&A)"},
+    Pair{Msg::FleetWrite, "&Write", "写入(&W)"},
+    Pair{Msg::FleetClose, "Close", "关闭"},
+    Pair{Msg::FleetColumnRadio, "Port", "串口"},
+    Pair{Msg::FleetColumnProgress, "Progress", "进度"},
+    Pair{Msg::FleetColumnResult, "Result", "结果"},
+    Pair{Msg::FleetWaiting, "Waiting", "等待中"},
+    Pair{Msg::FleetWritten, "Written", "已写入"},
+    Pair{Msg::FleetSummary, "%1 of %2 radios written.", "已写入 %1 台，共 %2 台对讲机。"},
 };
 
 }  // namespace
 
 std::string MessageText(Msg msg, LanguageIndex language) {
-  for (const auto& p : kMessages)
-    if (p.id == msg) return std::string(language == LanguageIndex::Chinese ? p.chinese : p.english);
-  return {};
+  return LookUpText(kMessages, msg, language);
 }
 
 }  // namespace tolvaro

@@ -67,6 +67,19 @@ enum class Msg {
   ImportRefused,
   PasteRefused,
   CsvExportFailed,
+  // "Program > Write to several radios..."
+  FleetMenu,
+  FleetTitle,
+  FleetPorts,
+  FleetAddPort,
+  FleetWrite,
+  FleetClose,
+  FleetColumnRadio,
+  FleetColumnProgress,
+  FleetColumnResult,
+  FleetWaiting,
+  FleetWritten,
+  FleetSummary,
 };
 
 std::string MessageText(Msg msg, LanguageIndex language);

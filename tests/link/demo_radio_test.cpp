@@ -68,6 +68,10 @@ TEST(DemoRadio, ReadBringsFeaturesIdentityChannelsAndSignalling) {
     EXPECT_EQ(app.config.FiveTone.Entry[1].Free, 0);
     EXPECT_EQ(TrimAtNul(app.config.FiveTone.Entry[1].Name.Raw()), "MOBILE");
 
+    EXPECT_EQ(TrimAtNul(app.config.Book[2].CallId.Raw()), "1023");
+    EXPECT_EQ(TrimAtNul(app.config.Book[2].Name.Raw()), "ANNA");
+    EXPECT_TRUE(app.config.Book[4].IsEmpty());
+
     AppState again = app;
     ScriptedPrompt prompt;
     EXPECT_TRUE(EncodeAllRegions(again, prompt));

@@ -10,6 +10,8 @@ sims=()
 failures=0
 trap 'stop_sims; rm -rf "$work"' EXIT
 cd "$work" || exit 1
+# Backups of reads and writes go into this run's own folder.
+export XDG_DATA_HOME="$work/data"
 
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 pass() { echo "ok: $*"; }
@@ -18,6 +20,9 @@ pass() { echo "ok: $*"; }
 # its terminal is in $port and in the file NAME.port.
 start_sim() {
   local name="$1"; shift
+  # A file left by an earlier radio of this name would be read before the new
+  # radio has written its terminal's path.
+  rm -f "$name.simout"
   "$sim" --idle-timeout 60 --turnaround 0 --save "$name.saved" "$@" >"$name.simout" 2>"$name.simerr" &
   sims+=($!)
   for _ in $(seq 100); do
@@ -96,6 +101,20 @@ grep -q "Summary: 2 of 5 radio(s) written, 3 failed." mixed.err && pass "mixed f
 for name in locked band; do
   cmp -s <(tail -c +257 "$name.saved") <(tail -c +257 blank.img) || fail "$name: the refused radio was written"
 done
+
+# --- Ctrl+C cancels every radio ---------------------------------------------------------
+start_sim c1 --baud 9600 --image blank.img
+start_sim c2 --baud 9600 --image blank.img
+"$cli" write --port "$(cat c1.port)" --port "$(cat c2.port)" config.dat >cancel.out 2>cancel.err &
+cli_pid=$!
+sleep 1
+kill -INT "$cli_pid"
+wait "$cli_pid"; status=$?
+stop_sims
+[ "$status" -eq 1 ] && [ "$(grep -c "FAILED .*cancelled: " cancel.err)" -eq 2 ] \
+  && grep -q "Summary: 0 of 2 radio(s) written, 2 failed." cancel.err \
+  && pass "Ctrl+C cancels every radio of a fleet, each reported as cancelled" \
+  || { fail "Ctrl+C on a fleet: exit $status"; sed 's/^/    /' cancel.err; }
 
 # --- reading a fleet into a folder ---------------------------------------------------
 cp blank.img serial.img

@@ -10,6 +10,9 @@ sim_pid=""
 failures=0
 trap 'stop_sim; rm -rf "$work"' EXIT
 cd "$work"
+# Backups of reads and writes go into the test's own folder.
+export XDG_DATA_HOME="$work/data"
+backups="$XDG_DATA_HOME/tolvaro/backups"
 
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 pass() { echo "ok: $*"; }
@@ -246,6 +249,40 @@ cmp -s ted.img broken.saved && pass "failed encoding: nothing reaches the radio"
 start_sim paced --baud 9600 --turnaround 5
 expect_exit 0 paced "$cli" info --port "$port" && pass "info over a paced 9600-baud line"
 stop_sim
+
+# --- backups and verify after write ------------------------------------------------
+rm -rf "$backups"
+start_sim safety --corrupt-write 3
+if expect_exit 0 safety-read "$cli" read --port "$port" safety.dat; then
+  ls "$backups"/*_ZT-914_*_SN*_read.img >/dev/null 2>&1 && ls "$backups"/*_read.dat "$backups"/*_read.fre >/dev/null 2>&1 \
+    && expect_text safety-read.err "Backup: $backups/" safety-read && pass "read leaves a backup named by its radio"
+fi
+# The third block written (0x0120) is stored changed but acknowledged.
+expect_exit 1 verify "$cli" write --verify --port "$port" safety.dat \
+  && expect_text verify.err "Differing blocks: 0x0120 (1 / 1008)" verify \
+  && ls "$backups"/*_write.img >/dev/null 2>&1 && pass "write --verify names the block the radio changed"
+expect_exit 0 verify-again "$cli" write --verify --no-backup --port "$port" safety.dat \
+  && [ "$(ls "$backups"/*_write.img | wc -l)" -eq 1 ] && pass "written again it verifies; --no-backup makes none"
+stop_sim
+# A backup folder that cannot be made is a warning; the read goes on.
+start_sim nobackup
+XDG_DATA_HOME="$work/clean.dat" expect_exit 0 nobackup "$cli" read --port "$port" nobackup.dat \
+  && expect_text nobackup.err "warning: The backup could not be written" nobackup && [ -s nobackup.dat ] \
+  && pass "a backup that cannot be written only warns"
+stop_sim
+
+# --- CSV export and import ---------------------------------------------------------
+if expect_exit 0 export "$cli" export-csv clean.dat clean.csv; then
+  head -n1 clean.csv | grep -q '^Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq' \
+    && pass "export-csv writes the common header"
+  sed 's/^7,LOW PWR,404.500000,/7,LOW PWR,404.750000,/' clean.csv >edited.csv
+  printf '50,BAD,530.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,,,,,\r\n' >>edited.csv
+  expect_exit 1 import "$cli" import-csv clean.dat edited.csv edited.dat \
+    && expect_text import.err "edited.csv: line $(wc -l <edited.csv): receive 530 MHz is outside the band" import \
+    && "$cli" export-csv edited.dat edited-back.csv \
+    && grep -q '^7,LOW PWR,404.750000,' edited-back.csv && ! grep -q '^50,BAD' edited-back.csv \
+    && pass "import-csv stores the valid rows and lists the refused one"
+fi
 
 # --- usage errors -------------------------------------------------------------------
 for args in "" "frobnicate" "read out.dat" "read --port" "decode x.bin y.dat" "show"; do

@@ -76,7 +76,7 @@ class RadioFleetTest : public ::testing::Test {
   // Runs `mode` on every bench at once; the recorder of the run.
   std::unique_ptr<Recorder> Run(CommMode mode, std::unique_ptr<RadioFleet>& fleet, std::string password = {}) {
     auto recorder = std::make_unique<Recorder>(clock);
-    fleet = std::make_unique<RadioFleet>(configuration, language, *recorder, FleetOptions{password, 2});
+    fleet = std::make_unique<RadioFleet>(configuration, language, *recorder, FleetOptions{password, 2, false, {}});
     for (auto& b : benches) fleet->Add(b->name, b->traced, b->timer, &b->log);
     fleet->Start(mode);
     clock.RunUntilIdle();
@@ -106,6 +106,7 @@ TEST_F(RadioFleetTest, WritesEveryRadioAtOnceAndKeepsEachFailureToItsRadio) {
   const auto alone = Run(CommMode::Write, lone);
   ASSERT_EQ(alone->finishes[0], std::vector{LinkOutcome::Success});
   const std::int64_t oneRadio = alone->finishedAt[0];
+  lone.reset();  // before its port goes
   benches.clear();
 
   const std::int64_t start = clock.NowMicros();

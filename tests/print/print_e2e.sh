@@ -36,10 +36,11 @@ expect_texts() {
 if "$cli" print ZT-914_3.dat all.pdf 2>err.txt; then
   [ "$(pages all.pdf)" = 11 ] && pass "all sections: 11 pages" || fail "all sections: $(pages all.pdf) pages, not 11"
   expect_texts all.pdf 1 1 "Tolvaro Radio Programming Information" "Model Type" "KELVO VZ-31 (VHF)" \
-    "ZT-914_3.dat" "Channel information" "Channel 0" "CH-01" "138.22500 MHz"
+    "ZT-914_3.dat" "Channel information" "Channel 0" "CH-01" "138.22500 MHz" "Offset"
   expect_texts all.pdf 4 4 "Channel 15" "Channel VFO"
   expect_texts all.pdf 5 5 "Options" "Display mode"
   expect_texts all.pdf 6 6 "DTMF" "M16"
+  expect_texts all.pdf 7 7 "2 Tone" "Settings" "Sequence type" "Decode table"
   expect_texts all.pdf 8 8 "5 Tone" "Information code"
   expect_texts all.pdf 9 9 "Communication Book" "Call ID" "127"
   expect_texts all.pdf 10 10 "Embedded Message"

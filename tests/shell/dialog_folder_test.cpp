@@ -10,14 +10,17 @@ namespace tolvaro {
 namespace {
 
 // The current file's folder first, then the last folder used, then the
-// documents folder; folders that are gone and untitled files are passed over.
-TEST(DialogFolder, CurrentFileThenLastFolderThenDocuments) {
+// documents folder, then home; folders that are gone and untitled files are
+// passed over.
+TEST(DialogFolder, CurrentFileThenLastFolderThenDocumentsThenHome) {
   testing::TempDir temp;
   const auto data = temp.Path() + "/data";
   const auto last = temp.Path() + "/last";
   std::filesystem::create_directory(data);
   std::filesystem::create_directory(last);
-  const std::string docs = "/home/user/Documents";
+  const auto docs = temp.Path() + "/Documents";
+  std::filesystem::create_directory(docs);
+  const auto home = temp.Path();
   const struct {
     std::string current, last, want;
   } cases[] = {
@@ -28,7 +31,10 @@ TEST(DialogFolder, CurrentFileThenLastFolderThenDocuments) {
       {"new.dat", temp.Path() + "/gone", docs},
       {"", "", docs},
   };
-  for (const auto& c : cases) EXPECT_EQ(DialogStartFolder(c.current, c.last, docs), c.want) << c.current << " " << c.last;
+  for (const auto& c : cases)
+    EXPECT_EQ(DialogStartFolder(c.current, c.last, docs, home), c.want) << c.current << " " << c.last;
+  // No documents folder: the dialog would read its name as a file name.
+  EXPECT_EQ(DialogStartFolder("", "", temp.Path() + "/NoDocuments", home), home);
   EXPECT_EQ(FolderOfPath(data + "/radio.dat"), data);
   EXPECT_EQ(FolderOfPath("radio.dat"), "");
 }

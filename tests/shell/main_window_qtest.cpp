@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -107,8 +108,16 @@ struct ModalCloser {
 
 class MainWindowTest : public QObject {
   Q_OBJECT
+  QTemporaryDir userFolders_;
+
  private slots:
-  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+  // Settings and backups go to folders of this run only: a test that counts
+  // backups must not see those of another test program running beside it.
+  void initTestCase() {
+    QVERIFY(userFolders_.isValid());
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+      qputenv(name, (userFolders_.path() + QLatin1Char('/') + QLatin1String(name)).toUtf8());
+  }
 
   void treeAndMenusFollowFlags_data() {
     QTest::addColumn<int>("five");
@@ -233,6 +242,54 @@ class MainWindowTest : public QObject {
     h.prompt.Answer(PromptAnswer::Ok);
     h.w().Action(Command::FileNew)->trigger();
     QVERIFY(!undo->isEnabled() && !redo->isEnabled());
+  }
+
+  void spreadsheetPasteAndCsvFilesAreUndoableSteps() {
+    Harness h;
+    h.w().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&h.w()));
+    auto* grid = h.w().Grid();
+    grid->setFocus();
+    // Three rows from a spreadsheet, one cell of which cannot be stored.
+    QGuiApplication::clipboard()->setText(
+        "438.500\t\tONE\r\n439.000\t431.400\tTWO\t\t12.5K\r\n440.000\t\tTHREE\t\t\tHigh\t77.7\r\n");
+    grid->setCurrentCell(9, 0);
+    QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(QString::fromStdString(grid->CellText(10, 3)), QString("ONE"));
+    QCOMPARE(QString::fromStdString(grid->CellText(11, 2)), QString("431.40000"));
+    QCOMPARE(QString::fromStdString(grid->CellText(12, 3)), QString("THREE"));
+    QCOMPARE(h.prompt.Texts().size(), std::size_t{1});
+    QVERIFY(QString::fromStdString(h.prompt.Texts().front()).contains("\"77.7\""));
+    QCOMPARE(h.w().UndoAction()->text(), QString("&Undo Paste"));
+    // Copy puts the grid's texts on the clipboard for a spreadsheet.
+    grid->setCurrentCell(10, 0);
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(QGuiApplication::clipboard()->text().startsWith("439.00000\t431.40000\tTWO\t"));
+    h.w().Undo();
+    QVERIFY(grid->CellText(10, 3).empty() && grid->CellText(12, 3).empty());
+    h.w().Redo();
+
+    // Export, change a frequency as a text editor would, import it back.
+    const std::string csv = h.folder.filePath("channels.csv").toStdString();
+    h.chooser.answer = csv;
+    h.w().findChild<QAction*>(QStringLiteral("mnuFileExportChannels"))->trigger();
+    QFile file(QString::fromStdString(csv));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QString text = QString::fromLatin1(file.readAll());
+    file.close();
+    QVERIFY(text.startsWith("Location,Name,Frequency,Duplex,Offset,Tone,"));
+    QVERIFY(text.contains("\r\n9,ONE,438.500000,"));
+    text.replace("9,ONE,438.500000,", "9,ONE,438.750000,");
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text.toLatin1());
+    file.close();
+    h.prompt.Clear();
+    h.w().findChild<QAction*>(QStringLiteral("mnuFileImportChannels"))->trigger();
+    QVERIFY(h.prompt.Messages().empty());
+    QCOMPARE(QString::fromStdString(grid->CellText(10, 1)), QString("438.75000"));
+    QCOMPARE(h.w().UndoAction()->text(), QString("&Undo Import channels"));
+    h.w().Undo();
+    QCOMPARE(QString::fromStdString(grid->CellText(10, 1)), QString("438.50000"));
   }
 
   void fileCommandsAndTheirCancelPaths() {

@@ -13,6 +13,8 @@ int InfoCommand(const QStringList& args, const Environment& env);
 int EncodeCommand(const QStringList& args, const Environment& env);
 int DecodeCommand(const QStringList& args, const Environment& env);
 int ShowCommand(const QStringList& args, const Environment& env);
+int ExportCsvCommand(const QStringList& args, const Environment& env);
+int ImportCsvCommand(const QStringList& args, const Environment& env);
 int PrintCommand(const QStringList& args, const Environment& env);
 
 namespace {
@@ -25,6 +27,8 @@ constexpr std::array kCommands{
     Command{"decode", "memory image to a data file", DecodeCommand},
     Command{"show", "list a configuration", ShowCommand},
     Command{"print", "the report of a data file as a PDF", PrintCommand},
+    Command{"export-csv", "memory channels of a data file to a CSV file", ExportCsvCommand},
+    Command{"import-csv", "channels of a CSV file into a data file", ImportCsvCommand},
 };
 
 }  // namespace

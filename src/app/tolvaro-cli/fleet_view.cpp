@@ -1,5 +1,6 @@
 #include "fleet_view.h"
 
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -15,6 +16,20 @@ std::string OneLine(std::string text) {
   std::erase(text, '\r');
   std::ranges::replace(text, '\n', ' ');
   while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+// A row cut to the terminal's width: a row that wrapped would take two
+// lines and the redraw, which moves up one line per row, would go astray.
+std::string FitToTerminal(std::string text) {
+  winsize size{};
+  if (ioctl(STDERR_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col < 2) return text;
+  const std::size_t width = size.ws_col - 1;
+  if (text.size() <= width) return text;
+  std::size_t cut = width;
+  // Never in the middle of a UTF-8 character.
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  text.resize(cut);
   return text;
 }
 
@@ -109,7 +124,7 @@ void FleetView::Draw() {
   if (!terminal_) return;
   std::string out;
   if (linesDrawn_ > 0) out += "\033[" + std::to_string(linesDrawn_) + "A";
-  for (const auto& row : rows_) out += "\r\033[K" + RowText(row) + "\n";
+  for (const auto& row : rows_) out += "\r\033[K" + FitToTerminal(RowText(row)) + "\n";
   linesDrawn_ = static_cast<int>(rows_.size());
   std::fputs(out.c_str(), stderr);
   std::fflush(stderr);

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "cancel_on_signals.h"
+#include "files/backup.h"
 #include "fleet_view.h"
 #include "link/link_outcome.h"
 #include "link/radio_fleet.h"
@@ -42,7 +43,7 @@ class SingleRadioView : public FleetListener {
 
 // What the user reads when an exchange did not complete, with the options
 // that help on the command line.
-void PrintFailure(LinkOutcome outcome, CommMode mode, const Language& language) {
+void PrintFailure(LinkOutcome outcome, CommMode mode, const Language& language, const RadioFleet& fleet) {
   if (outcome == LinkOutcome::Cancelled) {
     std::cerr << "tolvaro-cli: cancelled\n";
     if (mode == CommMode::Write) std::cerr << LinkOutcomeReason(outcome, mode, language) << "\n";
@@ -51,6 +52,8 @@ void PrintFailure(LinkOutcome outcome, CommMode mode, const Language& language) 
   std::string text = LinkOutcomeText(outcome, mode, language);
   std::erase(text, '\r');
   std::cerr << text << "\n";
+  if (outcome == LinkOutcome::VerifyFailed)
+    std::cerr << DifferingBlocksText(fleet.DifferingBlocks(0), fleet.BlocksVerified(0), language.Index()) << "\n";
   if (outcome == LinkOutcome::PasswordRefused) std::cerr << "Give the radio's password with --password.\n";
   if (outcome == LinkOutcome::PasswordNotSet) std::cerr << "Run the command again without --password.\n";
 }
@@ -94,7 +97,24 @@ void RunToEnd(RadioFleet& fleet, CommMode mode) {
   if (!fleet.AllFinished()) QCoreApplication::exec();
 }
 
+FleetOptions TransferOptions(const LinkOptions& options) {
+  return {.password = options.password,
+          .retries = kBatchRetries,
+          .verifyAfterWrite = options.verify,
+          .backupFolder = options.backup ? DefaultBackupFolder() : std::string()};
+}
+
 }  // namespace
+
+void AddTransferOptions(CommandLine& line, bool write) {
+  line.AddOption("no-backup", "Makes no backup in $XDG_DATA_HOME/tolvaro/backups for this run.");
+  if (write) line.AddOption("verify", "Reads the written range back and fails when any block differs.");
+}
+
+void ReadTransferOptions(const CommandLine& line, LinkOptions& options, bool write) {
+  options.backup = !line.IsSet("no-backup");
+  options.verify = write && line.IsSet("verify");
+}
 
 void AddLinkOptions(CommandLine& line, bool withTestMode, Radios radios) {
   line.AddOption("port",
@@ -144,8 +164,9 @@ bool RunExchange(AppState& state, CommMode mode, const LinkOptions& options, con
                  std::string* radioVersion) {
   ProgressLine progress;
   SingleRadioView view(progress);
-  RadioFleet fleet(state, env.language, view, FleetOptions{options.password, kBatchRetries});
+  // The ports outlive the fleet: its engines let go of them when destroyed.
   std::vector<std::unique_ptr<RadioWire>> wires;
+  RadioFleet fleet(state, env.language, view, TransferOptions(options));
   LinkOptions one = options;
   one.ports.resize(1);
   one.fleet = false;
@@ -163,15 +184,15 @@ bool RunExchange(AppState& state, CommMode mode, const LinkOptions& options, con
   }
   if (outcome == LinkOutcome::PortOpenFailed && !wires[0]->port.LastError().empty())
     std::cerr << "tolvaro-cli: " << one.ports[0] << ": " << wires[0]->port.LastError() << "\n";
-  PrintFailure(outcome, mode, env.language);
+  PrintFailure(outcome, mode, env.language, fleet);
   return false;
 }
 
 bool RunFleet(const AppState& configuration, CommMode mode, const LinkOptions& options, const Environment& env,
               const RadioCompletion& completed) {
   FleetView view(mode, env.language, completed);
-  RadioFleet fleet(configuration, env.language, view, FleetOptions{options.password, kBatchRetries});
-  std::vector<std::unique_ptr<RadioWire>> wires;
+  std::vector<std::unique_ptr<RadioWire>> wires;  // outlives the fleet, as above
+  RadioFleet fleet(configuration, env.language, view, TransferOptions(options));
   if (!AddRadios(fleet, wires, options)) return false;
   view.Attach(fleet);
   RunToEnd(fleet, mode);

@@ -31,7 +31,13 @@ struct LinkOptions {
   bool testMode = false;
   // Reported as a fleet: more than one --port, or --ports-from.
   bool fleet = false;
+  bool backup = true;   // read and write: automatic backups (--no-backup turns them off)
+  bool verify = false;  // write: read the written range back and compare (--verify)
 };
+
+// --no-backup (read and write) and --verify (write only).
+void AddTransferOptions(CommandLine& line, bool write);
+void ReadTransferOptions(const CommandLine& line, LinkOptions& options, bool write);
 
 // --port, --password, --trace, --test-mode (for read and write) and, for
 // several radios, --ports-from.

@@ -55,15 +55,18 @@ int ReadFleet(const LinkOptions& options, const std::string& folder, const Envir
 
 int ReadCommand(const QStringList& args, const Environment& env) {
   CommandLine line("read",
-                   "--port DEVICE [--password PW] [--test-mode] [--trace FILE] OUT.dat\n"
+                   "--port DEVICE [--password PW] [--test-mode] [--trace FILE] [--no-backup] OUT.dat\n"
                    "       tolvaro-cli read --port DEVICE [--port DEVICE ...] [--ports-from FILE] --out-dir DIR [options]",
                    "Reads the whole radio, adopts its band and saves OUT.dat and its channel file.\n"
                    "Nothing is written when the read fails or is cancelled. With --out-dir every\n"
                    "radio given is read at the same time and saved in DIR, named by its serial number\n"
                    "or, when that is blank, its device (\"SN-4711.dat\", \"ttyUSB0.dat\"; a number read\n"
                    "twice adds the device: \"SN-4711-ttyUSB1.dat\"): a line per radio while they run,\n"
-                   "a summary at the end, exit status 0 only when every radio was read and saved.");
+                   "a summary at the end, exit status 0 only when every radio was read and saved.\n"
+                   "Every completed read also leaves a backup (memory image and data file pair) in\n"
+                   "$XDG_DATA_HOME/tolvaro/backups (default ~/.local/share/tolvaro/backups).");
   AddLinkOptions(line, true, Radios::Several);
+  AddTransferOptions(line, false);
   line.AddOption("out-dir", "Reads every radio given into DIR (made when missing).", "DIR");
   line.AddPositional("OUT.dat", "The data file to save; the channel file goes beside it (not with --out-dir).");
   LinkOptions options;
@@ -71,6 +74,7 @@ int ReadCommand(const QStringList& args, const Environment& env) {
   if (line.IsSet("out-dir")) {
     if (const auto stop = line.ExpectFiles(0)) return *stop;
     if (const auto stop = ReadLinkOptions(line, Radios::Several, options)) return *stop;
+    ReadTransferOptions(line, options, false);
     const auto folder = LocalPath(line.Values("out-dir").constLast());
     if (folder.empty()) return line.UsageError("--out-dir needs a folder");
     options.fleet = true;
@@ -78,6 +82,7 @@ int ReadCommand(const QStringList& args, const Environment& env) {
   }
   if (const auto stop = line.ExpectFiles(1)) return *stop;
   if (const auto stop = ReadLinkOptions(line, Radios::Several, options)) return *stop;
+  ReadTransferOptions(line, options, false);
   if (options.fleet) return line.UsageError("several radios are read with --out-dir DIR");
 
   AppState state;

@@ -13,18 +13,24 @@
 namespace tolvaro::cli {
 
 int WriteCommand(const QStringList& args, const Environment& env) {
-  CommandLine line("write", "--port DEVICE [--port DEVICE ...] [--ports-from FILE] [--password PW] [--test-mode] [--trace FILE] IN.dat",
+  CommandLine line("write",
+                   "--port DEVICE [--port DEVICE ...] [--ports-from FILE] [--password PW] [--test-mode] "
+                   "[--trace FILE] [--no-backup] [--verify] IN.dat",
                    "Loads IN.dat and its channel file, encodes them and writes them to the radio.\n"
                    "When encoding fails nothing is sent. Every radio given (--port once per radio,\n"
                    "--ports-from for a list) is written at the same time, each with its own checks\n"
                    "and retries: a line per radio while they run, a summary at the end, exit status\n"
-                   "0 only when every radio was written.");
+                   "0 only when every radio was written. Before the write a backup of what is sent\n"
+                   "goes to $XDG_DATA_HOME/tolvaro/backups; --verify reads the written range back\n"
+                   "and fails naming the blocks the radio does not hold as sent.");
   AddLinkOptions(line, true, Radios::Several);
+  AddTransferOptions(line, true);
   line.AddPositional("IN.dat", "The data file to write; its channel file is read from beside it.");
   LinkOptions options;
   if (const auto stop = line.Parse(args)) return *stop;
   if (const auto stop = line.ExpectFiles(1)) return *stop;
   if (const auto stop = ReadLinkOptions(line, Radios::Several, options)) return *stop;
+  ReadTransferOptions(line, options, true);
 
   AppState state;
   FreshConfiguration(state, env);

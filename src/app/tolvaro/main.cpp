@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QIcon>
 #include <QTimer>
 #include <clocale>
 #include <cstdio>
@@ -40,6 +41,10 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tolvaro"));
   QApplication::setOrganizationName(QStringLiteral("Tolvaro"));
+  // Ties the windows to the installed desktop entry "tolvaro.desktop" and its
+  // icon, so the desktop shows the program's own icon for them.
+  QGuiApplication::setDesktopFileName(QStringLiteral("tolvaro"));
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("tolvaro")));
   // Numbers are read and written with "." inside this process only.
   std::setlocale(LC_NUMERIC, "C");
 

@@ -1,0 +1,36 @@
+// tolvaro-cli export-csv: the memory channels of a data file as a CSV file.
+
+#include <iostream>
+#include <span>
+
+#include "cli_command.h"
+#include "command_line.h"
+#include "configuration_files.h"
+#include "core/atomic_write.h"
+#include "editors/channel_csv.h"
+#include "link/batch_prompt.h"
+
+namespace tolvaro::cli {
+
+int ExportCsvCommand(const QStringList& args, const Environment& env) {
+  CommandLine line("export-csv", "IN.dat OUT.csv",
+                   "Writes the memory channels of IN.dat (Location 0..199) to OUT.csv in the common CSV layout.");
+  line.AddPositional("IN.dat", "The data file; its channel file is read from beside it.");
+  line.AddPositional("OUT.csv", "The CSV file to write.");
+  if (const auto stop = line.Parse(args)) return *stop;
+  if (const auto stop = line.ExpectFiles(2)) return *stop;
+  const auto files = line.Files();
+  AppState state;
+  FreshConfiguration(state, env);
+  BatchPrompt prompt(std::cerr, 0);
+  if (!LoadConfiguration(state, files[0], prompt)) return kFailed;
+  const std::string text = ExportChannelsCsv(state);
+  const FileContent file{files[1], std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())};
+  if (!WriteFilesAtomically(std::span(&file, 1))) {
+    std::cerr << "tolvaro-cli: " << files[1] << " cannot be written\n";
+    return kFailed;
+  }
+  return kOk;
+}
+
+}  // namespace tolvaro::cli

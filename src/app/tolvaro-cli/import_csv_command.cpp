@@ -1,0 +1,43 @@
+// tolvaro-cli import-csv: the channels of a CSV file into a data file pair.
+
+#include <iostream>
+#include <span>
+
+#include "cli_command.h"
+#include "command_line.h"
+#include "configuration_files.h"
+#include "core/atomic_write.h"
+#include "editors/channel_csv.h"
+#include "link/batch_prompt.h"
+
+namespace tolvaro::cli {
+
+int ImportCsvCommand(const QStringList& args, const Environment& env) {
+  CommandLine line("import-csv", "IN.dat CSV OUT.dat",
+                   "Stores the channels of CSV into the configuration of IN.dat and saves it as OUT.dat.\n"
+                   "Rows that cannot be stored are listed on stderr with their line number and reason\n"
+                   "(exit status 1); the valid rows are stored and OUT.dat is written all the same.");
+  line.AddPositional("IN.dat", "The data file to start from; its channel file is read from beside it.");
+  line.AddPositional("CSV", "The CSV file: a header line naming the columns, then one channel per line.");
+  line.AddPositional("OUT.dat", "The data file to save; the channel file goes beside it.");
+  if (const auto stop = line.Parse(args)) return *stop;
+  if (const auto stop = line.ExpectFiles(3)) return *stop;
+  const auto files = line.Files();
+  AppState state;
+  FreshConfiguration(state, env);
+  BatchPrompt prompt(std::cerr, 0);
+  if (!LoadConfiguration(state, files[0], prompt)) return kFailed;
+  const auto bytes = ReadWholeFile(files[1]);
+  if (!bytes) {
+    std::cerr << "tolvaro-cli: " << files[1] << " cannot be read\n";
+    return kFailed;
+  }
+  const auto result = ImportChannelsCsv(
+      state, env.language, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+  for (const auto& problem : result.refused) std::cerr << files[1] << ": " << CsvProblemText(problem) << "\n";
+  std::cerr << result.stored << " channel(s) stored, " << result.refused.size() << " row(s) refused\n";
+  if (!SaveConfiguration(state, files[2], prompt)) return kFailed;
+  return result.refused.empty() ? kOk : kFailed;
+}
+
+}  // namespace tolvaro::cli

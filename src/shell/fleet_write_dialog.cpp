@@ -1,0 +1,165 @@
+#include "shell/fleet_write_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QProgressBar>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "config/regions.h"
+#include "core/radio_image.h"
+#include "link/comm_mode.h"
+#include "shell/dialog_helpers_qt.h"
+#include "shell/user_data_qt.h"
+#include "text/messages.h"
+
+namespace tolvaro {
+namespace {
+
+enum Column { kPort, kProgress, kResult };
+
+}  // namespace
+
+FleetWriteDialog::FleetWriteDialog(AppState& state, ShellState& shell, Prompt& prompt, std::vector<std::string> ports,
+                                   QWidget* parent)
+    : QDialog(parent),
+      state_(state),
+      shell_(shell),
+      prompt_(prompt),
+      form_(ports, shell.settings.link.comPort, shell.language) {
+  const auto index = shell.language.Index();
+  const auto text = [index](Msg msg) { return QText(MessageText(msg, index)); };
+  setObjectName(QStringLiteral("FrmFleetWrite"));
+  setWindowTitle(QTitle(MessageText(Msg::FleetTitle, index)));
+
+  list_ = new QListWidget;
+  list_->setObjectName(QStringLiteral("lstFleetPorts"));
+  path_ = new QLineEdit;
+  path_->setObjectName(QStringLiteral("txtFleetPath"));
+  path_->setPlaceholderText(QStringLiteral("/dev/ttyUSB1"));
+  add_ = new QPushButton(text(Msg::FleetAddPort));
+  add_->setObjectName(QStringLiteral("cmdFleetAdd"));
+  table_ = new QTableWidget(0, 3);
+  table_->setObjectName(QStringLiteral("tblFleet"));
+  table_->setHorizontalHeaderLabels(
+      {text(Msg::FleetColumnRadio), text(Msg::FleetColumnProgress), text(Msg::FleetColumnResult)});
+  table_->horizontalHeader()->setStretchLastSection(true);
+  table_->verticalHeader()->hide();
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  summary_ = new QLabel;
+  summary_->setObjectName(QStringLiteral("lblFleetSummary"));
+  auto* buttons = new QDialogButtonBox;
+  write_ = buttons->addButton(text(Msg::FleetWrite), QDialogButtonBox::ActionRole);
+  write_->setObjectName(QStringLiteral("cmdFleetWrite"));
+  close_ = buttons->addButton(text(Msg::FleetClose), QDialogButtonBox::RejectRole);
+  close_->setObjectName(QStringLiteral("cmdFleetClose"));
+
+  auto* pathRow = new QHBoxLayout;
+  pathRow->addWidget(path_, 1);
+  pathRow->addWidget(add_);
+  auto* layout = new QVBoxLayout(this);
+  auto* hint = new QLabel(text(Msg::FleetPorts));
+  hint->setWordWrap(true);
+  layout->addWidget(hint);
+  layout->addWidget(list_);
+  layout->addLayout(pathRow);
+  layout->addWidget(table_, 1);
+  layout->addWidget(summary_);
+  layout->addWidget(buttons);
+  resize(560, 420);
+
+  connect(list_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+    form_.Tick(static_cast<std::size_t>(list_->row(item)), item->checkState() == Qt::Checked);
+    UpdateButtons();
+  });
+  const auto addPath = [this] {
+    if (form_.AddPort(path_->text().toStdString())) {
+      path_->clear();
+      ShowPorts();
+    }
+  };
+  connect(add_, &QPushButton::clicked, this, addPath);
+  connect(path_, &QLineEdit::returnPressed, this, addPath);
+  connect(write_, &QPushButton::clicked, this, &FleetWriteDialog::Write);
+  connect(close_, &QPushButton::clicked, this, &FleetWriteDialog::reject);
+  form_.OnRadioChanged([this](std::size_t radio) { ShowRadio(radio); });
+  ShowPorts();
+}
+
+FleetWriteDialog::~FleetWriteDialog() {
+  if (fleet_) fleet_->CancelAll();
+}
+
+void FleetWriteDialog::ShowPorts() {
+  const QSignalBlocker block(list_);
+  list_->clear();
+  for (const auto& row : form_.Ports()) {
+    auto* item = new QListWidgetItem(QText(row.port), list_);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(row.ticked ? Qt::Checked : Qt::Unchecked);
+  }
+  UpdateButtons();
+}
+
+void FleetWriteDialog::UpdateButtons() {
+  write_->setEnabled(form_.CanWrite());
+  list_->setEnabled(!form_.Running());
+  path_->setEnabled(!form_.Running());
+  add_->setEnabled(!form_.Running());
+}
+
+void FleetWriteDialog::Write() {
+  if (!form_.CanWrite()) return;
+  // Encode once before any port opens: records that cannot be encoded never
+  // reach a radio (the encoder has told why).
+  AppState trial = state_;
+  ClearRadioImage(trial.image);
+  if (!EncodeAllRegions(trial, prompt_)) return;
+
+  fleet_.reset();
+  wires_.clear();
+  form_.Begin();
+  // As a single write: the run's password, verify after write when it is on,
+  // and a backup of what each radio is given.
+  const FleetOptions options{shell_.enteredPassword, 2, shell_.settings.VerifyAfterWrite, BackupFolderPath()};
+  fleet_ = std::make_unique<RadioFleet>(state_, shell_.language, form_, options);
+  table_->setRowCount(static_cast<int>(form_.Radios().size()));
+  for (std::size_t i = 0; i < form_.Radios().size(); ++i) {
+    auto& wire = *wires_.emplace_back(std::make_unique<Wire>());
+    fleet_->Add(form_.Radios()[i].port, wire.port, wire.timer);
+    const int row = static_cast<int>(i);
+    table_->setItem(row, kPort, new QTableWidgetItem(QText(form_.Radios()[i].port)));
+    auto* bar = new QProgressBar;
+    bar->setRange(0, 100);
+    table_->setCellWidget(row, kProgress, bar);
+    table_->setItem(row, kResult, new QTableWidgetItem);
+    ShowRadio(i);
+  }
+  summary_->clear();
+  UpdateButtons();
+  fleet_->Start(CommMode::Write);
+}
+
+void FleetWriteDialog::ShowRadio(std::size_t radio) {
+  const int row = static_cast<int>(radio);
+  if (row >= table_->rowCount()) return;
+  const auto& r = form_.Radios()[radio];
+  if (auto* bar = qobject_cast<QProgressBar*>(table_->cellWidget(row, kProgress))) bar->setValue(r.percent);
+  if (auto* item = table_->item(row, kResult)) {
+    item->setText(QText(r.result));
+    item->setToolTip(QText(r.result));
+    if (r.finished) item->setForeground(r.ok ? palette().text() : QBrush(Qt::red));
+  }
+  if (!form_.Running()) {
+    summary_->setText(QText(form_.Summary()));
+    UpdateButtons();
+  }
+}
+
+void FleetWriteDialog::reject() {
+  // Closing while radios are written cancels them all first.
+  if (fleet_ && form_.Running()) fleet_->CancelAll();
+  QDialog::reject();
+}
+
+}  // namespace tolvaro

@@ -1,0 +1,74 @@
+#pragma once
+// "Program > Write to several radios...": a list of ports to tick (the ports
+// present, and any device path added below it), Write, and a table with a
+// progress bar and the result of each radio while they are all written at
+// once (view of FleetWriteForm over a RadioFleet on the event loop).
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/app_state.h"
+#include "core/prompt.h"
+#include "link/radio_fleet.h"
+#include "link/serial_port_qt.h"
+#include "shell/fleet_write_form.h"
+#include "shell/shell_state.h"
+
+namespace tolvaro {
+
+class FleetWriteDialog : public QDialog {
+  Q_OBJECT
+ public:
+  // `ports` are the ports to offer (the system's, when not given).
+  FleetWriteDialog(AppState& state, ShellState& shell, Prompt& prompt, std::vector<std::string> ports,
+                   QWidget* parent = nullptr);
+  ~FleetWriteDialog() override;
+
+  // Encodes the records, then writes them to every ticked port at once.
+  void Write();
+
+  const FleetWriteForm& Form() const { return form_; }
+  QListWidget* PortList() const { return list_; }
+  QLineEdit* PathField() const { return path_; }
+  QPushButton* AddButton() const { return add_; }
+  QPushButton* WriteButton() const { return write_; }
+  QTableWidget* Table() const { return table_; }
+  QLabel* SummaryLabel() const { return summary_; }
+
+ protected:
+  void reject() override;
+
+ private:
+  struct Wire {
+    QtSerialPort port;
+    QtTimer timer;
+  };
+  void ShowPorts();
+  void ShowRadio(std::size_t radio);
+  void UpdateButtons();
+
+  AppState& state_;
+  ShellState& shell_;
+  Prompt& prompt_;
+  FleetWriteForm form_;
+  // Declared before the fleet, so the fleet's engines are gone before the
+  // ports they hold handlers on.
+  std::vector<std::unique_ptr<Wire>> wires_;
+  std::unique_ptr<RadioFleet> fleet_;
+  QListWidget* list_;
+  QLineEdit* path_;
+  QPushButton* add_;
+  QPushButton* write_;
+  QPushButton* close_;
+  QTableWidget* table_;
+  QLabel* summary_;
+};
+
+}  // namespace tolvaro

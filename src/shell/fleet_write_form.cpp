@@ -1,0 +1,76 @@
+#include "shell/fleet_write_form.h"
+
+#include <algorithm>
+
+#include "text/messages.h"
+
+namespace tolvaro {
+
+FleetWriteForm::FleetWriteForm(const std::vector<std::string>& ports, const std::string& configuredPort,
+                               const Language& language)
+    : language_(language) {
+  for (const auto& port : ports) ports_.push_back({port, port == configuredPort});
+}
+
+void FleetWriteForm::Tick(std::size_t row, bool ticked) {
+  if (row < ports_.size()) ports_[row].ticked = ticked;
+}
+
+bool FleetWriteForm::AddPort(const std::string& path) {
+  const auto first = path.find_first_not_of(" \t");
+  if (first == std::string::npos) return false;
+  const std::string port = path.substr(first, path.find_last_not_of(" \t") - first + 1);
+  if (std::ranges::any_of(ports_, [&](const PortRow& row) { return row.port == port; })) return false;
+  ports_.push_back({port, true});
+  return true;
+}
+
+std::vector<std::string> FleetWriteForm::TickedPorts() const {
+  std::vector<std::string> ticked;
+  for (const auto& row : ports_)
+    if (row.ticked) ticked.push_back(row.port);
+  return ticked;
+}
+
+void FleetWriteForm::Begin() {
+  radios_.clear();
+  for (const auto& port : TickedPorts()) radios_.push_back({port, 0, MessageText(Msg::FleetWaiting, language_.Index())});
+  running_ = !radios_.empty();
+}
+
+std::string FleetWriteForm::Summary() const {
+  if (running_ || radios_.empty()) return {};
+  const auto written = std::ranges::count_if(radios_, [](const RadioRow& r) { return r.ok; });
+  std::string text = MessageText(Msg::FleetSummary, language_.Index());
+  text.replace(text.find("%1"), 2, std::to_string(written));
+  text.replace(text.find("%2"), 2, std::to_string(radios_.size()));
+  return text;
+}
+
+void FleetWriteForm::RadioProgress(std::size_t radio, std::string_view caption, int percent) {
+  if (radio >= radios_.size()) return;
+  radios_[radio].percent = percent;
+  radios_[radio].result = caption;
+  Changed(radio);
+}
+
+void FleetWriteForm::RadioFinished(std::size_t radio, LinkOutcome outcome) {
+  if (radio >= radios_.size()) return;
+  auto& row = radios_[radio];
+  row.finished = true;
+  row.ok = outcome == LinkOutcome::Success;
+  if (row.ok) row.percent = 100;
+  std::string text = row.ok ? MessageText(Msg::FleetWritten, language_.Index())
+                            : LinkOutcomeReason(outcome, CommMode::Write, language_);
+  std::erase(text, '\r');
+  std::ranges::replace(text, '\n', ' ');
+  row.result = text;
+  running_ = std::ranges::any_of(radios_, [](const RadioRow& r) { return !r.finished; });
+  Changed(radio);
+}
+
+void FleetWriteForm::Changed(std::size_t radio) {
+  if (changed_) changed_(radio);
+}
+
+}  // namespace tolvaro

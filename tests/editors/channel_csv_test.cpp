@@ -1,0 +1,278 @@
+// Channels as CSV and as spreadsheet text: export then import gives back
+// every field the CSV carries; a file written by hand in the common layout
+// with every tone and duplex form imports; bad rows are refused with their
+// line and reason while the good ones are stored; pasted cells are checked
+// one by one.
+
+#include "editors/channel_csv.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "core/channels.h"
+#include "core/scripted_prompt.h"
+#include "core/value_tables.h"
+#include "editors/channel_editor.h"
+#include "editors/channel_rows.h"
+#include "shell/grid_tsv.h"
+
+namespace tolvaro {
+namespace {
+
+class ChannelTableTest : public ::testing::Test {
+ protected:
+  ChannelTableTest() {
+    state.band.SetDataBand(3);  // 136 - 174 MHz
+    state.channels.count = 0;
+  }
+
+  const ChannelRecord* Find(int number) const {
+    const int i = FindChannelIndex(state.channels, number);
+    return i < 0 ? nullptr : &state.channels.records[static_cast<std::size_t>(i)];
+  }
+
+  // A channel made by the channel editor, as a user makes one.
+  void Make(int number, const char* rx, const char* tx, const char* name, auto&& more) {
+    ChannelEditorForm form(state, en, number, prompt);
+    form.SetRxText(rx);
+    form.txText = tx;
+    for (std::size_t i = 0; i < 7; ++i) form.name[i] = i < std::strlen(name) ? std::string(1, name[i]) : "";
+    more(form);
+    ASSERT_EQ(form.Accept(state, prompt), ChannelEditorForm::Outcome::Stored) << name;
+  }
+
+  AppState state;
+  Language en = Language::Load(TOLVARO_TEST_DATA_DIR, LanguageIndex::English);
+  ScriptedPrompt prompt;
+};
+
+// The fields a CSV row carries.
+auto Carried(const ChannelRecord& r) {
+  return std::make_tuple(r.Number, r.RxFreq, r.TxOffset, r.OffsetDirection, r.Name, r.TxInhibit, r.TxToneMode,
+                         r.RxToneMode, r.TxToneMode == ToneMode::Ctcss ? r.TxCtcssIndex : -1,
+                         r.RxToneMode == ToneMode::Ctcss ? r.RxCtcssIndex : -1,
+                         r.TxToneMode == ToneMode::Dcs ? r.TxDcsCode : -1, r.RxToneMode == ToneMode::Dcs ? r.RxDcsCode : -1,
+                         r.TxDcsInverted, r.RxDcsInverted, r.Bandwidth, r.StepIndex, r.ScanSkip, r.TxPower);
+}
+
+TEST_F(ChannelTableTest, ExportThenImportGivesBackEveryCarriedField) {
+  Make(1, "145.500", "145.500", "SIMPLEX", [](auto&) {});
+  Make(2, "145.150", "145.750", "RPT+", [](ChannelEditorForm& f) {
+    f.ChooseToneType(f.tx, 1);
+    f.tx.ctcss.Choose(13);  // 100.0
+    f.power.Choose(2);
+  });
+  Make(3, "146.000", "145.400", "A,\"B\"", [](ChannelEditorForm& f) {
+    f.ChooseToneType(f.tx, 1);
+    f.ChooseToneType(f.rx, 1);
+    f.tx.ctcss.Choose(19);
+    f.rx.ctcss.Choose(19);
+    f.bandwidth.Choose(2);
+    f.scanSkip = true;
+  });
+  Make(10, "147.000", "147.000", "DCS", [](ChannelEditorForm& f) {
+    f.ChooseToneType(f.tx, 2);
+    f.ChooseToneType(f.rx, 2);
+    f.tx.dcs.Choose(19);
+    f.rx.dcs.Choose(19);
+    f.rx.inverted = true;
+    f.bandwidth.Choose(1);  // 20K stays 20K through "FM"
+  });
+  Make(11, "148.000", "148.000", "CROSS", [](ChannelEditorForm& f) {
+    f.ChooseToneType(f.tx, 1);
+    f.ChooseToneType(f.rx, 2);
+    f.tx.ctcss.Choose(5);
+    f.rx.dcs.Choose(492);
+    f.step.Choose(3);
+  });
+  Make(200, "149.000", "149.000", "RXDCS", [](ChannelEditorForm& f) {
+    f.ChooseToneType(f.rx, 2);
+    f.rx.dcs.Choose(100);
+    f.txInhibit = true;
+  });
+  Make(203, "150.000", "150.000", "VFO", [](auto&) {});  // "VFO" is not exported
+  const ChannelList original = state.channels;
+  const std::string exported = ExportChannelsCsv(state);
+  EXPECT_TRUE(exported.starts_with(std::string(kChannelCsvHeader) + "\r\n"));
+  EXPECT_NE(exported.find("\r\n2,\"A,\"\"B\"\"\",146.000000,-,0.600000,TSQL,"), std::string::npos) << exported;
+  EXPECT_EQ(exported.find("150.000000"), std::string::npos);
+
+  // Into an empty configuration and into the same one: the same channels.
+  for (const bool empty : {false, true}) {
+    SCOPED_TRACE(empty);
+    if (empty) state.channels.count = 0;
+    const auto result = ImportChannelsCsv(state, en, exported);
+    EXPECT_TRUE(result.refused.empty()) << CsvProblemText(result.refused.front());
+    EXPECT_EQ(result.stored, 6);
+    for (int number : {1, 2, 3, 10, 11, 200}) {
+      SCOPED_TRACE(number);
+      ChannelRecord expected = original.records[static_cast<std::size_t>(FindChannelIndex(original, number))];
+      // "FM" is the wide channel: a new channel takes 25K, an existing 20K one stays 20K.
+      if (empty && expected.Bandwidth == 1) expected.Bandwidth = 0;
+      ASSERT_NE(Find(number), nullptr);
+      EXPECT_EQ(Carried(*Find(number)), Carried(expected));
+    }
+    EXPECT_EQ(ExportChannelsCsv(state), exported);
+  }
+}
+
+TEST_F(ChannelTableTest, HandWrittenFileWithEveryToneAndDuplexFormAndBadRows) {
+  state.channels.count = 0;
+  // Columns in another order, an unknown column, quoted fields, a blank line.
+  const std::string csv =
+      "Frequency,Location,Name,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,RxDtcsCode,"
+      "CrossMode,Mode,TStep,Skip,Power,Comment,Bank\n"
+      "146.520000,0,CALL,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,,A\n"          // 2
+      "145.150000,1,RPT-,-,0.600000,Tone,100.0,88.5,023,NN,023,Tone->Tone,NFM,12.50,S,Low,,A\n"  // 3
+      "145.300000,2,\"TS,Q\",+,0.600000,TSQL,88.5,123.0,023,NN,023,Tone->Tone,FM,5.00,,Mid,,A\n" // 4
+      "147.000000,3,DCS,,0.000000,DTCS,88.5,88.5,754,NR,023,Tone->Tone,FM,5.00,,High,,A\n"       // 5
+      "\n"                                                                                       // 6
+      "147.100000,4,X1,,0.000000,Cross,88.5,88.5,023,NN,754,Tone->DTCS,FM,5.00,,High,,A\n"       // 7
+      "147.200000,5,X2,,0.000000,Cross,88.5,131.8,065,RN,023,DTCS->Tone,FM,5.00,,High,,A\n"      // 8
+      "145.520000,6,SPLIT,split,147.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,,A\n"  // 9
+      "145.600000,7,NOTX,off,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,,A\n"       // 10
+      "446.000000,8,UHF,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,,A\n"           // 11
+      "145.000000,9,BADT,,0.000000,Tone,99.9,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,,A\n"      // 12
+      "145.000000,200,FAR,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,,A\n"         // 13
+      "145.000000,10,AM,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,AM,5.00,,High,,A\n"           // 14
+      "145.000000,11,SHORT\n"                                                                   // 15
+      "145.000000,12,OCT,,0.000000,DTCS,88.5,88.5,089,NN,023,Tone->Tone,FM,5.00,,High,,A\n"      // 16
+      "145.000000,13,DUP,x,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,,A\n"         // 17
+      "145.000000,14,TOOLONGNAME,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,,A\n"  // 18
+      "144.000000,15,TXOUT,-,9.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,,A\n";     // 19
+  const auto result = ImportChannelsCsv(state, en, csv);
+  EXPECT_EQ(result.stored, 8);
+
+  struct Refusal {
+    int line;
+    const char* words;
+  };
+  const Refusal expected[] = {{11, "outside the band"}, {12, "99.9 Hz"},        {13, "Location \"200\""},
+                              {14, "Mode \"AM\""},        {15, "3 fields"},       {16, "DtcsCode \"089\""},
+                              {17, "Duplex \"x\""},       {18, "longer than 7"},  {19, "transmit 135"}};
+  ASSERT_EQ(result.refused.size(), std::size(expected));
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    EXPECT_EQ(result.refused[i].line, expected[i].line);
+    EXPECT_NE(result.refused[i].reason.find(expected[i].words), std::string::npos) << CsvProblemText(result.refused[i]);
+  }
+
+  const auto* call = Find(1);
+  ASSERT_NE(call, nullptr);
+  EXPECT_EQ(call->RxFreq.Text(), "014652000");
+  EXPECT_EQ(call->OffsetDirection, OffsetSign::Off);
+  EXPECT_EQ(call->TxToneMode, ToneMode::None);
+
+  const auto* minus = Find(2);
+  ASSERT_NE(minus, nullptr);
+  EXPECT_EQ(minus->OffsetDirection, OffsetSign::Minus);
+  EXPECT_EQ(minus->TxOffset.Text(), "000060000");
+  EXPECT_EQ(minus->TxToneMode, ToneMode::Ctcss);
+  EXPECT_EQ(CtcssToneText(minus->TxCtcssIndex), "100.0");
+  EXPECT_EQ(minus->RxToneMode, ToneMode::None);
+  EXPECT_EQ(minus->Bandwidth, 2);
+  EXPECT_EQ(minus->ScanSkip, 1);
+  EXPECT_EQ(minus->TxPower, TxPowerLevel::Low);
+  EXPECT_EQ(StepList(3)[static_cast<std::size_t>(minus->StepIndex)], "12.5K");
+
+  const auto* tsql = Find(3);
+  ASSERT_NE(tsql, nullptr);
+  EXPECT_EQ(tsql->Name.Text(), "TS,Q");
+  EXPECT_EQ(tsql->OffsetDirection, OffsetSign::Plus);
+  EXPECT_EQ(CtcssToneText(tsql->TxCtcssIndex), "123.0");
+  EXPECT_EQ(CtcssToneText(tsql->RxCtcssIndex), "123.0");
+  EXPECT_EQ(tsql->RxToneMode, ToneMode::Ctcss);
+
+  const auto* dcs = Find(4);
+  ASSERT_NE(dcs, nullptr);
+  EXPECT_EQ(DcsDisplayText(dcs->TxDcsCode, dcs->TxDcsInverted), "D754N");
+  EXPECT_EQ(DcsDisplayText(dcs->RxDcsCode, dcs->RxDcsInverted), "D754I");
+
+  const auto* toneToDcs = Find(5);
+  ASSERT_NE(toneToDcs, nullptr);
+  EXPECT_EQ(CtcssToneText(toneToDcs->TxCtcssIndex), "88.5");
+  EXPECT_EQ(toneToDcs->RxToneMode, ToneMode::Dcs);
+  EXPECT_EQ(DcsCodeText(toneToDcs->RxDcsCode), "754");
+
+  const auto* dcsToTone = Find(6);
+  ASSERT_NE(dcsToTone, nullptr);
+  EXPECT_EQ(DcsDisplayText(dcsToTone->TxDcsCode, dcsToTone->TxDcsInverted), "D065I");
+  EXPECT_EQ(CtcssToneText(dcsToTone->RxCtcssIndex), "131.8");
+
+  const auto* split = Find(7);
+  ASSERT_NE(split, nullptr);
+  EXPECT_EQ(split->OffsetDirection, OffsetSign::Plus);
+  EXPECT_EQ(split->TxOffset.Text(), "000148000");
+
+  const auto* off = Find(8);
+  ASSERT_NE(off, nullptr);
+  EXPECT_EQ(off->TxInhibit, 1);
+  EXPECT_EQ(off->OffsetDirection, OffsetSign::Off);
+
+  // Refused rows left nothing behind.
+  for (int number : {9, 10, 11, 12, 13, 14, 15, 16}) EXPECT_EQ(Find(number), nullptr) << number;
+}
+
+TEST_F(ChannelTableTest, AFileWithoutTheNeededColumnsIsRefusedWhole) {
+  const auto result = ImportChannelsCsv(state, en, "Name,Mode\nX,FM\n");
+  ASSERT_EQ(result.refused.size(), 1u);
+  EXPECT_EQ(result.refused[0].line, 1);
+  EXPECT_EQ(result.stored, 0);
+  EXPECT_EQ(ImportChannelsCsv(state, en, "").refused.size(), 1u);
+  EXPECT_EQ(ImportChannelsCsv(state, en, "Location,Frequency\n0,\"145.0\n").refused.front().reason,
+            "a quoted field does not end");
+}
+
+TEST_F(ChannelTableTest, SpreadsheetRowsCopyAndPasteCellByCell) {
+  state.features.DtmfEnabled = true;
+  Make(1, "145.500", "144.900", "HOME", [](ChannelEditorForm& f) {
+    f.ChooseToneType(f.tx, 1);
+    f.tx.ctcss.Choose(9);
+    f.ChooseToneType(f.rx, 2);
+    f.rx.dcs.Choose(19);
+    f.ChooseSignal(1);
+    f.dtmfCode.Choose(2);
+  });
+  const GridContext context = MakeGridContext(state, en, prompt);
+  const std::string copied = GridRowsAsTsv(state, 1, 2, context);
+  EXPECT_EQ(copied, "145.50000\t144.90000\tHOME\t2.5K\t25K\tHigh\t88.5\tD023N\tDTMF M3\n\t\t\t\t\t\t\t\t\n");
+
+  // Pasted two rows further down: the same cells; the empty row deletes.
+  Make(4, "146.000", "146.000", "GONE", [](auto&) {});
+  const auto none = PasteTsv(state, en, copied, 3, 1);
+  EXPECT_TRUE(none.empty()) << none.front();
+  EXPECT_EQ(GridRowTexts(state, 3, context), GridRowTexts(state, 1, context));
+  EXPECT_EQ(Find(4), nullptr);
+
+  // From a spreadsheet: three rows, some cells this radio cannot hold.
+  const std::string sheet =
+      "146.520\t\tSIMPLEX\t5K\t12.5K\tLow\tNone\tNone\tNone\r\n"
+      "147.000\t147.600\tTOOLONGNAME\t7K\t25K\tHigh\t99.9\tD023I\tNone\r\n"
+      "446.000\t\tUHF\t5K\t25K\tHigh\tNone\tNone\tNone\r\n";
+  const auto problems = PasteTsv(state, en, sheet, 10, 1);
+  const std::vector<std::string> expected = {
+      "Row 10, " + en.Text(1103) + " \"TOOLONGNAME\": longer than 7 characters",
+      "Row 10, " + en.Text(1104) + " \"7K\": not a step of this band",
+      "Row 10, " + en.Text(1107) + " " + en.Text(1112) + " \"99.9\": not a tone or code this radio can hold",
+      "Row 11, " + en.Text(1101) + " \"446.000\": outside the band 136-173.9975 MHz",
+      "Row 11: no channel to change: its receive frequency is missing"};
+  EXPECT_EQ(problems, expected);
+  const auto* simplex = Find(10);
+  ASSERT_NE(simplex, nullptr);
+  EXPECT_EQ(simplex->Name.Text(), "SIMPLEX");
+  EXPECT_EQ(simplex->Bandwidth, 2);
+  EXPECT_EQ(simplex->TxPower, TxPowerLevel::Low);
+  const auto* partly = Find(11);
+  ASSERT_NE(partly, nullptr) << "the cells that could be stored were";
+  EXPECT_EQ(partly->OffsetDirection, OffsetSign::Plus);
+  EXPECT_EQ(DcsDisplayText(partly->RxDcsCode, partly->RxDcsInverted), "D023I");
+  EXPECT_EQ(Find(12), nullptr);
+
+  // Starting at the name column, a single cell renames.
+  EXPECT_TRUE(PasteTsv(state, en, "NEW", 10, 3).empty());
+  EXPECT_EQ(Find(10)->Name.Text(), "NEW");
+  EXPECT_EQ(Find(10)->RxFreq.Text(), "014652000");
+}
+
+}  // namespace
+}  // namespace tolvaro

@@ -1,0 +1,144 @@
+// "Program > Write to several radios...": the item sits after "Write to
+// radio"; the dialog writes the records to every ticked port at once, shows
+// each radio's result, and leaves a radio that refuses the write untouched.
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMenu>
+#include <QProcess>
+#include <QProgressBar>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "config/regions.h"
+#include "core/radio_image.h"
+#include "core/scripted_prompt.h"
+#include "shell/data_file_actions.h"
+#include "shell/fleet_write_dialog.h"
+#include "shell/main_window.h"
+#include "shell/main_window_link_qt.h"
+#include "text/messages.h"
+
+using namespace tolvaro;
+
+namespace {
+
+// A radio-sim on its own pseudo-terminal, starting from memory never written.
+struct SimRadio {
+  QProcess process;
+  std::string pty;
+  QString saved;
+  SimRadio(const QTemporaryDir& dir, const QString& name, QStringList options) {
+    const QString blank = dir.filePath(name + QStringLiteral(".img"));
+    QFile image(blank);
+    if (image.open(QIODevice::WriteOnly)) image.write(QByteArray(static_cast<qsizetype>(kImageSize), '\xFF'));
+    image.close();
+    saved = dir.filePath(name + QStringLiteral(".saved"));
+    options << QStringLiteral("--image") << blank << QStringLiteral("--save") << saved << QStringLiteral("--turnaround")
+            << QStringLiteral("0") << QStringLiteral("--idle-timeout") << QStringLiteral("60");
+    process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/radio-sim"), options);
+    if (process.waitForStarted() && process.waitForReadyRead(5000))
+      pty = QString::fromLocal8Bit(process.readLine()).trimmed().toStdString();
+  }
+  // Stops the radio; its memory as it saved it.
+  QByteArray Stop() {
+    process.terminate();
+    process.waitForFinished(10000);
+    QFile f(saved);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+};
+
+struct Setup {
+  QTemporaryDir folder;
+  AppState state;
+  ShellState shell;
+  DataFileActions data{shell};
+  ScriptedPrompt prompt{PromptAnswer::Cancel};
+  Setup() {
+    shell.dataFolder = TOLVARO_TEST_DATA_DIR;
+    shell.userFolder = folder.path().toStdString();
+    shell.SetLanguage(LanguageIndex::English);
+    shell.settings.IsFirstRun = false;
+    data.NewData(state, shell, false);
+  }
+};
+
+}  // namespace
+
+class FleetWriteDialogTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+  void menuItemFollowsWriteToRadio() {
+    Setup s;
+    struct NoChooser : FileChooser {
+      std::optional<std::string> OpenFile(const std::string&, const std::string&) override { return {}; }
+      std::optional<std::string> SaveFile(const std::string&, const std::string&) override { return {}; }
+    } chooser;
+    MainWindow window(s.state, s.shell, s.data, s.prompt, chooser);
+    const auto link = ConnectRadioLink(window, s.state, s.shell, s.prompt);
+    auto* program = window.findChild<QMenu*>(QStringLiteral("mnuPro"));
+    QVERIFY(program != nullptr);
+    const auto actions = program->actions();
+    const auto write = actions.indexOf(window.Action(Command::ProWrite));
+    QVERIFY(write >= 0 && write + 1 < actions.size());
+    QCOMPARE(actions[write + 1]->objectName(), QStringLiteral("MnuProWriteFleet"));
+    QCOMPARE(actions[write + 1]->text(), QStringLiteral("Write to several &radios..."));
+  }
+
+  void writesEveryTickedRadioAndReportsEachResult() {
+    if (!QFile::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/radio-sim")))
+      QSKIP("radio-sim is not built");
+    QTemporaryDir dir;
+    SimRadio good(dir, QStringLiteral("good"), {});
+    SimRadio otherBand(dir, QStringLiteral("band"), {QStringLiteral("--band"), QStringLiteral("50")});
+    SimRadio unticked(dir, QStringLiteral("unticked"), {});
+    QVERIFY(!good.pty.empty() && !otherBand.pty.empty() && !unticked.pty.empty());
+
+    Setup s;
+    AppState expected = s.state;
+    ClearRadioImage(expected.image);
+    QVERIFY(EncodeAllRegions(expected, s.prompt));
+
+    // The configured port is offered ticked; the others unticked.
+    s.shell.settings.link.comPort = good.pty;
+    FleetWriteDialog dialog(s.state, s.shell, s.prompt, {good.pty, unticked.pty});
+    QCOMPARE(dialog.PortList()->count(), 2);
+    QCOMPARE(dialog.PortList()->item(0)->checkState(), Qt::Checked);
+    QCOMPARE(dialog.PortList()->item(1)->checkState(), Qt::Unchecked);
+    // A device path added below the list is ticked; the same path again is not added twice.
+    for (int i = 0; i < 2; ++i) {
+      dialog.PathField()->setText(QString::fromStdString(otherBand.pty));
+      QTest::mouseClick(dialog.AddButton(), Qt::LeftButton);
+    }
+    QCOMPARE(dialog.PortList()->count(), 3);
+    QCOMPARE(dialog.PortList()->item(2)->checkState(), Qt::Checked);
+
+    QVERIFY(dialog.WriteButton()->isEnabled());
+    QTest::mouseClick(dialog.WriteButton(), Qt::LeftButton);
+    QCOMPARE(dialog.Table()->rowCount(), 2);
+    QVERIFY(!dialog.WriteButton()->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.SummaryLabel()->text().isEmpty(), 60000);
+    QCOMPARE(dialog.SummaryLabel()->text(), QStringLiteral("1 of 2 radios written."));
+    QCOMPARE(dialog.Table()->item(0, 2)->text(), QStringLiteral("Written"));
+    QCOMPARE(qobject_cast<QProgressBar*>(dialog.Table()->cellWidget(0, 1))->value(), 100);
+    QCOMPARE(dialog.Table()->item(1, 2)->text(),
+             QString::fromStdString(MessageText(Msg::BandWrong, LanguageIndex::English)));
+    QVERIFY(dialog.WriteButton()->isEnabled());
+
+    const QByteArray written = good.Stop();
+    QCOMPARE(written.size(), qsizetype(kImageSize));
+    const auto want = expected.image.All();
+    QVERIFY(std::equal(want.begin() + 0x100, want.end(), reinterpret_cast<const std::uint8_t*>(written.constData()) + 0x100));
+    // Neither the refusing radio nor the unticked one was written.
+    for (SimRadio* radio : {&otherBand, &unticked})
+      QCOMPARE(radio->Stop().mid(0x100), QByteArray(static_cast<qsizetype>(kImageSize - 0x100), '\xFF'));
+  }
+};
+
+QTEST_MAIN(FleetWriteDialogTest)
+#include "fleet_write_dialog_qtest.moc"

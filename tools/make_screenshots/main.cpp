@@ -1,0 +1,197 @@
+// Takes the pictures of the user guide: starts the programming application's
+// main window over a virtual radio, reads it (so every feature page is there),
+// then opens each window and dialog through its own menu command and saves a
+// picture of it. Pictures are saved with a 256-colour palette to stay small.
+// Usage: make_screenshots <data folder> <en|zh> <output folder>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImageWriter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+#include "config/app_state.h"
+#include "core/scripted_prompt.h"
+#include "editors/five_tone_editor_dialog.h"
+#include "editors/record_editors_qt.h"
+#include "editors/signalling_editors_qt.h"
+#include "link/progress_dialog.h"
+#include "link/serial_port_qt.h"
+#include "print/print_command_qt.h"
+#include "shell/channel_grid_widget.h"
+#include "shell/data_file_actions.h"
+#include "shell/file_chooser_qt.h"
+#include "shell/help_window.h"
+#include "shell/language_font_qt.h"
+#include "shell/main_window.h"
+#include "shell/main_window_link_qt.h"
+#include "shell/qt_translations_qt.h"
+#include "testmode/test_data_dialog.h"
+
+namespace {
+
+using namespace tolvaro;
+
+constexpr int kWidest = 720;
+QString g_output;
+int g_failures = 0;
+
+void Save(QWidget* widget, const QString& name) {
+  QImage picture = widget->grab().toImage();
+  // Wide windows are scaled down smoothly so that the guide needs no scrolling.
+  if (picture.width() > kWidest) picture = picture.scaledToWidth(kWidest, Qt::SmoothTransformation);
+  picture = picture.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+  QImageWriter writer(g_output + "/" + name + ".png", "png");
+  writer.setQuality(0);  // the smallest file
+  if (!writer.write(picture)) {
+    std::fprintf(stderr, "make_screenshots: %s: %s\n", qPrintable(writer.fileName()), qPrintable(writer.errorString()));
+    ++g_failures;
+    return;
+  }
+  std::printf("%s (%dx%d)\n", qPrintable(writer.fileName()), picture.width(), picture.height());
+}
+
+void Settle(int ms = 150) {
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// Runs `open`, which shows a modal window and waits for it; once the window is
+// up, `whileOpen` may work in it, its picture is saved and it is closed.
+void CaptureModal(const std::function<void()>& open, const QString& name,
+                  const std::function<void(QWidget*)>& whileOpen = {}) {
+  bool seen = false;
+  QTimer poll;
+  QWidget* const before = QApplication::activeModalWidget();
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (seen || !modal || modal == before) return;
+    seen = true;
+    poll.stop();
+    Settle();
+    if (whileOpen) whileOpen(modal);
+    Save(modal, name);
+    modal->close();
+  });
+  poll.start(30);
+  open();
+  // A window that follows an exchange with the radio comes up later.
+  QElapsedTimer waiting;
+  waiting.start();
+  while (!seen && waiting.elapsed() < 20000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  if (!seen) {
+    std::fprintf(stderr, "make_screenshots: no window for %s\n", qPrintable(name));
+    ++g_failures;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Settings, backups and traces of this run stay in a folder of its own.
+  QTemporaryDir settings;
+  qputenv("XDG_DATA_HOME", settings.path().toLocal8Bit());
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Tolvaro"));
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: make_screenshots <data folder> <en|zh> <output folder>\n");
+    return 2;
+  }
+  const LanguageIndex language = QString(argv[2]) == "zh" ? LanguageIndex::Chinese : LanguageIndex::English;
+  g_output = argv[3];
+  QDir().mkpath(g_output);
+
+  AppState state;
+  ShellState shell;
+  shell.dataFolder = argv[1];
+  shell.userFolder = settings.path().toStdString();
+  shell.SetLanguage(language);
+  shell.settings.IsFirstRun = false;
+  shell.settings.link.comPort = std::string(kVirtualRadioPort);
+  ApplyLanguageFont(shell.language);
+  ApplyQtTranslations(language);
+  DataFileActions data(shell);
+  data.NewData(state, shell, false);
+  state.testModeEnabled = true;  // shows the factory test data window too
+
+  ScriptedPrompt prompt(PromptAnswer::Ok);
+  DialogFileChooser chooser(nullptr, shell.WindowStatePath());
+  MainWindow window(state, shell, data, prompt, chooser);
+  window.SetCommandHandler(Command::TestData, [&] {
+    TestDataDialog dialog(state.testData, shell.language, prompt, chooser, &window);
+    dialog.exec();
+  });
+  ConnectRecordEditors(window, state, shell, prompt, chooser);
+  ConnectSignallingEditors(window, state, shell, prompt);
+  ConnectPrinting(window, state, shell, prompt);
+  auto link = ConnectRadioLink(window, state, shell, prompt);
+  window.resize(820, 540);
+  window.show();
+  Settle();
+
+  // Read from the virtual radio; the progress window is taken on the way.
+  bool progressTaken = false;
+  QTimer progressPoll;
+  QObject::connect(&progressPoll, &QTimer::timeout, [&] {
+    auto* progress = window.findChild<ProgressDialog*>();
+    if (progressTaken || !progress || !progress->isVisible() || progress->Value() < 30) return;
+    progressTaken = true;
+    Save(progress, "progress");
+  });
+  progressPoll.start(5);
+  window.Action(Command::ProRead)->trigger();
+  QElapsedTimer reading;
+  reading.start();
+  while (link->Busy() && reading.elapsed() < 60000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  progressPoll.stop();
+  Settle();
+  window.Grid()->setCurrentCell(2, 1);
+  Settle();
+  Save(&window, "main");
+
+  const auto run = [&](Command c) { return [&window, c] { window.Action(c)->trigger(); }; };
+  CaptureModal(run(Command::EditChannel), "channel");
+  CaptureModal(run(Command::ViewSetMode), "options");
+  CaptureModal(run(Command::ViewScan), "scan");
+  CaptureModal(run(Command::ViewAlert), "alert");
+  CaptureModal(run(Command::CommBook), "book");
+  CaptureModal(run(Command::ViewDtmf), "dtmf");
+  CaptureModal(run(Command::View2Tone), "twotone");
+  CaptureModal(run(Command::View5Tone), "fivetone", [](QWidget* modal) {
+    auto* five = qobject_cast<FiveToneEditorDialog*>(modal);
+    if (!five) return;
+    CaptureModal([five] { five->OpenSpecialCall(SpecialCallTarget{}); }, "composer");
+  });
+  CaptureModal(run(Command::EmbeddedInfo), "embedded");
+  CaptureModal(run(Command::ModelInfo), "model");
+  CaptureModal(run(Command::SetCom), "port");
+  CaptureModal(run(Command::ProPassword), "password");
+  CaptureModal(run(Command::SetLanguage), "language");
+  CaptureModal(run(Command::TestData), "testdata");
+  CaptureModal(run(Command::HelpAbout), "about");
+  CaptureModal(run(Command::FilePrint), "print");
+
+  window.Action(Command::HelpContent)->trigger();
+  Settle();
+  if (auto* help = window.findChild<HelpWindow*>()) {
+    help->resize(720, 500);
+    Settle();
+    help->Browser()->scrollToAnchor(QStringLiteral("main"));  // a page with a picture
+    Settle();
+    Save(help, "help");
+    help->close();
+  } else {
+    std::fprintf(stderr, "make_screenshots: no help window\n");
+    ++g_failures;
+  }
+  if (!progressTaken) std::fprintf(stderr, "make_screenshots: the read was too quick to show its progress\n");
+  window.close();
+  return g_failures == 0 ? 0 : 1;
+}
