@@ -211,20 +211,23 @@ bool EncodeChannels(ChannelList& list, RadioImage& image, Prompt& prompt) {
     TellEncodeFailure(prompt, kChannelEncodeErrorText, PromptIcon::None, {"channels", std::move(item), field});
     return false;
   };
+  // Named as the grid shows it ("0".."199", "PA", "PB", "VFO"); built only
+  // for a failure, as this loop runs for every channel of every write.
+  const auto channel = [](int number) {
+    const std::string label = ChannelNumberLabel(number);
+    return "channel " + (label.empty() ? "Number " + std::to_string(number) : label);
+  };
   if (list.count < 0 || list.count > kSlotCount) return fail({}, "count");
   for (int i = 0; i < list.count; ++i) {
     ChannelRecord& r = list.records[static_cast<std::size_t>(i)];
     const int slot = r.Number - 1;
-    // Named as the grid shows it ("0".."199", "PA", "PB", "VFO").
-    const std::string label = ChannelNumberLabel(r.Number);
-    const std::string item = "channel " + (label.empty() ? "Number " + std::to_string(r.Number) : label);
-    if (slot < 0 || slot > kLastSlot) return fail(item, "Number");
+    if (slot < 0 || slot > kLastSlot) return fail(channel(r.Number), "Number");
     // A channel is built completely before any of it reaches the image.
     std::array<std::uint8_t, kRecordBytes> bytes{};
     std::string_view failed;
-    if (!EncodeRecordBytes(r, bytes, failed)) return fail(item, failed);
+    if (!EncodeRecordBytes(r, bytes, failed)) return fail(channel(r.Number), failed);
     std::array<std::uint8_t, kPttIdCodeLength> code{};
-    if (IsMemorySlot(slot) && !EncodePttIdCode(r, code)) return fail(item, "PttIdCode");
+    if (IsMemorySlot(slot) && !EncodePttIdCode(r, code)) return fail(channel(r.Number), "PttIdCode");
 
     const auto n = static_cast<std::size_t>(slot);
     if (HasBitmapBits(slot)) {
