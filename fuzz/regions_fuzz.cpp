@@ -13,21 +13,11 @@
 #include "config/regions.h"
 #include "core/scripted_prompt.h"
 #include "fuzz_support.h"
+#include "support/settled_texts.h"
 
 using namespace tolvaro;
 
 namespace {
-
-ConfigRecord AsReadersSeeTexts(ConfigRecord c) {
-  auto settle = [](auto& text) { text = std::remove_reference_t<decltype(text)>::From(text.Text()); };
-  settle(c.Options.PowerOnMessage);
-  settle(c.Options.PowerOnPassword);
-  for (auto& e : c.Book.entries) settle(e.Name);
-  for (auto& e : c.TwoTone.Entry) settle(e.Name);
-  for (auto& e : c.FiveTone.Entry) settle(e.Name);
-  for (auto& i : c.FiveTone.InfoCode) settle(i.Name);
-  return c;
-}
 
 bool HasVfo(const ChannelList& list) {
   return list.count > 0 && list.records[static_cast<std::size_t>(list.count - 1)].Number == kSlotVFO + 1;
@@ -56,8 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   auto second = std::make_unique<AppState>(*state);
   DecodeAllRegions(*second);
-  const ConfigRecord seen = AsReadersSeeTexts(first->config);
-  FUZZ_CHECK(AsReadersSeeTexts(second->config) == seen);
+  const ConfigRecord seen = testing::AsReadersSeeTexts(first->config);
+  FUZZ_CHECK(testing::AsReadersSeeTexts(second->config) == seen);
   FUZZ_CHECK(second->config.Dtmf == first->config.Dtmf);  // codes byte for byte
   // An image without a valid VFO lists none; the records cannot say "no VFO",
   // so the cleared VFO slot of the written image reads as a VFO at 0 MHz.
@@ -75,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(EncodeAllRegions(*previous, prompt));
     auto next = std::make_unique<AppState>(*previous);
     DecodeAllRegions(*next);
-    FUZZ_CHECK(AsReadersSeeTexts(next->config) == seen);
+    FUZZ_CHECK(testing::AsReadersSeeTexts(next->config) == seen);
     if (write == 3) {
       FUZZ_CHECK(next->config == previous->config);
       FUZZ_CHECK(SameChannels(next->channels, previous->channels));

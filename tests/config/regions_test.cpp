@@ -10,6 +10,7 @@
 #include "core/comm_book.h"
 #include "core/scripted_prompt.h"
 #include "support/random_signalling.h"
+#include "support/settled_texts.h"
 
 namespace tolvaro {
 namespace {
@@ -167,20 +168,6 @@ std::vector<std::string> VisibleBook(const CommBook& book) {
   return rows;
 }
 
-// Texts as readers see them (TrimAtNul, space padded): the power-on texts and
-// the book names lose trailing spaces when written, and a short tone name
-// comes back space padded instead of NUL-terminated.
-ConfigRecord AsReadersSeeTexts(ConfigRecord c) {
-  auto settle = [](auto& text) { text = std::remove_reference_t<decltype(text)>::From(text.Text()); };
-  settle(c.Options.PowerOnMessage);
-  settle(c.Options.PowerOnPassword);
-  for (auto& e : c.Book.entries) settle(e.Name);
-  for (auto& e : c.TwoTone.Entry) settle(e.Name);
-  for (auto& e : c.FiveTone.Entry) settle(e.Name);
-  for (auto& i : c.FiveTone.InfoCode) settle(i.Name);
-  return c;
-}
-
 // Any 16 KiB the radio may send decodes; the records it gives encode without
 // complaint, and decoding that image again gives the same records, the texts
 // as readers see them (the book comes back in call-ID order, as its encoder
@@ -210,8 +197,8 @@ TEST(Regions, RandomImagesDecodeEncodeAndDecodeToTheSameRecords) {
 
     auto second = std::make_unique<AppState>(*state);
     DecodeAllRegions(*second);
-    const ConfigRecord seen = AsReadersSeeTexts(first->config);
-    ASSERT_EQ(AsReadersSeeTexts(second->config), seen) << round;
+    const ConfigRecord seen = testing::AsReadersSeeTexts(first->config);
+    ASSERT_EQ(testing::AsReadersSeeTexts(second->config), seen) << round;
     ASSERT_EQ(VisibleBook(second->config.Book), VisibleBook(first->config.Book)) << round;
     ASSERT_EQ(second->config.Dtmf, first->config.Dtmf) << round;  // codes byte for byte
     ASSERT_EQ(second->config.FiveTone.Entry[0].Code, first->config.FiveTone.Entry[0].Code) << round;
@@ -226,7 +213,7 @@ TEST(Regions, RandomImagesDecodeEncodeAndDecodeToTheSameRecords) {
       ASSERT_TRUE(EncodeAllRegions(*previous, prompt)) << round;
       auto next = std::make_unique<AppState>(*previous);
       DecodeAllRegions(*next);
-      ASSERT_EQ(AsReadersSeeTexts(next->config), seen) << round;
+      ASSERT_EQ(testing::AsReadersSeeTexts(next->config), seen) << round;
       if (write == 3) {
         ASSERT_EQ(next->config, previous->config) << round;
         ASSERT_EQ(next->channels, previous->channels) << round;

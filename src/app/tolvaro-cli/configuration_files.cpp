@@ -28,6 +28,11 @@ bool LoadConfiguration(AppState& state, const std::string& path, Prompt& prompt)
   return OpenDataFile(state, path, prompt, LanguageIndex::English);
 }
 
+bool OpenConfiguration(AppState& state, const std::string& path, const Environment& env, Prompt& prompt) {
+  FreshConfiguration(state, env);
+  return LoadConfiguration(state, path, prompt);
+}
+
 bool SaveConfiguration(AppState& state, const std::string& path, Prompt& prompt) {
   state.file.DataFileName = path;
   return SaveDataFileAs(state, path, prompt, LanguageIndex::English);

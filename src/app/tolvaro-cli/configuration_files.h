@@ -17,6 +17,10 @@ void FreshConfiguration(AppState& state, const Environment& env);
 // either is missing or cannot be read.
 bool LoadConfiguration(AppState& state, const std::string& path, Prompt& prompt);
 
+// A fresh configuration with the data file pair at `path` loaded over it, as
+// every command that starts from a data file needs.
+bool OpenConfiguration(AppState& state, const std::string& path, const Environment& env, Prompt& prompt);
+
 // Saves the data file pair (atomically); false when it cannot be written.
 bool SaveConfiguration(AppState& state, const std::string& path, Prompt& prompt);
 

@@ -20,9 +20,8 @@ int EncodeCommand(const QStringList& args, const Environment& env) {
   const auto files = line.Files();
 
   AppState state;
-  FreshConfiguration(state, env);
   BatchPrompt prompt(std::cerr, 0);
-  if (!LoadConfiguration(state, files[0], prompt)) return kFailed;
+  if (!OpenConfiguration(state, files[0], env, prompt)) return kFailed;
   state.image = RadioImage{};
   ClearRadioImage(state.image);
   if (!EncodeAllRegions(state, prompt)) return kFailed;

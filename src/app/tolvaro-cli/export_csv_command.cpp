@@ -21,9 +21,8 @@ int ExportCsvCommand(const QStringList& args, const Environment& env) {
   if (const auto stop = line.ExpectFiles(2)) return *stop;
   const auto files = line.Files();
   AppState state;
-  FreshConfiguration(state, env);
   BatchPrompt prompt(std::cerr, 0);
-  if (!LoadConfiguration(state, files[0], prompt)) return kFailed;
+  if (!OpenConfiguration(state, files[0], env, prompt)) return kFailed;
   const std::string text = ExportChannelsCsv(state);
   const FileContent file{files[1], std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())};
   if (!WriteFilesAtomically(std::span(&file, 1))) {

@@ -24,9 +24,8 @@ int ImportCsvCommand(const QStringList& args, const Environment& env) {
   if (const auto stop = line.ExpectFiles(3)) return *stop;
   const auto files = line.Files();
   AppState state;
-  FreshConfiguration(state, env);
   BatchPrompt prompt(std::cerr, 0);
-  if (!LoadConfiguration(state, files[0], prompt)) return kFailed;
+  if (!OpenConfiguration(state, files[0], env, prompt)) return kFailed;
   const auto bytes = ReadWholeFile(files[1]);
   if (!bytes) {
     std::cerr << "tolvaro-cli: " << files[1] << " cannot be read\n";

@@ -58,9 +58,8 @@ int PrintCommand(const QStringList& args, const Environment& env) {
 
   const auto files = line.Files();
   AppState state;
-  FreshConfiguration(state, env);
   BatchPrompt prompt(std::cerr, 0);
-  if (!LoadConfiguration(state, files[0], prompt)) return kFailed;
+  if (!OpenConfiguration(state, files[0], env, prompt)) return kFailed;
   const Language language = Language::Load(env.dataFolder, languageIndex);
   const ReportBuilder build = [&](const ReportContext& context) {
     return BuildReport(state, language, selection, context);

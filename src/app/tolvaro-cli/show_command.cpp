@@ -17,9 +17,8 @@ int ShowCommand(const QStringList& args, const Environment& env) {
   if (const auto stop = line.ExpectFiles(1)) return *stop;
 
   AppState state;
-  FreshConfiguration(state, env);
   BatchPrompt prompt(std::cerr, 0);
-  if (!LoadConfiguration(state, line.Files()[0], prompt)) return kFailed;
+  if (!OpenConfiguration(state, line.Files()[0], env, prompt)) return kFailed;
   std::cout << ConfigurationListing(state);
   return kOk;
 }
