@@ -17,10 +17,12 @@ namespace {
 
 constexpr std::string_view kVfoNullText = "VFO can't be null!";
 constexpr std::array<TextKey, 10> kExtraDisplayKeys = {
-    TextKey::ExtraDisplayOff,          TextKey::ExtraDisplayFrequency,        TextKey::ExtraDisplayChannelNumber,
-    TextKey::ExtraDisplayName,         TextKey::ExtraDisplayNameAndFrequency, TextKey::ExtraDisplayNameAndChannel,
+    TextKey::ExtraDisplayOff,           TextKey::ExtraDisplayFrequency,
+    TextKey::ExtraDisplayChannelNumber, TextKey::ExtraDisplayName,
+    TextKey::ExtraDisplayNameAndFrequency, TextKey::ExtraDisplayNameAndChannel,
     TextKey::ExtraDisplayFrequencyAndChannel, TextKey::ExtraDisplayBatteryVoltage,
-    TextKey::ExtraDisplayClock,        TextKey::ExtraDisplayCustomText};
+    TextKey::ExtraDisplayClock,         TextKey::ExtraDisplayCustomText,
+};
 constexpr std::array<TextKey, 4> kPttIdKeys = {TextKey::Off, TextKey::PttIdBegin, TextKey::PttIdEnd,
                                                TextKey::PttIdBeginAndEnd};
 
