@@ -155,6 +155,9 @@ class MainWindowTest : public QObject {
                  .arg(QString::fromStdString(h.shell.language.Text(TextKey::FileLabel))));
     QCOMPARE(h.w().Action(Command::FileNew)->shortcut(), QKeySequence("Ctrl+N"));
     QCOMPARE(h.w().Action(Command::FileNew)->text(), QString("&New"));
+    // Tool buttons say what their menu items say; the port button borrows the port menu item's caption.
+    QCOMPARE(h.w().findChild<QAction*>(QStringLiteral("TNewFile"))->toolTip(), QString("New"));
+    QCOMPARE(h.w().findChild<QAction*>(QStringLiteral("TCommPort"))->toolTip(), QString("Serial port..."));
     auto* grid = h.w().Grid();
     QCOMPARE(grid->rowCount(), 203);
     QCOMPARE(grid->verticalHeaderItem(200)->text(), QString("PA"));
