@@ -38,18 +38,21 @@ void FocusNextField(QWidget* widget) {
 }  // namespace
 
 // Filters what arrives in the field: the part of the new text between what
-// it shares at the start and at the end with the text the field showed.
+// it shares at the start and at the end with the text the field showed. Qt
+// validates every change; a text the program sets (setText, which clears the
+// undo history) is shown as it is, so a record's characters from 128 up are
+// never lost by showing them.
 class KeyFilterValidator : public QValidator {
  public:
-  KeyFilterValidator(QLineEdit* field, KeyFilter filter) : QValidator(field), filter_(filter), shown_(field->text()) {
-    connect(field, &QLineEdit::textChanged, this, [this](const QString& text) { shown_ = text; });
-  }
+  KeyFilterValidator(QLineEdit* field, KeyFilter filter)
+      : QValidator(field), field_(field), filter_(filter), shown_(field->text()) {}
   void SetFilter(KeyFilter filter) { filter_ = filter; }
-  // The text before a user's edit; a text shown with signals blocked is
-  // learnt here, before the user can change it.
-  void Remember(const QString& text) { shown_ = text; }
 
   State validate(QString& input, int& pos) const override {
+    if (!field_->isUndoAvailable()) {
+      shown_ = input;
+      return Acceptable;
+    }
     const qsizetype shorter = std::min(input.size(), shown_.size());
     qsizetype head = 0;
     while (head < shorter && input[head] == shown_[head]) ++head;
@@ -70,12 +73,14 @@ class KeyFilterValidator : public QValidator {
       pos = static_cast<int>(head + keptBeforeCursor);
     }
     input.replace(head, arrivedEnd - head, kept);
+    shown_ = input;
     return Acceptable;
   }
 
  private:
+  const QLineEdit* field_;
   KeyFilter filter_;
-  QString shown_;
+  mutable QString shown_;  // the text as the last change left it
 };
 
 void EditorDialog::keyPressEvent(QKeyEvent* event) {
@@ -108,15 +113,6 @@ bool TypingRule::eventFilter(QObject* watched, QEvent* event) {
   // longer a QLineEdit: qobject_cast tells.
   auto* field = qobject_cast<QLineEdit*>(watched);
   if (field == nullptr) return false;
-  switch (event->type()) {
-    case QEvent::FocusIn:
-    case QEvent::KeyPress:
-    case QEvent::InputMethod:
-    case QEvent::ContextMenu:
-    case QEvent::DragEnter:
-    case QEvent::Drop: validator_->Remember(field->text()); break;
-    default: break;
-  }
   if (event->type() == QEvent::FocusIn) {
     // After the click has placed the cursor.
     QTimer::singleShot(0, field, &QLineEdit::selectAll);
