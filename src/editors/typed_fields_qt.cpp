@@ -29,6 +29,17 @@ std::optional<QChar> Taken(KeyFilter filter, QChar arriving) {
   return QChar(static_cast<char16_t>(static_cast<unsigned char>(*taken)));
 }
 
+// The part of `now` an edit brought in: what lies between the start and the
+// end it shares with `before`, as [begin, end).
+std::pair<qsizetype, qsizetype> ArrivedPart(const QString& now, const QString& before) {
+  const qsizetype shorter = std::min(now.size(), before.size());
+  qsizetype head = 0;
+  while (head < shorter && now[head] == before[head]) ++head;
+  qsizetype tail = 0;
+  while (tail < shorter - head && now[now.size() - 1 - tail] == before[before.size() - 1 - tail]) ++tail;
+  return {head, now.size() - tail};
+}
+
 // Moves the focus on from `widget` as Tab does.
 void FocusNextField(QWidget* widget) {
   QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
@@ -46,6 +57,7 @@ class KeyFilterValidator : public QValidator {
  public:
   KeyFilterValidator(QLineEdit* field, KeyFilter filter)
       : QValidator(field), field_(field), filter_(filter), shown_(field->text()) {}
+  KeyFilter Filter() const { return filter_; }
   void SetFilter(KeyFilter filter) { filter_ = filter; }
 
   State validate(QString& input, int& pos) const override {
@@ -53,12 +65,7 @@ class KeyFilterValidator : public QValidator {
       shown_ = input;
       return Acceptable;
     }
-    const qsizetype shorter = std::min(input.size(), shown_.size());
-    qsizetype head = 0;
-    while (head < shorter && input[head] == shown_[head]) ++head;
-    qsizetype tail = 0;
-    while (tail < shorter - head && input[input.size() - 1 - tail] == shown_[shown_.size() - 1 - tail]) ++tail;
-    const qsizetype arrivedEnd = input.size() - tail;
+    const auto [head, arrivedEnd] = ArrivedPart(input, shown_);
     QString kept;
     qsizetype keptBeforeCursor = 0;
     for (qsizetype i = head; i < arrivedEnd; ++i) {
@@ -94,7 +101,6 @@ void EditorDialog::keyPressEvent(QKeyEvent* event) {
 TypingRule::TypingRule(QLineEdit* field, KeyFilter filter, int maxLength, std::function<void()> onEnter)
     : QObject(field),
       field_(field),
-      filter_(filter),
       validator_(new KeyFilterValidator(field, filter)),
       onEnter_(std::move(onEnter)) {
   field->setValidator(validator_);
@@ -103,7 +109,6 @@ TypingRule::TypingRule(QLineEdit* field, KeyFilter filter, int maxLength, std::f
 }
 
 void TypingRule::Change(KeyFilter filter, int maxLength) {
-  filter_ = filter;
   validator_->SetFilter(filter);
   field_->setMaxLength(maxLength);
 }
@@ -132,7 +137,7 @@ bool TypingRule::eventFilter(QObject* watched, QEvent* event) {
   const QString text = key->text();
   if (text.size() != 1 || !text[0].isPrint()) return false;  // navigation and editing keys
   // A refused key changes nothing, so the field reports no edit.
-  if (const auto taken = Taken(filter_, text[0])) field->insert(QString(*taken));
+  if (const auto taken = Taken(validator_->Filter(), text[0])) field->insert(QString(*taken));
   return true;
 }
 

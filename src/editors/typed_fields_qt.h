@@ -43,8 +43,7 @@ class TypingRule : public QObject {
 
  private:
   QLineEdit* field_;
-  KeyFilter filter_;
-  KeyFilterValidator* validator_;
+  KeyFilterValidator* validator_;  // holds the filter
   std::function<void()> onEnter_;
 };
 
