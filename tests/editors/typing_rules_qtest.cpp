@@ -42,8 +42,8 @@ class TypingRulesTest : public QObject {
     const Case cases[] = {
         {"letters become capitals", HexDigitKey, 24, "", "1a-g", "bx", "1AB"},
         {"refused characters are dropped, not the text", BookNameKey, 7, "", "ab-1", "c.d", "AB1CD"},
-        {"characters from 128 up are refused", PrintableKey, 7, "", u"A\u00e9\u4e2d"_qs, u"\u00e9B"_qs, "AB"},
-        {"stored characters from 128 up stay", PrintableKey, 7, u"Caf\u00e9"_qs, "s", "!", u"Caf\u00e9s!"_qs},
+        {"characters from 128 up are refused", PrintableKey, 7, "", QStringLiteral(u"A\u00e9\u4e2d"), QStringLiteral(u"\u00e9B"), "AB"},
+        {"stored characters from 128 up stay", PrintableKey, 7, QStringLiteral(u"Caf\u00e9"), "s", "!", QStringLiteral(u"Caf\u00e9s!")},
         {"at most the field's width", DigitKey, 3, "", "1234", "5", "123"},
     };
     for (const auto& c : cases) {
