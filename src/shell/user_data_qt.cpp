@@ -2,11 +2,12 @@
 
 #include <QStandardPaths>
 
+#include "text/qstring_text_qt.h"
+
 namespace tolvaro {
 
 std::string UserDataFolder() {
-  return (QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/tolvaro"))
-      .toStdString();
+  return PathBytes(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/tolvaro"));
 }
 
 std::string BackupFolderPath() { return UserDataFolder() + "/backups"; }
