@@ -14,6 +14,7 @@
 #include "link/demo_radio.h"
 #include "setting/setting_setup.h"
 #include "setting/setting_window.h"
+#include "support/image_bytes.h"
 #include "config/startup_settings.h"
 
 namespace tolvaro {
@@ -63,11 +64,6 @@ class SettingWindowTest : public QObject {
       else
         QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
-  }
-
-  static std::string Bytes(const RadioImage& image, std::size_t address, std::size_t n) {
-    const auto s = image.Span(address, n);
-    return std::string(s.begin(), s.end());
   }
 
  private slots:
@@ -155,10 +151,10 @@ class SettingWindowTest : public QObject {
     const RadioImage before = rig.window.VirtualRadio().Image();
     QVERIFY(rig.Run("CmdWrite", "Write Complete!"));
     const auto& after = rig.window.VirtualRadio().Image();
-    QCOMPARE(Bytes(after, 76, 4), std::string("7788"));
-    QCOMPARE(Bytes(after, 96, 10), std::string("DEALER 42\0", 10));
+    QCOMPARE(test::ImageBytes(after, 76, 4), std::string("7788"));
+    QCOMPARE(test::ImageBytes(after, 96, 10), std::string("DEALER 42\0", 10));
     QCOMPARE(int(after[29]), before[29] | 0x04);
-    QCOMPARE(Bytes(after, 32, 16), Bytes(before, 32, 16));
+    QCOMPARE(test::ImageBytes(after, 32, 16), test::ImageBytes(before, 32, 16));
     QCOMPARE(rig.Field(SettingField::SerialNumber)->text(), QStringLiteral("ZT91400000012346"));
 
     // A new read shows the change (and the radio's own serial number).
