@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -15,6 +14,7 @@
 #include "setting/setting_setup.h"
 #include "setting/setting_window.h"
 #include "support/image_bytes.h"
+#include "support/sim_radio.h"
 #include "config/startup_settings.h"
 
 namespace tolvaro {
@@ -180,8 +180,7 @@ class SettingWindowTest : public QObject {
 
   // End to end: the window on a pseudo-terminal served by radio-sim.
   void readAndWriteThroughRadioSim() {
-    const QString sim = QCoreApplication::applicationDirPath() + QStringLiteral("/radio-sim");
-    if (!QFile::exists(sim)) QSKIP("radio-sim is not built");
+    if (!test::SimRadio::Built()) QSKIP("radio-sim is not built");
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     RadioImage image = DemoRadioImage(3);
@@ -194,13 +193,9 @@ class SettingWindowTest : public QObject {
       const auto all = image.All();
       f.write(reinterpret_cast<const char*>(all.data()), static_cast<qint64>(all.size()));
     }
-    QProcess radio;
-    radio.start(sim, {QStringLiteral("--image"), imagePath, QStringLiteral("--save"), savedPath,
-                      QStringLiteral("--turnaround"), QStringLiteral("0"), QStringLiteral("--idle-timeout"),
-                      QStringLiteral("30")});
-    QVERIFY(radio.waitForStarted());
-    QTRY_VERIFY(radio.canReadLine());
-    const auto pty = QString::fromLocal8Bit(radio.readLine()).trimmed().toStdString();
+    test::SimRadio radio({QStringLiteral("--image"), imagePath, QStringLiteral("--save"), savedPath,
+                          QStringLiteral("--turnaround"), QStringLiteral("0")});
+    const auto pty = radio.Pty();
     QVERIFY(!pty.empty());
 
     {
@@ -216,9 +211,7 @@ class SettingWindowTest : public QObject {
       rig.window.FlagBox(SettingFlag::Stunned)->click();
       QVERIFY(rig.Run("CmdWrite", "Write Complete!"));
     }
-    radio.terminate();
-    QVERIFY(radio.waitForFinished(10000));
-    QCOMPARE(radio.exitCode(), 0);
+    QCOMPARE(radio.Stop(), 0);
 
     QFile f(savedPath);
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -238,20 +231,14 @@ class SettingWindowTest : public QObject {
   // The radio goes away in the middle of a read: the exchange ends within the
   // response timer and nothing is shown as read.
   void radioSimKilledMidReadShowsNothing() {
-    const QString sim = QCoreApplication::applicationDirPath() + QStringLiteral("/radio-sim");
-    if (!QFile::exists(sim)) QSKIP("radio-sim is not built");
-    QProcess radio;
-    radio.start(sim, {QStringLiteral("--turnaround"), QStringLiteral("40"), QStringLiteral("--idle-timeout"),
-                      QStringLiteral("30")});
-    QVERIFY(radio.waitForStarted());
-    QTRY_VERIFY(radio.canReadLine());
-    const auto pty = QString::fromLocal8Bit(radio.readLine()).trimmed().toStdString();
-    Rig rig(pty);
+    if (!test::SimRadio::Built()) QSKIP("radio-sim is not built");
+    test::SimRadio radio({QStringLiteral("--turnaround"), QStringLiteral("40")});
+    QVERIFY(!radio.Pty().empty());
+    Rig rig(radio.Pty());
     QTest::mouseClick(rig.Button("CmdRead"), Qt::LeftButton);
     QTRY_VERIFY(rig.window.Exchange().Step() == SettingStep::ReadBlocks);
     QTest::qWait(100);
-    radio.kill();
-    QVERIFY(radio.waitForFinished(5000));
+    QVERIFY(radio.Kill());
     QElapsedTimer clock;
     clock.start();
     QTRY_VERIFY_WITH_TIMEOUT(!rig.window.Exchange().Busy(), 5000);
@@ -263,23 +250,18 @@ class SettingWindowTest : public QObject {
   }
 
   void silentRadioOnAPseudoTerminalIsACommunicationError() {
-    const QString sim = QCoreApplication::applicationDirPath() + QStringLiteral("/radio-sim");
-    if (!QFile::exists(sim)) QSKIP("radio-sim is not built");
-    QProcess radio;
-    radio.start(sim, {QStringLiteral("--silent"), QStringLiteral("--idle-timeout"), QStringLiteral("30")});
-    QVERIFY(radio.waitForStarted());
-    QTRY_VERIFY(radio.canReadLine());
-    const auto pty = QString::fromLocal8Bit(radio.readLine()).trimmed().toStdString();
+    if (!test::SimRadio::Built()) QSKIP("radio-sim is not built");
+    test::SimRadio radio({QStringLiteral("--silent")});
+    QVERIFY(!radio.Pty().empty());
     {
-      Rig rig(pty);
+      Rig rig(radio.Pty());
       QElapsedTimer clock;
       clock.start();
       QVERIFY(rig.Run("CmdRead", "Communication Error!"));
       QVERIFY(clock.elapsed() >= 450);
       QCOMPARE(rig.Field(SettingField::SerialNumber)->text(), QString());
     }
-    radio.terminate();
-    QVERIFY(radio.waitForFinished(10000));
+    QVERIFY(radio.Stop() != -1);
   }
 };
 
