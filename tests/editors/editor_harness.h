@@ -16,6 +16,7 @@
 #include "shell/main_window_link_qt.h"
 #include "shell/data_file_actions.h"
 #include "shell/main_window.h"
+#include "support/user_folders.h"
 
 namespace tolvaro {
 
@@ -37,6 +38,7 @@ struct EditorHarness {
   explicit EditorHarness(LanguageIndex language = LanguageIndex::English) {
     shell.dataFolder = TOLVARO_TEST_DATA_DIR;
     shell.userFolder = folder.path().toStdString();
+    test::KeepUserFoldersIn(folder);  // backups of its reads and writes, serial traces
     shell.SetLanguage(language);
     shell.settings.IsFirstRun = false;
     shell.settings.link.comPort = std::string(kVirtualRadioPort);

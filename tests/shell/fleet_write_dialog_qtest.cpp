@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QMenu>
 #include <QProgressBar>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -19,6 +18,7 @@
 #include "shell/main_window.h"
 #include "shell/main_window_link_qt.h"
 #include "support/sim_radio.h"
+#include "support/user_folders.h"
 #include "text/messages.h"
 
 using namespace tolvaro;
@@ -69,8 +69,14 @@ struct Setup {
 
 class FleetWriteDialogTest : public QObject {
   Q_OBJECT
+  QTemporaryDir userFolders_;
+
  private slots:
-  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+  // The backups of the writes go to a folder of this run only.
+  void initTestCase() {
+    QVERIFY(userFolders_.isValid());
+    test::KeepUserFoldersIn(userFolders_);
+  }
 
   void menuItemFollowsWriteToRadio() {
     Setup s;

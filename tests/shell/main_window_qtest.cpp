@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -29,7 +28,7 @@
 #include "shell/main_window.h"
 #include "shell/main_window_link_qt.h"
 #include "shell/model_band_dialog.h"
-#include "shell/user_data_qt.h"
+#include "support/user_folders.h"
 
 using namespace tolvaro;
 
@@ -115,8 +114,7 @@ class MainWindowTest : public QObject {
   // backups must not see those of another test program running beside it.
   void initTestCase() {
     QVERIFY(userFolders_.isValid());
-    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-      qputenv(name, (userFolders_.path() + QLatin1Char('/') + QLatin1String(name)).toUtf8());
+    test::KeepUserFoldersIn(userFolders_);
   }
 
   void treeAndMenusFollowFlags_data() {
@@ -421,17 +419,17 @@ class MainWindowTest : public QObject {
 
   void readsAndWritesLeaveBackupsThatOpen() {
     Harness h;
-    QDir(QString::fromStdString(BackupFolderPath())).removeRecursively();
+    QDir(QString::fromStdString(DefaultBackupFolder())).removeRecursively();
     h.prompt.Answer(PromptAnswer::Ok);
     h.RunExchange(Command::ProRead);
-    auto backups = ListBackups(BackupFolderPath());
+    auto backups = ListBackups(DefaultBackupFolder());
     QCOMPARE(backups.size(), std::size_t{1});
     QVERIFY(QString::fromStdString(backups.back()).endsWith("_read.img"));
     const ChannelList read = h.state.channels;
     h.state.channels.records[0].Name = FixedText<7>::From("CHANGED");
     h.prompt.Answer(PromptAnswer::Ok);
     h.RunExchange(Command::ProWrite);
-    backups = ListBackups(BackupFolderPath());
+    backups = ListBackups(DefaultBackupFolder());
     QCOMPARE(backups.size(), std::size_t{2});
     QVERIFY(QString::fromStdString(backups.back()).endsWith("_write.img"));
 
@@ -494,8 +492,7 @@ class MainWindowTest : public QObject {
 
     item->trigger();
     QVERIFY(item->isChecked() && !status->isHidden());
-    const QString folder =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/tolvaro");
+    const QString folder = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/tolvaro");
     const QString prefix = QStringLiteral("Serial trace: ");
     QVERIFY2(status->text().startsWith(prefix + folder + QStringLiteral("/serial-trace-")), qPrintable(status->text()));
     const QString path = status->text().mid(prefix.size());
