@@ -2,17 +2,7 @@
 # Many radios at once: several radio-sim processes on their own terminals,
 # one tolvaro-cli writing or reading all of them. Usage: fleet_e2e.sh BIN_FOLDER
 set -uo pipefail
-bin="$(cd "$1" && pwd)"
-support="$(cd "$(dirname "${BASH_SOURCE[0]}")/../support" && pwd)"
-cli="$bin/tolvaro-cli"
-sim="$bin/radio-sim"
-work="$(mktemp -d)"
-source "$support/e2e_checks.sh"
-source "$support/radio_sim.sh"
-trap 'stop_sims; rm -rf "$work"' EXIT
-cd "$work" || exit 1
-# Backups of reads and writes go into this run's own folder.
-export XDG_DATA_HOME="$work/data"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/radio_e2e.sh" "$1"
 
 holds_image() { cmp -s <(tail -c +257 "$1") <(tail -c +257 image.bin); }
 # Radios that are to be written start from memory never written, so that only

@@ -2,17 +2,7 @@
 # End to end through a pseudo-terminal: radio-sim plays the radio, tolvaro-cli
 # reads, writes and queries it. Usage: link_e2e.sh BIN_FOLDER
 set -uo pipefail
-bin="$(cd "$1" && pwd)"
-support="$(cd "$(dirname "${BASH_SOURCE[0]}")/../support" && pwd)"
-cli="$bin/tolvaro-cli"
-sim="$bin/radio-sim"
-work="$(mktemp -d)"
-source "$support/e2e_checks.sh"
-source "$support/radio_sim.sh"
-trap 'stop_sims; rm -rf "$work"' EXIT
-cd "$work" || exit 1
-# Backups of reads and writes go into the test's own folder.
-export XDG_DATA_HOME="$work/data"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/radio_e2e.sh" "$1"
 backups="$XDG_DATA_HOME/tolvaro/backups"
 
 # --- a clean read, write and info ------------------------------------------

@@ -1,7 +1,10 @@
-# Radios played by radio-sim on pseudo-terminals, for the end-to-end scripts.
-# Sourced after e2e_checks.sh, with $sim set to the radio-sim program; the
-# script stops its radios with stop_sims (also on exit: trap it).
+# Radios played by radio-sim on pseudo-terminals, for the end-to-end scripts
+# and benchmarks. Sourced after e2e_checks.sh, with $sim set to the radio-sim
+# program; the script stops its radios with stop_sims (also on exit: trap it).
 sims=()
+# radio-sim options every radio gets: a radio left behind ends by itself, and
+# it answers at once (a benchmark that wants the radio's own pace sets its own).
+sim_options=(--idle-timeout 60 --turnaround 0)
 
 # start_sim NAME [radio-sim options]: starts a radio that saves its memory
 # into NAME.saved when stopped; its terminal is in $port and in the file
@@ -11,10 +14,10 @@ start_sim() {
   # A file left by an earlier radio of this name would be read before the new
   # radio has written its terminal's path.
   rm -f "$name.simout"
-  "$sim" --idle-timeout 60 --turnaround 0 --save "$name.saved" "$@" >"$name.simout" 2>"$name.simerr" &
+  "$sim" "${sim_options[@]}" --save "$name.saved" "$@" >"$name.simout" 2>"$name.simerr" &
   sim_pid=$!
   sims+=("$sim_pid")
-  for _ in $(seq 100); do
+  for _ in $(seq 200); do
     [ -s "$name.simout" ] && break
     sleep 0.05
   done
