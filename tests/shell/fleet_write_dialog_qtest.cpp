@@ -17,6 +17,7 @@
 #include "shell/fleet_write_dialog.h"
 #include "shell/main_window.h"
 #include "shell/main_window_link_qt.h"
+#include "support/shell_fixture.h"
 #include "support/sim_radio.h"
 #include "support/user_folders.h"
 #include "text/messages.h"
@@ -50,33 +51,18 @@ struct SimRadio {
   }
 };
 
-struct Setup {
-  QTemporaryDir folder;
-  AppState state;
-  ShellState shell;
-  DataFileActions data{shell};
-  ScriptedPrompt prompt{PromptAnswer::Cancel};
-  Setup() {
-    shell.dataFolder = TOLVARO_TEST_DATA_DIR;
-    shell.userFolder = folder.path().toStdString();
-    shell.SetLanguage(LanguageIndex::English);
-    shell.settings.IsFirstRun = false;
-    data.NewData(state, shell, false);
-  }
+struct Setup : test::ShellFixture {
+  Setup() : ShellFixture(PromptAnswer::Cancel) {}
 };
 
 }  // namespace
 
 class FleetWriteDialogTest : public QObject {
   Q_OBJECT
-  QTemporaryDir userFolders_;
+  test::OwnUserFolders userFolders_;  // the backups of the writes
 
  private slots:
-  // The backups of the writes go to a folder of this run only.
-  void initTestCase() {
-    QVERIFY(userFolders_.isValid());
-    test::KeepUserFoldersIn(userFolders_);
-  }
+  void initTestCase() { QVERIFY(userFolders_.IsValid()); }
 
   void menuItemFollowsWriteToRadio() {
     Setup s;

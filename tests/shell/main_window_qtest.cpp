@@ -28,6 +28,7 @@
 #include "shell/main_window.h"
 #include "shell/main_window_link_qt.h"
 #include "shell/model_band_dialog.h"
+#include "support/shell_fixture.h"
 #include "support/user_folders.h"
 
 using namespace tolvaro;
@@ -48,23 +49,14 @@ struct Chooser : FileChooser {
 };
 
 // One main window over its own state, settings folder and scripted prompt.
-struct Harness {
-  QTemporaryDir folder;
-  AppState state;
-  ShellState shell;
-  DataFileActions data{shell};
-  ScriptedPrompt prompt{PromptAnswer::Cancel};
+struct Harness : test::ShellFixture {
   Chooser chooser;
   std::unique_ptr<MainWindow> window;
   std::unique_ptr<RadioLink> link;
 
-  explicit Harness(FeatureFlags flags = {}, bool testMode = false, const QString& userFolder = {}) {
-    shell.dataFolder = TOLVARO_TEST_DATA_DIR;
-    shell.userFolder = (userFolder.isEmpty() ? folder.path() : userFolder).toStdString();
-    shell.SetLanguage(LanguageIndex::English);
-    shell.settings.IsFirstRun = false;
+  explicit Harness(FeatureFlags flags = {}, bool testMode = false, const QString& userFolder = {})
+      : ShellFixture(PromptAnswer::Cancel, LanguageIndex::English, userFolder) {
     shell.settings.link.comPort = std::string(kVirtualRadioPort);
-    data.NewData(state, shell, false);
     state.features = flags;
     state.testModeEnabled = testMode;
     window = std::make_unique<MainWindow>(state, shell, data, prompt, chooser);
@@ -107,15 +99,12 @@ struct ModalCloser {
 
 class MainWindowTest : public QObject {
   Q_OBJECT
-  QTemporaryDir userFolders_;
-
- private slots:
   // Settings and backups go to folders of this run only: a test that counts
   // backups must not see those of another test program running beside it.
-  void initTestCase() {
-    QVERIFY(userFolders_.isValid());
-    test::KeepUserFoldersIn(userFolders_);
-  }
+  test::OwnUserFolders userFolders_;
+
+ private slots:
+  void initTestCase() { QVERIFY(userFolders_.IsValid()); }
 
   void treeAndMenusFollowFlags_data() {
     QTest::addColumn<int>("five");

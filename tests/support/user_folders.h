@@ -16,4 +16,15 @@ inline void KeepUserFoldersIn(const QTemporaryDir& dir) {
     qputenv(name, (dir.path() + QLatin1Char('/') + QLatin1String(name)).toUtf8());
 }
 
+// A temporary folder that holds the user folders while it lives: a member of
+// a test object keeps a whole test program's folders apart.
+class OwnUserFolders {
+ public:
+  OwnUserFolders() { KeepUserFoldersIn(dir_); }
+  bool IsValid() const { return dir_.isValid(); }
+
+ private:
+  QTemporaryDir dir_;
+};
+
 }  // namespace tolvaro::test
