@@ -7,6 +7,7 @@
 #include "core/byte_stream.h"
 #include "core/radio_image.h"
 #include "core/scripted_prompt.h"
+#include "support/file_round_trip.h"
 #include "support/image_bytes.h"
 #include "support/random_signalling.h"
 
@@ -235,17 +236,10 @@ TEST(DtmfFile, LayoutAndRoundTrip) {
   EXPECT_EQ(bytes[0], 0);   // empty code: NUL, then spaces
   EXPECT_EQ(bytes[1], ' ');
 
-  const DtmfSettings d = testing::SignallingRandom(5).Dtmf();
-  ByteWriter w;
-  Serialize(w, d);
-  ByteReader r(w.Bytes());
+  const auto written = test::ExpectFileRoundTrip(testing::SignallingRandom(5).Dtmf());
+  const auto shortBytes = std::span(written).first(kDtmfSettingsFileSize - 1);
+  ByteReader shortInput(shortBytes);
   DtmfSettings back;
-  Deserialize(r, back);
-  EXPECT_TRUE(r.AtEnd());
-  EXPECT_FALSE(r.Failed());
-  EXPECT_EQ(back, d);
-
-  ByteReader shortInput(std::span(w.Bytes()).first(kDtmfSettingsFileSize - 1));
   Deserialize(shortInput, back);
   EXPECT_TRUE(shortInput.Failed());
 }

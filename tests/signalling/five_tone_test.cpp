@@ -7,6 +7,7 @@
 #include "core/byte_stream.h"
 #include "core/radio_image.h"
 #include "core/scripted_prompt.h"
+#include "support/file_round_trip.h"
 #include "support/image_bytes.h"
 #include "support/image_round_trip.h"
 #include "support/random_signalling.h"
@@ -331,15 +332,7 @@ TEST(FiveToneFile, LayoutAndRoundTrip) {
   EXPECT_EQ(b[begin + 5], 7);
   EXPECT_EQ(b.size() - (begin + 2 * 53), 100u * 53);
 
-  const FiveToneSettings f = testing::SignallingRandom(11).FiveTone();
-  ByteWriter w;
-  Serialize(w, f);
-  ByteReader in(w.Bytes());
-  FiveToneSettings back;
-  Deserialize(in, back);
-  EXPECT_TRUE(in.AtEnd());
-  EXPECT_FALSE(in.Failed());
-  EXPECT_EQ(back, f);
+  test::ExpectFileRoundTrip(testing::SignallingRandom(11).FiveTone());
 }
 
 }  // namespace

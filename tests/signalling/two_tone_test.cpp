@@ -7,6 +7,7 @@
 #include "core/byte_stream.h"
 #include "core/radio_image.h"
 #include "core/scripted_prompt.h"
+#include "support/file_round_trip.h"
 #include "support/image_bytes.h"
 #include "support/image_round_trip.h"
 #include "support/random_signalling.h"
@@ -127,15 +128,7 @@ TEST(TwoToneFile, LayoutAndRoundTrip) {
   EXPECT_EQ(w1.Bytes()[0], 0x01);   // high byte first
   EXPECT_EQ(w1.Bytes()[12], 0x04);  // ToneA low byte first
 
-  const TwoToneSettings r = testing::SignallingRandom(3).TwoTone();
-  ByteWriter w;
-  Serialize(w, r);
-  ByteReader in(w.Bytes());
-  TwoToneSettings back;
-  Deserialize(in, back);
-  EXPECT_TRUE(in.AtEnd());
-  EXPECT_FALSE(in.Failed());
-  EXPECT_EQ(back, r);
+  test::ExpectFileRoundTrip(testing::SignallingRandom(3).TwoTone());
 }
 
 }  // namespace
