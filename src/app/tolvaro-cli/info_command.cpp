@@ -46,8 +46,7 @@ int InfoCommand(const QStringList& args, const Environment& env) {
   CommandLine line("info", "--port DEVICE [--password PW] [--trace FILE]",
                    "Reads the radio's embedded information (identity area) and prints it.");
   AddLinkOptions(line, LinkUse::Query);
-  if (const auto stop = line.Parse(args)) return *stop;
-  if (const auto stop = line.ExpectFiles(0)) return *stop;
+  if (const auto stop = line.Parse(args, 0)) return *stop;
   LinkOptions options;
   if (const auto stop = ReadLinkOptions(line, LinkUse::Query, options)) return *stop;
 

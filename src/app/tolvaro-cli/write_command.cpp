@@ -25,8 +25,7 @@ int WriteCommand(const QStringList& args, const Environment& env) {
                    "and fails naming the blocks the radio does not hold as sent.");
   AddLinkOptions(line, LinkUse::Write);
   line.AddPositional("IN.dat", "The data file to write; its channel file is read from beside it.");
-  if (const auto stop = line.Parse(args)) return *stop;
-  if (const auto stop = line.ExpectFiles(1)) return *stop;
+  if (const auto stop = line.Parse(args, 1)) return *stop;
   LinkOptions options;
   if (const auto stop = ReadLinkOptions(line, LinkUse::Write, options)) return *stop;
 
