@@ -64,11 +64,7 @@ done
 # --- Ctrl+C cancels every radio ---------------------------------------------------------
 start_sim c1 --baud 9600 --image blank.img
 start_sim c2 --baud 9600 --image blank.img
-"$cli" write --port "$(cat c1.port)" --port "$(cat c2.port)" config.dat >cancel.out 2>cancel.err &
-cli_pid=$!
-sleep 1
-kill -INT "$cli_pid"
-wait "$cli_pid"; status=$?
+signal_midway INT cancel "$cli" write --port "$(cat c1.port)" --port "$(cat c2.port)" config.dat
 stop_sims
 [ "$status" -eq 1 ] && [ "$(grep -c "FAILED .*cancelled: " cancel.err)" -eq 2 ] \
   && grep -q "Summary: 0 of 2 radio(s) written, 2 failed." cancel.err \

@@ -114,20 +114,12 @@ done
 
 # --- Ctrl+C and SIGTERM cancel an exchange -------------------------------------
 start_sim sigint --baud 9600
-"$cli" read --port "$port" sigint.dat >sigint.out 2>sigint.err &
-cli_pid=$!
-sleep 1
-kill -INT "$cli_pid"
-wait "$cli_pid"; status=$?
+signal_midway INT sigint "$cli" read --port "$port" sigint.dat
 [ "$status" -eq 1 ] && [ ! -e sigint.dat ] && [ ! -e sigint.fre ] && expect_text sigint.err "cancelled" sigint \
   && pass "Ctrl+C cancels a read: exit 1, 'cancelled', no file"
 stop_sims
 start_sim sigterm --baud 9600
-"$cli" write --port "$port" clean.dat >sigterm.out 2>sigterm.err &
-cli_pid=$!
-sleep 1
-kill -TERM "$cli_pid"
-wait "$cli_pid"; status=$?
+signal_midway TERM sigterm "$cli" write --port "$port" clean.dat
 [ "$status" -eq 1 ] && expect_text sigterm.err "cancelled" sigterm && expect_text sigterm.err "partial write" sigterm \
   && pass "SIGTERM cancels a write and warns of a partial write"
 stop_sims

@@ -17,6 +17,18 @@ expect_exit() {
   fi
 }
 
+# signal_midway SIGNAL NAME COMMAND...: runs a command into NAME.out and
+# NAME.err and sends it SIGNAL (INT, TERM) a second in, in the middle of its
+# work; its exit status is in $status.
+signal_midway() {
+  local signal="$1" name="$2" pid; shift 2
+  "$@" >"$name.out" 2>"$name.err" &
+  pid=$!
+  sleep 1
+  kill -"$signal" "$pid"
+  wait "$pid"; status=$?
+}
+
 # expect_text FILE TEXT NAME: FILE holds TEXT.
 expect_text() {
   grep -qF -- "$2" "$1" || { fail "$3: '$2' not in $1"; sed 's/^/    /' "$1"; return 1; }
