@@ -28,6 +28,7 @@
 #include "shell/main_window.h"
 #include "shell/main_window_link_qt.h"
 #include "shell/model_band_dialog.h"
+#include "support/channel_records.h"
 #include "support/shell_fixture.h"
 #include "support/user_folders.h"
 
@@ -156,10 +157,7 @@ class MainWindowTest : public QObject {
 
   void clipboardKeysOnTheGrid() {
     Harness h;
-    auto r = BlankChannel(5);
-    r.InUse = 1;
-    r.RxFreq = FixedText<9>::From("043850000");
-    h.state.channels.records[h.state.channels.count++] = r;
+    test::AddChannel(h.state, test::ChannelInUse(5, "043850000"));
     h.w().ShowListByData();
     auto* grid = h.w().Grid();
     grid->setFocus();
@@ -182,10 +180,7 @@ class MainWindowTest : public QObject {
 
   void undoAndRedoFollowTheGridAndTheRead() {
     Harness h;
-    auto r = BlankChannel(5);
-    r.InUse = 1;
-    r.RxFreq = FixedText<9>::From("043850000");
-    h.state.channels.records[h.state.channels.count++] = r;
+    test::AddChannel(h.state, test::ChannelInUse(5, "043850000"));
     TakeSnapshot(h.state);
     h.w().ShowListByData();
     QAction* undo = h.w().UndoAction();
