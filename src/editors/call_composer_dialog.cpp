@@ -4,7 +4,8 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
-#include "editors/typed_fields_qt.h"
+#include "editors/editor_widgets_qt.h"
+#include "editors/signalling_lists.h"
 #include "shell/dialog_helpers_qt.h"
 
 namespace tolvaro {
@@ -27,27 +28,25 @@ QPushButton* Captioned(QDialogButtonBox* box, QDialogButtonBox::StandardButton w
 
 SpecialCallDialog::SpecialCallDialog(FiveToneEditorForm& editor, SpecialCallTarget target, const Language& language,
                                      Prompt& prompt, QWidget* parent)
-    : QDialog(parent), form_(editor, target, language), language_(language), prompt_(prompt) {
+    : EditorDialog(parent), form_(editor, target, language), language_(language), prompt_(prompt) {
   setObjectName(QStringLiteral("FrmSpecial"));
   setWindowTitle(QTitle(language.Option(60062)));
 
   entry_ = new QComboBox;
   entry_->setObjectName(QStringLiteral("ComboEntry"));
   FillList(entry_, NumberList(0, 1, 100), form_.entry);
-  EnterMovesOn(entry_);
   type_ = new QComboBox;
   type_->setObjectName(QStringLiteral("ComboType"));
   FillList(type_, SpecialCallForm::Types(language), form_.type);
-  EnterMovesOn(type_);
   connect(type_, &QComboBox::activated, this, &SpecialCallDialog::ChooseType);
 
   auto calledField = [this](const char* name) {
     auto* field = new QLineEdit(QStringLiteral("12345"));
-    field->setObjectName(QString::fromLatin1(name));
+    field->setObjectName(QAscii(name));
     ApplyTypingRule(field, CalledCodeKey, 5);
     field->setContextMenuPolicy(Qt::NoContextMenu);
     connect(field, &QLineEdit::editingFinished, this, [this, field] {
-      if (isVisible() && !SpecialCallForm::CalledCodeComplete(field->text().toStdString()))
+      if (isVisible() && !SpecialCallForm::CalledCodeComplete(RecordBytes(field->text())))
         prompt_.Tell(language_.Msg(std::string_view("900C")));
     });
     return field;
@@ -67,7 +66,6 @@ SpecialCallDialog::SpecialCallDialog(FiveToneEditorForm& editor, SpecialCallTarg
   separator_ = new QComboBox;
   separator_->setObjectName(QStringLiteral("ComboSeparator"));
   FillList(separator_, SpecialCallForm::Separators(language), form_.separator);
-  EnterMovesOn(separator_);
   aniFrame_ = new QGroupBox(QStringLiteral("ANI"));
   auto* ani = RightAligned();
   ani->addRow(QText(language.Option(60076)), aniCalled_);
@@ -114,20 +112,20 @@ bool SpecialCallDialog::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
-  return QDialog::eventFilter(watched, event);
+  return EditorDialog::eventFilter(watched, event);
 }
 
 void SpecialCallDialog::TakeFields() {
   form_.entry = entry_->currentIndex();
   form_.separator = separator_->currentIndex();
-  form_.dataCalledCode = dataCalled_->text().toStdString();
-  form_.message = message_->text().toStdString();
-  form_.aniCalledCode = aniCalled_->text().toStdString();
+  form_.dataCalledCode = RecordBytes(dataCalled_->text());
+  form_.message = RecordBytes(message_->text());
+  form_.aniCalledCode = RecordBytes(aniCalled_->text());
 }
 
 void SpecialCallDialog::accept() {
   TakeFields();
-  if (form_.Accept(prompt_)) QDialog::accept();
+  if (form_.Accept(prompt_)) EditorDialog::accept();
 }
 
 }  // namespace tolvaro

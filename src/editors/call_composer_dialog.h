@@ -3,18 +3,18 @@
 // editor's "Special" buttons.
 
 #include <QComboBox>
-#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 
 #include "core/prompt.h"
 #include "editors/call_composer.h"
+#include "editors/typed_fields_qt.h"
 #include "text/language.h"
 
 namespace tolvaro {
 
-class SpecialCallDialog : public QDialog {
+class SpecialCallDialog : public EditorDialog {
   Q_OBJECT
  public:
   SpecialCallDialog(FiveToneEditorForm& editor, SpecialCallTarget target, const Language& language, Prompt& prompt,

@@ -18,15 +18,16 @@ ChannelEditorDialog::ChannelEditorDialog(AppState& state, const Language& langua
 
   rx_ = new QLineEdit(this);
   rx_->setObjectName(QStringLiteral("TextRx"));
-  Guard(rx_, FrequencyKey, 9, false);
+  ApplyTypingRule(rx_, FrequencyKey, 9);
+  rx_->setContextMenuPolicy(Qt::NoContextMenu);
   connect(rx_, &QLineEdit::textEdited, this, [this](const QString& t) {
-    form_.SetRxText(t.toStdString());
+    form_.SetRxText(RecordBytes(t));
     Show();
   });
   tx_ = new QLineEdit(this);
   tx_->setObjectName(QStringLiteral("TextTx"));
-  Guard(tx_, PrintableKey, 9);
-  connect(tx_, &QLineEdit::textEdited, this, [this](const QString& t) { form_.txText = t.toStdString(); });
+  ApplyTypingRule(tx_, PrintableKey, 9);
+  connect(tx_, &QLineEdit::textEdited, this, [this](const QString& t) { form_.txText = RecordBytes(t); });
 
   auto* nameRow = new QWidget(this);
   auto* nameLayout = new QHBoxLayout(nameRow);
@@ -35,11 +36,12 @@ ChannelEditorDialog::ChannelEditorDialog(AppState& state, const Language& langua
   for (std::size_t i = 0; i < kChannelNameBoxes; ++i) {
     auto* box = new QLineEdit(nameRow);
     box->setObjectName(QStringLiteral("TextName%1").arg(i));
-    Guard(box, NameKey, 1, i != 0);
+    ApplyTypingRule(box, NameKey, 1);
+    if (i == 0) box->setContextMenuPolicy(Qt::NoContextMenu);
     box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("WW")) + 10);
     box->setAlignment(Qt::AlignCenter);
     connect(box, &QLineEdit::textEdited, this, [this, i](const QString& t) {
-      form_.name[i] = t.toStdString();
+      form_.name[i] = RecordBytes(t);
       // The name is typed left to right, one character per box.
       if (!t.isEmpty()) focusNextChild();
     });
@@ -80,7 +82,7 @@ ChannelEditorDialog::ChannelEditorDialog(AppState& state, const Language& langua
 
   const auto check = [this](int key, const char* name, const Language& lang, auto toggled) {
     auto* box = new QCheckBox(QText(lang.Text(key)), this);
-    box->setObjectName(QString::fromLatin1(name));
+    box->setObjectName(QAscii(name));
     connect(box, &QCheckBox::toggled, this, toggled);
     return box;
   };
@@ -138,7 +140,7 @@ QWidget* ChannelEditorDialog::BuildToneRow(ToneSide& side, ToneWidgets& w, const
   auto* row = new QWidget(this);
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
-  const QString p = QString::fromLatin1(prefix);
+  const QString p = QAscii(prefix);
   w.type = MakeList(this, "", [this, &side](int pos) {
     form_.ChooseToneType(side, pos);
     Show();
@@ -190,8 +192,8 @@ QWidget* ChannelEditorDialog::BuildAdvanced(const Language& language) {
   extraDisplay_ = MakeList(advanced_, "ComboExtraDisplay", [this](int p) { form_.extraDisplay.Choose(p); });
   pttIdCode_ = new QLineEdit(advanced_);
   pttIdCode_->setObjectName(QStringLiteral("TextPttIdCode"));
-  Guard(pttIdCode_, DigitKey, static_cast<int>(kPttIdCodeDigits));
-  connect(pttIdCode_, &QLineEdit::textEdited, this, [this](const QString& t) { form_.SetPttIdCode(t.toStdString()); });
+  ApplyTypingRule(pttIdCode_, DigitKey, static_cast<int>(kPttIdCodeDigits));
+  connect(pttIdCode_, &QLineEdit::textEdited, this, [this](const QString& t) { form_.SetPttIdCode(RecordBytes(t)); });
   pttIdDecode_ = new QCheckBox(QText(language.Text(1118)), advanced_);
   pttIdDecode_->setObjectName(QStringLiteral("CheckPttIdDecode"));
   connect(pttIdDecode_, &QCheckBox::toggled, this, [this](bool on) { form_.pttIdDecode = on; });
@@ -208,9 +210,9 @@ QWidget* ChannelEditorDialog::BuildAdvanced(const Language& language) {
 }
 
 void ChannelEditorDialog::Show() {
-  ShowText(rx_, form_.rxText);
-  ShowText(tx_, form_.txText);
-  for (std::size_t i = 0; i < kChannelNameBoxes; ++i) ShowText(name_[i], form_.name[i]);
+  ShowRecordText(rx_, form_.rxText);
+  ShowRecordText(tx_, form_.txText);
+  for (std::size_t i = 0; i < kChannelNameBoxes; ++i) ShowRecordText(name_[i], form_.name[i]);
   ShowList(step_, form_.step);
   ShowList(bandwidth_, form_.bandwidth);
   ShowList(power_, form_.power);
@@ -245,10 +247,10 @@ void ChannelEditorDialog::Show() {
   ShowCheck(talkAround_, form_.talkAround);
   ShowCheck(compander_, form_.compander);
   ShowCheck(scanSkip_, form_.scanSkip);
-  ShowText(offset_, form_.offsetText);
+  ShowRecordText(offset_, form_.offsetText);
   ShowList(direction_, form_.direction);
   ShowList(extraDisplay_, form_.extraDisplay);
-  ShowText(pttIdCode_, form_.pttIdCode);
+  ShowRecordText(pttIdCode_, form_.pttIdCode);
   ShowCheck(pttIdDecode_, form_.pttIdDecode);
 
   const bool enabled = form_.FieldsEnabled();

@@ -41,10 +41,9 @@ CommBookDialog::CommBookDialog(AppState& state, const Language& language, Prompt
   edit_->setObjectName(QStringLiteral("Text1"));
   edit_->setVisible(false);
   edit_->setAlignment(Qt::AlignCenter);
-  callIdFilter_ = new FilterValidator(DigitKey, edit_);
-  nameFilter_ = new FilterValidator(BookNameKey, edit_);
-  Guard(edit_, DigitKey, kBookCallIdWidth);
-  connect(edit_, &QLineEdit::textEdited, this, [this](const QString& t) { form_.SetEditText(t.toStdString()); });
+  // Enter leaves the box for the next field of the dialog.
+  typing_ = &ApplyTypingRule(edit_, DigitKey, kBookCallIdWidth, [this] { focusNextChild(); });
+  connect(edit_, &QLineEdit::textEdited, this, [this](const QString& t) { form_.SetEditText(RecordBytes(t)); });
 
   connect(grid_, &QTableWidget::currentCellChanged, this,
           [this](int row, int column, int, int) { EnterCell(row, column); });
@@ -93,7 +92,7 @@ void CommBookDialog::ShowRows() {
 
 void CommBookDialog::ShowRow(int row) {
   if (row < 1 || row > kBookRows) return;
-  for (int c = 0; c < 3; ++c) grid_->item(row - 1, c)->setText(QText(form_.CellText(row, c)));
+  for (int c = 0; c < 3; ++c) grid_->item(row - 1, c)->setText(QRecordText(form_.CellText(row, c)));
 }
 
 void CommBookDialog::HideEdit() {
@@ -107,9 +106,8 @@ void CommBookDialog::EnterCell(int row, int column) {
   ShowRow(previous);  // the committed cell
   HideEdit();
   if (!box) return;
-  edit_->setValidator(column == 1 ? callIdFilter_ : nameFilter_);
-  edit_->setMaxLength(box->maxLength);
-  edit_->setText(QText(box->text));
+  typing_->Change(column == 1 ? DigitKey : BookNameKey, box->maxLength);
+  edit_->setText(QRecordText(box->text));
   edit_->setGeometry(grid_->visualItemRect(grid_->item(row, column)));
   edit_->setVisible(true);
   edit_->setFocus();

@@ -39,8 +39,7 @@ class CommBookDialog : public EditorDialog {
   CommBookForm form_;
   QTableWidget* grid_;
   QLineEdit* edit_;
-  FilterValidator* callIdFilter_;
-  FilterValidator* nameFilter_;
+  TypingRule* typing_;
 };
 
 }  // namespace tolvaro

@@ -8,7 +8,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "editors/typed_fields_qt.h"
+#include "editors/editor_widgets_qt.h"
+#include "editors/signalling_lists.h"
 #include "shell/dialog_helpers_qt.h"
 
 namespace tolvaro {
@@ -23,25 +24,24 @@ QFormLayout* RightAlignedForm() {
 
 QComboBox* NewList(const char* name, const ComboList& items, int index) {
   auto* list = new QComboBox;
-  list->setObjectName(QString::fromLatin1(name));
+  list->setObjectName(QAscii(name));
   FillList(list, items, index);
-  EnterMovesOn(list);
   return list;
 }
 
 }  // namespace
 
-DtmfSpecialDialog::DtmfSpecialDialog(const Language& language, QWidget* parent) : QDialog(parent) {
+DtmfSpecialDialog::DtmfSpecialDialog(const Language& language, QWidget* parent) : EditorDialog(parent) {
   setObjectName(QStringLiteral("FrmDTMFSpecial"));
   setWindowTitle(QStringLiteral("DTMF Special Call"));
   type_ = NewList("ComboType", DtmfSpecialForm::Types(), form_.type);
-  called_ = new QLineEdit(QText(form_.calledCode));
+  called_ = new QLineEdit(QRecordText(form_.calledCode));
   called_->setObjectName(QStringLiteral("TextCalled"));
   ApplyTypingRule(called_, DigitKey, 3);
   connect(called_, &QLineEdit::editingFinished, this, [this] {
-    form_.calledCode = called_->text().toStdString();
+    form_.calledCode = RecordBytes(called_->text());
     form_.LeaveCalledCode();
-    called_->setText(QText(form_.calledCode));
+    called_->setText(QRecordText(form_.calledCode));
   });
   calledFrame_ = new QWidget;
   auto* calledForm = RightAlignedForm();
@@ -63,12 +63,12 @@ DtmfSpecialDialog::DtmfSpecialDialog(const Language& language, QWidget* parent) 
 
 void DtmfSpecialDialog::accept() {
   form_.type = type_->currentIndex();
-  form_.calledCode = called_->text().toStdString();
-  QDialog::accept();
+  form_.calledCode = RecordBytes(called_->text());
+  EditorDialog::accept();
 }
 
 DtmfEditorDialog::DtmfEditorDialog(DtmfSettings& live, const Language& language, Prompt& prompt, QWidget* parent)
-    : QDialog(parent), form_(live), language_(language), prompt_(prompt) {
+    : EditorDialog(parent), form_(live), language_(language), prompt_(prompt) {
   setObjectName(QStringLiteral("FrmDTMF"));
   setWindowTitle(QStringLiteral("DTMF"));
   const DtmfEditorLists lists = MakeDtmfEditorLists(language);
@@ -166,10 +166,10 @@ DtmfEditorDialog::DtmfEditorDialog(DtmfSettings& live, const Language& language,
 
 void DtmfEditorDialog::ShowFields() {
   const auto& f = form_.Fields();
-  selfId_->setText(QText(f.selfId));
+  selfId_->setText(QRecordText(f.selfId));
   separator_->setCurrentIndex(f.separator);
   sideTone_->setChecked(f.sideTone);
-  for (int i = 0; i < kDtmfCodeFieldCount; ++i) codes_[static_cast<std::size_t>(i)]->setText(QText(f.codes[static_cast<std::size_t>(i)]));
+  for (int i = 0; i < kDtmfCodeFieldCount; ++i) codes_[static_cast<std::size_t>(i)]->setText(QRecordText(f.codes[static_cast<std::size_t>(i)]));
 }
 
 void DtmfEditorDialog::TakeFields() {
@@ -177,7 +177,7 @@ void DtmfEditorDialog::TakeFields() {
   f.ani = ani_->currentIndex();
   f.sendTime = sendTime_->currentIndex();
   f.pttId = pttId_->currentIndex();
-  f.selfId = selfId_->text().toStdString();
+  f.selfId = RecordBytes(selfId_->text());
   f.separator = separator_->currentIndex();
   f.groupCode = groupCode_->currentIndex();
   f.decodeResponse = decodeResponse_->currentIndex();
@@ -187,7 +187,7 @@ void DtmfEditorDialog::TakeFields() {
   f.postSendDelay = postSendDelay_->currentIndex();
   f.pauseTime = pauseTime_->currentIndex();
   f.sideTone = sideTone_->isChecked();
-  for (int i = 0; i < kDtmfCodeFieldCount; ++i) f.codes[static_cast<std::size_t>(i)] = codes_[static_cast<std::size_t>(i)]->text().toStdString();
+  for (int i = 0; i < kDtmfCodeFieldCount; ++i) f.codes[static_cast<std::size_t>(i)] = RecordBytes(codes_[static_cast<std::size_t>(i)]->text());
 }
 
 bool DtmfEditorDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -195,7 +195,7 @@ bool DtmfEditorDialog::eventFilter(QObject* watched, QEvent* event) {
     for (int i = 0; i < kDtmfCodeFieldCount; ++i)
       if (watched == codes_[static_cast<std::size_t>(i)]) form_.EnterCodeField(i);
   }
-  return QDialog::eventFilter(watched, event);
+  return EditorDialog::eventFilter(watched, event);
 }
 
 void DtmfEditorDialog::OpenSpecialCall() {
@@ -213,7 +213,7 @@ void DtmfEditorDialog::accept() {
     codes_[kDtmfKillField]->setFocus();
     return;
   }
-  QDialog::accept();
+  EditorDialog::accept();
 }
 
 }  // namespace tolvaro

@@ -4,18 +4,18 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <array>
 
 #include "core/prompt.h"
 #include "editors/dtmf_editor.h"
+#include "editors/typed_fields_qt.h"
 #include "text/language.h"
 
 namespace tolvaro {
 
-class DtmfSpecialDialog : public QDialog {
+class DtmfSpecialDialog : public EditorDialog {
   Q_OBJECT
  public:
   DtmfSpecialDialog(const Language& language, QWidget* parent = nullptr);
@@ -31,7 +31,7 @@ class DtmfSpecialDialog : public QDialog {
   QWidget* calledFrame_ = nullptr;
 };
 
-class DtmfEditorDialog : public QDialog {
+class DtmfEditorDialog : public EditorDialog {
   Q_OBJECT
  public:
   DtmfEditorDialog(DtmfSettings& live, const Language& language, Prompt& prompt, QWidget* parent = nullptr);

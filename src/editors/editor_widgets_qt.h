@@ -1,51 +1,30 @@
 #pragma once
-// Pieces shared by the editor dialogs: a validator that passes text through a
-// field's key filter (typed, pasted or dropped alike), the dialog base that
-// moves the focus on Enter and guards text fields, and list helpers.
+// Pieces shared by the editor dialogs to show their form models: lists,
+// check boxes and record texts shown without signalling a change, labelled
+// rows, named lists. The typing rules of the fields are in typed_fields_qt.h.
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QValidator>
 
+#include "core/text_helpers.h"
 #include "editors/editor_list.h"
-#include "editors/text_filter.h"
+#include "editors/typed_fields_qt.h"
+#include "text/qstring_text_qt.h"
 
 namespace tolvaro {
-
-// Passes every character through a key filter; refused characters (and
-// every character of code 128 and above) are dropped, not the whole text.
-class FilterValidator : public QValidator {
- public:
-  FilterValidator(KeyFilter filter, QObject* parent) : QValidator(parent), filter_(filter) {}
-  State validate(QString& input, int& pos) const override;
-
- private:
-  KeyFilter filter_;
-};
-
-// A dialog whose Enter moves to the next field (buttons still take it), whose
-// text fields select their text on entry and ignore Ctrl+C, Ctrl+V and
-// Ctrl+X. Fields are guarded with Guard().
-class EditorDialog : public QDialog {
- public:
-  using QDialog::QDialog;
-
- protected:
-  // A text field with its filter, length and (optionally) no context menu.
-  void Guard(QLineEdit* field, KeyFilter filter, int maxLength, bool contextMenu = true);
-  void keyPressEvent(QKeyEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-};
 
 // Fills a list from the model (only when its items changed) and selects the
 // model's position, without signalling the change.
 void ShowList(QComboBox* combo, const EditorList& list);
 void ShowCheck(QCheckBox* box, bool checked);
-void ShowText(QLineEdit* field, const std::string& text);
+// Shows a record text (record bytes) without signalling a change.
+void ShowRecordText(QLineEdit* field, const std::string& bytes);
+
+// Fills a list with texts and selects `index` without emitting signals.
+void FillList(QComboBox* list, const ComboList& items, int index);
 
 // A label right-aligned beside its field in a two-column grid row.
 QLabel* AddRow(QGridLayout* grid, int row, int column, const QString& label, QWidget* field);
@@ -54,7 +33,7 @@ QLabel* AddRow(QGridLayout* grid, int row, int column, const QString& label, QWi
 template <typename Chosen>
 QComboBox* MakeList(QWidget* parent, const char* name, Chosen chosen) {
   auto* combo = new QComboBox(parent);
-  combo->setObjectName(QString::fromLatin1(name));
+  combo->setObjectName(QAscii(name));
   combo->setMaxVisibleItems(16);
   QObject::connect(combo, &QComboBox::activated, parent, chosen);
   return combo;

@@ -231,7 +231,7 @@ void FiveToneEditorForm::SaveInfoCode() {
   const std::string code = FilterText(info.code, HexDigitKey, kFiveToneInfoCodeWidth);
   e.Code = TextField<kFiveToneInfoCodeWidth>(code);
   e.Len = static_cast<std::uint8_t>(code.size());
-  e.Name = TextField<kFiveToneNameWidth>(TrimAtNul(FilterText(info.name, PrintableKey, kFiveToneNameWidth)));
+  e.Name = TextField<kFiveToneNameWidth>(TrimAtNul(FilterText(info.name, KeptNameKey, kFiveToneNameWidth)));
 }
 
 std::string FiveToneEditorForm::Cell(int row, int column) const {
@@ -281,7 +281,7 @@ void FiveToneEditorForm::CommitCell(GridCell cell, std::string_view text) {
       break;
     }
     case kNameColumn: {
-      const std::string name = TrimAtNul(FilterText(text, PrintableKey, kFiveToneNameWidth));
+      const std::string name = TrimAtNul(FilterText(text, KeptNameKey, kFiveToneNameWidth));
       e.Name = TextField<kFiveToneNameWidth>(name);
       SetCell(cell.row, kNameColumn, name);
       break;

@@ -11,7 +11,8 @@
 #include <QVBoxLayout>
 
 #include "editors/call_composer_dialog.h"
-#include "editors/typed_fields_qt.h"
+#include "editors/editor_widgets_qt.h"
+#include "editors/signalling_lists.h"
 #include "shell/dialog_helpers_qt.h"
 
 namespace tolvaro {
@@ -28,7 +29,6 @@ QComboBox* NewList(const QString& name, const ComboList& items) {
   auto* list = new QComboBox;
   list->setObjectName(name);
   FillList(list, items, 0);
-  EnterMovesOn(list);
   return list;
 }
 
@@ -44,7 +44,7 @@ constexpr std::array<int, 6> kColumnTwips{400, 1200, 4300, 1600, 1800, 1050};
 
 FiveToneEditorDialog::FiveToneEditorDialog(AppState& state, const Language& language, Prompt& prompt,
                                            QWidget* parent)
-    : QDialog(parent),
+    : EditorDialog(parent),
       state_(state),
       language_(language),
       prompt_(prompt),
@@ -275,7 +275,7 @@ void FiveToneEditorDialog::ShowStandard(int standard) {
 
 void FiveToneEditorDialog::ShowFields() {
   const auto& f = form_.Fields();
-  ownId_->setText(QText(f.ownId));
+  ownId_->setText(QRecordText(f.ownId));
   Select(standard_, f.standard);
   Select(decodeResponse_, f.decodeResponse);
   Select(toneLength_, f.toneLength);
@@ -292,7 +292,7 @@ void FiveToneEditorDialog::ShowFields() {
   for (std::size_t i = 0; i < 2; ++i) {
     Select(pttStandard_[i], f.ptt[i].standard);
     Select(pttToneLength_[i], f.ptt[i].toneLength);
-    pttCode_[i]->setText(QText(f.ptt[i].code));
+    pttCode_[i]->setText(QRecordText(f.ptt[i].code));
   }
   ShowInfo();
   table_->setUpdatesEnabled(false);
@@ -313,27 +313,34 @@ void FiveToneEditorDialog::ShowInfo() {
     FillList(infoResponse_, responses, info.response);
   }
   infoResponse_->setEnabled(info.responseEnabled);
-  infoCode_->setText(QText(info.code));
-  infoName_->setText(QText(info.name));
+  infoCode_->setText(QRecordText(info.code));
+  infoName_->setText(QRecordText(info.name));
   infoName_->setEnabled(info.nameEnabled);
 }
 
 void FiveToneEditorDialog::ShowRow(int row) {
   if (row < 1 || row >= kFiveToneGridRows) return;
-  for (int column = 1; column <= 5; ++column) table_->item(row - 1, column)->setText(QText(form_.Cell(row, column)));
+  for (int column = 1; column <= 5; ++column) table_->item(row - 1, column)->setText(CellText(row, column));
+}
+
+// The code and name cells hold record bytes, the standard and tone length
+// cells items of language lists.
+QString FiveToneEditorDialog::CellText(int row, int column) const {
+  const std::string text = form_.Cell(row, column);
+  return column == kCodeColumn || column == kNameColumn ? QRecordText(text) : QText(text);
 }
 
 void FiveToneEditorDialog::TakeInfo() {
   auto& info = form_.Fields().info;
   info.function = infoFunction_->currentIndex();
   info.response = infoResponse_->currentIndex();
-  info.code = infoCode_->text().toStdString();
-  info.name = infoName_->text().toStdString();
+  info.code = RecordBytes(infoCode_->text());
+  info.name = RecordBytes(infoName_->text());
 }
 
 void FiveToneEditorDialog::TakeFields() {
   auto& f = form_.Fields();
-  f.ownId = ownId_->text().toStdString();
+  f.ownId = RecordBytes(ownId_->text());
   f.standard = standard_->currentIndex();
   f.decodeResponse = decodeResponse_->currentIndex();
   f.toneLength = toneLength_->currentIndex();
@@ -349,7 +356,7 @@ void FiveToneEditorDialog::TakeFields() {
   for (std::size_t i = 0; i < 2; ++i) {
     f.ptt[i].standard = pttStandard_[i]->currentIndex();
     f.ptt[i].toneLength = pttToneLength_[i]->currentIndex();
-    f.ptt[i].code = pttCode_[i]->text().toStdString();
+    f.ptt[i].code = RecordBytes(pttCode_[i]->text());
   }
   TakeInfo();
 }
@@ -366,10 +373,10 @@ QWidget* FiveToneEditorDialog::OpenEditor() const {
 
 std::string FiveToneEditorDialog::OpenText() const {
   switch (form_.OpenCell().column) {
-    case kCodeColumn: return codeEditor_->text().toStdString();
-    case kStandardColumn: return standardEditor_->currentText().toStdString();
-    case kToneLengthColumn: return toneLengthEditor_->currentText().toStdString();
-    case kNameColumn: return nameEditor_->text().toStdString();
+    case kCodeColumn: return RecordBytes(codeEditor_->text());
+    case kStandardColumn: return Utf8Text(standardEditor_->currentText());
+    case kToneLengthColumn: return Utf8Text(toneLengthEditor_->currentText());
+    case kNameColumn: return RecordBytes(nameEditor_->text());
     default: return {};
   }
 }
@@ -398,7 +405,7 @@ void FiveToneEditorDialog::ShowEditor(GridCell cell) {
     table_->setCurrentCell(cell.row - 1, cell.column);
   }
   editor->setGeometry(table_->visualItemRect(table_->item(cell.row - 1, cell.column)));
-  const QString text = QText(form_.Cell(cell.row, cell.column));
+  const QString text = CellText(cell.row, cell.column);
   if (auto* line = qobject_cast<QLineEdit*>(editor)) {
     line->setText(text);
     line->selectAll();
@@ -425,7 +432,7 @@ void FiveToneEditorDialog::OpenSpecialCall(SpecialCallTarget target) {
   TakeFields();
   SpecialCallDialog dialog(form_, target, language_, prompt_, this);
   if (dialog.exec() != QDialog::Accepted) return;
-  for (std::size_t i = 0; i < 2; ++i) pttCode_[i]->setText(QText(form_.Fields().ptt[i].code));
+  for (std::size_t i = 0; i < 2; ++i) pttCode_[i]->setText(QRecordText(form_.Fields().ptt[i].code));
   ShowRow(dialog.Form().entry + 1);
 }
 
@@ -440,12 +447,12 @@ void FiveToneEditorDialog::accept() {
     if (!idComplete) ownId_->setFocus();
     return;
   }
-  QDialog::accept();
+  EditorDialog::accept();
 }
 
 void FiveToneEditorDialog::reject() {
   closing_ = true;
-  QDialog::reject();
+  EditorDialog::reject();
 }
 
 }  // namespace tolvaro

@@ -6,7 +6,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -18,11 +17,12 @@
 #include "core/prompt.h"
 #include "editors/five_tone_editor.h"
 #include "editors/call_composer.h"
+#include "editors/typed_fields_qt.h"
 #include "text/language.h"
 
 namespace tolvaro {
 
-class FiveToneEditorDialog : public QDialog {
+class FiveToneEditorDialog : public EditorDialog {
   Q_OBJECT
  public:
   FiveToneEditorDialog(AppState& state, const Language& language, Prompt& prompt, QWidget* parent = nullptr);
@@ -51,6 +51,7 @@ class FiveToneEditorDialog : public QDialog {
   void ShowFields();
   void ShowInfo();
   void ShowRow(int row);
+  QString CellText(int row, int column) const;
   void TakeFields();
   void TakeInfo();
   std::string OpenText() const;

@@ -75,11 +75,11 @@ OptionEditorDialog::OptionEditorDialog(AppState& state, const Language& language
   for (std::size_t i = 0; i < kPowerOnMessageBoxes; ++i) {
     auto* box = new QLineEdit(messageRow);
     box->setObjectName(QStringLiteral("Text1_%1").arg(i));
-    Guard(box, NameKey, 1);
+    ApplyTypingRule(box, NameKey, 1);
     box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("WW")) + 10);
     box->setAlignment(Qt::AlignCenter);
     connect(box, &QLineEdit::textEdited, this, [this, i](const QString& t) {
-      form_.SetMessageBox(i, t.toStdString());
+      form_.SetMessageBox(i, RecordBytes(t));
       if (!t.isEmpty()) focusNextChild();
     });
     messageLayout->addWidget(box);
@@ -95,8 +95,8 @@ OptionEditorDialog::OptionEditorDialog(AppState& state, const Language& language
   });
   password_ = new QLineEdit(this);
   password_->setObjectName(QStringLiteral("Text2"));
-  Guard(password_, DigitKey, static_cast<int>(kPowerOnPasswordDigits));
-  connect(password_, &QLineEdit::textEdited, this, [this](const QString& t) { form_.SetPassword(t.toStdString()); });
+  ApplyTypingRule(password_, DigitKey, static_cast<int>(kPowerOnPasswordDigits));
+  connect(password_, &QLineEdit::textEdited, this, [this](const QString& t) { form_.SetPassword(RecordBytes(t)); });
   auto* passwordRow = new QHBoxLayout;
   passwordRow->addWidget(passwordEnabled_);
   passwordLabel_ = new QLabel(QText(language.Text(1738)), this);
@@ -120,9 +120,9 @@ void OptionEditorDialog::Show() {
   lists_[1]->setEnabled(form_.List1Enabled());
   lists_[18]->setVisible(form_.AltListVisible());
   for (int j = 0; j < kOptionCheckCount; ++j) ShowCheck(checks_[static_cast<std::size_t>(j)], form_.checks[static_cast<std::size_t>(j)]);
-  for (std::size_t i = 0; i < kPowerOnMessageBoxes; ++i) ShowText(message_[i], form_.message[i]);
+  for (std::size_t i = 0; i < kPowerOnMessageBoxes; ++i) ShowRecordText(message_[i], form_.message[i]);
   ShowCheck(passwordEnabled_, form_.passwordEnabled);
-  ShowText(password_, form_.password);
+  ShowRecordText(password_, form_.password);
   passwordLabel_->setVisible(form_.PasswordVisible());
   password_->setVisible(form_.PasswordVisible());
 }

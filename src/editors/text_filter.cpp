@@ -20,6 +20,10 @@ std::optional<char> FrequencyKey(char typed) {
 
 std::optional<char> PrintableKey(char typed) { return Printable(typed) ? std::optional<char>(typed) : std::nullopt; }
 
+std::optional<char> KeptNameKey(char stored) {
+  return Printable(stored) || static_cast<unsigned char>(stored) >= 0x80 ? std::optional<char>(stored) : std::nullopt;
+}
+
 std::optional<char> BookNameKey(char typed) {
   if (typed >= 'a' && typed <= 'z') return static_cast<char>(typed - 'a' + 'A');
   if (Digit(typed) || (typed >= 'A' && typed <= 'Z') || typed == ' ') return typed;

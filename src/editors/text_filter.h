@@ -20,6 +20,10 @@ std::optional<char> DigitKey(char typed);
 std::optional<char> FrequencyKey(char typed);
 // Any printable ASCII: the transmit frequency (checked on OK).
 std::optional<char> PrintableKey(char typed);
+// A tone name as the record keeps it: printable ASCII, and the bytes from
+// 0x80 up that a name read from a radio or a file may hold (the names' typing
+// rule, PrintableKey, lets no such character in); control bytes are dropped.
+std::optional<char> KeptNameKey(char stored);
 // Book names: letters become capitals; digits, capitals and the space pass.
 std::optional<char> BookNameKey(char typed);
 // DTMF code symbols: digits, "*", "#", and A to D (a to d become capitals).

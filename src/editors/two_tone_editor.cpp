@@ -124,7 +124,7 @@ bool TwoToneEditorForm::CommitCell(GridCell cell, std::string_view text) {
   TwoToneEntry& e = EntryOfRow(cell.row);
   auto& cells = cells_[static_cast<std::size_t>(cell.row)];
   if (cell.column == 3) {
-    const std::string name = TrimAtNul(FilterText(text, PrintableKey, kTwoToneNameWidth));
+    const std::string name = TrimAtNul(FilterText(text, KeptNameKey, kTwoToneNameWidth));
     e.Name = FixedText<kTwoToneNameWidth>::WithNul(name);
     cells[2] = name;
     return true;

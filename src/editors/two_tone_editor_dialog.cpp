@@ -6,18 +6,20 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "editors/typed_fields_qt.h"
+#include "editors/editor_widgets_qt.h"
+#include "editors/signalling_lists.h"
 #include "shell/dialog_helpers_qt.h"
 
 namespace tolvaro {
 
 namespace {
 
+constexpr int kTwoToneNameColumn = 3;
+
 QComboBox* NewList(const char* name, const ComboList& items, const StoredChoice& choice) {
   auto* list = new QComboBox;
-  list->setObjectName(QString::fromLatin1(name));
+  list->setObjectName(QAscii(name));
   FillList(list, items, choice.position);
-  EnterMovesOn(list);
   return list;
 }
 
@@ -31,7 +33,7 @@ const QColor kNumberBlue(0, 0, 255);
 }  // namespace
 
 TwoToneEditorDialog::TwoToneEditorDialog(AppState& state, const Language& language, QWidget* parent)
-    : QDialog(parent), state_(state), form_(state.config) {
+    : EditorDialog(parent), state_(state), form_(state.config) {
   setObjectName(QStringLiteral("Frm2Tone"));
   setWindowTitle(QTitle(language.Option(60051)));
   const TwoToneEditorLists lists = MakeTwoToneEditorLists(language);
@@ -65,7 +67,7 @@ TwoToneEditorDialog::TwoToneEditorDialog(AppState& state, const Language& langua
     field->setObjectName(QStringLiteral("TextTone%1").arg(QChar('A' + i)));
     ApplyTypingRule(field, ToneDigitKey, 7);
     connect(field, &QLineEdit::editingFinished, this, [this, i, field] {
-      field->setText(QText(form_.LeaveToneField(i, field->text().toStdString())));
+      field->setText(QText(form_.LeaveToneField(i, Utf8Text(field->text()))));
     });
     tones_[static_cast<std::size_t>(i)] = field;
     settings->addRow(QText(language.Option(60056)) + QStringLiteral(" ") + QChar('A' + i), field);
@@ -144,17 +146,25 @@ void TwoToneEditorDialog::EnableTones() {
 }
 
 void TwoToneEditorDialog::ShowCells(int row) {
-  for (int column = 1; column <= 3; ++column) table_->item(row - 1, column)->setText(QText(form_.Cell(row, column)));
+  for (int column = 1; column <= 3; ++column) table_->item(row - 1, column)->setText(CellText(row, column));
+}
+
+// The name cell holds record bytes; the tone cells numbers as the program
+// writes them.
+QString TwoToneEditorDialog::CellText(int row, int column) const {
+  const std::string text = form_.Cell(row, column);
+  return column == kTwoToneNameColumn ? QRecordText(text) : QText(text);
 }
 
 QLineEdit* TwoToneEditorDialog::OpenEditor() const {
   if (form_.OpenCell().row == 0) return nullptr;
-  return form_.OpenCell().column == 3 ? nameEditor_ : toneEditor_;
+  return form_.OpenCell().column == kTwoToneNameColumn ? nameEditor_ : toneEditor_;
 }
 
 std::string TwoToneEditorDialog::OpenText() const {
   const QLineEdit* editor = OpenEditor();
-  return editor ? editor->text().toStdString() : std::string();
+  if (editor == nullptr) return {};
+  return editor == nameEditor_ ? RecordBytes(editor->text()) : Utf8Text(editor->text());
 }
 
 void TwoToneEditorDialog::HideEditors() {
@@ -165,11 +175,11 @@ void TwoToneEditorDialog::HideEditors() {
 void TwoToneEditorDialog::ShowEditor(GridCell cell) {
   HideEditors();
   if (cell.row < 1) return;
-  QLineEdit* editor = cell.column == 3 ? nameEditor_ : toneEditor_;
+  QLineEdit* editor = cell.column == kTwoToneNameColumn ? nameEditor_ : toneEditor_;
   const QSignalBlocker block(table_);
   table_->setCurrentCell(cell.row - 1, cell.column);
   editor->setGeometry(table_->visualItemRect(table_->item(cell.row - 1, cell.column)));
-  editor->setText(QText(form_.Cell(cell.row, cell.column)));
+  editor->setText(CellText(cell.row, cell.column));
   editor->show();
   editor->setFocus();
   editor->selectAll();
@@ -196,9 +206,9 @@ void TwoToneEditorDialog::OnEnterInEditor() {
 void TwoToneEditorDialog::accept() {
   form_.sideTone = sideTone_->isChecked();
   std::array<std::string, 4> texts;
-  for (std::size_t i = 0; i < 4; ++i) texts[i] = tones_[i]->text().toStdString();
+  for (std::size_t i = 0; i < 4; ++i) texts[i] = Utf8Text(tones_[i]->text());
   form_.Accept(OpenText(), texts, state_.config, state_.channels);
-  QDialog::accept();
+  EditorDialog::accept();
 }
 
 }  // namespace tolvaro

@@ -5,7 +5,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialog>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -13,11 +12,12 @@
 
 #include "config/app_state.h"
 #include "editors/two_tone_editor.h"
+#include "editors/typed_fields_qt.h"
 #include "text/language.h"
 
 namespace tolvaro {
 
-class TwoToneEditorDialog : public QDialog {
+class TwoToneEditorDialog : public EditorDialog {
   Q_OBJECT
  public:
   TwoToneEditorDialog(AppState& state, const Language& language, QWidget* parent = nullptr);
@@ -36,6 +36,7 @@ class TwoToneEditorDialog : public QDialog {
 
  private:
   void ShowCells(int row);
+  QString CellText(int row, int column) const;
   void ShowEditor(GridCell cell);
   void HideEditors();
   void OnEnterInEditor();

@@ -1,13 +1,13 @@
 #include "editors/typed_fields_qt.h"
 
 #include <QCoreApplication>
-#include <algorithm>
 #include <QKeyEvent>
-#include <QSignalBlocker>
+#include <QPushButton>
 #include <QTimer>
+#include <QValidator>
+#include <algorithm>
 
-#include "shell/dialog_helpers_qt.h"
-#include "shell/list_width_qt.h"
+#include "text/qstring_text_qt.h"
 
 namespace tolvaro {
 
@@ -15,100 +15,134 @@ namespace {
 
 bool IsEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
 
-class TypingRule : public QObject {
- public:
-  TypingRule(QLineEdit* field, KeyFilter rule, int maxLength, std::function<void()> onEnter)
-      : QObject(field), rule_(rule), maxLength_(maxLength), onEnter_(std::move(onEnter)) {
-    field->setMaxLength(maxLength);
-    field->installEventFilter(this);
-    // Paste from the context menu and drops arrive as edits: filter them.
-    connect(field, &QLineEdit::textEdited, this, [this, field](const QString& text) {
-      const QString filtered = Filtered(text);
-      if (filtered == text) return;
-      const int cursor = field->cursorPosition() - static_cast<int>(text.size() - filtered.size());
-      field->setText(filtered);
-      field->setCursorPosition(std::max(0, cursor));
-    });
-  }
+bool IsClipboardKey(const QKeyEvent* key) {
+  return key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Paste);
+}
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    // Events still arrive while the field is being destroyed, when it is no
-    // longer a QLineEdit: qobject_cast tells.
-    auto* field = qobject_cast<QLineEdit*>(watched);
-    if (field == nullptr) return false;
-    if (event->type() == QEvent::FocusIn) {
-      QTimer::singleShot(0, field, &QLineEdit::selectAll);
-      return false;
-    }
-    if (event->type() != QEvent::KeyPress) return false;
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (IsEnter(key)) {
-      if (onEnter_) {
-        onEnter_();
-      } else {
-        FocusNextField(field);
-      }
-      return true;
-    }
-    if (key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Paste))
-      return true;
-    const QString text = key->text();
-    if (text.size() != 1 || !text[0].isPrint()) return false;  // navigation and editing keys
-    const char16_t typed = text[0].unicode();
-    const auto taken = typed < 128 ? rule_(static_cast<char>(typed)) : std::nullopt;
-    if (taken) field->insert(QString(QChar(*taken)));
-    return true;
-  }
+// What the field takes for one arriving character: only characters that are
+// ASCII bytes of a record reach the filter.
+std::optional<QChar> Taken(KeyFilter filter, QChar arriving) {
+  const auto byte = RecordByteOf(arriving);
+  if (!byte || static_cast<unsigned char>(*byte) >= 0x80) return std::nullopt;
+  const auto taken = filter(*byte);
+  if (!taken) return std::nullopt;
+  return QChar(static_cast<char16_t>(static_cast<unsigned char>(*taken)));
+}
 
- private:
-  QString Filtered(const QString& text) const {
-    std::string ascii;
-    for (QChar c : text) ascii.push_back(c.unicode() < 128 ? static_cast<char>(c.unicode()) : '\x7f');
-    return QString::fromStdString(FilterText(ascii, rule_, static_cast<std::size_t>(maxLength_)));
-  }
+// The part of `now` an edit brought in: what lies between the start and the
+// end it shares with `before`, as [begin, end).
+std::pair<qsizetype, qsizetype> ArrivedPart(const QString& now, const QString& before) {
+  const qsizetype shorter = std::min(now.size(), before.size());
+  qsizetype head = 0;
+  while (head < shorter && now[head] == before[head]) ++head;
+  qsizetype tail = 0;
+  while (tail < shorter - head && now[now.size() - 1 - tail] == before[before.size() - 1 - tail]) ++tail;
+  return {head, now.size() - tail};
+}
 
-  KeyFilter rule_;
-  int maxLength_;
-  std::function<void()> onEnter_;
-};
-
-class EnterOnList : public QObject {
- public:
-  explicit EnterOnList(QComboBox* list) : QObject(list) { list->installEventFilter(this); }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress && IsEnter(static_cast<QKeyEvent*>(event))) {
-      FocusNextField(static_cast<QWidget*>(watched));
-      return true;
-    }
-    return false;
-  }
-};
-
-}  // namespace
-
+// Moves the focus on from `widget` as Tab does.
 void FocusNextField(QWidget* widget) {
   QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
   QCoreApplication::sendEvent(widget, &tab);
 }
 
-void ApplyTypingRule(QLineEdit* field, KeyFilter rule, int maxLength, std::function<void()> onEnter) {
-  new TypingRule(field, rule, maxLength, std::move(onEnter));
+}  // namespace
+
+// Filters what arrives in the field: the part of the new text between what
+// it shares at the start and at the end with the text the field showed. Qt
+// validates every change; a text the program sets (setText, which clears the
+// undo history) is shown as it is, so a record's characters from 128 up are
+// never lost by showing them.
+class KeyFilterValidator : public QValidator {
+ public:
+  KeyFilterValidator(QLineEdit* field, KeyFilter filter)
+      : QValidator(field), field_(field), filter_(filter), shown_(field->text()) {}
+  KeyFilter Filter() const { return filter_; }
+  void SetFilter(KeyFilter filter) { filter_ = filter; }
+
+  State validate(QString& input, int& pos) const override {
+    if (!field_->isUndoAvailable()) {
+      shown_ = input;
+      return Acceptable;
+    }
+    const auto [head, arrivedEnd] = ArrivedPart(input, shown_);
+    QString kept;
+    qsizetype keptBeforeCursor = 0;
+    for (qsizetype i = head; i < arrivedEnd; ++i) {
+      const auto taken = Taken(filter_, input[i]);
+      if (!taken) continue;
+      kept.append(*taken);
+      if (i < pos) ++keptBeforeCursor;
+    }
+    if (pos >= arrivedEnd) {
+      pos -= static_cast<int>((arrivedEnd - head) - kept.size());
+    } else if (pos > head) {
+      pos = static_cast<int>(head + keptBeforeCursor);
+    }
+    input.replace(head, arrivedEnd - head, kept);
+    shown_ = input;
+    return Acceptable;
+  }
+
+ private:
+  const QLineEdit* field_;
+  KeyFilter filter_;
+  mutable QString shown_;  // the text as the last change left it
+};
+
+void EditorDialog::keyPressEvent(QKeyEvent* event) {
+  if (IsEnter(event) && !qobject_cast<QPushButton*>(focusWidget())) {
+    focusNextChild();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
-void EnterMovesOn(QComboBox* list) { new EnterOnList(list); }
+TypingRule::TypingRule(QLineEdit* field, KeyFilter filter, int maxLength, std::function<void()> onEnter)
+    : QObject(field),
+      field_(field),
+      validator_(new KeyFilterValidator(field, filter)),
+      onEnter_(std::move(onEnter)) {
+  field->setValidator(validator_);
+  field->setMaxLength(maxLength);
+  field->installEventFilter(this);
+}
 
-void FillList(QComboBox* list, const ComboList& items, int index) {
-  const QSignalBlocker block(list);
-  list->clear();
-  QStringList texts;
-  texts.reserve(static_cast<qsizetype>(items.size()));
-  for (const auto& item : items) texts.push_back(QText(item));
-  list->addItems(texts);
-  FitListWidth(list, texts);
-  list->setCurrentIndex(index >= 0 && index < list->count() ? index : 0);
+void TypingRule::Change(KeyFilter filter, int maxLength) {
+  validator_->SetFilter(filter);
+  field_->setMaxLength(maxLength);
+}
+
+bool TypingRule::eventFilter(QObject* watched, QEvent* event) {
+  // Events still arrive while the field is being destroyed, when it is no
+  // longer a QLineEdit: qobject_cast tells.
+  auto* field = qobject_cast<QLineEdit*>(watched);
+  if (field == nullptr) return false;
+  if (event->type() == QEvent::FocusIn) {
+    // After the click has placed the cursor.
+    QTimer::singleShot(0, field, &QLineEdit::selectAll);
+    return false;
+  }
+  if (event->type() != QEvent::KeyPress) return false;
+  auto* key = static_cast<QKeyEvent*>(event);
+  if (IsEnter(key)) {
+    if (onEnter_) {
+      onEnter_();
+    } else {
+      FocusNextField(field);
+    }
+    return true;
+  }
+  if (IsClipboardKey(key)) return true;
+  const QString text = key->text();
+  if (text.size() != 1 || !text[0].isPrint()) return false;  // navigation and editing keys
+  // A refused key changes nothing, so the field reports no edit.
+  if (const auto taken = Taken(validator_->Filter(), text[0])) field->insert(QString(*taken));
+  return true;
+}
+
+TypingRule& ApplyTypingRule(QLineEdit* field, KeyFilter filter, int maxLength, std::function<void()> onEnter) {
+  return *new TypingRule(field, filter, maxLength, std::move(onEnter));
 }
 
 }  // namespace tolvaro

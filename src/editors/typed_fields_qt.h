@@ -1,30 +1,55 @@
 #pragma once
-// Typing rules of the editors' text fields and lists: a field takes only the
-// characters its rule accepts (converted as the rule says), Enter moves to the
-// next field, cut/copy/paste keys are swallowed, and text that arrives by a
-// context-menu paste or a drop is filtered by the same rule. Entering a field
-// selects its text.
+// The typing rules of the editors, in one place: every editor dialog is an
+// EditorDialog and every text field of an editor gets its TypingRule.
+//
+// - Enter moves to the next field (a button still takes it as a press); a
+//   field may run its own action on Enter instead.
+// - A text field takes only what its key filter accepts, converted as the
+//   filter says, whether typed, pasted from the context menu or dropped; the
+//   characters it refuses are dropped, not the whole text. Text already in
+//   the field is left as it is. A character of code 128 or above, or one no
+//   record byte stands for, is refused.
+// - Ctrl+C, Ctrl+V and Ctrl+X do nothing in a text field; entering a field
+//   selects its text.
 
-#include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QObject>
 #include <functional>
 
-#include "editors/signalling_lists.h"
+#include "editors/text_filter.h"
 
 namespace tolvaro {
 
-// Moves the focus on from `widget` as Tab does.
-void FocusNextField(QWidget* widget);
+class EditorDialog : public QDialog {
+ public:
+  using QDialog::QDialog;
 
-// Applies `rule` to `field` (and at most `maxLength` characters). Enter runs
-// `onEnter` when given, else moves to the next field.
-void ApplyTypingRule(QLineEdit* field, KeyFilter rule, int maxLength, std::function<void()> onEnter = {});
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};
 
-// Enter in a list moves the focus to the next field.
-void EnterMovesOn(QComboBox* list);
+class KeyFilterValidator;
 
-// Fills a list with texts and selects `index` without emitting signals.
-void FillList(QComboBox* list, const ComboList& items, int index);
+class TypingRule : public QObject {
+ public:
+  TypingRule(QLineEdit* field, KeyFilter filter, int maxLength, std::function<void()> onEnter);
+  // Another filter and length for the same field (a box that edits cells of
+  // different columns).
+  void Change(KeyFilter filter, int maxLength);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QLineEdit* field_;
+  KeyFilterValidator* validator_;  // holds the filter
+  std::function<void()> onEnter_;
+};
+
+// Gives `field` the typing rule of `filter` and at most `maxLength`
+// characters. Enter runs `onEnter` when given, else moves to the next field.
+// The rule lives as long as the field.
+TypingRule& ApplyTypingRule(QLineEdit* field, KeyFilter filter, int maxLength, std::function<void()> onEnter = {});
 
 }  // namespace tolvaro

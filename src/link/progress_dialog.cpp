@@ -4,12 +4,10 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "text/qstring_text_qt.h"
 #include "text/title_text.h"
 
 namespace tolvaro {
-namespace {
-QString FromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-}  // namespace
 
 ProgressDialog::ProgressDialog(QWidget* parent)
     : QDialog(parent),
@@ -39,14 +37,14 @@ ProgressDialog::ProgressDialog(QWidget* parent)
   SetProgressValue(0);
 }
 
-void ProgressDialog::SetCancelCaption(std::string_view caption) { cancelButton_->setText(FromUtf8(caption)); }
+void ProgressDialog::SetCancelCaption(std::string_view caption) { cancelButton_->setText(QText(caption)); }
 
 void ProgressDialog::reject() {
   if (cancel_) cancel_();
 }
 
-void ProgressDialog::SetCaption(std::string_view caption) { setWindowTitle(FromUtf8(TitleText(caption))); }
-void ProgressDialog::SetLabel(std::string_view label) { label_->setText(FromUtf8(label)); }
+void ProgressDialog::SetCaption(std::string_view caption) { setWindowTitle(QText(TitleText(caption))); }
+void ProgressDialog::SetLabel(std::string_view label) { label_->setText(QText(label)); }
 
 void ProgressDialog::SetProgressValue(int percent) {
   bar_->setValue(percent);

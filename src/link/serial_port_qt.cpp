@@ -3,6 +3,8 @@
 #include <QSerialPortInfo>
 #include <algorithm>
 
+#include "text/qstring_text_qt.h"
+
 #ifdef __linux__
 #include <linux/serial.h>
 #include <sys/ioctl.h>
@@ -29,9 +31,9 @@ bool QtSerialPort::Open(const PortSettings& settings) {
   waiting_.Clear();
   port_.clearError();
   // A full path ("/dev/pts/4") is used as it is; a name is looked up in /dev.
-  port_.setPortName(QString::fromStdString(settings.port));
+  port_.setPortName(QPath(settings.port));
   if (!port_.open(QIODevice::ReadWrite)) {
-    lastError_ = port_.errorString().toStdString();
+    lastError_ = Utf8Text(port_.errorString());
     return false;
   }
   const auto flow = settings.handshaking == 1   ? QSerialPort::SoftwareControl
@@ -42,7 +44,7 @@ bool QtSerialPort::Open(const PortSettings& settings) {
                           port_.setStopBits(settings.stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop) &&
                           port_.setFlowControl(flow);
   if (!configured) {
-    lastError_ = port_.errorString().toStdString();
+    lastError_ = Utf8Text(port_.errorString());
     port_.close();
     return false;
   }
@@ -101,7 +103,7 @@ void QtSerialPort::Write(std::span<const std::uint8_t> bytes) {
 
 void QtSerialPort::OnPortFailed() {
   if (!port_.isOpen()) return;
-  lastError_ = port_.errorString().toStdString();
+  lastError_ = Utf8Text(port_.errorString());
   Close();
   // The error may be raised inside a call from the engine (a write): tell it
   // once that call has returned, unless the port was opened again meanwhile.
@@ -133,7 +135,7 @@ void QtTimer::Start(int milliseconds) { timer_.start(milliseconds); }
 
 std::vector<std::string> ListSerialPorts() {
   std::vector<std::string> names;
-  for (const auto& info : QSerialPortInfo::availablePorts()) names.push_back(info.portName().toStdString());
+  for (const auto& info : QSerialPortInfo::availablePorts()) names.push_back(PathBytes(info.portName()));
   std::ranges::sort(names);
   names.erase(std::unique(names.begin(), names.end()), names.end());
   return names;

@@ -18,7 +18,7 @@ namespace {
 
 QPushButton* Button(const QString& caption, const char* name, QWidget* parent) {
   auto* button = new QPushButton(caption, parent);
-  button->setObjectName(QString::fromLatin1(name));
+  button->setObjectName(QAscii(name));
   button->setAutoDefault(false);
   return button;
 }
@@ -118,7 +118,7 @@ void PrintListDialog::accept() {
     }
   }
   if (!printed) {
-    prompt_.Tell(error.toStdString(), PromptIcon::Warning);
+    prompt_.Tell(Utf8Text(error), PromptIcon::Warning);
     return;  // the dialog stays open for another try
   }
   QDialog::accept();
@@ -132,7 +132,7 @@ void PrintListDialog::Preview() {
     PaintReport([this](const ReportContext& context) { return Build(context); }, *printer, error);
   });
   preview.exec();
-  if (!error.isEmpty()) prompt_.Tell(error.toStdString(), PromptIcon::Warning);
+  if (!error.isEmpty()) prompt_.Tell(Utf8Text(error), PromptIcon::Warning);
 }
 
 }  // namespace tolvaro

@@ -14,6 +14,7 @@
 #include "core/frequency.h"
 #include "shell/channel_grid.h"
 #include "shell/embedded_info_form.h"
+#include "text/record_text.h"
 
 namespace tolvaro {
 namespace {
@@ -153,7 +154,7 @@ void PrintChannelBlock(PageWriter& out, const ChannelRecord& r, const ChannelEdi
       {lang.Text(1101), StoredToFreqText(r.RxFreq.Raw(), grid.rxLow, prompt) + " MHz", lang.Text(1102),
        ItemAt(editor.direction.items, StoredValue(r.OffsetDirection)) + " " +
            StoredToOffsetText(r.TxOffset.Raw(), prompt) + " MHz"},
-      {lang.Text(1103), TrimAtNul(r.Name.Raw()), lang.Text(1104), ItemAt(editor.step.items, r.StepIndex)},
+      {lang.Text(1103), RecordBytesAsUtf8(TrimAtNul(r.Name.Raw())), lang.Text(1104), ItemAt(editor.step.items, r.StepIndex)},
       {lang.Text(1106), ItemAt(editor.bandwidth.items, r.Bandwidth), lang.Text(1109),
        ItemAt(editor.power.items, StoredValue(r.TxPower))},
       {lang.Text(1107) + " " + lang.Text(1112), tones[7], lang.Text(1107) + " " + lang.Text(1113), tones[8]},
@@ -198,7 +199,7 @@ void PrintOptions(PageWriter& out, AppState& state, const Language& lang) {
   out.SectionTitle(lang.Text(1701));
   std::string message;
   for (const std::string& box : form.message) message += box.empty() ? std::string(" ") : box;
-  out.Line({{0.10, lang.Text(1739)}, {0.35, message}});
+  out.Line({{0.10, lang.Text(1739)}, {0.35, RecordBytesAsUtf8(message)}});
   for (const int i : {0, 1, 2, 3, 5, 8, 9, 10, 11, 12, 14, 16, 17}) {
     std::string text = form.lists[static_cast<std::size_t>(i)].Text();
     if (i == 0 && form.lists[0].position == 1) text += form.lists[18].Text();
@@ -338,7 +339,7 @@ void PrintFiveTone(PageWriter& out, AppState& state, const Language& lang) {
               {0.25, ItemAt(lists.infoFunction, info.function)},
               {0.40, ItemAt(lists.infoResponse, info.response)},
               {0.60, info.code},
-              {0.80, TrimAtNul(record.InfoCode[static_cast<std::size_t>(n - 1)].Name.Raw())}});
+              {0.80, RecordBytesAsUtf8(TrimAtNul(record.InfoCode[static_cast<std::size_t>(n - 1)].Name.Raw()))}});
   }
   for (std::size_t frame = 0; frame < 2; ++frame) {
     const PttIdFrame& ptt = f.ptt[frame];
@@ -364,7 +365,7 @@ void PrintFiveTone(PageWriter& out, AppState& state, const Language& lang) {
               {0.15, FiveToneEditorForm::CodeOf(e)},
               {0.55, ItemAt(lists.standard, e.Standard)},
               {0.70, TonePeriodText(e.ToneLength)},
-              {0.92, TrimAtNul(e.Name.Raw())}});
+              {0.92, RecordBytesAsUtf8(TrimAtNul(e.Name.Raw()))}});
   }
   out.EndPage();
 }
@@ -392,7 +393,7 @@ void PrintCommBook(PageWriter& out, AppState& state, const Language& lang) {
       const double x = kGroupX[static_cast<std::size_t>(group)];
       cells.push_back({x, form.CellText(entry + 1, 0)});
       cells.push_back({x + 0.08, form.CellText(entry + 1, 1)});
-      cells.push_back({x + 0.18, form.CellText(entry + 1, 2)});
+      cells.push_back({x + 0.18, RecordBytesAsUtf8(form.CellText(entry + 1, 2))});
     }
     out.Line(cells);
   }
@@ -407,9 +408,11 @@ void PrintEmbedded(PageWriter& out, const AppState& state, const Language& lang)
   out.SectionTitle(PrintTextOf(PrintText::EmbeddedCaption, lang.Index()));
   out.Line({{0.10, form.modelLabel}, {0.35, form.model}});
   out.Line({{0.10, form.bandLabel}, {0.35, ItemAt(form.bands, form.bandIndex)}});
-  for (const EmbeddedInfoField& field : form.fields) out.Line({{0.10, field.label}, {0.35, field.value}});
+  for (const EmbeddedInfoField& field : form.fields)
+    out.Line({{0.10, field.label}, {0.35, RecordBytesAsUtf8(field.value)}});
   if (!form.dealerFrameCaption.empty()) out.Line({{0.10, form.dealerFrameCaption}});
-  for (const EmbeddedInfoField& field : form.dealerFields) out.Line({{0.10, field.label}, {0.35, field.value}});
+  for (const EmbeddedInfoField& field : form.dealerFields)
+    out.Line({{0.10, field.label}, {0.35, RecordBytesAsUtf8(field.value)}});
   out.EndPage();
 }
 

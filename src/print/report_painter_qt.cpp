@@ -11,6 +11,7 @@
 #include <span>
 
 #include "core/atomic_write.h"
+#include "text/qstring_text_qt.h"
 
 namespace tolvaro {
 namespace {
@@ -28,7 +29,7 @@ QFont RunFont(const QString& family, const TextRun& run) {
 
 void DrawPage(QPainter& painter, const ReportPage& page, const QString& family, double width, double height) {
   for (const TextRun& run : page.runs) {
-    const QString text = QString::fromStdString(run.text);
+    const QString text = QText(run.text);
     QFont font = RunFont(family, run);
     QFontMetricsF metrics(font, painter.device());
     // A centred line wider than the page (the title on narrow paper) is set
@@ -49,8 +50,8 @@ ReportContext ReportContextOf(const QPaintDevice& device) {
   const QDateTime now = QDateTime::currentDateTime();
   ReportContext context;
   context.pageHeightPoints = device.height() * kPointsPerInch / device.logicalDpiY();
-  context.date = now.toString(QStringLiteral("yyyy-MM-dd")).toStdString();
-  context.time = now.toString(QStringLiteral("HH:mm")).toStdString();
+  context.date = Utf8Text(now.toString(QStringLiteral("yyyy-MM-dd")));
+  context.time = Utf8Text(now.toString(QStringLiteral("HH:mm")));
   return context;
 }
 
@@ -61,7 +62,7 @@ bool PaintReport(const ReportBuilder& build, QPagedPaintDevice& device, QString&
     error = QStringLiteral("The printer or file cannot be opened for printing.");
     return false;
   }
-  const QString family = QString::fromStdString(report.fontFamily);
+  const QString family = QText(report.fontFamily);
   const double width = device.width();
   const double height = device.height();
   for (std::size_t p = 0; p < report.pages.size(); ++p) {
@@ -93,10 +94,10 @@ bool WriteReportPdf(const ReportBuilder& build, const QString& path, const QPage
   const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                                            static_cast<std::size_t>(bytes.size()));
   errno = 0;
-  if (!WriteFileAtomically(path.toStdString(), data)) {
+  if (!WriteFileAtomically(PathBytes(path), data)) {
     const int cause = errno;
     error = QStringLiteral("Cannot write \"%1\"").arg(path);
-    if (cause != 0) error += QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(cause));
+    if (cause != 0) error += QStringLiteral(": ") + QSystemText(std::strerror(cause));
     error += QStringLiteral(".");
     return false;
   }

@@ -11,28 +11,14 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "shell/dialog_helpers_qt.h"
 #include "shell/list_width_qt.h"
-#include "text/title_text.h"
 
 namespace tolvaro {
 namespace {
 
-QString QText(const std::string& s) { return QString::fromStdString(s); }
-QString QTitle(const std::string& s) { return QText(TitleText(s)); }
-
-// Field texts are single bytes: shown as Latin-1, and typed text goes back
-// byte for byte, with anything beyond Latin-1 as a control byte that the key
-// filter refuses (rather than a '?' it would take).
-QString FieldText(const std::string& bytes) { return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())); }
-std::string FieldBytes(const QString& text) {
-  std::string out;
-  out.reserve(static_cast<std::size_t>(text.size()));
-  for (const QChar c : text) out.push_back(c.unicode() < 256 ? static_cast<char>(c.unicode()) : '\x01');
-  return out;
-}
-
 QString ObjectName(const char* prefix, std::size_t index) {
-  return QString::fromLatin1(prefix) + QString::number(static_cast<int>(index));
+  return QAscii(prefix) + QString::number(static_cast<int>(index));
 }
 
 }  // namespace
@@ -91,7 +77,7 @@ QLineEdit* SettingWindow::MakeField(SettingField field) {
   edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QString(17, QLatin1Char('0'))));
   if (form_.Editable(field)) {
     connect(edit, &QLineEdit::textEdited, this, [this, edit, field](const QString& text) {
-      const auto kept = FieldText(form_.Edit(field, FieldBytes(text)));
+      const auto kept = QRecordText(form_.Edit(field, StorableRecordBytes(text)));
       if (kept != text) {
         const int cursor = edit->cursorPosition() - static_cast<int>(text.size() - kept.size());
         edit->setText(kept);
@@ -175,7 +161,7 @@ void SettingWindow::ShowBandLists() {
 void SettingWindow::ShowControls() {
   ShowBandLists();
   for (std::size_t i = 0; i < kSettingFieldCount; ++i)
-    fields_[i]->setText(FieldText(form_.Text(static_cast<SettingField>(i))));
+    fields_[i]->setText(QRecordText(form_.Text(static_cast<SettingField>(i))));
   for (std::size_t i = 0; i < kSettingFlagCount; ++i) {
     const QSignalBlocker block(flags_[i]);
     flags_[i]->setChecked(form_.Flag(static_cast<SettingFlag>(i)));
@@ -207,7 +193,7 @@ bool SettingWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn) {
     if (setup_.today) {
       form_.Focus(field, setup_.today());
-      const auto text = FieldText(form_.Text(field));
+      const auto text = QRecordText(form_.Text(field));
       if (edit->text() != text) edit->setText(text);
     }
     // After the click that gave the focus has placed the cursor.

@@ -5,6 +5,7 @@
 #include "core/channels.h"
 #include "core/frequency.h"
 #include "core/value_tables.h"
+#include "text/record_text.h"
 
 namespace tolvaro {
 namespace {
@@ -65,7 +66,7 @@ std::vector<std::string> ChannelCellTexts(const ChannelRecord& r, const GridCont
   std::vector<std::string> cells(kGridTextColumns);
   cells[0] = StoredToFreqText(r.RxFreq.Raw(), c.rxLow, c.prompt);
   cells[1] = TxFreqText(r, cells[0], c.prompt);
-  cells[2] = TrimAtNul(r.Name.Raw());
+  cells[2] = RecordBytesAsUtf8(TrimAtNul(r.Name.Raw()));  // cells are UTF-8, like the language texts beside it
   cells[3] = r.StepIndex >= 0 && r.StepIndex < static_cast<int>(c.steps.size()) ? c.steps[r.StepIndex] : "";
   cells[4] = std::string(kBandwidthTexts[static_cast<std::size_t>(GridBandwidthIndex(r.Bandwidth))]);
   cells[5] = c.language.Text(1202 + (r.AuxMode == 1 ? 1 : 0));

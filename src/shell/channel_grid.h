@@ -49,7 +49,8 @@ struct GridContext {
 };
 GridContext MakeGridContext(const AppState& state, const Language& language, Prompt& prompt);
 
-// Texts of columns 1..10 for one channel.
+// Texts of columns 1..10 for one channel, all UTF-8 (the name is converted
+// from its record bytes).
 std::vector<std::string> ChannelCellTexts(const ChannelRecord& record, const GridContext& context);
 
 // Texts of columns 1..10 of a grid row; all empty when the row has no record.

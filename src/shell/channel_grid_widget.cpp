@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 
 #include "shell/channel_grid.h"
+#include "text/qstring_text_qt.h"
 
 namespace tolvaro {
 namespace {
@@ -38,7 +39,7 @@ ChannelGridWidget::ChannelGridWidget(QWidget* parent) : QTableWidget(kRows, kCol
     if (kWidths[c] > 0) setColumnWidth(c, Px(kWidths[c]));
   setColumnHidden(5, true);  // the aux-mode column has zero width
   for (int r = 0; r < kRows; ++r) {
-    auto* label = new QTableWidgetItem(QString::fromStdString(GridRowLabel(r + 1)));
+    auto* label = new QTableWidgetItem(QText(GridRowLabel(r + 1)));
     label->setForeground(kRowLabelText);
     label->setTextAlignment(Qt::AlignCenter);
     setVerticalHeaderItem(r, label);
@@ -51,13 +52,13 @@ ChannelGridWidget::ChannelGridWidget(QWidget* parent) : QTableWidget(kRows, kCol
 void ChannelGridWidget::SetTitles(const std::vector<std::string>& titles, const std::string& corner) {
   for (int c = 0; c < kColumns; ++c) {
     auto* item = new QTableWidgetItem(c < static_cast<int>(titles.size())
-                                          ? QString::fromStdString(titles[c]).replace(QStringLiteral("\r\n"), "\n")
+                                          ? QText(titles[c]).replace(QStringLiteral("\r\n"), "\n")
                                           : QString());
     item->setForeground(kHeaderText);
     setHorizontalHeaderItem(c, item);
   }
   setCornerButtonEnabled(false);
-  setAccessibleName(QString::fromStdString(corner));
+  setAccessibleName(QText(corner));
 }
 
 void ChannelGridWidget::ClearAll() {
@@ -78,13 +79,13 @@ void ChannelGridWidget::SetRowTexts(int row, const std::vector<std::string>& cel
       if (even) cell->setBackground(kEvenRowBackground);
       setItem(row - 1, c, cell);
     }
-    cell->setText(c < static_cast<int>(cells.size()) ? QString::fromStdString(cells[c]) : QString());
+    cell->setText(c < static_cast<int>(cells.size()) ? QText(cells[c]) : QString());
   }
 }
 
 std::string ChannelGridWidget::CellText(int row, int column) const {
   const QTableWidgetItem* cell = item(row - 1, column - 1);
-  return cell ? cell->text().toStdString() : std::string();
+  return cell ? Utf8Text(cell->text()) : std::string();
 }
 
 int ChannelGridWidget::CurrentGridRow() const { return currentRow() < 0 ? 0 : currentRow() + 1; }

@@ -1,5 +1,6 @@
 #pragma once
-// Small helpers shared by the dialogs: text conversion and the OK/Cancel row.
+// Small helpers shared by the dialogs: the window title and the OK/Cancel row.
+// Text conversions are in text/qstring_text_qt.h.
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -8,11 +9,11 @@
 #include <string>
 
 #include "text/language.h"
+#include "text/qstring_text_qt.h"
 #include "text/title_text.h"
 
 namespace tolvaro {
 
-inline QString QText(const std::string& s) { return QString::fromStdString(s); }
 // A caption as a window title: without its keyboard accelerator.
 inline QString QTitle(const std::string& s) { return QText(TitleText(s)); }
 

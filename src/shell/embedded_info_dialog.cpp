@@ -15,8 +15,9 @@
 namespace tolvaro {
 namespace {
 
-QLineEdit* ReadOnlyBox(const std::string& text, int index) {
-  auto* box = new QLineEdit(QString::fromLatin1(text.data(), static_cast<int>(text.size())));
+// The values are the radio's identity fields: record bytes.
+QLineEdit* ReadOnlyBox(const std::string& bytes, int index) {
+  auto* box = new QLineEdit(QRecordText(bytes));
   box->setObjectName(QStringLiteral("Text1_%1").arg(index));
   box->setReadOnly(true);
   return box;

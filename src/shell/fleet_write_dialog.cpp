@@ -73,7 +73,7 @@ FleetWriteDialog::FleetWriteDialog(AppState& state, ShellState& shell, Prompt& p
     UpdateButtons();
   });
   const auto addPath = [this] {
-    if (form_.AddPort(path_->text().toStdString())) {
+    if (form_.AddPort(PathBytes(path_->text()))) {
       path_->clear();
       ShowPorts();
     }
@@ -94,7 +94,7 @@ void FleetWriteDialog::ShowPorts() {
   const QSignalBlocker block(list_);
   list_->clear();
   for (const auto& row : form_.Ports()) {
-    auto* item = new QListWidgetItem(QText(row.port), list_);
+    auto* item = new QListWidgetItem(QPath(row.port), list_);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(row.ticked ? Qt::Checked : Qt::Unchecked);
   }
@@ -128,7 +128,7 @@ void FleetWriteDialog::Write() {
     auto& wire = *wires_.emplace_back(std::make_unique<Wire>());
     fleet_->Add(form_.Radios()[i].port, wire.port, wire.timer);
     const int row = static_cast<int>(i);
-    table_->setItem(row, kPort, new QTableWidgetItem(QText(form_.Radios()[i].port)));
+    table_->setItem(row, kPort, new QTableWidgetItem(QPath(form_.Radios()[i].port)));
     auto* bar = new QProgressBar;
     bar->setRange(0, 100);
     table_->setCellWidget(row, kProgress, bar);

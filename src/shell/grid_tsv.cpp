@@ -7,6 +7,7 @@
 #include "core/text_helpers.h"
 #include "core/value_tables.h"
 #include "editors/channel_rows.h"
+#include "text/record_text.h"
 
 namespace tolvaro {
 namespace {
@@ -96,12 +97,17 @@ std::string ReadCell(int column, const std::string& text, const AppState& state,
       (receive ? values.rx : values.tx) = text;
       return {};
     }
-    case 3:
-      if (text.size() > 7) return "longer than 7 characters";
+    case 3: {
+      // The cell is UTF-8; the name takes one byte per character. The
+      // characters are checked in the cell itself, so one that no byte stands
+      // for is refused rather than stored as "?".
+      std::string name = Utf8AsRecordBytes(text);
+      if (name.size() > 7) return "longer than 7 characters";
       for (const char c : text)
         if (c < 0x20 || c > 0x7E) return "holds a character the radio cannot show";
-      values.name = text;
+      values.name = std::move(name);
       return {};
+    }
     default: break;
   }
   // An empty cell of a list column says nothing: the channel keeps its value.

@@ -15,18 +15,20 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "text/qstring_text_qt.h"
+
 namespace tolvaro {
 namespace {
 
 QString Pick(LanguageIndex language, const char* english, const char* chinese) {
-  return QString::fromUtf8(language == LanguageIndex::Chinese ? chinese : english);
+  return QText(language == LanguageIndex::Chinese ? chinese : english);
 }
 
 QToolButton* ToolButton(QWidget* parent, QStyle::StandardPixmap icon, const QString& tip, const char* name) {
   auto* b = new QToolButton(parent);
   b->setIcon(parent->style()->standardIcon(icon));
   b->setToolTip(tip);
-  b->setObjectName(QString::fromLatin1(name));
+  b->setObjectName(QAscii(name));
   b->setEnabled(false);
   return b;
 }
@@ -100,7 +102,7 @@ HelpWindow::HelpWindow(const std::string& pagePath, LanguageIndex language, QWid
 }
 
 void HelpWindow::ShowPage(const std::string& pagePath) {
-  const QFileInfo page(QString::fromStdString(pagePath));
+  const QFileInfo page(QPath(pagePath));
   pageFound_ = page.isFile() && page.isReadable();
   if (pageFound_) {
     browser_->setSearchPaths({page.absolutePath()});

@@ -4,6 +4,8 @@
 #include <QFontDatabase>
 #include <cstdlib>
 
+#include "text/qstring_text_qt.h"
+
 namespace tolvaro {
 
 QFont LanguageFont(const Language& language) {
@@ -11,7 +13,7 @@ QFont LanguageFont(const Language& language) {
   // keeps a language switch from stacking the previous language's family.
   QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
   if (const auto family = language.Text(20); !family.empty())
-    font.setFamilies({QString::fromStdString(family), font.family()});
+    font.setFamilies({QText(family), font.family()});
   if (const int size = std::atoi(language.Text(21).c_str()); size > 0) font.setPointSize(size);
   return font;
 }

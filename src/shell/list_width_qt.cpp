@@ -5,6 +5,8 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "text/qstring_text_qt.h"
+
 namespace tolvaro {
 namespace {
 
@@ -29,7 +31,7 @@ void FitListWidth(QComboBox* list, const QStringList& texts) {
 void FitListWidth(QComboBox* list, const std::vector<std::string>& texts) {
   QStringList qtexts;
   qtexts.reserve(static_cast<qsizetype>(texts.size()));
-  for (const auto& text : texts) qtexts.append(QString::fromStdString(text));
+  for (const auto& text : texts) qtexts.append(QText(text));
   FitListWidth(list, qtexts);
 }
 

@@ -52,8 +52,7 @@ QIcon ToolIcon(std::string_view name, QStyle* style) {
   QStyle::StandardPixmap fallback = QStyle::SP_FileIcon;
   for (const auto& f : kFallbacks)
     if (f.name == name) fallback = f.pixmap;
-  return QIcon::fromTheme(QString::fromLatin1(name.data(), static_cast<int>(name.size())),
-                          style->standardIcon(fallback));
+  return QIcon::fromTheme(QAscii(name), style->standardIcon(fallback));
 }
 
 // The client area: the background picture stretched over it, the panes on top.
@@ -119,7 +118,7 @@ MainWindow::MainWindow(AppState& state, ShellState& shell, DataActions& data, Pr
     const int limit = width() / 2;
     if (pos > limit) splitter_->setSizes({limit, width() - limit});
   });
-  setCentralWidget(new BackgroundArea(QText(shell_.dataFolder + "/Background.jpg"), splitter_));
+  setCentralWidget(new BackgroundArea(QPath(shell_.dataFolder + "/Background.jpg"), splitter_));
 
   BuildMenus();
   BuildToolBar();
@@ -147,7 +146,7 @@ MainWindow::MainWindow(AppState& state, ShellState& shell, DataActions& data, Pr
 void MainWindow::BuildMenus() {
   for (const auto& menuDef : MainMenus()) {
     QMenu* menu = menuBar()->addMenu(QString());
-    menu->setObjectName(QString::fromLatin1(menuDef.name.data(), static_cast<int>(menuDef.name.size())));
+    menu->setObjectName(QAscii(menuDef.name));
     menus_.emplace_back(menu, menuDef.key);
     for (const auto& entry : menuDef.entries) {
       if (entry.key == 0) {
@@ -155,11 +154,10 @@ void MainWindow::BuildMenus() {
         continue;
       }
       QAction* action = menu->addAction(QString());
-      action->setObjectName(QString::fromLatin1(entry.name.data(), static_cast<int>(entry.name.size())));
+      action->setObjectName(QAscii(entry.name));
       action->setData(entry.key);
       if (!entry.shortcut.empty())
-        action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut.data(),
-                                                             static_cast<int>(entry.shortcut.size()))));
+        action->setShortcut(QKeySequence(QAscii(entry.shortcut)));
       const Command command = entry.command;
       connect(action, &QAction::triggered, this, [this, command] { Run(command); });
       actions_[command] = action;
@@ -192,13 +190,13 @@ void MainWindow::BuildUndoItems() {
 }
 
 QAction* MainWindow::AddItem(const char* menuName, const char* before, const char* name, Msg caption) {
-  auto* menu = menuBar()->findChild<QMenu*>(QString::fromLatin1(menuName));
+  auto* menu = menuBar()->findChild<QMenu*>(QAscii(menuName));
   if (menu == nullptr) return nullptr;
   QAction* next = nullptr;
   for (QAction* a : menu->actions())
-    if (a->objectName() == QLatin1String(before)) next = a;
+    if (a->objectName() == QAscii(before)) next = a;
   auto* action = new QAction(this);
-  action->setObjectName(QString::fromLatin1(name));
+  action->setObjectName(QAscii(name));
   menu->insertAction(next, action);
   ownItems_.emplace_back(action, caption);
   return action;
@@ -262,7 +260,7 @@ void MainWindow::ExportChannels() {
 
 void MainWindow::OpenBackup() {
   const std::string folder = DefaultBackupFolder();
-  QDir().mkpath(QText(folder));
+  QDir().mkpath(QPath(folder));
   if (files_.OpenBackup(folder)) ClearHistoryAndShow();
 }
 
@@ -317,7 +315,7 @@ void MainWindow::BuildToolBar() {
       continue;
     }
     QAction* action = toolBar_->addAction(ToolIcon(button.icon, style()), QString());
-    action->setObjectName(QString::fromLatin1(button.name.data(), static_cast<int>(button.name.size())));
+    action->setObjectName(QAscii(button.name));
     action->setData(button.tooltipKey);
     const Command command = button.command;
     connect(action, &QAction::triggered, this, [this, command] { Run(command); });
@@ -446,7 +444,7 @@ void MainWindow::OpenChannelEditor(int row, int column) {
 }
 
 void MainWindow::OnTreeClicked(QTreeWidgetItem* item) {
-  const auto key = item->data(0, Qt::UserRole).toString().toStdString();
+  const auto key = Utf8Text(item->data(0, Qt::UserRole).toString());
   if (key == "N1") {
     grid_->setFocus();
     return;
@@ -495,7 +493,7 @@ void MainWindow::OnClipboardKey(char key, int row) {
     const QString text = clipboard->text();
     if (!text.isEmpty() && text != copiedText_) {
       const auto problems =
-          PasteTsv(state_, shell_.language, text.toStdString(), row, std::max(1, grid_->currentColumn() + 1));
+          PasteTsv(state_, shell_.language, Utf8Text(text), row, std::max(1, grid_->currentColumn() + 1));
       RecordEdit(MessageText(Msg::StepPaste, shell_.language.Index()), std::move(before));
       ShowListByData();
       TellRefused(Msg::PasteRefused, problems);
@@ -559,7 +557,7 @@ void MainWindow::ShowAbout() {
 }
 
 void MainWindow::RestoreGeometry() {
-  QSettings settings(QText(shell_.WindowStatePath()), QSettings::IniFormat);
+  QSettings settings(QPath(shell_.WindowStatePath()), QSettings::IniFormat);
   settings.beginGroup(QStringLiteral("Settings"));
   const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
                                                         : QRect(0, 0, 1024, 768);
@@ -573,7 +571,7 @@ void MainWindow::RestoreGeometry() {
 
 void MainWindow::SaveGeometry() {
   if (isMinimized()) return;
-  QSettings settings(QText(shell_.WindowStatePath()), QSettings::IniFormat);
+  QSettings settings(QPath(shell_.WindowStatePath()), QSettings::IniFormat);
   settings.beginGroup(QStringLiteral("Settings"));
   settings.setValue(QStringLiteral("MainLeft"), x() * kTwipsPerPixel);
   settings.setValue(QStringLiteral("MainTop"), y() * kTwipsPerPixel);

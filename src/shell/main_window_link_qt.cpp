@@ -18,12 +18,11 @@
 #include "shell/password_dialog.h"
 #include "text/data_folder.h"
 #include "text/messages.h"
+#include "text/qstring_text_qt.h"
 #include "text/title_text.h"
 
 namespace tolvaro {
 namespace {
-
-QString QText(const std::string& s) { return QString::fromStdString(s); }
 
 // "Settings > Serial trace": a checkable item that writes the serial trace
 // of every exchange to a new file in the user's data folder
@@ -51,14 +50,14 @@ void AddSerialTraceItem(MainWindow& window, RadioLink& link, ShellState& shell, 
       status->hide();
       return;
     }
-    const QString folder = QText(UserDataFolder(kApplicationFolder));
+    const QString folder = QPath(UserDataFolder(kApplicationFolder));
     const QString path = folder + QStringLiteral("/serial-trace-") +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) +
                          QStringLiteral(".log");
-    if (!QDir().mkpath(folder) || !link.StartTrace(path.toStdString())) {
+    if (!QDir().mkpath(folder) || !link.StartTrace(PathBytes(path))) {
       const QSignalBlocker block(action);
       action->setChecked(false);
-      prompt.Tell(MessageText(Msg::SerialTraceFailed, index) + path.toStdString(), PromptIcon::Critical);
+      prompt.Tell(MessageText(Msg::SerialTraceFailed, index) + Utf8Text(path), PromptIcon::Critical);
       return;
     }
     status->setText(QText(MessageText(Msg::SerialTraceFile, index)) + path);
@@ -94,7 +93,7 @@ void AddVerifyItem(MainWindow& window, RadioLink& link, ShellState& shell) {
   if (program == nullptr) return;
   QAction* before = nullptr;
   for (QAction* a : program->actions())
-    if (a->objectName() == QLatin1String("MnuProPassWord")) before = a;
+    if (a->objectName() == QAscii("MnuProPassWord")) before = a;
   auto* action = new QAction(program);
   program->insertAction(before, action);
   action->setObjectName(QStringLiteral("MnuVerifyAfterWrite"));
@@ -140,7 +139,7 @@ std::unique_ptr<RadioLink> ConnectRadioLink(MainWindow& window, AppState& state,
   hooks.featuresChanged = [&window] { window.LoadShowTree(); };
   hooks.backupFolder = DefaultBackupFolder;
   hooks.backupWritten = [&window, &shell](const std::string& path) {
-    window.statusBar()->showMessage(QText(MessageText(Msg::BackupWritten, shell.language.Index()) + path), 15000);
+    window.statusBar()->showMessage(QText(MessageText(Msg::BackupWritten, shell.language.Index())) + QPath(path), 15000);
   };
   // A read is one undoable step: the records as they were when it began.
   auto beforeRead = std::make_shared<std::optional<EditableConfiguration>>();

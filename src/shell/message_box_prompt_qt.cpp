@@ -4,6 +4,8 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
+#include "text/qstring_text_qt.h"
+
 namespace tolvaro {
 
 PromptAnswer MessageBoxPrompt::Show(const PromptMessage& message) {
@@ -15,9 +17,9 @@ PromptAnswer MessageBoxPrompt::Show(const PromptMessage& message) {
     case PromptIcon::Question: box.setIcon(QMessageBox::Question); break;
     case PromptIcon::None: break;
   }
-  box.setWindowTitle(message.title.empty() ? QStringLiteral("Tolvaro") : QString::fromStdString(message.title));
-  box.setText(QString::fromStdString(message.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-  if (!message.details.empty()) box.setDetailedText(QString::fromStdString(message.details));
+  box.setWindowTitle(message.title.empty() ? QStringLiteral("Tolvaro") : QText(message.title));
+  box.setText(QText(message.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  if (!message.details.empty()) box.setDetailedText(QText(message.details));
   switch (message.buttons) {
     case PromptButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
     case PromptButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
@@ -40,11 +42,10 @@ std::optional<std::string> MessageBoxPrompt::AskPassword(std::string_view captio
   if (asker_) return asker_(caption);
   bool ok = false;
   const auto text = QInputDialog::getText(parent_ ? parent_.data() : QApplication::activeWindow(),
-                                          QString::fromUtf8(caption.data(), static_cast<int>(caption.size())),
-                                          QString::fromUtf8(caption.data(), static_cast<int>(caption.size())),
+                                          QText(caption), QText(caption),
                                           QLineEdit::Password, QString(), &ok);
   if (!ok) return std::nullopt;
-  return text.toLatin1().toStdString();
+  return RecordBytes(text);
 }
 
 }  // namespace tolvaro

@@ -14,7 +14,7 @@ PasswordDialog::PasswordDialog(const std::string& current, const Language& langu
     : QDialog(parent) {
   setObjectName(QStringLiteral("FrmPassWord"));
   setWindowTitle(QTitle(language.Text(3100)));
-  field_ = new QLineEdit(QString::fromLatin1(current.data(), static_cast<int>(current.size())));
+  field_ = new QLineEdit(QRecordText(current));
   field_->setObjectName(QStringLiteral("Text1"));
   field_->setEchoMode(QLineEdit::Password);
   field_->setMaxLength(kPasswordMaxLength);
@@ -25,6 +25,6 @@ PasswordDialog::PasswordDialog(const std::string& current, const Language& langu
   layout->addWidget(OkCancelButtons(this, language));
 }
 
-std::string PasswordDialog::Password() const { return NormalizeEnteredPassword(field_->text().toLatin1().toStdString()); }
+std::string PasswordDialog::Password() const { return NormalizeEnteredPassword(RecordBytes(field_->text())); }
 
 }  // namespace tolvaro

@@ -31,7 +31,7 @@ PortDialog::PortDialog(const std::string& current, const Language& language, QWi
   path_->setObjectName(QStringLiteral("txtDevicePath"));
   path_->setPlaceholderText(QStringLiteral("/dev/ttyUSB0"));
   const bool chinese = language.Index() == LanguageIndex::Chinese;
-  path_->setToolTip(chinese ? QString::fromUtf8("设备路径, 例如 /dev/serial/by-id/… 或 radio-sim 的伪终端")
+  path_->setToolTip(chinese ? QText("设备路径, 例如 /dev/serial/by-id/… 或 radio-sim 的伪终端")
                             : QStringLiteral("A device path, such as /dev/serial/by-id/… or the pseudo-terminal of radio-sim"));
   auto* buttons = OkCancelButtons(this, language);
   ok_ = buttons->button(QDialogButtonBox::Ok);
@@ -44,14 +44,14 @@ PortDialog::PortDialog(const std::string& current, const Language& language, QWi
   });
   connect(list_, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
   connect(path_, &QLineEdit::textEdited, this, [this](const QString& text) {
-    form_.Type(text.trimmed().toStdString());
+    form_.Type(PathBytes(text.trimmed()));
     Refresh(PortsPresent());
   });
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel(QText(language.Text(1402))));
   layout->addWidget(list_);
   auto* pathRow = new QFormLayout;
-  pathRow->addRow(chinese ? QString::fromUtf8("设备路径:") : QStringLiteral("Device path:"), path_);
+  pathRow->addRow(chinese ? QText("设备路径:") : QStringLiteral("Device path:"), path_);
   layout->addLayout(pathRow);
   layout->addWidget(buttons);
   Refresh(PortsPresent());

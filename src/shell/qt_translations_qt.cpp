@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "text/qstring_text_qt.h"
+
 namespace tolvaro {
 namespace {
 
@@ -21,7 +23,7 @@ QString QtTranslationLocale(LanguageIndex language) {
 bool ApplyQtTranslations(LanguageIndex language) {
   auto* app = QCoreApplication::instance();
   if (!app) return false;
-  for (auto* old : app->findChildren<QTranslator*>(QString::fromLatin1(kTranslatorName), Qt::FindDirectChildrenOnly)) {
+  for (auto* old : app->findChildren<QTranslator*>(QAscii(kTranslatorName), Qt::FindDirectChildrenOnly)) {
     QCoreApplication::removeTranslator(old);
     delete old;
   }
@@ -33,8 +35,8 @@ bool ApplyQtTranslations(LanguageIndex language) {
   // "qt_<locale>" pulls in the base module; the serial port module has its own.
   for (const auto* module : {"qt", "qtserialport"}) {
     auto* translator = new QTranslator(app);
-    translator->setObjectName(QString::fromLatin1(kTranslatorName));
-    if (translator->load(QLocale(locale), QString::fromLatin1(module), QStringLiteral("_"), folder)) {
+    translator->setObjectName(QAscii(kTranslatorName));
+    if (translator->load(QLocale(locale), QAscii(module), QStringLiteral("_"), folder)) {
       QCoreApplication::installTranslator(translator);
       any = true;
     } else {

@@ -6,13 +6,14 @@
 
 #include "shell/main_window_model.h"
 #include "shell/small_forms.h"
+#include "text/qstring_text_qt.h"
 
 namespace tolvaro {
 
 SplashWindow::SplashWindow(const std::string& picturePath, std::function<void()> done, int milliseconds)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), done_(std::move(done)) {
   setObjectName(QStringLiteral("frmSplash"));
-  hasPicture_ = picture_.load(QString::fromStdString(picturePath));
+  hasPicture_ = picture_.load(QPath(picturePath));
   setFixedSize(hasPicture_ ? picture_.size() : QSize(480, 300));
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
@@ -35,12 +36,12 @@ void SplashWindow::paintEvent(QPaintEvent*) {
   f.setPointSize(28);
   f.setBold(true);
   p.setFont(f);
-  p.drawText(rect().adjusted(0, 0, 0, -40), Qt::AlignCenter, QString::fromLatin1(kProgramTitle.data(), 7));
+  p.drawText(rect().adjusted(0, 0, 0, -40), Qt::AlignCenter, QAscii(kProgramTitle));
   f.setPointSize(11);
   f.setBold(false);
   p.setFont(f);
   p.drawText(rect().adjusted(0, 60, 0, 0), Qt::AlignCenter,
-             QStringLiteral("Version %1").arg(QString::fromLatin1(kProgramVersion.data(), 5)));
+             QStringLiteral("Version %1").arg(QAscii(kProgramVersion)));
 }
 
 void SplashWindow::Finish() {

@@ -63,11 +63,11 @@ TestDataDialog::TestDataDialog(TestDataState& state, const Language& language, P
 }
 
 void TestDataDialog::ShowFields() {
-  for (std::size_t i = 0; i < kTestDataSize; ++i) fields_[i]->setText(QText(form_.Fields()[i]));
+  for (std::size_t i = 0; i < kTestDataSize; ++i) fields_[i]->setText(QRecordText(form_.Fields()[i]));
 }
 
 void TestDataDialog::TakeFields() {
-  for (std::size_t i = 0; i < kTestDataSize; ++i) form_.Fields()[i] = fields_[i]->text().toStdString();
+  for (std::size_t i = 0; i < kTestDataSize; ++i) form_.Fields()[i] = RecordBytes(fields_[i]->text());
 }
 
 void TestDataDialog::accept() {

@@ -272,6 +272,15 @@ TEST_F(ChannelTableTest, SpreadsheetRowsCopyAndPasteCellByCell) {
   EXPECT_TRUE(PasteTsv(state, en, "NEW", 10, 3).empty());
   EXPECT_EQ(Find(10)->Name.Text(), "NEW");
   EXPECT_EQ(Find(10)->RxFreq.Text(), "014652000");
+
+  // A pasted cell is UTF-8, and a name is counted in characters: seven of them
+  // with one the radio cannot show is refused for that character, not for
+  // the eight bytes it takes in UTF-8.
+  const std::string accented = "Caf\xC3\xA9rie";
+  EXPECT_EQ(PasteTsv(state, en, accented, 10, 3),
+            std::vector<std::string>{"Row 9, " + en.Text(1103) + " \"" + accented +
+                                     "\": holds a character the radio cannot show"});
+  EXPECT_EQ(Find(10)->Name.Text(), "NEW");
 }
 
 }  // namespace

@@ -45,6 +45,35 @@ class FiveToneEditorTest : public QObject {
     QVERIFY(h.prompt.Texts().empty());
   }
 
+  // Names hold single bytes; one from 0x80 up shows as its character and
+  // goes back as the same byte, also when the name is edited.
+  void nameBytesFromEightyUpSurviveOk() {
+    EditorHarness h;
+    FiveToneSettings& tones = h.state.config.FiveTone;
+    tones.SelfId = FixedText<kFiveToneSelfIdWidth>::WithNul("11223");
+    tones.Entry[0].Free = 0;
+    tones.Entry[0].Code = FixedText<kFiveToneCodeWidth>::WithNul("12345");
+    tones.Entry[0].Len = 5;
+    tones.Entry[0].Name = FixedText<kFiveToneNameWidth>::WithNul("Caf\xE9");
+    tones.InfoCode[0].Function = 1;
+    tones.InfoCode[0].Name = FixedText<kFiveToneNameWidth>::WithNul("\xC4nna");
+    const auto infoName = tones.InfoCode[0].Name;
+    WhenShown<FiveToneEditorDialog>([](FiveToneEditorDialog* d) {
+      QCOMPARE(d->Table()->item(0, kNameColumn)->text(), QStringLiteral(u"Caf\u00e9"));
+      QCOMPARE(d->findChild<QLineEdit*>(QStringLiteral("TextInfoName"))->text(), QStringLiteral(u"\u00c4nna"));
+      d->EnterCell(1, kNameColumn);
+      auto* editor = qobject_cast<QLineEdit*>(d->OpenEditor());
+      QVERIFY(editor);
+      QCOMPARE(editor->text(), QStringLiteral(u"Caf\u00e9"));
+      editor->end(false);
+      QTest::keyClicks(editor, "s");
+      d->accept();
+    });
+    h.window->Action(Command::View5Tone)->trigger();
+    QCOMPARE(tones.Entry[0].Name.Text(), std::string("Caf\xE9s"));
+    QVERIFY(tones.InfoCode[0].Name == infoName);
+  }
+
   void cancelLeavesTheRecord() {
     EditorHarness h;
     const ConfigRecord before = h.state.config;

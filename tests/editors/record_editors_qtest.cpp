@@ -120,6 +120,30 @@ class RecordEditorsTest : public QObject {
     QCOMPARE(QString::fromStdString(r->Name.Raw()), QString("AB     "));
   }
 
+  // A name byte from 0x80 up shows as its character in the grid and the
+  // editor, and OK without a change leaves the byte as it was.
+  void channelNameBytesFromEightyUpAreShownAndKept() {
+    Harness h;
+    WhenDialogOpens([](QDialog& d) {
+      QTest::keyClicks(Child<QLineEdit>(d, "TextRx"), "145.5");
+      Ok(d);
+    });
+    h.window->OpenChannelEditor(10, 1);
+    const int index = FindChannelIndex(h.state.channels, 10);
+    QVERIFY(index >= 0);
+    h.state.channels.records[static_cast<std::size_t>(index)].Name = FixedText<7>::From("Caf\xE9");
+    h.window->ShowListByData();
+    QCOMPARE(h.window->Grid()->item(9, 2)->text(), QStringLiteral(u"Caf\u00e9"));
+
+    WhenDialogOpens([](QDialog& d) {
+      QCOMPARE(Child<QLineEdit>(d, "TextName3")->text(), QStringLiteral(u"\u00e9"));
+      Ok(d);
+    });
+    h.window->OpenChannelEditor(10, 1);
+    QCOMPARE(Find(h.state, 10)->Name.Raw(), std::string("Caf\xE9   "));
+    QCOMPARE(h.window->Grid()->item(9, 2)->text(), QStringLiteral(u"Caf\u00e9"));
+  }
+
   void channelEditorCancelChangesNothingAndEditMenuUsesTheCurrentCell() {
     Harness h;
     const ChannelList before = h.state.channels;

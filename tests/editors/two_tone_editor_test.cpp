@@ -99,6 +99,10 @@ TEST(TwoToneEditor, CommittingTonesAndNamesInTheTable) {
   EXPECT_TRUE(form.CommitCell({3, 3}, "Ab\x01" "cdefghij"));
   EXPECT_EQ(form.Cell(3, 3), "Abcdefg");
   EXPECT_EQ(e.Name.Text(), "Abcdefg");
+  // A byte from 0x80 up that a name read from a radio holds is kept.
+  EXPECT_TRUE(form.CommitCell({3, 3}, "Caf\xE9"));
+  EXPECT_EQ(e.Name.Text(), "Caf\xE9");
+  EXPECT_TRUE(form.CommitCell({3, 3}, "Abcdefg"));
 
   // Text that is no number is refused; the cell and the entry stay.
   EXPECT_FALSE(form.CommitCell({3, 1}, "1..5"));

@@ -50,6 +50,7 @@ TEST_F(ChannelGrid, CellTextsOfATableOfChannels) {
       {"minus offset", with(base, [](auto& r) { r.TxOffset = FixedText<9>::From("000500000"); r.OffsetDirection = OffsetSign::Minus; }), 2, "433.50000"},
       {"plus offset", with(ChannelInUse(1, "014500000"), [](auto& r) { r.TxOffset = FixedText<9>::From("000060000"); r.OffsetDirection = OffsetSign::Plus; }), 2, "145.60000"},
       {"name cut at NUL", with(base, [](auto& r) { r.Name = FixedText<7>::WithNul("HOME"); }), 3, "HOME"},
+      {"name bytes shown as UTF-8", with(base, [](auto& r) { r.Name = FixedText<7>::WithNul("Caf\xE9"); }), 3, "Caf\xC3\xA9"},
       {"step beyond list", with(base, [](auto& r) { r.StepIndex = 9; }), 4, ""},
       {"bandwidth 12.5K", with(base, [](auto& r) { r.Bandwidth = 2; }), 5, "12.5K"},
       {"bandwidth above 2", with(base, [](auto& r) { r.Bandwidth = 7; }), 5, "20K"},

@@ -27,6 +27,7 @@
 #include "shell/startup.h"
 #include "testmode/test_data_dialog.h"
 #include "text/data_folder.h"
+#include "text/qstring_text_qt.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ int main(int argc, char** argv) {
 
   tolvaro::AppState state;
   tolvaro::ShellState shell;
-  shell.dataFolder = tolvaro::ResolveDataFolder(QCoreApplication::applicationDirPath().toStdString());
+  shell.dataFolder = tolvaro::ResolveDataFolder(tolvaro::PathBytes(QCoreApplication::applicationDirPath()));
   shell.userFolder = tolvaro::UserSettingsFolder("tolvaro");
   tolvaro::DataFileActions data(shell);
   tolvaro::StartupHooks hooks;
@@ -96,7 +97,7 @@ int main(int argc, char** argv) {
     tolvaro::ConnectSignallingEditors(*window, state, shell, prompt);
     tolvaro::ConnectPrinting(*window, state, shell, prompt);
     radioLink = tolvaro::ConnectRadioLink(*window, state, shell, prompt);
-    if (!openPath.isEmpty() && data.Open(state, openPath.toStdString(), prompt)) window->ShowListByData();
+    if (!openPath.isEmpty() && data.Open(state, tolvaro::PathBytes(openPath), prompt)) window->ShowListByData();
     if (size.size() == 2) window->resize(size[0].toInt(), size[1].toInt());
     window->show();
     if (quitAfterShow || !screenshot.isEmpty()) {

@@ -9,6 +9,7 @@
 #include "setting/setting_window.h"
 #include "text/data_folder.h"
 #include "text/language.h"
+#include "text/qstring_text_qt.h"
 #include "shell/message_box_prompt_qt.h"
 #include "shell/qt_translations_qt.h"
 #include "config/startup_settings.h"
@@ -25,7 +26,7 @@ int main(int argc, char** argv) {
   const QStringList args = QApplication::arguments();
   const int portAt = args.indexOf(QStringLiteral("--port"));
   if (portAt >= 0 && portAt + 1 < args.size())
-    tolvaro::SaveSetupPort(settings, args[portAt + 1].toStdString());
+    tolvaro::SaveSetupPort(settings, tolvaro::PathBytes(args[portAt + 1]));
   const auto device = tolvaro::ReadSetupPort(settings);
   auto listPorts = [device] { return tolvaro::WithDevicePath(tolvaro::ListSerialPorts(), device); };
 
