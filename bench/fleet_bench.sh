@@ -16,35 +16,19 @@ counts=("$@")
 [ "${#counts[@]}" -gt 0 ] || counts=(1 4 8 16)
 cli="$bin/tolvaro-cli"
 sim="$bin/radio-sim"
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/support/e2e_checks.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/support/radio_sim.sh"
+# The radios keep radio-sim's own turnaround: the figures are of a real pace.
+sim_options=(--idle-timeout 300)
 work="$(mktemp -d)"
-sims=()
 trap 'stop_sims; [ -n "${KEEP:-}" ] && echo "kept $work" || rm -rf "$work"' EXIT
 cd "$work" || exit 1
 # Backups of reads and writes go into this run's own folder.
 export XDG_DATA_HOME="$work/data"
 
-stop_sims() {
-  local pid
-  for pid in "${sims[@]}"; do kill -TERM "$pid" 2>/dev/null; done
-  for pid in "${sims[@]}"; do wait "$pid" 2>/dev/null; done
-  sims=()
-}
-
-# start_sim NAME [options]: a radio on its own terminal, its path in NAME.port.
-start_sim() {
-  local name="$1"; shift
-  # A file left by an earlier radio of this name would be read before the new
-  # radio has written its terminal's path.
-  rm -f "$name.simout"
-  "$sim" --idle-timeout 300 --save "$name.saved" "$@" >"$name.simout" 2>/dev/null &
-  sims+=($!)
-  for _ in $(seq 200); do [ -s "$name.simout" ] && break; sleep 0.05; done
-  head -n1 "$name.simout" >"$name.port"
-}
-
 # The configuration: the demo radio read at full speed, and its image.
 start_sim source
-"$cli" read --port "$(cat source.port)" config.dat 2>/dev/null && "$cli" encode config.dat image.bin \
+"$cli" read --port "$port" config.dat 2>/dev/null && "$cli" encode config.dat image.bin \
   || { echo "cannot make the configuration"; exit 1; }
 stop_sims
 head -c 16384 /dev/zero | tr '\0' '\377' >blank.img

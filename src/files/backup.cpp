@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 #include "core/atomic_write.h"
 #include "core/identity.h"
 #include "files/data_file_format.h"
+#include "text/data_folder.h"
 
 namespace tolvaro {
 namespace {
@@ -60,15 +60,7 @@ bool IsBackupImage(const fs::path& path) {
 }  // namespace
 
 std::string DefaultBackupFolder() {
-  fs::path base;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
-    base = xdg;
-  } else if (const char* home = std::getenv("HOME"); home && *home) {
-    base = fs::path(home) / ".local" / "share";
-  } else {
-    base = fs::temp_directory_path();
-  }
-  return (base / "tolvaro" / "backups").string();
+  return (fs::path(UserDataFolder(kApplicationFolder)) / "backups").string();
 }
 
 std::string BackupBaseName(const AppState& state, BackupKind kind, std::time_t when) {

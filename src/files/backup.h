@@ -26,7 +26,9 @@ inline constexpr std::size_t kBackupsKept = 50;
 
 enum class BackupKind { AfterRead, BeforeWrite };
 
-// $XDG_DATA_HOME/tolvaro/backups, else ~/.local/share/tolvaro/backups (not created).
+// The "backups" folder in the user's data folder: $XDG_DATA_HOME/tolvaro/backups,
+// else ~/.local/share/tolvaro/backups (not created). Used by the application
+// and the command line alike.
 std::string DefaultBackupFolder();
 
 // The file name of a backup without its extension, from the state's model

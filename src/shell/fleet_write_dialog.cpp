@@ -8,9 +8,9 @@
 
 #include "config/regions.h"
 #include "core/radio_image.h"
+#include "files/backup.h"
 #include "link/comm_mode.h"
 #include "shell/dialog_helpers_qt.h"
-#include "shell/user_data_qt.h"
 #include "text/messages.h"
 
 namespace tolvaro {
@@ -121,7 +121,7 @@ void FleetWriteDialog::Write() {
   form_.Begin();
   // As a single write: the run's password, verify after write when it is on,
   // and a backup of what each radio is given.
-  const FleetOptions options{shell_.enteredPassword, 2, shell_.settings.VerifyAfterWrite, BackupFolderPath()};
+  const FleetOptions options{shell_.enteredPassword, 2, shell_.settings.VerifyAfterWrite, DefaultBackupFolder()};
   fleet_ = std::make_unique<RadioFleet>(state_, shell_.language, form_, options);
   table_->setRowCount(static_cast<int>(form_.Radios().size()));
   for (std::size_t i = 0; i < form_.Radios().size(); ++i) {

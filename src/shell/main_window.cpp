@@ -28,9 +28,9 @@
 #include "shell/startup.h"
 #include "shell/grid_tsv.h"
 #include "editors/channel_csv.h"
+#include "files/backup.h"
 #include "files/data_file.h"
 #include "core/atomic_write.h"
-#include "shell/user_data_qt.h"
 #include "text/messages.h"
 
 namespace tolvaro {
@@ -259,7 +259,7 @@ void MainWindow::ExportChannels() {
 }
 
 void MainWindow::OpenBackup() {
-  const std::string folder = BackupFolderPath();
+  const std::string folder = DefaultBackupFolder();
   QDir().mkpath(QPath(folder));
   if (files_.OpenBackup(folder)) ClearHistoryAndShow();
 }

@@ -5,18 +5,18 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <memory>
 
 #include "config/startup_settings.h"
+#include "files/backup.h"
 #include "files/snapshot.h"
 #include "link/serial_port_qt.h"
 #include "shell/embedded_info_dialog.h"
 #include "shell/embedded_info_form.h"
 #include "shell/fleet_write_dialog.h"
 #include "shell/password_dialog.h"
-#include "shell/user_data_qt.h"
+#include "text/data_folder.h"
 #include "text/messages.h"
 #include "text/qstring_text_qt.h"
 #include "text/title_text.h"
@@ -50,7 +50,7 @@ void AddSerialTraceItem(MainWindow& window, RadioLink& link, ShellState& shell, 
       status->hide();
       return;
     }
-    const QString folder = QPath(UserDataFolder());
+    const QString folder = QPath(UserDataFolder(kApplicationFolder));
     const QString path = folder + QStringLiteral("/serial-trace-") +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) +
                          QStringLiteral(".log");
@@ -138,7 +138,7 @@ std::unique_ptr<RadioLink> ConnectRadioLink(MainWindow& window, AppState& state,
     return dialog.Password();
   };
   hooks.featuresChanged = [&window] { window.LoadShowTree(); };
-  hooks.backupFolder = [] { return BackupFolderPath(); };
+  hooks.backupFolder = DefaultBackupFolder;
   hooks.backupWritten = [&window, &shell](const std::string& path) {
     window.statusBar()->showMessage(QText(MessageText(Msg::BackupWritten, shell.language.Index())) + QPath(path), 15000);
   };

@@ -14,16 +14,27 @@ std::string ResolveDataFolder(std::string_view programFolder) {
   return (dir.parent_path() / "share" / "tolvaro").string();
 }
 
+namespace {
+
+// The folder an XDG base directory variable names; when it is unset or
+// empty, `inHome` under $HOME, or the temporary folder without a home.
+std::filesystem::path XdgBaseFolder(const char* variable, const char* inHome) {
+  if (const char* xdg = std::getenv(variable); xdg && *xdg) return xdg;
+  if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / inHome;
+  return std::filesystem::temp_directory_path();
+}
+
+}  // namespace
+
 std::string UserSettingsFolder(std::string_view app) {
-  namespace fs = std::filesystem;
-  fs::path base;
-  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) base = xdg;
-  else if (const char* home = std::getenv("HOME"); home && *home) base = fs::path(home) / ".config";
-  else base = fs::temp_directory_path();
-  const auto dir = base / std::string(app);
+  const auto dir = XdgBaseFolder("XDG_CONFIG_HOME", ".config") / std::string(app);
   std::error_code ec;
-  fs::create_directories(dir, ec);
+  std::filesystem::create_directories(dir, ec);
   return dir.string();
+}
+
+std::string UserDataFolder(std::string_view app) {
+  return (XdgBaseFolder("XDG_DATA_HOME", ".local/share") / std::string(app)).string();
 }
 
 }  // namespace tolvaro

@@ -1,6 +1,6 @@
 #pragma once
-// Where the read-only data (language files, factory defaults, help, pictures)
-// and the per-user settings live.
+// Where the read-only data (language files, factory defaults, help, pictures),
+// the per-user settings and the per-user data live.
 
 #include <string>
 #include <string_view>
@@ -11,7 +11,14 @@ namespace tolvaro {
 // "language/"; else "<prefix>/share/tolvaro" beside an installed "bin/".
 std::string ResolveDataFolder(std::string_view programFolder);
 
+// The programming application's folder name under the user's folders.
+inline constexpr std::string_view kApplicationFolder = "tolvaro";
+
 // $XDG_CONFIG_HOME/<app> or ~/.config/<app>; created when missing.
 std::string UserSettingsFolder(std::string_view app);
+
+// $XDG_DATA_HOME/<app> or ~/.local/share/<app> (serial traces, backups); not
+// created here: whoever writes into it makes it.
+std::string UserDataFolder(std::string_view app);
 
 }  // namespace tolvaro

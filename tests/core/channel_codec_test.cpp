@@ -8,25 +8,21 @@
 #include <vector>
 
 #include "core/scripted_prompt.h"
+#include "support/image_bytes.h"
 
 namespace tolvaro {
 namespace {
 
-std::vector<std::uint8_t> Bytes(const RadioImage& image, std::size_t at, std::size_t n) {
-  const auto s = image.Span(at, n);
-  return {s.begin(), s.end()};
-}
-
-void Put(RadioImage& image, std::size_t at, const std::vector<std::uint8_t>& bytes) {
-  for (auto b : bytes) image[at++] = b;
-}
+using Bytes = std::vector<std::uint8_t>;
+using test::ImageValues;
+using test::PutValues;
 
 // A cleared image. The VFO has no empty bit, so a cleared VFO record (all
 // zeros, a valid 0 MHz) would be listed; these fixtures erase its frequency.
 RadioImage ClearedImage() {
   RadioImage image;
   ClearRadioImage(image);
-  Put(image, 704, {0xFF, 0xFF, 0xFF, 0xFF});
+  PutValues(image, 704, {0xFF, 0xFF, 0xFF, 0xFF});
   return image;
 }
 
@@ -85,19 +81,19 @@ TEST(ChannelCodec, EncodesTheRecordLayout) {
   EXPECT_TRUE(prompt.Messages().empty());
 
   const std::size_t w = 8192 + 32 * 9;
-  EXPECT_EQ(Bytes(image, w, 32), (std::vector<std::uint8_t>{
-                                     0x01, 0x45, 0x00, 0x62,  // receive frequency, 10 Hz digit dropped
-                                     0x00, 0x00, 0x60, 0x00,  // offset 0.6 MHz
-                                     2,                       // step
-                                     0b0011'1001,  // b0 inhibit, b2-3 12.5K, b4 rx DCS inverted, b5 rx DCS bit 8
-                                     0b0101'0111,  // b0-1 "+", b2-3 power 1, b4 tx DCS inverted, b6 compander
-                                     2 | 1 << 2 | 15 << 4,                // tone modes, DTMF group
-                                     20, 50, 0xEC, 19,                    // CTCSS, DCS low bytes
-                                     3, 31, 99,                           // signalling
-                                     'C', 'H', '1', ' ', ' ', ' ', ' ',   // name
-                                     2, 0xA5, 12 << 4 | 3, 1, 7,          // busy lock .. scrambler
-                                     0}));
-  EXPECT_EQ(Bytes(image, 1536 + 5 * 9, 5), (std::vector<std::uint8_t>{1, 2, 0, 0, 0}));
+  EXPECT_EQ(ImageValues(image, w, 32), (Bytes{
+                                           0x01, 0x45, 0x00, 0x62,  // receive frequency, 10 Hz digit dropped
+                                           0x00, 0x00, 0x60, 0x00,  // offset 0.6 MHz
+                                           2,                       // step
+                                           0b0011'1001,  // b0 inhibit, b2-3 12.5K, b4 rx DCS inverted, b5 rx DCS bit 8
+                                           0b0101'0111,  // b0-1 "+", b2-3 power 1, b4 tx DCS inverted, b6 compander
+                                           2 | 1 << 2 | 15 << 4,               // tone modes, DTMF group
+                                           20, 50, 0xEC, 19,                   // CTCSS, DCS low bytes
+                                           3, 31, 99,                          // signalling
+                                           'C', 'H', '1', ' ', ' ', ' ', ' ',  // name
+                                           2, 0xA5, 12 << 4 | 3, 1, 7,         // busy lock .. scrambler
+                                           0}));
+  EXPECT_EQ(ImageValues(image, 1536 + 5 * 9, 5), (Bytes{1, 2, 0, 0, 0}));
   // Slot 9 is byte 257 bit 1 of both bitmaps: used, scanned.
   EXPECT_EQ(image[257], 0xFD);
   EXPECT_EQ(image[289], 0xFD);
@@ -122,14 +118,14 @@ TEST(ChannelCodec, SpecialSlotsAndBitmaps) {
   ScriptedPrompt prompt;
   ASSERT_TRUE(EncodeChannels(list, image, prompt));
 
-  EXPECT_EQ(Bytes(image, 640, 4), (std::vector<std::uint8_t>{0x01, 0x45, 0x00, 0x62}));
-  EXPECT_EQ(Bytes(image, 608, 4), (std::vector<std::uint8_t>{0x01, 0x45, 0x00, 0x62}));
-  EXPECT_EQ(Bytes(image, 704, 4), (std::vector<std::uint8_t>{0x01, 0x45, 0x00, 0x62}));
+  EXPECT_EQ(ImageValues(image, 640, 4), (Bytes{0x01, 0x45, 0x00, 0x62}));
+  EXPECT_EQ(ImageValues(image, 608, 4), (Bytes{0x01, 0x45, 0x00, 0x62}));
+  EXPECT_EQ(ImageValues(image, 704, 4), (Bytes{0x01, 0x45, 0x00, 0x62}));
   // Byte 281: PA is bit 0, PB bit 1, the VFO (bit 2) has no bits. PA is skipped.
   EXPECT_EQ(image[281], 0xFC);
   EXPECT_EQ(image[281 + 32], 0xFD);
   // Special slots have no PTT-ID code bytes: that area is untouched.
-  EXPECT_EQ(Bytes(image, 1536, 1000), Bytes(cleared, 1536, 1000));
+  EXPECT_EQ(ImageValues(image, 1536, 1000), ImageValues(cleared, 1536, 1000));
 
   // Decoding lists them in slot order; the VFO is read even with its bit set,
   // and the special slots keep the PTT-ID code and (VFO) scan skip they had.
@@ -149,17 +145,17 @@ TEST(ChannelCodec, SpecialSlotsAndBitmaps) {
 }
 
 // A cleared image with one used memory channel in slot 0, for decode cases.
-RadioImage ImageWithSlot0(const std::vector<std::uint8_t>& record) {
+RadioImage ImageWithSlot0(const Bytes& record) {
   RadioImage image = ClearedImage();
   image.SetBit(256, 0, false);
-  Put(image, 8192, record);
+  PutValues(image, 8192, record);
   return image;
 }
 
 TEST(ChannelCodec, DecodeRepairs) {
   struct Case {
     const char* what;
-    std::vector<std::uint8_t> record;
+    Bytes record;
     std::function<void(const ChannelList&)> check;
   };
   const std::vector<Case> cases = {
@@ -198,17 +194,17 @@ TEST(ChannelCodec, DecodeRepairs) {
 
 TEST(ChannelCodec, DecodeRepairsPttIdCodeBytes) {
   RadioImage image = ImageWithSlot0({0x01, 0x45, 0x00, 0x00});
-  Put(image, 1536, {0x01, 0x23, 0x04, 0x05, 0x0F});
+  PutValues(image, 1536, {0x01, 0x23, 0x04, 0x05, 0x0F});
   ChannelList list;
   DecodeChannels(image, list);
   ASSERT_EQ(list.count, 1);
   EXPECT_EQ(list.records[0].PttIdCode.Raw(), "1045F");
-  EXPECT_EQ(Bytes(image, 1536, 5), (std::vector<std::uint8_t>{0x01, 0x00, 0x04, 0x05, 0x0F}));
+  EXPECT_EQ(ImageValues(image, 1536, 5), (Bytes{0x01, 0x00, 0x04, 0x05, 0x0F}));
 }
 
 TEST(ChannelCodec, DecodeKeepsFieldsTheImageDoesNotHold) {
   RadioImage image = ImageWithSlot0({0x01, 0x45, 0x00, 0x00});
-  Put(image, 8192 + 32 * 4, {0x04, 0x45, 0x00, 0x00});  // slot 4, left empty by its bit
+  PutValues(image, 8192 + 32 * 4, {0x04, 0x45, 0x00, 0x00});  // slot 4, left empty by its bit
   ChannelList list;
   list.records[0].AuxMode = 3;
   list.records[0].ExtraDisplay = 1;
@@ -228,7 +224,7 @@ TEST(ChannelCodec, DecodeKeepsFieldsTheImageDoesNotHold) {
 TEST(ChannelCodec, EncodeNamesAndCodes) {
   struct Case {
     std::string name, code;
-    std::vector<std::uint8_t> nameBytes, codeBytes;
+    Bytes nameBytes, codeBytes;
     std::string storedName, storedCode;
   };
   for (const auto& c : {
@@ -246,8 +242,8 @@ TEST(ChannelCodec, EncodeNamesAndCodes) {
     ScriptedPrompt prompt;
     ASSERT_TRUE(EncodeChannels(list, image, prompt)) << c.name;
     const std::size_t w = 8192 + 32 * 199;
-    EXPECT_EQ(Bytes(image, w + 19, 7), c.nameBytes) << c.name;
-    EXPECT_EQ(Bytes(image, 1536 + 5 * 199, 5), c.codeBytes) << c.code;
+    EXPECT_EQ(ImageValues(image, w + 19, 7), c.nameBytes) << c.name;
+    EXPECT_EQ(ImageValues(image, 1536 + 5 * 199, 5), c.codeBytes) << c.code;
     EXPECT_EQ(list.records[0].Name.Raw(), c.storedName);
     EXPECT_EQ(list.records[0].PttIdCode.Raw(), c.storedCode);
   }

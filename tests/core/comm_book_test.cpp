@@ -1,5 +1,4 @@
 #include "core/comm_book.h"
-#include "support/image_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +7,9 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "support/file_round_trip.h"
+#include "support/image_bytes.h"
 
 namespace tolvaro {
 namespace {
@@ -247,19 +249,11 @@ TEST(CommBookFile, FourteenBytesPerEntry) {
   CommBook book;
   book[1] = Entry("12", "AB");
   book[1].Index = -2;
-  ByteWriter out;
-  Serialize(out, book);
-  ASSERT_EQ(out.Size(), kCommBookFileSize);
+  const auto b = test::ExpectFileRoundTrip(book);
+  ASSERT_EQ(b.size(), kCommBookFileSize);
   ASSERT_EQ(kCommBookFileSize, 1792u);
-  const auto& b = out.Bytes();
   EXPECT_EQ(std::string(b.begin() + 14, b.begin() + 28), std::string("\xFE\xFF" "12\0  " "AB\0    ", 14));
   EXPECT_EQ(std::string(b.begin() + 28, b.begin() + 30), std::string("\x02\x00", 2));
-
-  CommBook back;
-  ByteReader in(b);
-  Deserialize(in, back);
-  EXPECT_TRUE(in.AtEnd());
-  EXPECT_EQ(back, book);
 
   ByteWriter one;
   Serialize(one, book[1]);

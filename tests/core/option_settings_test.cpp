@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/scripted_prompt.h"
+#include "support/file_round_trip.h"
 #include "support/image_bytes.h"
 
 namespace tolvaro {
@@ -258,10 +259,8 @@ TEST(OptionCodec, DefaultsAndRoundTripOfTheDefaults) {
 
 TEST(OptionFile, SixtyOneBytesInFieldOrder) {
   const OptionSettings o = SampleOptions();
-  ByteWriter out;
-  Serialize(out, o);
-  ASSERT_EQ(out.Size(), kOptionSettingsFileSize);
-  const auto& b = out.Bytes();
+  const auto b = test::ExpectFileRoundTrip(o);
+  ASSERT_EQ(b.size(), kOptionSettingsFileSize);
   EXPECT_EQ(b[0], 2);      // Option1702
   EXPECT_EQ(b[4], 201);    // OptionChannel, little-endian
   EXPECT_EQ(b[5], 0);
@@ -271,22 +270,10 @@ TEST(OptionFile, SixtyOneBytesInFieldOrder) {
   EXPECT_EQ(b[53], 1);     // PowerOnPasswordEnabled
   EXPECT_EQ(std::string(b.begin() + 55, b.end()), "123456");
 
-  OptionSettings back;
-  ByteReader in(b);
-  Deserialize(in, back);
-  EXPECT_TRUE(in.AtEnd());
-  EXPECT_FALSE(in.Failed());
-  EXPECT_EQ(back, o);
-
   // Negative numbers survive the file as two's complement.
   OptionSettings neg;
   neg.Option1708 = -2;
-  ByteWriter negOut;
-  Serialize(negOut, neg);
-  OptionSettings negBack;
-  ByteReader negIn(negOut.Bytes());
-  Deserialize(negIn, negBack);
-  EXPECT_EQ(negBack.Option1708, -2);
+  test::ExpectFileRoundTrip(neg);
 }
 
 }  // namespace

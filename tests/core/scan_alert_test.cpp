@@ -32,12 +32,9 @@ TEST(ScanCodec, ChannelReferencesAreStoredAsSlots) {
   RadioImage image = ExpectImageRoundTrip(s, EncodeScan, DecodeScan, region::kScan,
                                          std::string_view("\x01\x03\x07\x2D\x00\x31\x01\x03\x01\xFF\xFF\x00\x08\xC7", 14));
 
-  ScanSettings back;
+  // No channel: stored as 0xFF, read back as none.
   s.PriorityChannel1 = 0;
-  EncodeScan(s, image);
-  EXPECT_EQ(image[955], 0xFF);
-  DecodeScan(image, back);
-  EXPECT_EQ(back.PriorityChannel1, 0);
+  ExpectImageRoundTrip(s, EncodeScan, DecodeScan, 955, "\xFF", image);
 }
 
 TEST(AlertCodec, AlarmChannelIsStoredAsSlotAndByte935IsLeftAlone) {
@@ -61,13 +58,9 @@ TEST(AlertCodec, AlarmChannelIsStoredAsSlotAndByte935IsLeftAlone) {
       a, EncodeAlert, DecodeAlert, region::kAlert,
       std::string_view("\x03\x02\x63\xFF\x01\x0A\x01\x5A\xC7\x00\x01\xFE\x05\x5A", 14), untouched);
 
-  AlertSettings back;
-
+  // No channel: stored as 0xFF, read back as none.
   a.AlarmChannel = 0;
-  EncodeAlert(a, image);
-  EXPECT_EQ(image[936], 0xFF);
-  DecodeAlert(image, back);
-  EXPECT_EQ(back.AlarmChannel, 0);
+  ExpectImageRoundTrip(a, EncodeAlert, DecodeAlert, 936, "\xFF", image);
 }
 
 TEST(ScanAlertCodec, ClearedImageReadsAsSlotZeroReferences) {

@@ -11,11 +11,11 @@
 #include <functional>
 #include <memory>
 
-#include "core/scripted_prompt.h"
 #include "editors/signalling_editors_qt.h"
 #include "shell/main_window_link_qt.h"
-#include "shell/data_file_actions.h"
 #include "shell/main_window.h"
+#include "support/shell_fixture.h"
+#include "support/user_folders.h"
 
 namespace tolvaro {
 
@@ -24,23 +24,15 @@ struct NoFileChooser : FileChooser {
   std::optional<std::string> SaveFile(const std::string&, const std::string&) override { return std::nullopt; }
 };
 
-struct EditorHarness {
-  QTemporaryDir folder;
-  AppState state;
-  ShellState shell;
-  DataFileActions data{shell};
-  ScriptedPrompt prompt{PromptAnswer::Ok};
+struct EditorHarness : test::ShellFixture {
   NoFileChooser chooser;
   std::unique_ptr<MainWindow> window;
   std::unique_ptr<RadioLink> link;  // the built-in virtual radio
 
-  explicit EditorHarness(LanguageIndex language = LanguageIndex::English) {
-    shell.dataFolder = TOLVARO_TEST_DATA_DIR;
-    shell.userFolder = folder.path().toStdString();
-    shell.SetLanguage(language);
-    shell.settings.IsFirstRun = false;
+  explicit EditorHarness(LanguageIndex language = LanguageIndex::English)
+      : ShellFixture(PromptAnswer::Ok, language) {
+    test::KeepUserFoldersIn(folder);  // backups of its reads and writes, serial traces
     shell.settings.link.comPort = std::string(kVirtualRadioPort);
-    data.NewData(state, shell, false);
     // Every signalling feature on, as a radio that has them all reports.
     state.features.DtmfEnabled = true;
     state.features.TwoToneEnabled = true;

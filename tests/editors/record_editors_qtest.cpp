@@ -22,6 +22,7 @@
 #include "editors/record_editors_qt.h"
 #include "shell/data_file_actions.h"
 #include "shell/main_window.h"
+#include "support/shell_fixture.h"
 
 using namespace tolvaro;
 
@@ -33,21 +34,11 @@ struct Chooser : FileChooser {
   std::optional<std::string> SaveFile(const std::string&, const std::string&) override { return answer; }
 };
 
-struct Harness {
-  QTemporaryDir folder;
-  AppState state;
-  ShellState shell;
-  DataFileActions data{shell};
-  ScriptedPrompt prompt{PromptAnswer::Ok};
+struct Harness : test::ShellFixture {
   Chooser chooser;
   std::unique_ptr<MainWindow> window;
 
-  explicit Harness(LanguageIndex language = LanguageIndex::English) {
-    shell.dataFolder = TOLVARO_TEST_DATA_DIR;
-    shell.userFolder = folder.path().toStdString();
-    shell.SetLanguage(language);
-    shell.settings.IsFirstRun = false;
-    data.NewData(state, shell, false);
+  explicit Harness(LanguageIndex language = LanguageIndex::English) : ShellFixture(PromptAnswer::Ok, language) {
     state.band.SetDataBand(3);  // 136 - 174 MHz
     window = std::make_unique<MainWindow>(state, shell, data, prompt, chooser);
     ConnectRecordEditors(*window, state, shell, prompt, chooser);

@@ -1,13 +1,17 @@
 // Automatic backups: the image and the data file pair are written under a
 // name that says when, which radio and which exchange; the 51st backup
-// removes the oldest; a folder that cannot be written is reported.
+// removes the oldest; a folder that cannot be written is reported; the
+// folder, shared by the application and the command line, follows the user's
+// XDG data folder.
 
 #include "files/backup.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "core/atomic_write.h"
 #include "core/identity.h"
@@ -91,6 +95,44 @@ TEST_F(BackupTest, AFolderThatCannotBeWrittenIsReported) {
   std::string error;
   EXPECT_TRUE(WriteBackup(state, dir.Path() + "/file/backups", BackupKind::AfterRead, kNoon, error).empty());
   EXPECT_FALSE(error.empty());
+}
+
+// Sets an environment variable (unsets it for nullopt) for the life of the
+// object, then puts back what was there.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    Set(value);
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+  ~ScopedEnv() { Set(old_); }
+
+ private:
+  void Set(const std::optional<std::string>& value) {
+    if (value) setenv(name_, value->c_str(), 1);
+    else unsetenv(name_);
+  }
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(BackupFolder, FollowsTheXdgDataFolder) {
+  struct Case {
+    std::optional<std::string> xdgDataHome;
+    std::string folder;
+  };
+  const Case cases[] = {
+      {"/srv/data", "/srv/data/tolvaro/backups"},
+      {std::nullopt, "/home/ana/.local/share/tolvaro/backups"},
+      {"", "/home/ana/.local/share/tolvaro/backups"},  // set but empty counts as unset
+  };
+  const ScopedEnv home("HOME", "/home/ana");
+  for (const auto& c : cases) {
+    const ScopedEnv xdg("XDG_DATA_HOME", c.xdgDataHome);
+    EXPECT_EQ(DefaultBackupFolder(), c.folder) << c.xdgDataHome.value_or("(unset)");
+  }
 }
 
 }  // namespace

@@ -2,48 +2,7 @@
 # Many radios at once: several radio-sim processes on their own terminals,
 # one tolvaro-cli writing or reading all of them. Usage: fleet_e2e.sh BIN_FOLDER
 set -uo pipefail
-bin="$(cd "$1" && pwd)"
-cli="$bin/tolvaro-cli"
-sim="$bin/radio-sim"
-work="$(mktemp -d)"
-sims=()
-failures=0
-trap 'stop_sims; rm -rf "$work"' EXIT
-cd "$work" || exit 1
-# Backups of reads and writes go into this run's own folder.
-export XDG_DATA_HOME="$work/data"
-
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pass() { echo "ok: $*"; }
-
-# start_sim NAME [radio-sim options]: starts a radio saving into NAME.saved;
-# its terminal is in $port and in the file NAME.port.
-start_sim() {
-  local name="$1"; shift
-  # A file left by an earlier radio of this name would be read before the new
-  # radio has written its terminal's path.
-  rm -f "$name.simout"
-  "$sim" --idle-timeout 60 --turnaround 0 --save "$name.saved" "$@" >"$name.simout" 2>"$name.simerr" &
-  sims+=($!)
-  for _ in $(seq 100); do
-    [ -s "$name.simout" ] && break
-    sleep 0.05
-  done
-  port="$(head -n1 "$name.simout")"
-  [ -n "$port" ] || { fail "$name: radio-sim did not start"; return 1; }
-  echo "$port" >"$name.port"
-}
-
-# Stops every radio; each saves its memory and must exit cleanly.
-stop_sims() {
-  local pid status
-  for pid in "${sims[@]}"; do kill -TERM "$pid" 2>/dev/null; done
-  for pid in "${sims[@]}"; do
-    wait "$pid"; status=$?
-    [ "$status" -eq 0 ] || { echo "FAIL: radio-sim $pid exited with $status"; failures=$((failures + 1)); }
-  done
-  sims=()
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/radio_e2e.sh" "$1"
 
 holds_image() { cmp -s <(tail -c +257 "$1") <(tail -c +257 image.bin); }
 # Radios that are to be written start from memory never written, so that only
@@ -105,11 +64,7 @@ done
 # --- Ctrl+C cancels every radio ---------------------------------------------------------
 start_sim c1 --baud 9600 --image blank.img
 start_sim c2 --baud 9600 --image blank.img
-"$cli" write --port "$(cat c1.port)" --port "$(cat c2.port)" config.dat >cancel.out 2>cancel.err &
-cli_pid=$!
-sleep 1
-kill -INT "$cli_pid"
-wait "$cli_pid"; status=$?
+signal_midway INT cancel "$cli" write --port "$(cat c1.port)" --port "$(cat c2.port)" config.dat
 stop_sims
 [ "$status" -eq 1 ] && [ "$(grep -c "FAILED .*cancelled: " cancel.err)" -eq 2 ] \
   && grep -q "Summary: 0 of 2 radio(s) written, 2 failed." cancel.err \
@@ -157,5 +112,4 @@ done <<'CASES'
 1|write --ports-from no-such-file config.dat
 CASES
 
-echo "$failures failure(s)"
-[ "$failures" -eq 0 ]
+finish

@@ -2,58 +2,8 @@
 # End to end through a pseudo-terminal: radio-sim plays the radio, tolvaro-cli
 # reads, writes and queries it. Usage: link_e2e.sh BIN_FOLDER
 set -uo pipefail
-bin="$(cd "$1" && pwd)"
-cli="$bin/tolvaro-cli"
-sim="$bin/radio-sim"
-work="$(mktemp -d)"
-sim_pid=""
-failures=0
-trap 'stop_sim; rm -rf "$work"' EXIT
-cd "$work"
-# Backups of reads and writes go into the test's own folder.
-export XDG_DATA_HOME="$work/data"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/radio_e2e.sh" "$1"
 backups="$XDG_DATA_HOME/tolvaro/backups"
-
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pass() { echo "ok: $*"; }
-
-# start_sim NAME [radio-sim options]: starts a radio, sets $port.
-start_sim() {
-  local name="$1"; shift
-  "$sim" --idle-timeout 30 --turnaround 0 --save "$name.saved" "$@" >"$name.simout" 2>"$name.simerr" &
-  sim_pid=$!
-  for _ in $(seq 100); do
-    [ -s "$name.simout" ] && break
-    sleep 0.05
-  done
-  port="$(head -n1 "$name.simout")"
-  [ -n "$port" ] || { fail "$name: radio-sim did not start"; return 1; }
-}
-
-# Stops the radio; it must save and exit cleanly.
-stop_sim() {
-  if [ -n "$sim_pid" ]; then
-    kill -TERM "$sim_pid" 2>/dev/null
-    wait "$sim_pid" 2>/dev/null
-    local status=$?
-    [ "$status" -eq 0 ] || { echo "FAIL: radio-sim exited with $status"; failures=$((failures + 1)); }
-    sim_pid=""
-  fi
-}
-
-# expect_exit WANT NAME COMMAND...: runs a command, checks its exit status.
-expect_exit() {
-  local want="$1" name="$2"; shift 2
-  "$@" >"$name.out" 2>"$name.err"
-  local got=$?
-  if [ "$got" -ne "$want" ]; then
-    fail "$name: exit $got, expected $want"; sed 's/^/    /' "$name.err"; return 1
-  fi
-}
-
-expect_text() {  # expect_text FILE TEXT NAME
-  grep -qF -- "$2" "$1" || { fail "$3: '$2' not in $1"; sed 's/^/    /' "$1"; return 1; }
-}
 
 # --- a clean read, write and info ------------------------------------------
 start_sim clean
@@ -73,7 +23,7 @@ expect_exit 0 info "$cli" info --port "$port" && expect_text info.out "ZT-914" i
   && pass "info prints the demo radio's identity and features"
 "$cli" encode clean.dat clean.bin || fail "encode"
 expect_exit 0 write "$cli" write --port "$port" clean.dat && pass "write"
-stop_sim
+stop_sims
 # The radio holds exactly the encoded image from 0x0100 on.
 cmp -s <(tail -c +257 clean.bin) <(tail -c +257 clean.saved) && pass "radio memory equals the encoded image" \
   || fail "radio memory differs from the encoded image"
@@ -105,11 +55,11 @@ for fault in "--drop-reply 100" "--bad-checksum 50"; do
     cmp -s clean.dat "$name.dat" && cmp -s clean.fre "$name.fre" && pass "read with $fault gives the same data" \
       || fail "read with $fault gives different data"
   fi
-  stop_sim
+  stop_sims
 done
 start_sim resend --resend-request 10
 expect_exit 0 resend "$cli" write --port "$port" clean.dat
-stop_sim
+stop_sims
 cmp -s <(tail -c +257 clean.bin) <(tail -c +257 resend.saved) && pass "write with a resend request" \
   || fail "write with a resend request: radio memory differs"
 
@@ -119,7 +69,7 @@ expect_exit 1 silent "$cli" read --port "$port" silent.dat && expect_text silent
   && pass "silent radio: read fails"
 [ ! -e silent.dat ] && [ ! -e silent.fre ] && pass "silent radio: no file written" \
   || fail "silent radio: a failed read left a file behind"
-stop_sim
+stop_sims
 
 # --- the radio disappears in the middle of a read ---------------------------
 # The hang-up ends the exchange at once with "port lost"; the CPU stays idle
@@ -128,7 +78,7 @@ start_sim vanish --baud 9600
 /usr/bin/time -f "%U %S" -o vanish.cpu "$cli" read --port "$port" vanish.dat >vanish.out 2>vanish.err &
 cli_pid=$!
 sleep 1
-kill -KILL "$sim_pid"; wait "$sim_pid" 2>/dev/null; sim_pid=""
+kill_sims
 wait "$cli_pid"; status=$?
 cpu="$(awk '{ print $1 + $2 }' vanish.cpu)"
 echo "    radio killed mid-read: CPU time of tolvaro-cli ${cpu} s (user + system)"
@@ -151,7 +101,7 @@ for run in "read 0" "read 1" "read 2" "read 3" "read 500" "read 1026" \
   [ "$1" = write ] && file=clean.dat
   /usr/bin/time -f "%e %U %S" -o "$name.time" "$cli" "$1" --port "$port" "$file" >"$name.out" 2>"$name.err"
   status=$?
-  stop_sim
+  stop_sims
   read -r wall user sys < <(tail -n1 "$name.time")
   if [ "$1" = read ]; then
     { [ -e "$name.dat" ] || [ -e "$name.fre" ]; } && fail "$name: a file was written"
@@ -164,45 +114,37 @@ done
 
 # --- Ctrl+C and SIGTERM cancel an exchange -------------------------------------
 start_sim sigint --baud 9600
-"$cli" read --port "$port" sigint.dat >sigint.out 2>sigint.err &
-cli_pid=$!
-sleep 1
-kill -INT "$cli_pid"
-wait "$cli_pid"; status=$?
+signal_midway INT sigint "$cli" read --port "$port" sigint.dat
 [ "$status" -eq 1 ] && [ ! -e sigint.dat ] && [ ! -e sigint.fre ] && expect_text sigint.err "cancelled" sigint \
   && pass "Ctrl+C cancels a read: exit 1, 'cancelled', no file"
-stop_sim
+stop_sims
 start_sim sigterm --baud 9600
-"$cli" write --port "$port" clean.dat >sigterm.out 2>sigterm.err &
-cli_pid=$!
-sleep 1
-kill -TERM "$cli_pid"
-wait "$cli_pid"; status=$?
+signal_midway TERM sigterm "$cli" write --port "$port" clean.dat
 [ "$status" -eq 1 ] && expect_text sigterm.err "cancelled" sigterm && expect_text sigterm.err "partial write" sigterm \
   && pass "SIGTERM cancels a write and warns of a partial write"
-stop_sim
+stop_sims
 
 # --- a serial trace --------------------------------------------------------------
 start_sim trace --drop-reply 2
 expect_exit 0 trace "$cli" info --port "$port" --trace info.trace && expect_text info.trace "TX  50 52 4F 47 52 41 4D" trace \
   && expect_text info.trace "response timer expired" trace && expect_text info.trace "RX  02 49 5A 54" trace \
   && pass "--trace writes the chunks, the timer expiry and the timings"
-stop_sim
+stop_sims
 
 # --- identity checks ---------------------------------------------------------
 start_sim killed --state 1
 expect_exit 1 killed "$cli" write --port "$port" clean.dat && expect_text killed.err "Radio is killed" killed \
   && pass "a killed radio refuses the write"
-stop_sim
+stop_sims
 start_sim band --band 50
 expect_exit 1 band "$cli" write --port "$port" clean.dat && expect_text band.err "Frequencys is wrong!" band \
   && pass "a band mismatch refuses the write"
-stop_sim
+stop_sims
 # Data of band 3 may go to a radio of band 7.
 "$cli" decode --band 3 clean.bin band3.dat || fail "decode --band 3"
 start_sim band7 --band 7
 expect_exit 0 band7 "$cli" write --port "$port" band3.dat && pass "band 3 data is written to a band 7 radio"
-stop_sim
+stop_sims
 
 # --- password ------------------------------------------------------------------
 start_sim password --password 12ab
@@ -211,19 +153,19 @@ expect_exit 1 nopw "$cli" read --port "$port" nopw.dat && expect_text nopw.err "
 [ ! -e nopw.dat ] && [ ! -e nopw.fre ] && pass "a refused password writes no file" \
   || fail "a refused password left a file behind"
 expect_exit 0 pw "$cli" read --port "$port" --password 12ab pw.dat && pass "the right password reads"
-stop_sim
+stop_sims
 start_sim nopassword
 expect_exit 1 extrapw "$cli" read --port "$port" --password 12ab extrapw.dat \
   && expect_text extrapw.err "has no programming password" extrapw && expect_text extrapw.err "without --password" extrapw \
   && pass "a password given to a radio without one: the message says so"
-stop_sim
+stop_sims
 
 # --- factory test mode: the test block travels as the .ted file ---------------
 head -c 16384 /dev/zero | tr '\0' '\377' >ted.img
 printf '\x11\x22\x33\x44\x55\x66\x77\x88\x99\xaa\xbb\xcc\xdd\xee\xf0\x0f' | dd of=ted.img conv=notrunc status=none
 start_sim ted --image ted.img
 expect_exit 0 ted "$cli" read --port "$port" --test-mode ted.dat
-stop_sim
+stop_sims
 cmp -s ted.ted <(head -c 16 ted.img) && pass "test-mode read saves the factory block as .ted" \
   || fail "test-mode read: .ted differs from the radio's block"
 
@@ -231,7 +173,7 @@ cmp -s ted.ted <(head -c 16 ted.img) && pass "test-mode read saves the factory b
 printf '\xa0\xa1\xa2\xa3\xa4\xa5\xa6\xa7\xa8\xa9\xaa\xab\xac\xad\xae\xaf' >ted.ted
 start_sim tedw --image ted.img
 expect_exit 0 tedw "$cli" write --port "$port" --test-mode ted.dat
-stop_sim
+stop_sims
 printf '\x11\x22\xa2\xa3\xa4\xa5\xa6\xa7\xa8\xa9\xaa\xab\xac\xad\xf0\x0f' >ted.want
 cmp -s ted.want <(head -c 16 tedw.saved) && pass "test-mode write stores the .ted bytes in the factory block" \
   || { fail "test-mode write: factory block differs"; od -An -tx1 -N16 tedw.saved; }
@@ -241,14 +183,14 @@ cp clean.dat broken.dat; cp clean.fre broken.fre
 printf 'ZZZZZZZZZ' | dd of=broken.fre bs=1 seek=6 conv=notrunc status=none
 start_sim broken --image ted.img
 expect_exit 1 broken "$cli" write --port "$port" broken.dat && expect_text broken.err "SetCommDataByFrequencyError" broken
-stop_sim
+stop_sims
 cmp -s ted.img broken.saved && pass "failed encoding: nothing reaches the radio" \
   || fail "failed encoding: the radio memory changed"
 
 # --- paced line: one info read at 9600 baud -------------------------------------
 start_sim paced --baud 9600 --turnaround 5
 expect_exit 0 paced "$cli" info --port "$port" && pass "info over a paced 9600-baud line"
-stop_sim
+stop_sims
 
 # --- backups and verify after write ------------------------------------------------
 rm -rf "$backups"
@@ -263,13 +205,13 @@ expect_exit 1 verify "$cli" write --verify --port "$port" safety.dat \
   && ls "$backups"/*_write.img >/dev/null 2>&1 && pass "write --verify names the block the radio changed"
 expect_exit 0 verify-again "$cli" write --verify --no-backup --port "$port" safety.dat \
   && [ "$(ls "$backups"/*_write.img | wc -l)" -eq 1 ] && pass "written again it verifies; --no-backup makes none"
-stop_sim
+stop_sims
 # A backup folder that cannot be made is a warning; the read goes on.
 start_sim nobackup
 XDG_DATA_HOME="$work/clean.dat" expect_exit 0 nobackup "$cli" read --port "$port" nobackup.dat \
   && expect_text nobackup.err "warning: The backup could not be written" nobackup && [ -s nobackup.dat ] \
   && pass "a backup that cannot be written only warns"
-stop_sim
+stop_sims
 
 # --- CSV export and import ---------------------------------------------------------
 if expect_exit 0 export "$cli" export-csv clean.dat clean.csv; then
@@ -292,5 +234,4 @@ for args in "" "frobnicate" "read out.dat" "read --port" "decode x.bin y.dat" "s
 done
 "$cli" read --help >help.out 2>&1 && expect_text help.out "usage: tolvaro-cli read" help && pass "usage errors and --help"
 
-echo "$failures failure(s)"
-[ "$failures" -eq 0 ]
+finish

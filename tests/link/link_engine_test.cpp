@@ -29,16 +29,6 @@ bool HasText(const ScriptedPrompt& prompt, const std::string& text) {
   return std::ranges::find(texts, text) != texts.end();
 }
 
-// A prompt that runs an action when the Retry/Cancel question comes, then
-// answers from its script.
-struct ActingPrompt : ScriptedPrompt {
-  std::function<void()> onRetryQuestion;
-  PromptAnswer Show(const PromptMessage& m) override {
-    if (m.buttons == PromptButtons::RetryCancel && onRetryQuestion) onRetryQuestion();
-    return ScriptedPrompt::Show(m);
-  }
-};
-
 // The link's messages exist in both languages and tell the outcomes apart
 // (the tests below compare shown texts with them).
 TEST(LinkTexts, EveryMessageKeyHasItsOwnText) {
@@ -251,16 +241,12 @@ TEST(LinkRetries, FinalEndWithoutAcknowledgementStillSucceeds) {
 }
 
 TEST(LinkRetries, UnansweredBlockAsksAndCancelLeavesRecordsAlone) {
-  ActingPrompt prompt;
   LinkRig rig;
-  // Replace the rig's prompt: rebuild the engine around the acting prompt.
-  LinkEngine engine{LinkContext{rig.app, rig.port, rig.timer, prompt, rig.language, rig, rig.enteredPassword,
-                                rig.testData},
-                    PortSettings{"ttyUSB0", 0, 1}};
+  auto& prompt = rig.prompt;
   FillPattern(rig.radio.Image(), 0x10, kImageSize, 2);
   prompt.Answer(PromptAnswer::Ok);  // confirmation
   prompt.Answer(PromptAnswer::Cancel);
-  ASSERT_TRUE(engine.StartRead());
+  ASSERT_TRUE(rig.engine.StartRead());
   // Go silent in the middle of the transfer.
   while (rig.radio.History().reads.size() < 400 && rig.clock.RunNext()) {
   }
@@ -278,16 +264,13 @@ TEST(LinkRetries, UnansweredBlockAsksAndCancelLeavesRecordsAlone) {
 }
 
 TEST(LinkRetries, RetryRestartsFromTheFirstBlock) {
-  ActingPrompt prompt;
   LinkRig rig;
-  LinkEngine engine{LinkContext{rig.app, rig.port, rig.timer, prompt, rig.language, rig, rig.enteredPassword,
-                                rig.testData},
-                    PortSettings{"ttyUSB0", 0, 1}};
+  auto& prompt = rig.prompt;
   FillPattern(rig.radio.Image(), 0x10, kImageSize, 4);
-  prompt.onRetryQuestion = [&] { rig.radio.Config().silent = false; };
+  prompt.whileAsking = [&] { rig.radio.Config().silent = false; };
   prompt.Answer(PromptAnswer::Ok);
   prompt.Answer(PromptAnswer::Retry);
-  ASSERT_TRUE(engine.StartRead());
+  ASSERT_TRUE(rig.engine.StartRead());
   while (rig.radio.History().reads.size() < 700 && rig.clock.RunNext()) {
   }
   const auto failedBlock = rig.radio.History().reads.back();
@@ -341,26 +324,23 @@ TEST(LinkRetries, SilenceInEachStep) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    ActingPrompt prompt;
     LinkRig rig;
-    LinkEngine engine{LinkContext{rig.app, rig.port, rig.timer, prompt, rig.language, rig, rig.enteredPassword,
-                                  rig.testData},
-                      PortSettings{"ttyUSB0", 0, 1}};
+    auto& prompt = rig.prompt;
     rig.app.testModeEnabled = c.testMode;
     if (c.silentAfter == 0)
       rig.radio.Config().silent = true;
     else
       rig.radio.Config().silentAfter = c.silentAfter;
-    prompt.onRetryQuestion = [&] {
+    prompt.whileAsking = [&] {
       if (!c.revive) return;
       rig.radio.Config().silent = false;
       rig.radio.Config().silentAfter = 0;
     };
     if (c.kind != Kind::Info) prompt.Answer(PromptAnswer::Ok);  // confirmation
     for (const auto a : c.answers) prompt.Answer(a);
-    ASSERT_TRUE(c.kind == Kind::Read    ? engine.StartRead()
-                : c.kind == Kind::Write ? engine.StartWrite()
-                                        : engine.StartEmbeddedInfoRead());
+    ASSERT_TRUE(c.kind == Kind::Read    ? rig.engine.StartRead()
+                : c.kind == Kind::Write ? rig.engine.StartWrite()
+                                        : rig.engine.StartEmbeddedInfoRead());
     EXPECT_EQ(rig.Run(), c.ok);
     const auto texts = prompt.Texts();
     EXPECT_EQ(std::ranges::count(texts, rig.language.Text(TextKey::NoAnswerRetry)), c.questions);

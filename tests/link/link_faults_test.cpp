@@ -23,26 +23,6 @@ namespace {
 using testing::FillPattern;
 using testing::LinkRig;
 
-// A prompt that lets a test act while a question is open, as a user (or a
-// lost cable) may while the dialog runs its own event loop.
-struct ActingPrompt : ScriptedPrompt {
-  std::function<void()> whileAsking;
-  PromptAnswer Show(const PromptMessage& m) override {
-    if (m.buttons == PromptButtons::RetryCancel && whileAsking) whileAsking();
-    return ScriptedPrompt::Show(m);
-  }
-};
-
-// A rig whose engine uses an ActingPrompt.
-struct ActingRig {
-  explicit ActingRig(SimulatedRadioConfig config = {}) : rig(std::move(config)) {}
-  LinkRig rig;
-  ActingPrompt prompt;
-  LinkEngine engine{LinkContext{rig.app, rig.port, rig.timer, prompt, rig.language, rig, rig.enteredPassword,
-                                rig.testData},
-                    PortSettings{"ttyUSB0", 0, 1}};
-};
-
 std::string Text(Msg msg) { return MessageText(msg, LanguageIndex::English); }
 
 // Runs the clock until `until` holds (or nothing is left); false when it never did.
@@ -116,40 +96,40 @@ TEST(LinkPortLost, EndsTheExchangeAtOnceInEveryStep) {
 }
 
 TEST(LinkPortLost, WhileTheRetryQuestionIsOpenEndsWithoutARestart) {
-  ActingRig a;
-  a.rig.radio.Config().silentAfter = 50;
-  a.prompt.Answer(PromptAnswer::Ok);     // confirmation
-  a.prompt.Answer(PromptAnswer::Retry);  // the user says Retry, but the cable is gone by then
-  a.prompt.whileAsking = [&] {
-    a.rig.port.Close();
-    a.engine.OnPortLost();
+  LinkRig rig;
+  rig.radio.Config().silentAfter = 50;
+  rig.prompt.Answer(PromptAnswer::Ok);     // confirmation
+  rig.prompt.Answer(PromptAnswer::Retry);  // the user says Retry, but the cable is gone by then
+  rig.prompt.whileAsking = [&] {
+    rig.port.Close();
+    rig.engine.OnPortLost();
   };
-  ASSERT_TRUE(a.engine.StartRead());
-  a.rig.clock.RunUntilIdle();
-  EXPECT_EQ(a.rig.result, LinkOutcome::PortLost);
-  EXPECT_EQ(a.rig.finishes, 1);
-  EXPECT_EQ(a.rig.radio.History().ends, 0);  // no restarting END went out
-  EXPECT_FALSE(a.rig.timer.IsActive());
+  ASSERT_TRUE(rig.engine.StartRead());
+  rig.clock.RunUntilIdle();
+  EXPECT_EQ(rig.result, LinkOutcome::PortLost);
+  EXPECT_EQ(rig.finishes, 1);
+  EXPECT_EQ(rig.radio.History().ends, 0);  // no restarting END went out
+  EXPECT_FALSE(rig.timer.IsActive());
 }
 
 TEST(LinkFactory, WriteRestartedAfterRetryBeginsAgainWithTheFactoryBlock) {
-  ActingRig a;
-  a.rig.app.testModeEnabled = true;
-  a.rig.testData = {0xA0, 0xA1, 0xA2, 0xA3, 0xA4, 0xA5, 0xA6, 0xA7, 0xA8, 0xA9, 0xAA, 0xAB, 0xAC, 0xAD, 0xAE, 0xAF};
+  LinkRig rig;
+  rig.app.testModeEnabled = true;
+  rig.testData = {0xA0, 0xA1, 0xA2, 0xA3, 0xA4, 0xA5, 0xA6, 0xA7, 0xA8, 0xA9, 0xAA, 0xAB, 0xAC, 0xAD, 0xAE, 0xAF};
   // Silent from the factory block request on, until the user says Retry.
-  a.rig.radio.Config().silentAfter = 3;
-  a.prompt.whileAsking = [&] { a.rig.radio.Config().silentAfter = 0; };
-  a.prompt.Answer(PromptAnswer::Ok);
-  a.prompt.Answer(PromptAnswer::Retry);
-  ASSERT_TRUE(a.engine.StartWrite());
-  EXPECT_TRUE(a.rig.Run());
-  const auto& log = a.rig.radio.History();
+  rig.radio.Config().silentAfter = 3;
+  rig.prompt.whileAsking = [&] { rig.radio.Config().silentAfter = 0; };
+  rig.prompt.Answer(PromptAnswer::Ok);
+  rig.prompt.Answer(PromptAnswer::Retry);
+  ASSERT_TRUE(rig.engine.StartWrite());
+  EXPECT_TRUE(rig.Run());
+  const auto& log = rig.radio.History();
   EXPECT_EQ(log.factoryWakeUps, 2);
   EXPECT_EQ(log.wakeUps, 1);
   ASSERT_FALSE(log.writes.empty());
   EXPECT_EQ(log.writes.front(), frame::kTestBlock);  // before any ordinary block
   EXPECT_EQ(log.writes.back(), 0x3FF0);
-  EXPECT_EQ(a.rig.radio.Image()[2], 0xA2);
+  EXPECT_EQ(rig.radio.Image()[2], 0xA2);
 }
 
 TEST(LinkFactory, FactoryBlockHasThreeSendsLikeEveryBlock) {
@@ -270,17 +250,17 @@ TEST(LinkCancel, EndsTheExchangeAtEveryStep) {
 }
 
 TEST(LinkCancel, WhileTheRetryQuestionIsOpenWinsOverItsAnswer) {
-  ActingRig a;
-  a.rig.radio.Config().silentAfter = 40;
-  a.prompt.Answer(PromptAnswer::Ok);
-  a.prompt.Answer(PromptAnswer::Retry);
-  a.prompt.whileAsking = [&] { a.engine.Cancel(); };
-  ASSERT_TRUE(a.engine.StartRead());
-  a.rig.clock.RunUntilIdle();
-  EXPECT_EQ(a.rig.result, LinkOutcome::Cancelled);
-  EXPECT_EQ(a.rig.finishes, 1);
-  EXPECT_EQ(a.rig.radio.History().ends, 0);
-  EXPECT_FALSE(a.rig.port.IsOpen());
+  LinkRig rig;
+  rig.radio.Config().silentAfter = 40;
+  rig.prompt.Answer(PromptAnswer::Ok);
+  rig.prompt.Answer(PromptAnswer::Retry);
+  rig.prompt.whileAsking = [&] { rig.engine.Cancel(); };
+  ASSERT_TRUE(rig.engine.StartRead());
+  rig.clock.RunUntilIdle();
+  EXPECT_EQ(rig.result, LinkOutcome::Cancelled);
+  EXPECT_EQ(rig.finishes, 1);
+  EXPECT_EQ(rig.radio.History().ends, 0);
+  EXPECT_FALSE(rig.port.IsOpen());
 }
 
 TEST(LinkOutcomes, EveryOutcomeHasItsOwnTextInBothLanguages) {

@@ -3,6 +3,7 @@
 // clock, with a host that records what the engine reports.
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,17 @@
 #include "link/virtual_serial_port.h"
 
 namespace tolvaro::testing {
+
+// A prompt that lets a test act when the Retry/Cancel question comes, as a
+// user (or a lost cable) may while the dialog runs its own event loop; then
+// it answers from its script.
+struct ActingPrompt : ScriptedPrompt {
+  std::function<void()> whileAsking;
+  PromptAnswer Show(const PromptMessage& m) override {
+    if (m.buttons == PromptButtons::RetryCancel && whileAsking) whileAsking();
+    return ScriptedPrompt::Show(m);
+  }
+};
 
 // Fills image bytes [from, to) with a pattern that differs per block, leaving
 // the programming password (0x004C..0x004F) unset.
@@ -62,7 +74,7 @@ struct LinkRig : LinkHost {
   VirtualSerialPort port;
   ManualTimer timer{clock};
   AppState app;
-  ScriptedPrompt prompt;
+  ActingPrompt prompt;
   Language language = Language::Load(TOLVARO_TEST_DATA_DIR, LanguageIndex::English);
   std::string enteredPassword;
   std::array<std::uint8_t, 16> testData{};

@@ -6,12 +6,10 @@
 set -uo pipefail
 bin="$(cd "$1" && pwd)"
 cli="$bin/tolvaro-cli"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/e2e_checks.sh"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-cd "$work"
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pass() { echo "ok: $*"; }
+cd "$work" || exit 1
 
 for tool in pdftotext pdfinfo; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/deps.sh installs poppler-utils)"; exit 1; }
@@ -100,5 +98,4 @@ mkdir taken.pdf
   fail "temporary files left behind: $(ls)"
 pass "failures exit 1 with their reason"
 
-[ "$failures" -eq 0 ] && echo "print_e2e: all passed"
-exit $((failures > 0))
+finish

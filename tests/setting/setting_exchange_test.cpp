@@ -5,30 +5,29 @@
 #include <string_view>
 
 #include "setting/setting_rig.h"
+#include "support/image_bytes.h"
 #include "text/messages.h"
 
 namespace tolvaro {
 namespace {
 
+using test::ImageBytes;
+using test::Put;
 using testing::SettingRig;
-
-void PutText(RadioImage& image, std::size_t address, std::string_view text) {
-  for (std::size_t i = 0; i < text.size(); ++i) image[address + i] = static_cast<std::uint8_t>(text[i]);
-}
 
 // A radio whose identity area holds bytes that differ everywhere, with
 // readable fields on top: band 49, every flag byte bit set except band setting.
 void FillIdentityArea(RadioImage& image) {
   for (std::size_t a = 0; a < 0x400; ++a) image[a] = static_cast<std::uint8_t>((a * 37 + 11) & 0xFF);
   image[23] = 49;
-  PutText(image, 25, "0595");
+  Put(image, 25, "0595");
   image[29] = 0xFB;
   image[30] = 0xF0;
-  PutText(image, 32, std::string_view("ABCDEFGH00000009", 16));
-  PutText(image, 48, std::string_view("2026-01-02\0", 11));
-  PutText(image, 76, std::string_view("\xFF\xFF\xFF\xFF", 4));
-  PutText(image, 96, std::string_view("OLD DEALER\0", 11));
-  PutText(image, 112, std::string_view("\0", 1));
+  Put(image, 32, std::string_view("ABCDEFGH00000009", 16));
+  Put(image, 48, std::string_view("2026-01-02\0", 11));
+  Put(image, 76, std::string_view("\xFF\xFF\xFF\xFF", 4));
+  Put(image, 96, std::string_view("OLD DEALER\0", 11));
+  Put(image, 112, std::string_view("\0", 1));
 }
 
 std::vector<std::string> ReadSequence() {
@@ -126,10 +125,10 @@ TEST(SettingExchange, WriteChangesOnlyBandFlagsPasswordAndDealerData) {
   EXPECT_EQ(after[23], 51);
   EXPECT_EQ(after[29], 0xFB | 0x04);
   EXPECT_EQ(after[30], 0xF3);
-  EXPECT_EQ(std::string(after.Span(76, 4).begin(), after.Span(76, 4).end()), "1234");
-  const std::string dealer(after.Span(96, 64).begin(), after.Span(96, 64).end());
-  EXPECT_EQ(dealer, std::string("NEW DEALER\0\0\0\0\0\0", 16) + std::string("2026-12-12\0\0\0\0\0\0", 16) +
-                        std::string("2026-12-13\0\0\0\0\0\0", 16) + std::string("Mia\0\0\0\0\0\0\0\0\0\0\0\0\0", 16));
+  EXPECT_EQ(ImageBytes(after, 76, 4), "1234");
+  EXPECT_EQ(ImageBytes(after, 96, 64),
+            std::string("NEW DEALER\0\0\0\0\0\0", 16) + std::string("2026-12-12\0\0\0\0\0\0", 16) +
+                std::string("2026-12-13\0\0\0\0\0\0", 16) + std::string("Mia\0\0\0\0\0\0\0\0\0\0\0\0\0", 16));
 
   // The serial number counts on for the next radio; the window shows it.
   EXPECT_EQ(rig.record.identity.SerialNumber.Text(), "ABCDEFGH00000010");

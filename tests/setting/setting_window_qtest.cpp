@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -14,6 +13,8 @@
 #include "link/demo_radio.h"
 #include "setting/setting_setup.h"
 #include "setting/setting_window.h"
+#include "support/image_bytes.h"
+#include "support/sim_radio.h"
 #include "config/startup_settings.h"
 
 namespace tolvaro {
@@ -63,11 +64,6 @@ class SettingWindowTest : public QObject {
       else
         QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
-  }
-
-  static std::string Bytes(const RadioImage& image, std::size_t address, std::size_t n) {
-    const auto s = image.Span(address, n);
-    return std::string(s.begin(), s.end());
   }
 
  private slots:
@@ -155,10 +151,10 @@ class SettingWindowTest : public QObject {
     const RadioImage before = rig.window.VirtualRadio().Image();
     QVERIFY(rig.Run("CmdWrite", "Write Complete!"));
     const auto& after = rig.window.VirtualRadio().Image();
-    QCOMPARE(Bytes(after, 76, 4), std::string("7788"));
-    QCOMPARE(Bytes(after, 96, 10), std::string("DEALER 42\0", 10));
+    QCOMPARE(test::ImageBytes(after, 76, 4), std::string("7788"));
+    QCOMPARE(test::ImageBytes(after, 96, 10), std::string("DEALER 42\0", 10));
     QCOMPARE(int(after[29]), before[29] | 0x04);
-    QCOMPARE(Bytes(after, 32, 16), Bytes(before, 32, 16));
+    QCOMPARE(test::ImageBytes(after, 32, 16), test::ImageBytes(before, 32, 16));
     QCOMPARE(rig.Field(SettingField::SerialNumber)->text(), QStringLiteral("ZT91400000012346"));
 
     // A new read shows the change (and the radio's own serial number).
@@ -184,8 +180,7 @@ class SettingWindowTest : public QObject {
 
   // End to end: the window on a pseudo-terminal served by radio-sim.
   void readAndWriteThroughRadioSim() {
-    const QString sim = QCoreApplication::applicationDirPath() + QStringLiteral("/radio-sim");
-    if (!QFile::exists(sim)) QSKIP("radio-sim is not built");
+    if (!test::SimRadio::Built()) QSKIP("radio-sim is not built");
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     RadioImage image = DemoRadioImage(3);
@@ -198,13 +193,9 @@ class SettingWindowTest : public QObject {
       const auto all = image.All();
       f.write(reinterpret_cast<const char*>(all.data()), static_cast<qint64>(all.size()));
     }
-    QProcess radio;
-    radio.start(sim, {QStringLiteral("--image"), imagePath, QStringLiteral("--save"), savedPath,
-                      QStringLiteral("--turnaround"), QStringLiteral("0"), QStringLiteral("--idle-timeout"),
-                      QStringLiteral("30")});
-    QVERIFY(radio.waitForStarted());
-    QTRY_VERIFY(radio.canReadLine());
-    const auto pty = QString::fromLocal8Bit(radio.readLine()).trimmed().toStdString();
+    test::SimRadio radio({QStringLiteral("--image"), imagePath, QStringLiteral("--save"), savedPath,
+                          QStringLiteral("--turnaround"), QStringLiteral("0")});
+    const auto pty = radio.Pty();
     QVERIFY(!pty.empty());
 
     {
@@ -220,9 +211,7 @@ class SettingWindowTest : public QObject {
       rig.window.FlagBox(SettingFlag::Stunned)->click();
       QVERIFY(rig.Run("CmdWrite", "Write Complete!"));
     }
-    radio.terminate();
-    QVERIFY(radio.waitForFinished(10000));
-    QCOMPARE(radio.exitCode(), 0);
+    QCOMPARE(radio.Stop(), 0);
 
     QFile f(savedPath);
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -242,20 +231,14 @@ class SettingWindowTest : public QObject {
   // The radio goes away in the middle of a read: the exchange ends within the
   // response timer and nothing is shown as read.
   void radioSimKilledMidReadShowsNothing() {
-    const QString sim = QCoreApplication::applicationDirPath() + QStringLiteral("/radio-sim");
-    if (!QFile::exists(sim)) QSKIP("radio-sim is not built");
-    QProcess radio;
-    radio.start(sim, {QStringLiteral("--turnaround"), QStringLiteral("40"), QStringLiteral("--idle-timeout"),
-                      QStringLiteral("30")});
-    QVERIFY(radio.waitForStarted());
-    QTRY_VERIFY(radio.canReadLine());
-    const auto pty = QString::fromLocal8Bit(radio.readLine()).trimmed().toStdString();
-    Rig rig(pty);
+    if (!test::SimRadio::Built()) QSKIP("radio-sim is not built");
+    test::SimRadio radio({QStringLiteral("--turnaround"), QStringLiteral("40")});
+    QVERIFY(!radio.Pty().empty());
+    Rig rig(radio.Pty());
     QTest::mouseClick(rig.Button("CmdRead"), Qt::LeftButton);
     QTRY_VERIFY(rig.window.Exchange().Step() == SettingStep::ReadBlocks);
     QTest::qWait(100);
-    radio.kill();
-    QVERIFY(radio.waitForFinished(5000));
+    QVERIFY(radio.Kill());
     QElapsedTimer clock;
     clock.start();
     QTRY_VERIFY_WITH_TIMEOUT(!rig.window.Exchange().Busy(), 5000);
@@ -267,23 +250,18 @@ class SettingWindowTest : public QObject {
   }
 
   void silentRadioOnAPseudoTerminalIsACommunicationError() {
-    const QString sim = QCoreApplication::applicationDirPath() + QStringLiteral("/radio-sim");
-    if (!QFile::exists(sim)) QSKIP("radio-sim is not built");
-    QProcess radio;
-    radio.start(sim, {QStringLiteral("--silent"), QStringLiteral("--idle-timeout"), QStringLiteral("30")});
-    QVERIFY(radio.waitForStarted());
-    QTRY_VERIFY(radio.canReadLine());
-    const auto pty = QString::fromLocal8Bit(radio.readLine()).trimmed().toStdString();
+    if (!test::SimRadio::Built()) QSKIP("radio-sim is not built");
+    test::SimRadio radio({QStringLiteral("--silent")});
+    QVERIFY(!radio.Pty().empty());
     {
-      Rig rig(pty);
+      Rig rig(radio.Pty());
       QElapsedTimer clock;
       clock.start();
       QVERIFY(rig.Run("CmdRead", "Communication Error!"));
       QVERIFY(clock.elapsed() >= 450);
       QCOMPARE(rig.Field(SettingField::SerialNumber)->text(), QString());
     }
-    radio.terminate();
-    QVERIFY(radio.waitForFinished(10000));
+    QVERIFY(radio.Stop() != -1);
   }
 };
 

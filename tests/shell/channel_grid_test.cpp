@@ -4,18 +4,13 @@
 
 #include "core/channels.h"
 #include "core/scripted_prompt.h"
+#include "support/channel_records.h"
 
 namespace tolvaro {
 namespace {
 
-ChannelRecord Channel(int number, std::string_view rx) {
-  ChannelRecord r = BlankChannel(number);
-  r.InUse = 1;
-  r.RxFreq = FixedText<9>::From(rx);
-  return r;
-}
-
-void Add(AppState& state, const ChannelRecord& r) { state.channels.records[state.channels.count++] = r; }
+using test::AddChannel;
+using test::ChannelInUse;
 
 struct GridFixture : ::testing::Test {
   AppState state;
@@ -48,12 +43,12 @@ TEST_F(ChannelGrid, CellTextsOfATableOfChannels) {
     std::string expected;
   };
   auto with = [](ChannelRecord r, auto change) { change(r); return r; };
-  const auto base = Channel(1, "043850000");
+  const auto base = ChannelInUse(1, "043850000");
   const Case cases[] = {
       {"rx", base, 1, "438.50000"},
       {"no offset shows rx", with(base, [](auto& r) { r.TxOffset = FixedText<9>::From("000500000"); }), 2, "438.50000"},
       {"minus offset", with(base, [](auto& r) { r.TxOffset = FixedText<9>::From("000500000"); r.OffsetDirection = OffsetSign::Minus; }), 2, "433.50000"},
-      {"plus offset", with(Channel(1, "014500000"), [](auto& r) { r.TxOffset = FixedText<9>::From("000060000"); r.OffsetDirection = OffsetSign::Plus; }), 2, "145.60000"},
+      {"plus offset", with(ChannelInUse(1, "014500000"), [](auto& r) { r.TxOffset = FixedText<9>::From("000060000"); r.OffsetDirection = OffsetSign::Plus; }), 2, "145.60000"},
       {"name cut at NUL", with(base, [](auto& r) { r.Name = FixedText<7>::WithNul("HOME"); }), 3, "HOME"},
       {"name bytes shown as UTF-8", with(base, [](auto& r) { r.Name = FixedText<7>::WithNul("Caf\xE9"); }), 3, "Caf\xC3\xA9"},
       {"step beyond list", with(base, [](auto& r) { r.StepIndex = 9; }), 4, ""},
@@ -77,7 +72,7 @@ TEST_F(ChannelGrid, CellTextsOfATableOfChannels) {
 }
 
 TEST_F(ChannelGrid, StepListDependsOnTheBand) {
-  auto r = Channel(1, "014500000");
+  auto r = ChannelInUse(1, "014500000");
   r.StepIndex = 0;
   state.band.SetDataBand(3);
   EXPECT_EQ(Cells(r)[3], "2.5K");
@@ -93,8 +88,8 @@ TEST_F(ChannelGrid, EmptyListShowsEmptyRows) {
 }
 
 TEST_F(ChannelGrid, ClipboardKeys) {
-  Add(state, Channel(5, "043850000"));
-  Add(state, Channel(7, "043900000"));
+  AddChannel(state, ChannelInUse(5, "043850000"));
+  AddChannel(state, ChannelInUse(7, "043900000"));
   bool filled = false;
   // Paste before any copy does nothing.
   EXPECT_FALSE(GridClipboardKey(state, filled, 'V', 9));

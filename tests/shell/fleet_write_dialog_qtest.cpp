@@ -6,9 +6,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
-#include <QProcess>
 #include <QProgressBar>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -19,59 +17,52 @@
 #include "shell/fleet_write_dialog.h"
 #include "shell/main_window.h"
 #include "shell/main_window_link_qt.h"
+#include "support/shell_fixture.h"
+#include "support/sim_radio.h"
+#include "support/user_folders.h"
 #include "text/messages.h"
 
 using namespace tolvaro;
 
 namespace {
 
+// The path of a file holding memory never written, made in `dir`.
+QString BlankImage(const QTemporaryDir& dir, const QString& name) {
+  const QString path = dir.filePath(name + QStringLiteral(".img"));
+  QFile image(path);
+  if (image.open(QIODevice::WriteOnly)) image.write(QByteArray(static_cast<qsizetype>(kImageSize), '\xFF'));
+  return path;
+}
+
 // A radio-sim on its own pseudo-terminal, starting from memory never written.
 struct SimRadio {
-  QProcess process;
-  std::string pty;
   QString saved;
-  SimRadio(const QTemporaryDir& dir, const QString& name, QStringList options) {
-    const QString blank = dir.filePath(name + QStringLiteral(".img"));
-    QFile image(blank);
-    if (image.open(QIODevice::WriteOnly)) image.write(QByteArray(static_cast<qsizetype>(kImageSize), '\xFF'));
-    image.close();
-    saved = dir.filePath(name + QStringLiteral(".saved"));
-    options << QStringLiteral("--image") << blank << QStringLiteral("--save") << saved << QStringLiteral("--turnaround")
-            << QStringLiteral("0") << QStringLiteral("--idle-timeout") << QStringLiteral("60");
-    process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/radio-sim"), options);
-    if (process.waitForStarted() && process.waitForReadyRead(5000))
-      pty = QString::fromLocal8Bit(process.readLine()).trimmed().toStdString();
-  }
+  test::SimRadio radio;
+  std::string pty = radio.Pty();
+  SimRadio(const QTemporaryDir& dir, const QString& name, QStringList options)
+      : saved(dir.filePath(name + QStringLiteral(".saved"))),
+        radio(options << QStringLiteral("--image") << BlankImage(dir, name) << QStringLiteral("--save") << saved
+                      << QStringLiteral("--turnaround") << QStringLiteral("0")) {}
   // Stops the radio; its memory as it saved it.
   QByteArray Stop() {
-    process.terminate();
-    process.waitForFinished(10000);
+    radio.Stop();
     QFile f(saved);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }
 };
 
-struct Setup {
-  QTemporaryDir folder;
-  AppState state;
-  ShellState shell;
-  DataFileActions data{shell};
-  ScriptedPrompt prompt{PromptAnswer::Cancel};
-  Setup() {
-    shell.dataFolder = TOLVARO_TEST_DATA_DIR;
-    shell.userFolder = folder.path().toStdString();
-    shell.SetLanguage(LanguageIndex::English);
-    shell.settings.IsFirstRun = false;
-    data.NewData(state, shell, false);
-  }
+struct Setup : test::ShellFixture {
+  Setup() : ShellFixture(PromptAnswer::Cancel) {}
 };
 
 }  // namespace
 
 class FleetWriteDialogTest : public QObject {
   Q_OBJECT
+  test::OwnUserFolders userFolders_;  // the backups of the writes
+
  private slots:
-  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+  void initTestCase() { QVERIFY(userFolders_.IsValid()); }
 
   void menuItemFollowsWriteToRadio() {
     Setup s;
@@ -91,8 +82,7 @@ class FleetWriteDialogTest : public QObject {
   }
 
   void writesEveryTickedRadioAndReportsEachResult() {
-    if (!QFile::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/radio-sim")))
-      QSKIP("radio-sim is not built");
+    if (!test::SimRadio::Built()) QSKIP("radio-sim is not built");
     QTemporaryDir dir;
     SimRadio good(dir, QStringLiteral("good"), {});
     SimRadio otherBand(dir, QStringLiteral("band"), {QStringLiteral("--band"), QStringLiteral("50")});

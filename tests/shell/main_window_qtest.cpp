@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -29,7 +28,9 @@
 #include "shell/main_window.h"
 #include "shell/main_window_link_qt.h"
 #include "shell/model_band_dialog.h"
-#include "shell/user_data_qt.h"
+#include "support/channel_records.h"
+#include "support/shell_fixture.h"
+#include "support/user_folders.h"
 
 using namespace tolvaro;
 
@@ -49,23 +50,14 @@ struct Chooser : FileChooser {
 };
 
 // One main window over its own state, settings folder and scripted prompt.
-struct Harness {
-  QTemporaryDir folder;
-  AppState state;
-  ShellState shell;
-  DataFileActions data{shell};
-  ScriptedPrompt prompt{PromptAnswer::Cancel};
+struct Harness : test::ShellFixture {
   Chooser chooser;
   std::unique_ptr<MainWindow> window;
   std::unique_ptr<RadioLink> link;
 
-  explicit Harness(FeatureFlags flags = {}, bool testMode = false, const QString& userFolder = {}) {
-    shell.dataFolder = TOLVARO_TEST_DATA_DIR;
-    shell.userFolder = (userFolder.isEmpty() ? folder.path() : userFolder).toStdString();
-    shell.SetLanguage(LanguageIndex::English);
-    shell.settings.IsFirstRun = false;
+  explicit Harness(FeatureFlags flags = {}, bool testMode = false, const QString& userFolder = {})
+      : ShellFixture(PromptAnswer::Cancel, LanguageIndex::English, userFolder) {
     shell.settings.link.comPort = std::string(kVirtualRadioPort);
-    data.NewData(state, shell, false);
     state.features = flags;
     state.testModeEnabled = testMode;
     window = std::make_unique<MainWindow>(state, shell, data, prompt, chooser);
@@ -108,16 +100,12 @@ struct ModalCloser {
 
 class MainWindowTest : public QObject {
   Q_OBJECT
-  QTemporaryDir userFolders_;
-
- private slots:
   // Settings and backups go to folders of this run only: a test that counts
   // backups must not see those of another test program running beside it.
-  void initTestCase() {
-    QVERIFY(userFolders_.isValid());
-    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-      qputenv(name, (userFolders_.path() + QLatin1Char('/') + QLatin1String(name)).toUtf8());
-  }
+  test::OwnUserFolders userFolders_;
+
+ private slots:
+  void initTestCase() { QVERIFY(userFolders_.IsValid()); }
 
   void treeAndMenusFollowFlags_data() {
     QTest::addColumn<int>("five");
@@ -172,10 +160,7 @@ class MainWindowTest : public QObject {
 
   void clipboardKeysOnTheGrid() {
     Harness h;
-    auto r = BlankChannel(5);
-    r.InUse = 1;
-    r.RxFreq = FixedText<9>::From("043850000");
-    h.state.channels.records[h.state.channels.count++] = r;
+    test::AddChannel(h.state, test::ChannelInUse(5, "043850000"));
     h.w().ShowListByData();
     auto* grid = h.w().Grid();
     grid->setFocus();
@@ -198,10 +183,7 @@ class MainWindowTest : public QObject {
 
   void undoAndRedoFollowTheGridAndTheRead() {
     Harness h;
-    auto r = BlankChannel(5);
-    r.InUse = 1;
-    r.RxFreq = FixedText<9>::From("043850000");
-    h.state.channels.records[h.state.channels.count++] = r;
+    test::AddChannel(h.state, test::ChannelInUse(5, "043850000"));
     TakeSnapshot(h.state);
     h.w().ShowListByData();
     QAction* undo = h.w().UndoAction();
@@ -424,17 +406,17 @@ class MainWindowTest : public QObject {
 
   void readsAndWritesLeaveBackupsThatOpen() {
     Harness h;
-    QDir(QString::fromStdString(BackupFolderPath())).removeRecursively();
+    QDir(QString::fromStdString(DefaultBackupFolder())).removeRecursively();
     h.prompt.Answer(PromptAnswer::Ok);
     h.RunExchange(Command::ProRead);
-    auto backups = ListBackups(BackupFolderPath());
+    auto backups = ListBackups(DefaultBackupFolder());
     QCOMPARE(backups.size(), std::size_t{1});
     QVERIFY(QString::fromStdString(backups.back()).endsWith("_read.img"));
     const ChannelList read = h.state.channels;
     h.state.channels.records[0].Name = FixedText<7>::From("CHANGED");
     h.prompt.Answer(PromptAnswer::Ok);
     h.RunExchange(Command::ProWrite);
-    backups = ListBackups(BackupFolderPath());
+    backups = ListBackups(DefaultBackupFolder());
     QCOMPARE(backups.size(), std::size_t{2});
     QVERIFY(QString::fromStdString(backups.back()).endsWith("_write.img"));
 
@@ -497,8 +479,7 @@ class MainWindowTest : public QObject {
 
     item->trigger();
     QVERIFY(item->isChecked() && !status->isHidden());
-    const QString folder =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/tolvaro");
+    const QString folder = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/tolvaro");
     const QString prefix = QStringLiteral("Serial trace: ");
     QVERIFY2(status->text().startsWith(prefix + folder + QStringLiteral("/serial-trace-")), qPrintable(status->text()));
     const QString path = status->text().mid(prefix.size());

@@ -7,10 +7,16 @@
 #include "core/byte_stream.h"
 #include "core/radio_image.h"
 #include "core/scripted_prompt.h"
+#include "support/file_round_trip.h"
+#include "support/image_bytes.h"
 #include "support/random_signalling.h"
 
 namespace tolvaro {
 namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using test::ImageValues;
+using test::PutValues;
 
 constexpr std::uint8_t kUntouched = 0xAA;
 
@@ -20,18 +26,13 @@ RadioImage FilledImage() {
   return image;
 }
 
-std::vector<std::uint8_t> Bytes(const RadioImage& image, std::size_t from, std::size_t n) {
-  const auto s = image.Span(from, n);
-  return {s.begin(), s.end()};
-}
-
 TEST(DtmfCodec, PacksCodesTwoSymbolsPerByte) {
   struct Case {
     const char* what;
     std::string text;
     int len;
     std::size_t data, length;  // image places of the code
-    std::vector<std::uint8_t> bytes;
+    Bytes bytes;
     int storedLen;
     std::string decoded;  // the code read back from the image
   };
@@ -65,7 +66,7 @@ TEST(DtmfCodec, PacksCodesTwoSymbolsPerByte) {
     ScriptedPrompt prompt;
     ASSERT_TRUE(SetCommDataByDTMF(d, image, prompt));
     EXPECT_EQ(image[c.length], c.storedLen);
-    EXPECT_EQ(Bytes(image, c.data, c.bytes.size()), c.bytes);
+    EXPECT_EQ(ImageValues(image, c.data, c.bytes.size()), c.bytes);
     // Bytes between the last data byte and the length byte are not written.
     for (std::size_t i = c.data + c.bytes.size(); i < c.length; ++i) EXPECT_EQ(image[i], kUntouched) << i;
 
@@ -112,8 +113,8 @@ TEST(DtmfCodec, SettingsBytesAreCheckedBothWays) {
   RadioImage image;
   ScriptedPrompt prompt;
   ASSERT_TRUE(SetCommDataByDTMF(d, image, prompt));
-  EXPECT_EQ(Bytes(image, 736, 6), (std::vector<std::uint8_t>{14, 255, 0, 7, 0, 250}));
-  EXPECT_EQ(Bytes(image, 749, 3), (std::vector<std::uint8_t>{1, 33, 75}));
+  EXPECT_EQ(ImageValues(image, 736, 6), (Bytes{14, 255, 0, 7, 0, 250}));
+  EXPECT_EQ(ImageValues(image, 749, 3), (Bytes{1, 33, 75}));
 
   // The decoder maps the same way, and repairs 738 and 740 in the image.
   image[736] = 16;
@@ -134,7 +135,7 @@ TEST(DtmfCodec, SettingsBytesAreCheckedBothWays) {
 TEST(DtmfCodec, OwnIdentityDigits) {
   struct Case {
     std::string stored;
-    std::vector<std::uint8_t> bytes;
+    Bytes bytes;
     std::string after;
   };
   const Case encodes[] = {
@@ -150,15 +151,15 @@ TEST(DtmfCodec, OwnIdentityDigits) {
     RadioImage image;
     ScriptedPrompt prompt;
     ASSERT_TRUE(SetCommDataByDTMF(d, image, prompt));
-    EXPECT_EQ(Bytes(image, 743, 3), c.bytes);
+    EXPECT_EQ(ImageValues(image, 743, 3), c.bytes);
     EXPECT_EQ(d.SelfId.Raw(), c.after);
   }
 
-  const std::pair<std::vector<std::uint8_t>, std::string> decodes[] = {
+  const std::pair<Bytes, std::string> decodes[] = {
       {{1, 2, 10}, "000"}, {{4, 0, 7}, "407"}, {{9, 9, 9}, "999"}};
   for (const auto& [bytes, id] : decodes) {
     RadioImage image;
-    for (std::size_t i = 0; i < 3; ++i) image[743 + i] = bytes[i];
+    PutValues(image, 743, bytes);
     DtmfSettings d;
     GetCommDataByDTMF(image, d);
     EXPECT_EQ(d.SelfId.Raw(), id);
@@ -229,23 +230,16 @@ TEST(DtmfFile, LayoutAndRoundTrip) {
   const auto& bytes = out.Bytes();
   // After 16 memories and four codes (500 bytes): AniEnabled, SendTimeIndex,
   // PttIdMode, the own identity, then Separator.
-  EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin() + 500, bytes.begin() + 511),
-            (std::vector<std::uint8_t>{0, 0, 1, 0, 3, 0, '0', '0', '0', 14, 0}));
+  EXPECT_EQ(Bytes(bytes.begin() + 500, bytes.begin() + 511),
+            (Bytes{0, 0, 1, 0, 3, 0, '0', '0', '0', 14, 0}));
   EXPECT_EQ(bytes[24], 0);  // first memory's length follows its 24 text bytes
   EXPECT_EQ(bytes[0], 0);   // empty code: NUL, then spaces
   EXPECT_EQ(bytes[1], ' ');
 
-  const DtmfSettings d = testing::SignallingRandom(5).Dtmf();
-  ByteWriter w;
-  Serialize(w, d);
-  ByteReader r(w.Bytes());
+  const auto written = test::ExpectFileRoundTrip(testing::SignallingRandom(5).Dtmf());
+  const auto shortBytes = std::span(written).first(kDtmfSettingsFileSize - 1);
+  ByteReader shortInput(shortBytes);
   DtmfSettings back;
-  Deserialize(r, back);
-  EXPECT_TRUE(r.AtEnd());
-  EXPECT_FALSE(r.Failed());
-  EXPECT_EQ(back, d);
-
-  ByteReader shortInput(std::span(w.Bytes()).first(kDtmfSettingsFileSize - 1));
   Deserialize(shortInput, back);
   EXPECT_TRUE(shortInput.Failed());
 }

@@ -7,18 +7,19 @@
 #include "core/byte_stream.h"
 #include "core/radio_image.h"
 #include "core/scripted_prompt.h"
+#include "support/file_round_trip.h"
+#include "support/image_bytes.h"
+#include "support/image_round_trip.h"
 #include "support/random_signalling.h"
 
 namespace tolvaro {
 namespace {
 
+using Bytes = std::vector<std::uint8_t>;
+using test::ImageValues;
+
 constexpr std::uint8_t kUntouched = 0xAA;
 constexpr std::size_t kEntry0 = 3328;
-
-std::vector<std::uint8_t> Bytes(const RadioImage& image, std::size_t from, std::size_t n) {
-  const auto s = image.Span(from, n);
-  return {s.begin(), s.end()};
-}
 
 ToneCodeEntry Code(std::string_view digits, int len) {
   ToneCodeEntry e;
@@ -28,15 +29,25 @@ ToneCodeEntry Code(std::string_view digits, int len) {
   return e;
 }
 
-// Encodes into an image whose every byte is kUntouched except the cleared
-// entry bitmap, so that stray writes show.
-RadioImage Encoded(FiveToneSettings& f, std::uint8_t decodeTime = 2) {
+// An image whose every byte is kUntouched except the cleared entry bitmap, so
+// that stray writes show.
+RadioImage UntouchedImage() {
   RadioImage image;
   image.Fill(0, kImageSize, kUntouched);
   image.Fill(912, 13, 0xFF);
+  return image;
+}
+
+// Encodes into `image`; a valid record encodes without a word.
+void Encode(FiveToneSettings& f, std::uint8_t decodeTime, RadioImage& image) {
   ScriptedPrompt prompt;
   EXPECT_TRUE(SetCommDataBy5Tone(f, decodeTime, image, prompt));
   EXPECT_TRUE(prompt.Texts().empty());
+}
+
+RadioImage Encoded(FiveToneSettings& f, std::uint8_t decodeTime = 2) {
+  RadioImage image = UntouchedImage();
+  Encode(f, decodeTime, image);
   return image;
 }
 
@@ -50,11 +61,11 @@ TEST(FiveToneCodec, CodeSlotDigitsLengthAndToneLength) {
   f.Entry[2].ToneLength = 10;
   RadioImage image = Encoded(f);
 
-  EXPECT_EQ(Bytes(image, kEntry0 + 1, 6), (std::vector<std::uint8_t>{0, 5, 7, 0x12, 0x34, 0x5E}));
+  EXPECT_EQ(ImageValues(image, kEntry0 + 1, 6), (Bytes{0, 5, 7, 0x12, 0x34, 0x5E}));
   EXPECT_EQ(image[kEntry0], kUntouched);
   EXPECT_EQ(image[kEntry0 + 7], kUntouched);  // bytes past the last digit are not written
-  EXPECT_EQ(Bytes(image, kEntry0 + 32 + 2, 4), (std::vector<std::uint8_t>{3, 7, 0x12, 0xEE}));
-  EXPECT_EQ(Bytes(image, kEntry0 + 64 + 1, 5), (std::vector<std::uint8_t>{9, 4, 10, 0xAB, 0xCD}));
+  EXPECT_EQ(ImageValues(image, kEntry0 + 32 + 2, 4), (Bytes{3, 7, 0x12, 0xEE}));
+  EXPECT_EQ(ImageValues(image, kEntry0 + 64 + 1, 5), (Bytes{9, 4, 10, 0xAB, 0xCD}));
   EXPECT_EQ(image[kEntry0 + 31], kUntouched);
   // The record now holds what the radio got, as a read gives it back: the
   // digits, then spaces.
@@ -98,11 +109,11 @@ TEST(FiveToneCodec, OverlongCodesAreCutToTheirSlot) {
     const std::vector<std::uint8_t> pairs{0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF, 0x01, 0x23,
                                           0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF, 0x01, 0x23, 0x45, 0x67};
     const auto bytes = static_cast<std::size_t>(c.capacity / 2);
-    EXPECT_EQ(Bytes(image, c.slot + 4, bytes), std::vector<std::uint8_t>(pairs.begin(), pairs.begin() + bytes));
+    EXPECT_EQ(ImageValues(image, c.slot + 4, bytes), Bytes(pairs.begin(), pairs.begin() + bytes));
     if (c.slot == 864) {
       EXPECT_EQ(image[880], kUntouched);
     } else if (c.slot == 880) {
-      EXPECT_EQ(Bytes(image, 896, 4), std::vector<std::uint8_t>(4, kUntouched));
+      EXPECT_EQ(ImageValues(image, 896, 4), Bytes(4, kUntouched));
     } else {
       EXPECT_EQ(image[c.nextByte], 0) << "the empty name follows the digits";
     }
@@ -125,7 +136,7 @@ TEST(FiveToneCodec, OverlongCodesAreCutToTheirSlot) {
   RadioImage image = Encoded(f);
   const std::size_t p = 1280 + 32 * 7;
   EXPECT_EQ(image[p + 2], 12);
-  EXPECT_EQ(Bytes(image, p + 3, 12), (std::vector<std::uint8_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+  EXPECT_EQ(ImageValues(image, p + 3, 12), (Bytes{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
   EXPECT_EQ(image[p + 15], kUntouched);
   EXPECT_EQ(f.InfoCode[7].Len, 12);
 }
@@ -136,7 +147,7 @@ TEST(FiveToneCodec, EntryBitmapKeepsTheBitsPastTheLastEntry) {
   f.Entry[9].Free = 0;
   f.Entry[99].Free = 0;
   RadioImage image = Encoded(f);
-  EXPECT_EQ(Bytes(image, 912, 13), (std::vector<std::uint8_t>{0xFE, 0xFD, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+  EXPECT_EQ(ImageValues(image, 912, 13), (Bytes{0xFE, 0xFD, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
                                                               0xFF, 0xFF, 0xFF, 0xF7}));
   FiveToneSettings back;
   std::uint8_t decodeTime = 0;
@@ -145,8 +156,19 @@ TEST(FiveToneCodec, EntryBitmapKeepsTheBitsPastTheLastEntry) {
     EXPECT_EQ(back.Entry[j].Free, j == 0 || j == 9 || j == 99 ? 0 : 1) << j;
 }
 
-TEST(FiveToneCodec, SettingsOwnIdentityAndNames) {
+// A record as a read of a cleared image gives it: codes of no digits are all
+// spaces, as the decoder makes them.
+FiveToneSettings AsRead() {
+  RadioImage image;
+  ClearRadioImage(image);
   FiveToneSettings f;
+  std::uint8_t decodeTime = 0;
+  GetCommDataBy5Tone(image, f, decodeTime);
+  return f;
+}
+
+TEST(FiveToneCodec, SettingsOwnIdentityAndNames) {
+  FiveToneSettings f = AsRead();
   f.HeaderByte0 = 0x5A;
   f.DecodeResponse = 2;
   f.Standard = 13;
@@ -162,24 +184,23 @@ TEST(FiveToneCodec, SettingsOwnIdentityAndNames) {
   f.Separator = 15;
   f.PauseCode = 11;
   f.PauseCodeTime = 255;
-  f.Entry[4].Name = FixedText<7>::WithNul("AB");
+  f.Entry[4].Name = FixedText<7>::From("AB");
   f.InfoCode[0] = {3, 2, 2, FixedText<12>::From("1F"), FixedText<7>::From("Kill")};
-  RadioImage image = Encoded(f, 200);
-  EXPECT_EQ(Bytes(image, 800, 10), (std::vector<std::uint8_t>{0x5A, 2, 13, 3, 10, 1, 2, 3, 0, 0}));
-  EXPECT_EQ(image[810], kUntouched);
-  EXPECT_EQ(Bytes(image, 811, 10), (std::vector<std::uint8_t>{1, 255, 75, 250, 200, 1, 15, 11, 255, 200}));
-  EXPECT_EQ(Bytes(image, kEntry0 + 32 * 4 + 24, 7), (std::vector<std::uint8_t>{0x41, 0x42, 32, 32, 32, 32, 32}));
-  EXPECT_EQ(Bytes(image, kEntry0 + 32 * 5 + 24, 7), std::vector<std::uint8_t>(7, 0));
-  EXPECT_EQ(Bytes(image, 1280, 5), (std::vector<std::uint8_t>{3, 2, 2, 1, 15}));
-  EXPECT_EQ(Bytes(image, 1280 + 16, 7), (std::vector<std::uint8_t>{'K', 'i', 'l', 'l', 32, 32, 32}));
-
-  FiveToneSettings back;
   std::uint8_t decodeTime = 0;
-  GetCommDataBy5Tone(image, back, decodeTime);
-  EXPECT_EQ(back.SelfId, f.SelfId);
-  EXPECT_EQ(back.Entry[4].Name.Text(), "AB");
-  EXPECT_EQ(back.InfoCode[0], f.InfoCode[0]);
+  test::ExpectImageRoundTrip(
+      f, [](FiveToneSettings& r, RadioImage& image) { Encode(r, 200, image); },
+      [&](const RadioImage& image, FiveToneSettings& r) { GetCommDataBy5Tone(image, r, decodeTime); },
+      {{800, {0x5A, 2, 13, 3, 10, 1, 2, 3, 0, 0, kUntouched, 1, 255, 75, 250, 200, 1, 15, 11, 255, 200}},
+       {kEntry0 + 32 * 4 + 24, {'A', 'B', 32, 32, 32, 32, 32}},
+       {kEntry0 + 32 * 5 + 24, Bytes(7, 0)},
+       {1280, {3, 2, 2, 1, 15}},
+       {1280 + 16, {'K', 'i', 'l', 'l', 32, 32, 32}}},
+      UntouchedImage());
   EXPECT_EQ(decodeTime, 200);
+
+  // A name ended by NUL goes to the radio padded with spaces, as above.
+  f.Entry[4].Name = FixedText<7>::WithNul("AB");
+  EXPECT_EQ(ImageValues(Encoded(f), kEntry0 + 32 * 4 + 24, 7), (Bytes{'A', 'B', 32, 32, 32, 32, 32}));
 }
 
 TEST(FiveToneCodec, DecoderRepairsWhatCannotBeRight) {
@@ -311,15 +332,7 @@ TEST(FiveToneFile, LayoutAndRoundTrip) {
   EXPECT_EQ(b[begin + 5], 7);
   EXPECT_EQ(b.size() - (begin + 2 * 53), 100u * 53);
 
-  const FiveToneSettings f = testing::SignallingRandom(11).FiveTone();
-  ByteWriter w;
-  Serialize(w, f);
-  ByteReader in(w.Bytes());
-  FiveToneSettings back;
-  Deserialize(in, back);
-  EXPECT_TRUE(in.AtEnd());
-  EXPECT_FALSE(in.Failed());
-  EXPECT_EQ(back, f);
+  test::ExpectFileRoundTrip(testing::SignallingRandom(11).FiveTone());
 }
 
 }  // namespace

@@ -7,16 +7,16 @@
 #include "core/byte_stream.h"
 #include "core/radio_image.h"
 #include "core/scripted_prompt.h"
+#include "support/file_round_trip.h"
+#include "support/image_bytes.h"
 #include "support/image_round_trip.h"
 #include "support/random_signalling.h"
 
 namespace tolvaro {
 namespace {
 
-std::vector<std::uint8_t> Bytes(const RadioImage& image, std::size_t from, std::size_t n) {
-  const auto s = image.Span(from, n);
-  return {s.begin(), s.end()};
-}
+using Bytes = std::vector<std::uint8_t>;
+using test::ImageValues;
 
 RadioImage Encoded(const TwoToneSettings& t) {
   RadioImage image;
@@ -55,18 +55,18 @@ TEST(TwoToneCodec, SettingsBytesAndTheirByteOrders) {
 
 TEST(TwoToneCodec, NewDataEntryAndTheInUseBitmap) {
   RadioImage image = Encoded(TwoToneSettings{});
-  EXPECT_EQ(Bytes(image, 2816, 8), (std::vector<std::uint8_t>{0x48, 0x3A, 0x34, 0x14, 0x91, 0x0C, 0x41, 0x24}));
-  EXPECT_EQ(Bytes(image, 2824, 7), std::vector<std::uint8_t>(7, 0));  // empty name
-  EXPECT_EQ(Bytes(image, 896, 4), (std::vector<std::uint8_t>{0xFE, 0xFF, 0xFF, 0xFF}));
+  EXPECT_EQ(ImageValues(image, 2816, 8), (Bytes{0x48, 0x3A, 0x34, 0x14, 0x91, 0x0C, 0x41, 0x24}));
+  EXPECT_EQ(ImageValues(image, 2824, 7), Bytes(7, 0));  // empty name
+  EXPECT_EQ(ImageValues(image, 896, 4), (Bytes{0xFE, 0xFF, 0xFF, 0xFF}));
 
   TwoToneSettings allFree;
   allFree.Entry[0].Free = 1;
-  EXPECT_EQ(Bytes(Encoded(allFree), 896, 4), std::vector<std::uint8_t>(4, 0xFF));
+  EXPECT_EQ(ImageValues(Encoded(allFree), 896, 4), Bytes(4, 0xFF));
 
   TwoToneSettings some;
   some.Entry[9].Free = 0;
   some.Entry[31].Free = 0;
-  EXPECT_EQ(Bytes(Encoded(some), 896, 4), (std::vector<std::uint8_t>{0xFE, 0xFD, 0xFF, 0x7F}));
+  EXPECT_EQ(ImageValues(Encoded(some), 896, 4), (Bytes{0xFE, 0xFD, 0xFF, 0x7F}));
 }
 
 TEST(TwoToneCodec, NamesAndRepairedBytes) {
@@ -74,8 +74,8 @@ TEST(TwoToneCodec, NamesAndRepairedBytes) {
   t.Entry[1].Name = FixedText<7>::WithNul("AB");
   t.Entry[2].Name = FixedText<7>::From("ABCDEFG");
   RadioImage image = Encoded(t);
-  EXPECT_EQ(Bytes(image, 2816 + 16 + 8, 7), (std::vector<std::uint8_t>{'A', 'B', 32, 32, 32, 32, 32}));
-  EXPECT_EQ(Bytes(image, 2816 + 32 + 8, 7), (std::vector<std::uint8_t>{'A', 'B', 'C', 'D', 'E', 'F', 'G'}));
+  EXPECT_EQ(ImageValues(image, 2816 + 16 + 8, 7), (Bytes{'A', 'B', 32, 32, 32, 32, 32}));
+  EXPECT_EQ(ImageValues(image, 2816 + 32 + 8, 7), (Bytes{'A', 'B', 'C', 'D', 'E', 'F', 'G'}));
 
   image[783] = 20;           // sequence beyond "Long C"
   image[2816 + 48 + 8] = 255;  // erased name
@@ -116,8 +116,8 @@ TEST(TwoToneFile, LayoutAndRoundTrip) {
   Serialize(out, TwoToneSettings{});
   ASSERT_EQ(out.Size(), kTwoToneSettingsFileSize);
   // Entry 0 follows the 24 settings bytes: Free (0), then counts and tones high byte first.
-  EXPECT_EQ(std::vector<std::uint8_t>(out.Bytes().begin() + 24, out.Bytes().begin() + 41),
-            (std::vector<std::uint8_t>{0, 0, 58, 72, 20, 52, 12, 145, 36, 65, 0, ' ', ' ', ' ', ' ', ' ', ' '}));
+  EXPECT_EQ(Bytes(out.Bytes().begin() + 24, out.Bytes().begin() + 41),
+            (Bytes{0, 0, 58, 72, 20, 52, 12, 145, 36, 65, 0, ' ', ' ', ' ', ' ', ' ', ' '}));
   EXPECT_EQ(out.Bytes()[41], 1);  // entry 1 is free
 
   TwoToneSettings t;
@@ -128,15 +128,7 @@ TEST(TwoToneFile, LayoutAndRoundTrip) {
   EXPECT_EQ(w1.Bytes()[0], 0x01);   // high byte first
   EXPECT_EQ(w1.Bytes()[12], 0x04);  // ToneA low byte first
 
-  const TwoToneSettings r = testing::SignallingRandom(3).TwoTone();
-  ByteWriter w;
-  Serialize(w, r);
-  ByteReader in(w.Bytes());
-  TwoToneSettings back;
-  Deserialize(in, back);
-  EXPECT_TRUE(in.AtEnd());
-  EXPECT_FALSE(in.Failed());
-  EXPECT_EQ(back, r);
+  test::ExpectFileRoundTrip(testing::SignallingRandom(3).TwoTone());
 }
 
 }  // namespace

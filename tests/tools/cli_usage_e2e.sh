@@ -4,11 +4,10 @@
 # stderr, nothing on stdout, no file made). Usage: cli_usage_e2e.sh BIN_FOLDER
 set -uo pipefail
 cli="$(cd "$1" && pwd)/tolvaro-cli"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/e2e_checks.sh"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 # The commands as the overview lists them.
 "$cli" --help >overview.out 2>overview.err || fail "--help exits $?"
@@ -59,5 +58,4 @@ show|no file
 CASES
 ls ./*.dat ./*.fre ./*.bin >/dev/null 2>&1 && fail "a refused command left a file: $(ls)"
 
-echo "$failures failure(s)"
-[ "$failures" -eq 0 ]
+finish

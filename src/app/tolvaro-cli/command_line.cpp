@@ -34,6 +34,11 @@ std::optional<int> CommandLine::Parse(const QStringList& args) {
   return std::nullopt;
 }
 
+std::optional<int> CommandLine::Parse(const QStringList& args, std::size_t files) {
+  if (const auto stop = Parse(args)) return stop;
+  return ExpectFiles(files);
+}
+
 std::optional<int> CommandLine::ExpectFiles(std::size_t count) {
   const auto given = static_cast<std::size_t>(parser_.positionalArguments().size());
   if (given == count) return std::nullopt;

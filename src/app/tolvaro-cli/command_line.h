@@ -27,6 +27,8 @@ class CommandLine {
   // Parses the words after the command's name. Nothing when the command goes
   // on; the exit status when it must stop here (help shown or usage error).
   std::optional<int> Parse(const QStringList& args);
+  // The same, for a command that takes exactly `files` files.
+  std::optional<int> Parse(const QStringList& args, std::size_t files);
   // A usage error unless exactly `count` files were given.
   std::optional<int> ExpectFiles(std::size_t count);
 

@@ -20,8 +20,7 @@ int DecodeCommand(const QStringList& args, const Environment& env) {
   line.AddOption("band", "The radio's band code, such as 49.", "CODE");
   line.AddPositional("IMAGE.bin", "The memory image to read.");
   line.AddPositional("OUT.dat", "The data file to save; the channel file goes beside it.");
-  if (const auto stop = line.Parse(args)) return *stop;
-  if (const auto stop = line.ExpectFiles(2)) return *stop;
+  if (const auto stop = line.Parse(args, 2)) return *stop;
   if (!line.IsSet("band")) return line.UsageError("decode needs --band CODE");
   const auto bandText = line.Value("band");
   if (!IsNumeric(bandText) || BandListPosition(TextToLongOr(bandText, -1)) < 0)

@@ -17,8 +17,7 @@ int ExportCsvCommand(const QStringList& args, const Environment& env) {
                    "Writes the memory channels of IN.dat (Location 0..199) to OUT.csv in the common CSV layout.");
   line.AddPositional("IN.dat", "The data file; its channel file is read from beside it.");
   line.AddPositional("OUT.csv", "The CSV file to write.");
-  if (const auto stop = line.Parse(args)) return *stop;
-  if (const auto stop = line.ExpectFiles(2)) return *stop;
+  if (const auto stop = line.Parse(args, 2)) return *stop;
   const auto files = line.Files();
   AppState state;
   BatchPrompt prompt(std::cerr, 0);

@@ -20,8 +20,7 @@ int ImportCsvCommand(const QStringList& args, const Environment& env) {
   line.AddPositional("IN.dat", "The data file to start from; its channel file is read from beside it.");
   line.AddPositional("CSV", "The CSV file: a header line naming the columns, then one channel per line.");
   line.AddPositional("OUT.dat", "The data file to save; the channel file goes beside it.");
-  if (const auto stop = line.Parse(args)) return *stop;
-  if (const auto stop = line.ExpectFiles(3)) return *stop;
+  if (const auto stop = line.Parse(args, 3)) return *stop;
   const auto files = line.Files();
   AppState state;
   BatchPrompt prompt(std::cerr, 0);

@@ -45,14 +45,13 @@ void PrintIdentity(const AppState& state, const std::string& version) {
 int InfoCommand(const QStringList& args, const Environment& env) {
   CommandLine line("info", "--port DEVICE [--password PW] [--trace FILE]",
                    "Reads the radio's embedded information (identity area) and prints it.");
-  AddLinkOptions(line, false, Radios::One);
+  AddLinkOptions(line, LinkUse::Query);
+  if (const auto stop = line.Parse(args, 0)) return *stop;
   LinkOptions options;
-  if (const auto stop = line.Parse(args)) return *stop;
-  if (const auto stop = line.ExpectFiles(0)) return *stop;
-  if (const auto stop = ReadLinkOptions(line, Radios::One, options)) return *stop;
+  if (const auto stop = ReadLinkOptions(line, LinkUse::Query, options)) return *stop;
 
   AppState state;
-  FreshConfiguration(state, env);
+  FreshConfiguration(state, env, options);
   std::string version;
   if (!RunExchange(state, CommMode::EmbeddedInfo, options, env, &version)) return kFailed;
   PrintIdentity(state, version);

@@ -36,8 +36,7 @@ int PrintCommand(const QStringList& args, const Environment& env) {
                  QStringLiteral("en|zh"));
   line.AddPositional(QStringLiteral("IN.dat"), QStringLiteral("The data file; its channel file is read from beside it."));
   line.AddPositional(QStringLiteral("OUT.pdf"), QStringLiteral("The PDF file to write (replaced only when complete)."));
-  if (const auto stop = line.Parse(args)) return *stop;
-  if (const auto stop = line.ExpectFiles(2)) return *stop;
+  if (const auto stop = line.Parse(args, 2)) return *stop;
 
   PrintSelection selection = PrintSelection::All();
   if (line.IsSet(QStringLiteral("sections"))) {

@@ -1,13 +1,12 @@
 #include "radio_exchange.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QTextStream>
 #include <algorithm>
 #include <iostream>
 #include <memory>
 
 #include "cancel_on_signals.h"
+#include "configuration_files.h"
 #include "files/backup.h"
 #include "fleet_view.h"
 #include "link/link_outcome.h"
@@ -58,20 +57,6 @@ void PrintFailure(LinkOutcome outcome, CommMode mode, const Language& language, 
   if (outcome == LinkOutcome::PasswordNotSet) std::cerr << "Run the command again without --password.\n";
 }
 
-// Devices listed in a file, one a line; blank lines and lines starting with
-// '#' are skipped. Nothing when the file cannot be read.
-std::optional<std::vector<std::string>> PortsFromFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return std::nullopt;
-  std::vector<std::string> ports;
-  QTextStream in(&file);
-  while (!in.atEnd()) {
-    const QString line = in.readLine().trimmed();
-    if (!line.isEmpty() && !line.startsWith('#')) ports.push_back(LocalPath(line));
-  }
-  return ports;
-}
-
 // Adds a radio on every device of `options` to `fleet`, with a trace file each
 // when asked; false (reported) when a trace file cannot be written.
 bool AddRadios(RadioFleet& fleet, std::vector<std::unique_ptr<RadioWire>>& wires, const LinkOptions& options) {
@@ -106,58 +91,9 @@ FleetOptions TransferOptions(const LinkOptions& options) {
 
 }  // namespace
 
-void AddTransferOptions(CommandLine& line, bool write) {
-  line.AddOption("no-backup", "Makes no backup in $XDG_DATA_HOME/tolvaro/backups for this run.");
-  if (write) line.AddOption("verify", "Reads the written range back and fails when any block differs.");
-}
-
-void ReadTransferOptions(const CommandLine& line, LinkOptions& options, bool write) {
-  options.backup = !line.IsSet("no-backup");
-  options.verify = write && line.IsSet("verify");
-}
-
-void AddLinkOptions(CommandLine& line, bool withTestMode, Radios radios) {
-  line.AddOption("port",
-                 radios == Radios::Several
-                     ? "A serial device a radio is on: a name such as ttyUSB0 or a path such as /dev/pts/3. Give it "
-                       "once per radio; all radios are served at once."
-                     : "The serial device the radio is on: a name such as ttyUSB0 or a path such as /dev/pts/3.",
-                 "DEVICE");
-  if (radios == Radios::Several)
-    line.AddOption("ports-from", "Also the devices listed in FILE, one a line ('#' starts a comment line).", "FILE");
-  line.AddOption("password", "The radio's programming password.", "PW");
-  line.AddOption("trace",
-                 radios == Radios::Several
-                     ? "Writes every chunk sent and received, with timings, to FILE (with several radios: to "
-                       "FILE.DEVICE for each, as in FILE.ttyUSB0 or FILE.pts-3)."
-                     : "Writes every chunk sent and received, with timings, to FILE.",
-                 "FILE");
-  if (withTestMode)
-    line.AddOption("test-mode", "Also carries the factory adjustment block, as the \".ted\" file beside the data file.");
-}
-
-std::optional<int> ReadLinkOptions(const CommandLine& line, Radios radios, LinkOptions& options) {
-  options.ports.clear();
-  for (const auto& port : line.Values("port")) options.ports.push_back(LocalPath(port));
-  if (radios == Radios::Several && line.IsSet("ports-from")) {
-    const auto listed = PortsFromFile(line.Values("ports-from").constLast());
-    if (!listed) {
-      std::cerr << "tolvaro-cli: cannot read the port list " << line.Value("ports-from") << "\n";
-      return kFailed;
-    }
-    options.ports.insert(options.ports.end(), listed->begin(), listed->end());
-    options.fleet = true;
-  }
-  if (options.ports.empty() || std::ranges::any_of(options.ports, &std::string::empty))
-    return line.UsageError("--port DEVICE is needed");
-  if (radios == Radios::One && options.ports.size() > 1) return line.UsageError("--port is taken once");
-  for (auto it = options.ports.begin(); it != options.ports.end(); ++it)
-    if (std::find(options.ports.begin(), it, *it) != it) return line.UsageError(*it + " is given twice");
-  options.fleet = options.fleet || options.ports.size() > 1;
-  options.password = line.Value("password");
-  options.traceFile = LocalPath(QString::fromStdString(line.Value("trace")));
-  options.testMode = line.IsSet("test-mode");
-  return std::nullopt;
+void FreshConfiguration(AppState& state, const Environment& env, const LinkOptions& options) {
+  FreshConfiguration(state, env);
+  state.testModeEnabled = options.testMode;
 }
 
 bool RunExchange(AppState& state, CommMode mode, const LinkOptions& options, const Environment& env,

@@ -1,51 +1,27 @@
 #pragma once
-// Exchanges with radios on serial devices: the options that choose the
-// devices, the link engines run on the event loop, the progress on stderr
+// Exchanges with radios on serial devices (chosen by the link options): the
+// link engines run on the event loop, the progress on stderr
 // and the outcome in the application's words. One radio is reported as a
 // single exchange; several radios (a fleet) are talked to at once, with a
 // line per radio and a summary at the end.
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli_command.h"
-#include "command_line.h"
 #include "config/app_state.h"
 #include "link/comm_mode.h"
+#include "link_options.h"
 
 namespace tolvaro::cli {
 
 // Retry/Cancel questions are answered Retry this often per radio, then Cancel.
 inline constexpr int kBatchRetries = 2;
 
-// Whether a command takes one radio or any number of them.
-enum class Radios { One, Several };
-
-// What the commands that talk to radios take from the command line.
-struct LinkOptions {
-  std::vector<std::string> ports;  // each device once, in the order given
-  std::string password;            // as given; trailing spaces do not count
-  std::string traceFile;           // empty: no trace
-  bool testMode = false;
-  // Reported as a fleet: more than one --port, or --ports-from.
-  bool fleet = false;
-  bool backup = true;   // read and write: automatic backups (--no-backup turns them off)
-  bool verify = false;  // write: read the written range back and compare (--verify)
-};
-
-// --no-backup (read and write) and --verify (write only).
-void AddTransferOptions(CommandLine& line, bool write);
-void ReadTransferOptions(const CommandLine& line, LinkOptions& options, bool write);
-
-// --port, --password, --trace, --test-mode (for read and write) and, for
-// several radios, --ports-from.
-void AddLinkOptions(CommandLine& line, bool withTestMode, Radios radios);
-// Takes the link options from a parsed line: a usage error when no device is
-// given, a device is given twice, or several are given where one is taken; a
-// failure when the --ports-from file cannot be read.
-std::optional<int> ReadLinkOptions(const CommandLine& line, Radios radios, LinkOptions& options);
+// The configuration an exchange starts from: fresh as on a first run, and
+// carrying the factory adjustment block when the options ask for test mode.
+void FreshConfiguration(AppState& state, const Environment& env, const LinkOptions& options);
 
 // Runs one exchange with the radio of options.ports[0] on `state`; true when
 // it completed. A failure or a cancel has been reported on stderr.

@@ -35,8 +35,7 @@ int ReadFleet(const LinkOptions& options, const std::string& folder, const Envir
     return kFailed;
   }
   AppState configuration;
-  FreshConfiguration(configuration, env);
-  configuration.testModeEnabled = options.testMode;
+  FreshConfiguration(configuration, env, options);
   std::set<std::string> taken;
   const auto save = [&](const std::string& port, AppState& state) {
     const std::string serial = SerialNumberName(state);
@@ -65,29 +64,24 @@ int ReadCommand(const QStringList& args, const Environment& env) {
                    "a summary at the end, exit status 0 only when every radio was read and saved.\n"
                    "Every completed read also leaves a backup (memory image and data file pair) in\n"
                    "$XDG_DATA_HOME/tolvaro/backups (default ~/.local/share/tolvaro/backups).");
-  AddLinkOptions(line, true, Radios::Several);
-  AddTransferOptions(line, false);
+  AddLinkOptions(line, LinkUse::Read);
   line.AddOption("out-dir", "Reads every radio given into DIR (made when missing).", "DIR");
   line.AddPositional("OUT.dat", "The data file to save; the channel file goes beside it (not with --out-dir).");
-  LinkOptions options;
   if (const auto stop = line.Parse(args)) return *stop;
-  if (line.IsSet("out-dir")) {
-    if (const auto stop = line.ExpectFiles(0)) return *stop;
-    if (const auto stop = ReadLinkOptions(line, Radios::Several, options)) return *stop;
-    ReadTransferOptions(line, options, false);
+  const bool toFolder = line.IsSet("out-dir");
+  if (const auto stop = line.ExpectFiles(toFolder ? 0 : 1)) return *stop;
+  LinkOptions options;
+  if (const auto stop = ReadLinkOptions(line, LinkUse::Read, options)) return *stop;
+  if (toFolder) {
     const auto folder = LocalPath(line.Values("out-dir").constLast());
     if (folder.empty()) return line.UsageError("--out-dir needs a folder");
     options.fleet = true;
     return ReadFleet(options, folder, env);
   }
-  if (const auto stop = line.ExpectFiles(1)) return *stop;
-  if (const auto stop = ReadLinkOptions(line, Radios::Several, options)) return *stop;
-  ReadTransferOptions(line, options, false);
   if (options.fleet) return line.UsageError("several radios are read with --out-dir DIR");
 
   AppState state;
-  FreshConfiguration(state, env);
-  state.testModeEnabled = options.testMode;
+  FreshConfiguration(state, env, options);
   if (!RunExchange(state, CommMode::Read, options, env)) return kFailed;
   BatchPrompt prompt(std::cerr, kBatchRetries);
   return SaveConfiguration(state, line.Files()[0], prompt) ? kOk : kFailed;

@@ -23,18 +23,14 @@ int WriteCommand(const QStringList& args, const Environment& env) {
                    "0 only when every radio was written. Before the write a backup of what is sent\n"
                    "goes to $XDG_DATA_HOME/tolvaro/backups; --verify reads the written range back\n"
                    "and fails naming the blocks the radio does not hold as sent.");
-  AddLinkOptions(line, true, Radios::Several);
-  AddTransferOptions(line, true);
+  AddLinkOptions(line, LinkUse::Write);
   line.AddPositional("IN.dat", "The data file to write; its channel file is read from beside it.");
+  if (const auto stop = line.Parse(args, 1)) return *stop;
   LinkOptions options;
-  if (const auto stop = line.Parse(args)) return *stop;
-  if (const auto stop = line.ExpectFiles(1)) return *stop;
-  if (const auto stop = ReadLinkOptions(line, Radios::Several, options)) return *stop;
-  ReadTransferOptions(line, options, true);
+  if (const auto stop = ReadLinkOptions(line, LinkUse::Write, options)) return *stop;
 
   AppState state;
-  FreshConfiguration(state, env);
-  state.testModeEnabled = options.testMode;
+  FreshConfiguration(state, env, options);
   BatchPrompt prompt(std::cerr, kBatchRetries);
   if (!LoadConfiguration(state, line.Files()[0], prompt)) return kFailed;
   // Encode once before any port is even opened: a configuration that cannot
