@@ -35,9 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::filesystem::create_directories(folder.Path() / "language");
   folder.Put("language/" + LanguageFileName(LanguageIndex::English), std::span(data, size));
   const Language language = Language::Load(folder.Path().string(), LanguageIndex::English);
-  FUZZ_CHECK(language.Text(2001) == IniFile::FromText(text).GetOr("OTHER", "2001", ""));
-  (void)language.Msg(1);
-  (void)language.Option(1);
+  FUZZ_CHECK(language.Text(TextKey::FrequencyOutsideBand) == IniFile::FromText(text).GetOr("OTHER", "2001", ""));
+  FUZZ_CHECK(language.Msg(MsgKey::CodesNeedFiveDigits) == IniFile::FromText(text).GetOr("MSG", "900C", ""));
+  FUZZ_CHECK(language.Option(OptionKey::Ok) == IniFile::FromText(text).GetOr("OPTION", "60024", ""));
 
   // The same bytes as "Setting.ini".
   const auto flagsPath = folder.Put("Setting.ini", std::span(data, size));

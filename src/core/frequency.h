@@ -71,7 +71,7 @@ double SnapRxFreq(double mhz, const BandLimits& limits, int bandCode);
 double SnapTxFreq(double mhz, const BandLimits& limits, int bandCode);
 
 // What the range checks need: the band, where to warn, and the warning text
-// (language key 2001 of the current language).
+// (TextKey::FrequencyOutsideBand of the current language).
 struct BandCheck {
   const BandLimits& limits;
   int bandCode;

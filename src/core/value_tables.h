@@ -50,18 +50,11 @@ inline constexpr std::array<std::string_view, 3> kBandwidthEditorTexts = {"25KHz
 // other code above 2) shows and is stored back as 20K (1).
 int GridBandwidthIndex(int stored);
 
-// Transmit power, index 0..2 (the stored TxPowerLevel): language keys of the texts.
-inline constexpr std::array<int, 3> kTxPowerKeys = {1204, 1221, 1205};
-
 // Offset direction, index 0..2 (the stored OffsetSign; the image stores 0, 2, 3).
 inline constexpr std::array<std::string_view, 3> kOffsetDirectionTexts = {"off", "-", "+"};
 
-// Language key of "none" for the optional signalling type and the squelch
-// tone mode in the grid.
-inline constexpr int kNoneTextKey = 1206;
-
 // Optional signalling type, index 0..3 (the stored OptionalSignalling); index
-// 0 is the "none" text (key 1206).
+// 0 is the "none" text (TextKey::None).
 inline constexpr int kSignalNone = StoredValue(OptionalSignalling::None);
 inline constexpr int kSignalDtmf = StoredValue(OptionalSignalling::Dtmf);
 inline constexpr int kSignalTwoTone = StoredValue(OptionalSignalling::TwoTone);

@@ -1,6 +1,7 @@
 #include "editors/alert_editor.h"
 
 #include <algorithm>
+#include <array>
 
 #include "editors/record_fields.h"
 #include "editors/scan_editor.h"
@@ -21,7 +22,13 @@ ComboList Numbers(int from, int to) {
 
 }  // namespace
 
-int AlertListLabelKey(int list) { return 2602 + list; }
+TextKey AlertListLabelKey(int list) {
+  static constexpr std::array<TextKey, kAlertListCount> kLabels = {
+      TextKey::AlarmMode,    TextKey::AlarmIdType, TextKey::AlarmIdCode,      TextKey::AlarmTime,
+      TextKey::AlarmTxTime,  TextKey::AlarmRxTime, TextKey::AlarmChannelMode, TextKey::Blank,
+      TextKey::AlarmChannel, TextKey::AlarmCycle};
+  return kLabels.at(static_cast<std::size_t>(list));
+}
 
 ComboList AlertIdCodes(const ConfigRecord& config, int type) {
   ComboList codes;
@@ -38,13 +45,14 @@ ComboList AlertIdCodes(const ConfigRecord& config, int type) {
 
 AlertEditorForm::AlertEditorForm(const AppState& state, const Language& language)
     : config_(state.config), working_(state.config.Alert) {
-  lists[0].items = {language.Text(2630), language.Text(2631), language.Text(2632), language.Text(2633)};
-  lists[kIdTypeList].items = {language.Text(2436), "DTMF", "5Tone"};
+  lists[0].items = {language.Text(TextKey::AlarmOff), language.Text(TextKey::AlarmLocal),
+                    language.Text(TextKey::AlarmRemote), language.Text(TextKey::AlarmLocalAndRemote)};
+  lists[kIdTypeList].items = {language.Text(TextKey::ScanNone), "DTMF", "5Tone"};
   for (int i = 3; i <= 5; ++i) lists[static_cast<std::size_t>(i)].items = Numbers(1, 255);
-  lists[6].items = {language.Text(2634), language.Text(2635)};
+  lists[6].items = {language.Text(TextKey::AlarmSelectedChannel), language.Text(TextKey::AlarmCurrentChannel)};
   lists[kChannelList].items = ScanChannelLabels(state.channels);
   lists[9].items = Numbers(1, 255);
-  lists[9].items.insert(lists[9].items.begin(), language.Text(2636));
+  lists[9].items.insert(lists[9].items.begin(), language.Text(TextKey::AlarmCycleOff));
   loneWorkerLists[0].items = Numbers(1, 254);
   loneWorkerLists[1].items = Numbers(5, 255);
 

@@ -15,7 +15,11 @@ namespace tolvaro {
 inline constexpr int kAlertListCount = 10;
 inline constexpr int kAlertHiddenList = 7;
 
-int AlertListLabelKey(int list);
+// Label key of list i; Blank for the hidden list.
+TextKey AlertListLabelKey(int list);
+// Label keys of the two lone-worker lists.
+inline constexpr std::array<TextKey, 2> kLoneWorkerLabelKeys = {TextKey::LoneWorkerPreAlertTime,
+                                                                TextKey::LoneWorkerResponseTime};
 
 // The identification codes of a type: 1 DTMF ("M1".."M16" of the dial
 // memories holding digits), 2 5-Tone (the entries in use, or "0"), else none.

@@ -11,7 +11,7 @@ namespace tolvaro {
 AlertEditorDialog::AlertEditorDialog(AppState& state, const Language& language, QWidget* parent)
     : EditorDialog(parent), state_(state), form_(state, language) {
   setObjectName(QStringLiteral("FrmAlert"));
-  setWindowTitle(QTitle(language.Text(2600)));
+  setWindowTitle(QTitle(language.Text(TextKey::AlertTitle)));
   auto* grid = new QGridLayout;
   int row = 0;
   for (int i = 0; i < kAlertListCount; ++i) {
@@ -31,10 +31,10 @@ AlertEditorDialog::AlertEditorDialog(AppState& state, const Language& language, 
   }
   grid->setColumnStretch(1, 1);
 
-  auto* frame = new QGroupBox(QText(language.Text(2612)), this);
+  auto* frame = new QGroupBox(QText(language.Text(TextKey::LoneWorker)), this);
   frame->setObjectName(QStringLiteral("Frame1"));
   auto* frameGrid = new QGridLayout(frame);
-  loneWorker_ = new QCheckBox(QText(language.Text(2613)), frame);
+  loneWorker_ = new QCheckBox(QText(language.Text(TextKey::LoneWorkerOn)), frame);
   loneWorker_->setObjectName(QStringLiteral("Check1"));
   connect(loneWorker_, &QCheckBox::toggled, this, [this](bool on) {
     form_.SetLoneWorker(on);
@@ -48,7 +48,7 @@ AlertEditorDialog::AlertEditorDialog(AppState& state, const Language& language, 
     connect(combo, &QComboBox::activated, this,
             [this, j](int p) { form_.loneWorkerLists[static_cast<std::size_t>(j)].Choose(p); });
     loneLists_[static_cast<std::size_t>(j)] = combo;
-    AddRow(frameGrid, j + 1, 0, QText(language.Text(2614 + j)), combo);
+    AddRow(frameGrid, j + 1, 0, QText(language.Text(kLoneWorkerLabelKeys[static_cast<std::size_t>(j)])), combo);
   }
   frameGrid->setColumnStretch(1, 1);
 

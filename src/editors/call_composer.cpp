@@ -15,10 +15,12 @@ SpecialCallForm::SpecialCallForm(FiveToneEditorForm& editor, SpecialCallTarget t
   separator = SeparatorOfWorkingCopy();
 }
 
-ComboList SpecialCallForm::Types(const Language& language) { return {language.Option(60073), "ANI", "PTTID"}; }
+ComboList SpecialCallForm::Types(const Language& language) {
+  return {language.Option(OptionKey::DataCall), "ANI", "PTTID"};
+}
 
 ComboList SpecialCallForm::Separators(const Language& language) {
-  return {language.Option(60318), "A", "B", "C", "D", "E", "F"};
+  return {language.Option(OptionKey::SeparatorNone), "A", "B", "C", "D", "E", "F"};
 }
 
 int SpecialCallForm::SeparatorOfWorkingCopy() const {
@@ -48,17 +50,17 @@ bool SpecialCallForm::Accept(Prompt& prompt) {
   switch (type) {
     case DataCall: {
       if (!CalledCodeComplete(dataCalledCode)) {
-        prompt.Tell(language_.Msg(std::string_view("900C")));
+        prompt.Tell(language_.Msg(MsgKey::CodesNeedFiveDigits));
         return false;
       }
       if (message.size() > MessageCapacity()) {
-        prompt.Tell(language_.Msg(std::string_view("900D")));
+        prompt.Tell(language_.Msg(MsgKey::MessageTooLong));
         return false;
       }
       for (char c : message) messageHex += ByteToHex2(static_cast<std::uint8_t>(c));
       code = "E1" + dataCalledCode + "E";
       if (target_ == SpecialCallTarget::DecodeEntry) {
-        editor_.SetCell(row, kCodeColumn, dataCalledCode + " " + language_.Option(60084) + message);
+        editor_.SetCell(row, kCodeColumn, dataCalledCode + " " + language_.Option(OptionKey::MessageMark) + message);
       } else {
         code += messageHex;
       }
@@ -66,7 +68,7 @@ bool SpecialCallForm::Accept(Prompt& prompt) {
     }
     case Ani:
       if (!CalledCodeComplete(aniCalledCode)) {
-        prompt.Tell(language_.Msg(std::string_view("900C")));
+        prompt.Tell(language_.Msg(MsgKey::CodesNeedFiveDigits));
         return false;
       }
       if (target_ == SpecialCallTarget::DecodeEntry) {

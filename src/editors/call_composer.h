@@ -39,7 +39,7 @@ class SpecialCallForm {
   // entry, 8 in the begin or end code (24 digits).
   std::size_t MessageCapacity() const;
   // Whether a called code is complete (5 characters); the dialog shows key
-  // "900C" of section "MSG" when it is not.
+  // MsgKey::CodesNeedFiveDigits when it is not.
   static bool CalledCodeComplete(const std::string& code) { return code.size() >= 5; }
 
   // OK: stores the separator, then builds the call. False (the dialog stays

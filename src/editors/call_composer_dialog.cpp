@@ -30,7 +30,7 @@ SpecialCallDialog::SpecialCallDialog(FiveToneEditorForm& editor, SpecialCallTarg
                                      Prompt& prompt, QWidget* parent)
     : EditorDialog(parent), form_(editor, target, language), language_(language), prompt_(prompt) {
   setObjectName(QStringLiteral("FrmSpecial"));
-  setWindowTitle(QTitle(language.Option(60062)));
+  setWindowTitle(QTitle(language.Option(OptionKey::SpecialCall)));
 
   entry_ = new QComboBox;
   entry_->setObjectName(QStringLiteral("ComboEntry"));
@@ -47,7 +47,7 @@ SpecialCallDialog::SpecialCallDialog(FiveToneEditorForm& editor, SpecialCallTarg
     field->setContextMenuPolicy(Qt::NoContextMenu);
     connect(field, &QLineEdit::editingFinished, this, [this, field] {
       if (isVisible() && !SpecialCallForm::CalledCodeComplete(RecordBytes(field->text())))
-        prompt_.Tell(language_.Msg(std::string_view("900C")));
+        prompt_.Tell(language_.Msg(MsgKey::CodesNeedFiveDigits));
     });
     return field;
   };
@@ -56,10 +56,10 @@ SpecialCallDialog::SpecialCallDialog(FiveToneEditorForm& editor, SpecialCallTarg
   message_->setObjectName(QStringLiteral("TextMessage"));
   ApplyTypingRule(message_, MessageKey, static_cast<int>(form_.MessageCapacity()));
   message_->installEventFilter(this);  // after the typing rule: sees a full field first
-  dataFrame_ = new QGroupBox(QText(language.Option(60073)));
+  dataFrame_ = new QGroupBox(QText(language.Option(OptionKey::DataCall)));
   auto* data = RightAligned();
-  data->addRow(QText(language.Option(60076)), dataCalled_);
-  data->addRow(QText(language.Option(60077)), message_);
+  data->addRow(QText(language.Option(OptionKey::CalledCode)), dataCalled_);
+  data->addRow(QText(language.Option(OptionKey::Message)), message_);
   dataFrame_->setLayout(data);
 
   aniCalled_ = calledField("TextAniCalled");
@@ -68,23 +68,23 @@ SpecialCallDialog::SpecialCallDialog(FiveToneEditorForm& editor, SpecialCallTarg
   FillList(separator_, SpecialCallForm::Separators(language), form_.separator);
   aniFrame_ = new QGroupBox(QStringLiteral("ANI"));
   auto* ani = RightAligned();
-  ani->addRow(QText(language.Option(60076)), aniCalled_);
-  ani->addRow(QText(language.Option(60313)), separator_);
+  ani->addRow(QText(language.Option(OptionKey::CalledCode)), aniCalled_);
+  ani->addRow(QText(language.Option(OptionKey::Separator)), separator_);
   aniFrame_->setLayout(ani);
 
-  const int entryKey = target == SpecialCallTarget::BeginCode ? 60302
-                       : target == SpecialCallTarget::EndCode ? 60303
-                                                              : 60063;
+  const OptionKey entryKey = target == SpecialCallTarget::BeginCode ? OptionKey::PttIdBegin
+                             : target == SpecialCallTarget::EndCode ? OptionKey::PttIdEnd
+                                                                    : OptionKey::EntryNumber;
   auto* fields = RightAligned();
   auto* entryLabel = new QLabel(QText(language.Option(entryKey)));
   entryLabel->setObjectName(QStringLiteral("LabelEntry"));
   fields->addRow(entryLabel, entry_);
   entry_->setVisible(target == SpecialCallTarget::DecodeEntry);
-  fields->addRow(QText(language.Option(60064)), type_);
+  fields->addRow(QText(language.Option(OptionKey::Type)), type_);
 
   auto* buttons = OkCancelButtons(this, language);
-  Captioned(buttons, QDialogButtonBox::Ok, language.Option(60024));
-  Captioned(buttons, QDialogButtonBox::Cancel, language.Option(60025));
+  Captioned(buttons, QDialogButtonBox::Ok, language.Option(OptionKey::Ok));
+  Captioned(buttons, QDialogButtonBox::Cancel, language.Option(OptionKey::Cancel));
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(fields);
   layout->addWidget(dataFrame_);
@@ -108,7 +108,7 @@ bool SpecialCallDialog::eventFilter(QObject* watched, QEvent* event) {
     if (typing && !message_->hasSelectedText() &&
         static_cast<std::size_t>(message_->text().size()) >= form_.MessageCapacity()) {
       // The code slot is full: say why the character is not taken.
-      prompt_.Tell(language_.Msg(std::string_view("900D")));
+      prompt_.Tell(language_.Msg(MsgKey::MessageTooLong));
       return true;
     }
   }

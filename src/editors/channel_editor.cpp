@@ -16,12 +16,19 @@ namespace tolvaro {
 namespace {
 
 constexpr std::string_view kVfoNullText = "VFO can't be null!";
-constexpr std::array<int, 10> kExtraDisplayKeys = {1210, 1211, 1212, 1214, 1215, 1216, 1217, 1218, 1219, 1220};
-constexpr std::array<int, 4> kPttIdKeys = {kOffTextKey, 1765, 1766, 1767};
+constexpr std::array<TextKey, 10> kExtraDisplayKeys = {
+    TextKey::ExtraDisplayOff,           TextKey::ExtraDisplayFrequency,
+    TextKey::ExtraDisplayChannelNumber, TextKey::ExtraDisplayName,
+    TextKey::ExtraDisplayNameAndFrequency, TextKey::ExtraDisplayNameAndChannel,
+    TextKey::ExtraDisplayFrequencyAndChannel, TextKey::ExtraDisplayBatteryVoltage,
+    TextKey::ExtraDisplayClock,         TextKey::ExtraDisplayCustomText,
+};
+constexpr std::array<TextKey, 4> kPttIdKeys = {TextKey::Off, TextKey::PttIdBegin, TextKey::PttIdEnd,
+                                               TextKey::PttIdBeginAndEnd};
 
-ComboList Texts(const Language& language, std::initializer_list<int> keys) {
+ComboList Texts(const Language& language, std::initializer_list<TextKey> keys) {
   ComboList list;
-  for (const int key : keys) list.push_back(language.Text(key));
+  for (const TextKey key : keys) list.push_back(language.Text(key));
   return list;
 }
 
@@ -62,8 +69,8 @@ void ChannelEditorForm::FillLists(const AppState& state) {
   step.items = StepList(state.band.DataBandCode);
   bandwidth.items.assign(kBandwidthEditorTexts.begin(), kBandwidthEditorTexts.end());
   power.items.clear();
-  for (const int key : kTxPowerKeys) power.items.push_back(language_.Text(key));
-  signal.items = {language_.Text(kNoneTextKey)};
+  for (const TextKey key : kTxPowerKeys) power.items.push_back(language_.Text(key));
+  signal.items = {language_.Text(TextKey::None)};
   if (state.features.DtmfEnabled) signal.items.emplace_back(kOptionalSignalTexts[kSignalDtmf]);
   if (state.features.TwoToneEnabled) signal.items.emplace_back(kOptionalSignalTexts[kSignalTwoTone]);
   if (state.features.FiveToneEnabled) signal.items.emplace_back(kOptionalSignalTexts[kSignalFiveTone]);
@@ -75,18 +82,18 @@ void ChannelEditorForm::FillLists(const AppState& state) {
   for (std::size_t k = 0; k < fiveTone.size(); ++k)
     if (fiveTone[k].Free == 0) fiveToneCode.items.push_back(std::to_string(k));
   for (ToneSide* side : {&tx, &rx}) {
-    side->type.items = {language_.Text(kNoneTextKey), std::string(kToneModeTexts[kToneCtcss]),
+    side->type.items = {language_.Text(TextKey::None), std::string(kToneModeTexts[kToneCtcss]),
                         std::string(kToneModeTexts[kToneDcs])};
     side->ctcss.items = CtcssToneList();
     side->dcs.items = DcsCodeList();
   }
-  for (const int key : kSquelchModeKeys) squelchFull_.push_back(language_.Text(key));
+  for (const TextKey key : kSquelchModeKeys) squelchFull_.push_back(language_.Text(key));
   for (EditorList* list : {&dtmfPttId, &fiveTonePttId})
-    for (const int key : kPttIdKeys) list->items.push_back(language_.Text(key));
-  scrambler.items = Texts(language_, {kOffTextKey, 1756});
-  busyLock.items = {language_.Text(kOffTextKey), "Repeater", "Busy"};
-  direction.items = {language_.Text(1210), "-", "+"};
-  for (const int key : kExtraDisplayKeys) extraDisplay.items.push_back(language_.Text(key));
+    for (const TextKey key : kPttIdKeys) list->items.push_back(language_.Text(key));
+  scrambler.items = Texts(language_, {TextKey::Off, TextKey::On});
+  busyLock.items = {language_.Text(TextKey::Off), "Repeater", "Busy"};
+  direction.items = {language_.Text(TextKey::ExtraDisplayOff), "-", "+"};
+  for (const TextKey key : kExtraDisplayKeys) extraDisplay.items.push_back(language_.Text(key));
 }
 
 void ChannelEditorForm::ShowBuffer(Prompt& prompt) {
@@ -231,7 +238,7 @@ void ChannelEditorForm::SetPttIdCode(const std::string& text) {
 }
 
 ChannelEditorForm::Outcome ChannelEditorForm::Accept(AppState& state, Prompt& prompt) {
-  const std::string outOfBand = language_.Text(2001);
+  const std::string outOfBand = language_.Text(TextKey::FrequencyOutsideBand);
   const auto revalidate = [&state] {
     RevalidateChannelRefs(state.config.Options, state.config.Scan, state.config.Alert, state.channels);
   };

@@ -15,9 +15,9 @@
 namespace tolvaro {
 
 // The squelch-mode list's keys; a channel stores the position in this list.
-inline constexpr std::array<int, 5> kSquelchModeKeys = {1784, 1785, 1786, 1787, 1788};
-// Key of "off" in the PTT-ID, scrambler and busy-lock lists.
-inline constexpr int kOffTextKey = 1755;
+inline constexpr std::array<TextKey, 5> kSquelchModeKeys = {
+    TextKey::SquelchCarrier, TextKey::SquelchTone, TextKey::SquelchSignalling, TextKey::SquelchToneAndSignalling,
+    TextKey::SquelchToneOrSignalling};
 inline constexpr std::size_t kChannelNameBoxes = 7;
 inline constexpr std::size_t kPttIdCodeDigits = 5;
 

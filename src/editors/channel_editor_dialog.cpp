@@ -13,8 +13,8 @@ ChannelEditorDialog::ChannelEditorDialog(AppState& state, const Language& langua
                                          QWidget* parent)
     : EditorDialog(parent), state_(state), prompt_(prompt), form_(state, language, row, prompt) {
   setObjectName(QStringLiteral("FrmCHEdit"));
-  setWindowTitle(QTitle(language.Text(1300)));
-  const auto text = [&language](int key) { return QText(language.Text(key)); };
+  setWindowTitle(QTitle(language.Text(TextKey::ChannelTitle)));
+  const auto text = [&language](TextKey key) { return QText(language.Text(key)); };
 
   rx_ = new QLineEdit(this);
   rx_->setObjectName(QStringLiteral("TextRx"));
@@ -80,40 +80,42 @@ ChannelEditorDialog::ChannelEditorDialog(AppState& state, const Language& langua
   scrambler_ = MakeList(this, "ComboScrambler", [this](int p) { form_.scrambler.Choose(p); });
   busyLock_ = MakeList(this, "ComboBusyLock", [this](int p) { form_.busyLock.Choose(p); });
 
-  const auto check = [this](int key, const char* name, const Language& lang, auto toggled) {
+  const auto check = [this](TextKey key, const char* name, const Language& lang, auto toggled) {
     auto* box = new QCheckBox(QText(lang.Text(key)), this);
     box->setObjectName(QAscii(name));
     connect(box, &QCheckBox::toggled, this, toggled);
     return box;
   };
-  txInhibit_ = check(1105, "CheckTxInhibit", language, [this](bool on) { form_.txInhibit = on; });
-  reverse_ = check(1207, "CheckReverse", language, [this](bool on) {
+  txInhibit_ = check(TextKey::TxInhibit, "CheckTxInhibit", language, [this](bool on) { form_.txInhibit = on; });
+  reverse_ = check(TextKey::Reverse, "CheckReverse", language, [this](bool on) {
     form_.SetReverse(on);
     Show();
   });
-  talkAround_ = check(1114, "CheckTalkAround", language, [this](bool on) {
+  talkAround_ = check(TextKey::TalkAround, "CheckTalkAround", language, [this](bool on) {
     form_.SetTalkAround(on);
     Show();
   });
-  compander_ = check(1746, "CheckCompander", language, [this](bool on) { form_.compander = on; });
-  scanSkip_ = check(1111, "CheckScanSkip", language, [this](bool on) { form_.scanSkip = on; });
+  compander_ = check(TextKey::Compander, "CheckCompander", language, [this](bool on) { form_.compander = on; });
+  scanSkip_ = check(TextKey::ScanSkip, "CheckScanSkip", language, [this](bool on) { form_.scanSkip = on; });
 
   auto* grid = new QGridLayout;
   int r = 0;
-  AddRow(grid, r++, 0, text(1101), rx_);
-  AddRow(grid, r++, 0, text(1140), tx_);
-  AddRow(grid, r++, 0, text(1103), nameRow);
-  AddRow(grid, r++, 0, text(1104), step_);
-  AddRow(grid, r++, 0, text(1106), bandwidth_);
-  AddRow(grid, r++, 0, text(1109), power_);
-  AddRow(grid, r++, 0, text(1110), signalRow);
-  AddRow(grid, r++, 0, text(1107) + QStringLiteral(" ") + text(1112), BuildToneRow(form_.tx, tx_tone_, "Tx", language));
-  AddRow(grid, r++, 0, text(1107) + QStringLiteral(" ") + text(1113), BuildToneRow(form_.rx, rx_tone_, "Rx", language));
-  AddRow(grid, r++, 0, text(1745), squelch_);
-  dtmfPttIdLabel_ = AddRow(grid, r++, 0, text(1743), dtmfPttId_);
-  fiveTonePttIdLabel_ = AddRow(grid, r++, 0, text(1744), fiveTonePttId_);
-  AddRow(grid, r++, 0, text(1742), scrambler_);
-  AddRow(grid, r++, 0, text(1717), busyLock_);
+  AddRow(grid, r++, 0, text(TextKey::RxFrequency), rx_);
+  AddRow(grid, r++, 0, text(TextKey::TxFrequency), tx_);
+  AddRow(grid, r++, 0, text(TextKey::ChannelName), nameRow);
+  AddRow(grid, r++, 0, text(TextKey::Step), step_);
+  AddRow(grid, r++, 0, text(TextKey::Bandwidth), bandwidth_);
+  AddRow(grid, r++, 0, text(TextKey::Power), power_);
+  AddRow(grid, r++, 0, text(TextKey::Signalling), signalRow);
+  AddRow(grid, r++, 0, text(TextKey::CtcssDcs) + QStringLiteral(" ") + text(TextKey::Encode),
+         BuildToneRow(form_.tx, tx_tone_, "Tx", language));
+  AddRow(grid, r++, 0, text(TextKey::CtcssDcs) + QStringLiteral(" ") + text(TextKey::Decode),
+         BuildToneRow(form_.rx, rx_tone_, "Rx", language));
+  AddRow(grid, r++, 0, text(TextKey::SquelchMode), squelch_);
+  dtmfPttIdLabel_ = AddRow(grid, r++, 0, text(TextKey::DtmfPttId), dtmfPttId_);
+  fiveTonePttIdLabel_ = AddRow(grid, r++, 0, text(TextKey::FiveTonePttId), fiveTonePttId_);
+  AddRow(grid, r++, 0, text(TextKey::Scrambler), scrambler_);
+  AddRow(grid, r++, 0, text(TextKey::BusyLock), busyLock_);
   auto* checks = new QGridLayout;
   int c = 0;
   for (QCheckBox* box : {txInhibit_, reverse_, talkAround_, compander_, scanSkip_}) {
@@ -150,7 +152,7 @@ QWidget* ChannelEditorDialog::BuildToneRow(ToneSide& side, ToneWidgets& w, const
   w.ctcss->setObjectName(QStringLiteral("Combo%1Ctcss").arg(p));
   w.dcs = MakeList(this, "", [&side](int pos) { side.dcs.Choose(pos); });
   w.dcs->setObjectName(QStringLiteral("Combo%1Dcs").arg(p));
-  w.inverted = new QCheckBox(QText(language.Text(1301)), this);
+  w.inverted = new QCheckBox(QText(language.Text(TextKey::ToneInverted)), this);
   w.inverted->setObjectName(QStringLiteral("Check%1Inverted").arg(p));
   connect(w.inverted, &QCheckBox::toggled, this, [&side](bool on) { side.inverted = on; });
   layout->addWidget(w.type);
@@ -167,7 +169,7 @@ QWidget* ChannelEditorDialog::BuildAdvanced(const Language& language) {
   layout->setContentsMargins(0, 0, 0, 0);
   advancedToggle_ = new QToolButton(box);
   advancedToggle_->setObjectName(QStringLiteral("ToggleAdvanced"));
-  advancedToggle_->setText(QText(language.Text(1119)));
+  advancedToggle_->setText(QText(language.Text(TextKey::Advanced)));
   advancedToggle_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   advancedToggle_->setArrowType(Qt::RightArrow);
   advancedToggle_->setCheckable(true);
@@ -194,15 +196,15 @@ QWidget* ChannelEditorDialog::BuildAdvanced(const Language& language) {
   pttIdCode_->setObjectName(QStringLiteral("TextPttIdCode"));
   ApplyTypingRule(pttIdCode_, DigitKey, static_cast<int>(kPttIdCodeDigits));
   connect(pttIdCode_, &QLineEdit::textEdited, this, [this](const QString& t) { form_.SetPttIdCode(RecordBytes(t)); });
-  pttIdDecode_ = new QCheckBox(QText(language.Text(1118)), advanced_);
+  pttIdDecode_ = new QCheckBox(QText(language.Text(TextKey::PttIdDecode)), advanced_);
   pttIdDecode_->setObjectName(QStringLiteral("CheckPttIdDecode"));
   connect(pttIdDecode_, &QCheckBox::toggled, this, [this](bool on) { form_.pttIdDecode = on; });
 
   auto* grid = new QGridLayout(advanced_);
-  AddRow(grid, 0, 0, QText(language.Text(1102)), offset_);
-  AddRow(grid, 0, 2, QText(language.Text(1120)), direction_);
-  AddRow(grid, 1, 0, QText(language.Text(1116)), extraDisplay_);
-  AddRow(grid, 2, 0, QText(language.Text(1117)), pttIdCode_);
+  AddRow(grid, 0, 0, QText(language.Text(TextKey::Offset)), offset_);
+  AddRow(grid, 0, 2, QText(language.Text(TextKey::OffsetDirection)), direction_);
+  AddRow(grid, 1, 0, QText(language.Text(TextKey::ExtraDisplay)), extraDisplay_);
+  AddRow(grid, 2, 0, QText(language.Text(TextKey::PttIdCode)), pttIdCode_);
   grid->addWidget(pttIdDecode_, 2, 3);
   layout->addWidget(advancedToggle_, 0, Qt::AlignLeft);
   layout->addWidget(advanced_);

@@ -13,14 +13,15 @@ CommBookDialog::CommBookDialog(AppState& state, const Language& language, Prompt
                                QWidget* parent)
     : EditorDialog(parent), state_(state), prompt_(prompt), chooser_(chooser), form_(state, language) {
   setObjectName(QStringLiteral("FrmCommuBook"));
-  setWindowTitle(QText(language.Text(1800)));
+  setWindowTitle(QText(language.Text(TextKey::CommBookTitle)));
 
   grid_ = new QTableWidget(kBookRows, 3, this);
   grid_->setObjectName(QStringLiteral("MSFlexGrid1"));
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   grid_->verticalHeader()->setVisible(false);
-  grid_->setHorizontalHeaderLabels({QText(language.Text(3007)), QStringLiteral("Call ID"), QText(language.Text(1801))});
+  grid_->setHorizontalHeaderLabels(
+      {QText(language.Text(TextKey::Number)), QStringLiteral("Call ID"), QText(language.Text(TextKey::CommBookName))});
   for (int c = 0; c < 3; ++c) grid_->horizontalHeaderItem(c)->setForeground(QColor(0, 0, 155));
   // 500, 1000 and 1500 twips at 15 twips a pixel, widened to fit the texts.
   const int widths[] = {33, 67, 100};
@@ -59,9 +60,9 @@ CommBookDialog::CommBookDialog(AppState& state, const Language& language, Prompt
       ShowRow(row);
     });
 
-  auto* import = new QPushButton(QText(language.Text(1802)), this);
+  auto* import = new QPushButton(QText(language.Text(TextKey::CommBookImport)), this);
   import->setObjectName(QStringLiteral("CommandInput"));
-  auto* exportButton = new QPushButton(QText(language.Text(1803)), this);
+  auto* exportButton = new QPushButton(QText(language.Text(TextKey::CommBookExport)), this);
   exportButton->setObjectName(QStringLiteral("CommandOutput"));
   for (QPushButton* b : {import, exportButton}) b->setAutoDefault(false);
   connect(import, &QPushButton::clicked, this, [this] {

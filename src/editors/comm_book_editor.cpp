@@ -97,7 +97,7 @@ void CommBookForm::CloseEdit() {
 std::string CommBookForm::FileError() const { return MessageText(Msg::FileError, language_.Index()); }
 
 bool CommBookForm::Import(FileChooser& chooser, Prompt& prompt) {
-  const auto path = chooser.OpenFile(language_.Text(1805), state_.file.CommBookFileName);
+  const auto path = chooser.OpenFile(language_.Text(TextKey::CommBookFileFilter), state_.file.CommBookFileName);
   if (!path) return false;
   state_.file.CommBookFileName = *path;
   const auto book = ReadCommBookFile(*path);
@@ -114,7 +114,7 @@ bool CommBookForm::Import(FileChooser& chooser, Prompt& prompt) {
 }
 
 bool CommBookForm::Export(FileChooser& chooser, Prompt& prompt) {
-  const auto path = chooser.SaveFile(language_.Text(1805), state_.file.CommBookFileName);
+  const auto path = chooser.SaveFile(language_.Text(TextKey::CommBookFileFilter), state_.file.CommBookFileName);
   if (!path) return false;
   state_.file.CommBookFileName = *path;
   CommitEdit();

@@ -43,14 +43,17 @@ std::size_t DtmfCodeFieldWidth(int field) {
 
 DtmfEditorLists MakeDtmfEditorLists(const Language& language) {
   DtmfEditorLists l;
-  const std::string off = language.Text(1755);
-  l.ani = {off, language.Text(1756)};
-  for (const char* ms : {"30", "50", "100", "200", "300", "500"}) l.sendTime.push_back(ms + language.Text(1780));
-  l.pttId = {off, language.Text(1765), language.Text(1766), language.Text(1767)};
+  const std::string off = language.Text(TextKey::Off);
+  l.ani = {off, language.Text(TextKey::On)};
+  for (const char* ms : {"30", "50", "100", "200", "300", "500"})
+    l.sendTime.push_back(ms + language.Text(TextKey::Milliseconds));
+  l.pttId = {off, language.Text(TextKey::PttIdBegin), language.Text(TextKey::PttIdEnd),
+             language.Text(TextKey::PttIdBeginAndEnd)};
   l.separator.assign(kSeparatorTexts.begin(), kSeparatorTexts.end());
   l.groupCode = {off};
   l.groupCode.insert(l.groupCode.end(), kSeparatorTexts.begin(), kSeparatorTexts.end());
-  l.decodeResponse = {language.Text(1650), language.Text(1651), language.Text(1653)};
+  l.decodeResponse = {language.Text(TextKey::DtmfResponseNone), language.Text(TextKey::DtmfResponseAlert),
+                      language.Text(TextKey::DtmfResponseAlertAndReply)};
   l.firstDigitDelay = NumberList(0, 10, 251);
   l.preSendDelay = NumberList(10, 10, 250);
   l.resetTime = TenthsList(0, 251);
@@ -153,7 +156,7 @@ bool DtmfEditorForm::Accept(Prompt& prompt, const Language& language) {
   const std::string kill = TrimAtNul(fields_.codes[kDtmfKillField]);
   const std::string stun = TrimAtNul(fields_.codes[kDtmfStunField]);
   if (!kill.empty() && kill == stun) {
-    prompt.Tell(language.Text(3001));
+    prompt.Tell(language.Text(TextKey::KillEqualsStun));
     return false;
   }
   WriteRecord();

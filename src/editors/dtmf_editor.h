@@ -78,7 +78,7 @@ class DtmfEditorForm {
   bool SpecialCallAllowed() const { return current_ <= kDtmfEndField; }
   void SetCurrentCode(std::string code);
 
-  // OK: refuses equal non-empty kill and stun codes with text key 3001 (the
+  // OK: refuses equal non-empty kill and stun codes with TextKey::KillEqualsStun (the
   // caller then focuses the kill code); otherwise writes every field to the
   // live record and returns true.
   bool Accept(Prompt& prompt, const Language& language);

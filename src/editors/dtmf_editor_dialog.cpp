@@ -46,7 +46,7 @@ DtmfSpecialDialog::DtmfSpecialDialog(const Language& language, QWidget* parent) 
   calledFrame_ = new QWidget;
   auto* calledForm = RightAlignedForm();
   calledForm->setContentsMargins(0, 0, 0, 0);
-  calledForm->addRow(QText(language.Option(60076)), called_);
+  calledForm->addRow(QText(language.Option(OptionKey::CalledCode)), called_);
   calledFrame_->setLayout(calledForm);
   connect(type_, &QComboBox::currentIndexChanged, this, [this](int index) {
     form_.type = index;
@@ -54,7 +54,7 @@ DtmfSpecialDialog::DtmfSpecialDialog(const Language& language, QWidget* parent) 
   });
 
   auto* fields = RightAlignedForm();
-  fields->addRow(QText(language.Option(60064)), type_);
+  fields->addRow(QText(language.Option(OptionKey::Type)), type_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(fields);
   layout->addWidget(calledFrame_);
@@ -92,22 +92,22 @@ DtmfEditorDialog::DtmfEditorDialog(DtmfSettings& live, const Language& language,
   sideTone_->setObjectName(QStringLiteral("CheckSideTone"));
 
   auto* settings = RightAlignedForm();
-  settings->addRow(QText(language.Text(1740)), ani_);
-  settings->addRow(QText(language.Text(1741)), sendTime_);
-  settings->addRow(QText(language.Text(1743)), pttId_);
+  settings->addRow(QText(language.Text(TextKey::DtmfAni)), ani_);
+  settings->addRow(QText(language.Text(TextKey::DtmfSendTime)), sendTime_);
+  settings->addRow(QText(language.Text(TextKey::DtmfPttId)), pttId_);
   // The PTT ID mode is kept in the record only; its list stays hidden.
   settings->setRowVisible(pttId_, false);
-  settings->addRow(QText(language.Text(3002)), selfId_);
-  settings->addRow(QText(language.Text(1604)), separator_);
-  settings->addRow(QText(language.Text(1605)), groupCode_);
-  settings->addRow(QText(language.Text(1606)), decodeResponse_);
-  settings->addRow(QText(language.Text(1607)), firstDigitDelay_);
-  settings->addRow(QText(language.Text(1608)), preSendDelay_);
-  settings->addRow(QText(language.Text(1609)), resetTime_);
-  settings->addRow(QText(language.Text(1610)), postSendDelay_);
-  settings->addRow(QText(language.Text(1611)), pauseTime_);
-  settings->addRow(QText(language.Text(1612)), sideTone_);
-  auto* settingsFrame = new QGroupBox(QText(language.Text(1601)));
+  settings->addRow(QText(language.Text(TextKey::DtmfId)), selfId_);
+  settings->addRow(QText(language.Text(TextKey::DtmfSeparator)), separator_);
+  settings->addRow(QText(language.Text(TextKey::DtmfGroupCode)), groupCode_);
+  settings->addRow(QText(language.Text(TextKey::DtmfDecodeResponse)), decodeResponse_);
+  settings->addRow(QText(language.Text(TextKey::DtmfFirstDigitDelay)), firstDigitDelay_);
+  settings->addRow(QText(language.Text(TextKey::DtmfPreSendDelay)), preSendDelay_);
+  settings->addRow(QText(language.Text(TextKey::DtmfResetTime)), resetTime_);
+  settings->addRow(QText(language.Text(TextKey::DtmfPostSendDelay)), postSendDelay_);
+  settings->addRow(QText(language.Text(TextKey::DtmfPauseTime)), pauseTime_);
+  settings->addRow(QText(language.Text(TextKey::DtmfSideTone)), sideTone_);
+  auto* settingsFrame = new QGroupBox(QText(language.Text(TextKey::DtmfTitle)));
   settingsFrame->setLayout(settings);
 
   auto* codeGrid = new QGridLayout;
@@ -125,15 +125,15 @@ DtmfEditorDialog::DtmfEditorDialog(DtmfSettings& live, const Language& language,
     codes_[static_cast<std::size_t>(field)] = edit;
   };
   for (int k = 0; k < 16; ++k) addCode(k, QStringLiteral("M%1").arg(k + 1), k % 8, (k / 8) * 2);
-  addCode(kDtmfBeginField, QText(language.Option(60302)), 8, 0);
-  addCode(kDtmfEndField, QText(language.Option(60303)), 8, 2);
-  addCode(kDtmfKillField, QText(language.Option(60069)), 9, 0);
-  addCode(kDtmfStunField, QText(language.Option(60093)), 9, 2);
-  special_ = new QPushButton(QText(language.Text(3003)));
+  addCode(kDtmfBeginField, QText(language.Option(OptionKey::PttIdBegin)), 8, 0);
+  addCode(kDtmfEndField, QText(language.Option(OptionKey::PttIdEnd)), 8, 2);
+  addCode(kDtmfKillField, QText(language.Option(OptionKey::KillCode)), 9, 0);
+  addCode(kDtmfStunField, QText(language.Option(OptionKey::StunCode)), 9, 2);
+  special_ = new QPushButton(QText(language.Text(TextKey::DtmfSpecialCall)));
   special_->setObjectName(QStringLiteral("CommandSpecial"));
   special_->setAutoDefault(false);
   connect(special_, &QPushButton::clicked, this, &DtmfEditorDialog::OpenSpecialCall);
-  auto* hint = new QLabel(QText(language.Text(1603)));
+  auto* hint = new QLabel(QText(language.Text(TextKey::DtmfCodeHint)));
   auto* hintRow = new QHBoxLayout;
   hintRow->addWidget(hint);
   hintRow->addStretch();
@@ -141,7 +141,7 @@ DtmfEditorDialog::DtmfEditorDialog(DtmfSettings& live, const Language& language,
   auto* codesLayout = new QVBoxLayout;
   codesLayout->addLayout(codeGrid);
   codesLayout->addLayout(hintRow);
-  auto* codesFrame = new QGroupBox(QText(language.Text(1602)));
+  auto* codesFrame = new QGroupBox(QText(language.Text(TextKey::DtmfCodes)));
   codesFrame->setLayout(codesLayout);
 
   connect(selfId_, &QLineEdit::editingFinished, this, [this] {

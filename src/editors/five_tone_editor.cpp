@@ -50,32 +50,36 @@ FixedText<N> TextField(std::string_view text) {
 FiveToneEditorLists MakeFiveToneEditorLists(const Language& language) {
   FiveToneEditorLists l;
   for (const auto& s : kToneStandards) l.standard.emplace_back(s.name);
-  l.decodeResponse = {language.Option(60057), language.Option(60058), language.Option(60059)};
+  l.decodeResponse = {language.Option(OptionKey::ResponseNone), language.Option(OptionKey::ResponseAlert),
+                      language.Option(OptionKey::ResponseAlertAndReply)};
   l.toneLength = NumberList(30, 10, 8);
   l.preSendDelay = NumberList(10, 10, 255);
   l.resetTime = TenthsList(0, 251);
   l.postSendDelay = l.preSendDelay;
-  l.pauseTime = {language.Text(1755)};
+  l.pauseTime = {language.Text(TextKey::Off)};
   const ComboList pauses = NumberList(5, 1, 71);
   l.pauseTime.insert(l.pauseTime.end(), pauses.begin(), pauses.end());
   l.firstDigitDelay = l.preSendDelay;
   l.pauseLength = NumberList(0, 10, 256);
-  l.pauseCode = {language.Text(1755), "B", "C", "D", "F"};
+  l.pauseCode = {language.Text(TextKey::Off), "B", "C", "D", "F"};
   l.decodeTime = NumberList(0, 10, 201);
   l.infoNumber = NumberList(1, 1, 8);
-  for (int key : {60098, 60075, 60074, 60069, 60093, 60082, 60099}) l.infoFunction.push_back(language.Option(key));
+  for (const OptionKey key : {OptionKey::FunctionNone, OptionKey::IndividualCall, OptionKey::GroupCall,
+                              OptionKey::KillCode, OptionKey::StunCode, OptionKey::WakeUp, OptionKey::Emergency})
+    l.infoFunction.push_back(language.Option(key));
   l.infoResponse = l.decodeResponse;
   return l;
 }
 
 std::string StandardInfoText(int standard, const Language& language) {
   const ToneStandard& s = kToneStandards[static_cast<std::size_t>(std::clamp(standard, 0, 13))];
-  std::string text = std::string(s.name) + "\r\n" + language.Option(60085) + "(Hz)\r\n";
+  std::string text = std::string(s.name) + "\r\n" + language.Option(OptionKey::ToneFrequencies) + "(Hz)\r\n";
   for (unsigned d = 0; d < 16; ++d) text += std::string(1, HexDigitChar(d)) + " " + std::string(s.tones[d]) + "\r\n";
-  text += CutLabel(language.Option(60086)) + "(ms) " + std::to_string(s.defaultToneLengthMs) + "\r\n";
-  text += CutLabel(language.Option(60087)) + " A\r\n";
+  text +=
+      CutLabel(language.Option(OptionKey::ToneLengthLabel)) + "(ms) " + std::to_string(s.defaultToneLengthMs) + "\r\n";
+  text += CutLabel(language.Option(OptionKey::GroupDigit)) + " A\r\n";
   for (std::string_view withRepeat : {"ZVEI1", "ZVEI3", "EURO SIGNAL", "NATEL", "MODAT", "CCITT"})
-    if (s.name == withRepeat) text += CutLabel(language.Option(60088)) + " E\r\n";
+    if (s.name == withRepeat) text += CutLabel(language.Option(OptionKey::RepeatDigit)) + " E\r\n";
   return text;
 }
 
@@ -93,7 +97,7 @@ std::string FiveToneEditorForm::CodeOf(const ToneCodeEntry& entry) {
 std::string FiveToneEditorForm::KindText(int type) const {
   if (type == 1) return "ANI";
   if (type == 2) return "PTTID";
-  return language_.Option(60073);
+  return language_.Option(OptionKey::DataCall);
 }
 
 void FiveToneEditorForm::ShowRecord() {
@@ -154,7 +158,7 @@ void FiveToneEditorForm::ShowRow(int row) {
       const auto low = HexDigitValue(code[i + 1]);
       if (high && low) message.push_back(static_cast<char>(*high * 16 + *low));
     }
-    shown = Mid5ToneNoE(code, 3, 5) + std::string(8, ' ') + language_.Option(60084) + message;
+    shown = Mid5ToneNoE(code, 3, 5) + std::string(8, ' ') + language_.Option(OptionKey::MessageMark) + message;
   } else if (StartsWith(code, "E6") && code.size() >= 6) {
     kind = KindText(2);
   } else {
@@ -407,7 +411,7 @@ bool FiveToneEditorForm::LeaveOwnId(std::string_view openText) {
 
 bool FiveToneEditorForm::Accept(std::string_view openText, Prompt& prompt, ConfigRecord& live, ChannelList& channels) {
   if (fields_.ownId.size() != kFiveToneSelfIdDigits) {
-    prompt.Tell(language_.Msg(std::string_view("900C")));
+    prompt.Tell(language_.Msg(MsgKey::CodesNeedFiveDigits));
     return false;
   }
   CloseEditor(openText);
@@ -437,8 +441,8 @@ bool CheckInfoCodes(const std::array<InfoCodeEntry, kFiveToneInfoCodeCount>& cod
       if (b.Function != a.Function && codeOf(b) == codeOf(a)) clash = true;
   }
   const bool missingWakeUp = killOrStun && !wakeUp;
-  if (missingWakeUp) prompt.Tell(language.Option(60300));
-  if (clash) prompt.Tell(language.Option(60301));
+  if (missingWakeUp) prompt.Tell(language.Option(OptionKey::WakeUpCodeMissing));
+  if (clash) prompt.Tell(language.Option(OptionKey::InfoCodesClash));
   return !missingWakeUp && !clash;
 }
 

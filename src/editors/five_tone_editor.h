@@ -92,7 +92,7 @@ class FiveToneEditorForm {
 
   // Leaving the own identity: with 5 digits or more it is stored and every
   // code carrying the identity follows it (true); with fewer, false (the
-  // caller shows key "900C" and puts the focus back).
+  // caller shows MsgKey::CodesNeedFiveDigits and puts the focus back).
   bool LeaveOwnId(std::string_view openText);
 
   // Decode table: cell text of row 1..100.
@@ -116,9 +116,10 @@ class FiveToneEditorForm {
   // Double click: resets a special call after the user agrees.
   bool ResetSpecialCall(int row, Prompt& prompt);
 
-  // OK: false when the identity is not 5 digits ("900C") or the information
-  // codes fail their check (60300 and/or 60301); otherwise copies the working
-  // copy back and repairs the references.
+  // OK: false when the identity is not 5 digits (MsgKey::CodesNeedFiveDigits)
+  // or the information codes fail their check (WakeUpCodeMissing and/or
+  // InfoCodesClash); otherwise copies the working copy back and repairs the
+  // references.
   bool Accept(std::string_view openText, Prompt& prompt, ConfigRecord& live, ChannelList& channels);
 
   // Saves the form into the working copy (the open editor must have been
@@ -149,9 +150,10 @@ class FiveToneEditorForm {
   int currentRow_ = 0;
 };
 
-// Whether the information codes pass: 60300 when a kill or stun code has no
-// wake-up code, 60301 when a kill, stun or wake-up code equals a code of
-// another function. Shows each failing message, 60300 first.
+// Whether the information codes pass: OptionKey::WakeUpCodeMissing when a kill
+// or stun code has no wake-up code, OptionKey::InfoCodesClash when a kill, stun
+// or wake-up code equals a code of another function. Shows each failing
+// message, WakeUpCodeMissing first.
 bool CheckInfoCodes(const std::array<InfoCodeEntry, kFiveToneInfoCodeCount>& codes, Prompt& prompt,
                     const Language& language);
 

@@ -69,7 +69,7 @@ FiveToneEditorDialog::FiveToneEditorDialog(AppState& state, const Language& lang
       HideEditors();
       ShowFields();
     } else {
-      prompt_.Tell(language_.Msg(std::string_view("900C")));
+      prompt_.Tell(language_.Msg(MsgKey::CodesNeedFiveDigits));
       ownId_->setFocus();
     }
   });
@@ -95,19 +95,19 @@ FiveToneEditorDialog::FiveToneEditorDialog(AppState& state, const Language& lang
   sideTone_->setObjectName(QStringLiteral("CheckSideTone"));
 
   auto* settings = RightAligned();
-  settings->addRow(QText(language.Option(60072)), ownId_);
-  settings->addRow(QText(language.Text(3004)), standard_);
-  settings->addRow(QText(language.Option(60070)), decodeResponse_);
-  settings->addRow(QText(language.Option(60071)), toneLength_);
-  settings->addRow(QText(language.Option(60081)), preSendDelay_);
-  settings->addRow(QText(language.Option(60307)), resetTime_);
-  settings->addRow(QText(language.Option(60308)), postSendDelay_);
-  settings->addRow(QText(language.Option(60309)), pauseTime_);
-  settings->addRow(QText(language.Option(60310)), firstDigitDelay_);
-  settings->addRow(QText(language.Option(60311)), pauseLength_);
-  settings->addRow(QText(language.Option(60314)), pauseCode_);
-  settings->addRow(QText(language.Option(60315)), decodeTime_);
-  settings->addRow(QText(language.Option(60312)), sideTone_);
+  settings->addRow(QText(language.Option(OptionKey::OwnIdentity)), ownId_);
+  settings->addRow(QText(language.Text(TextKey::FiveToneStandard)), standard_);
+  settings->addRow(QText(language.Option(OptionKey::Response)), decodeResponse_);
+  settings->addRow(QText(language.Option(OptionKey::ToneLength)), toneLength_);
+  settings->addRow(QText(language.Option(OptionKey::PreSendDelay)), preSendDelay_);
+  settings->addRow(QText(language.Option(OptionKey::ResetTime)), resetTime_);
+  settings->addRow(QText(language.Option(OptionKey::PostSendDelay)), postSendDelay_);
+  settings->addRow(QText(language.Option(OptionKey::PauseTime)), pauseTime_);
+  settings->addRow(QText(language.Option(OptionKey::FirstDigitDelay)), firstDigitDelay_);
+  settings->addRow(QText(language.Option(OptionKey::PauseLength)), pauseLength_);
+  settings->addRow(QText(language.Option(OptionKey::PauseCode)), pauseCode_);
+  settings->addRow(QText(language.Option(OptionKey::DecodeTime)), decodeTime_);
+  settings->addRow(QText(language.Option(OptionKey::SideTone)), sideTone_);
 
   // PTT ID begin and end frames.
   auto* pttColumn = new QVBoxLayout;
@@ -125,18 +125,18 @@ FiveToneEditorDialog::FiveToneEditorDialog(AppState& state, const Language& lang
       Select(pttToneLength_[f], form_.Fields().ptt[f].toneLength);
       ShowStandard(index);
     });
-    auto* special = new QPushButton(QText(language.Option(60062)));
+    auto* special = new QPushButton(QText(language.Option(OptionKey::SpecialCall)));
     special->setObjectName(QStringLiteral("CommandSpecial%1").arg(frame + 1));
     special->setAutoDefault(false);
     const auto target = frame == 0 ? SpecialCallTarget::BeginCode : SpecialCallTarget::EndCode;
     connect(special, &QPushButton::clicked, this, [this, target] { OpenSpecialCall(target); });
     specials_[static_cast<std::size_t>(target)] = special;
     auto* rows = RightAligned();
-    rows->addRow(QText(language.Text(3004)), pttStandard_[f]);
-    rows->addRow(QText(language.Option(60071)), pttToneLength_[f]);
-    rows->addRow(QText(language.Option(60079)), pttCode_[f]);
+    rows->addRow(QText(language.Text(TextKey::FiveToneStandard)), pttStandard_[f]);
+    rows->addRow(QText(language.Option(OptionKey::ToneLength)), pttToneLength_[f]);
+    rows->addRow(QText(language.Option(OptionKey::Code)), pttCode_[f]);
     rows->addRow(QString(), special);
-    auto* box = new QGroupBox(QText(language.Option(frame == 0 ? 60302 : 60303)));
+    auto* box = new QGroupBox(QText(language.Option(frame == 0 ? OptionKey::PttIdBegin : OptionKey::PttIdEnd)));
     box->setLayout(rows);
     pttColumn->addWidget(box);
   }
@@ -162,11 +162,11 @@ FiveToneEditorDialog::FiveToneEditorDialog(AppState& state, const Language& lang
     ShowInfo();
   });
   auto* infoRows = RightAligned();
-  infoRows->addRow(QText(language.Option(60095)), infoNumber_);
-  infoRows->addRow(QText(language.Option(60096)), infoFunction_);
-  infoRows->addRow(QText(language.Option(60070)), infoResponse_);
-  infoRows->addRow(QText(language.Option(60097)), infoCode_);
-  infoRows->addRow(QText(language.Option(60306)), infoName_);
+  infoRows->addRow(QText(language.Option(OptionKey::InformationCode)), infoNumber_);
+  infoRows->addRow(QText(language.Option(OptionKey::Function)), infoFunction_);
+  infoRows->addRow(QText(language.Option(OptionKey::Response)), infoResponse_);
+  infoRows->addRow(QText(language.Option(OptionKey::InfoCode)), infoCode_);
+  infoRows->addRow(QText(language.Option(OptionKey::InfoName)), infoName_);
   infoFrame_ = new QGroupBox;
   infoFrame_->setLayout(infoRows);
   pttColumn->addWidget(infoFrame_);
@@ -180,9 +180,10 @@ FiveToneEditorDialog::FiveToneEditorDialog(AppState& state, const Language& lang
   // Decode table.
   table_ = new QTableWidget(kFiveToneGridRows - 1, 6);
   table_->setObjectName(QStringLiteral("MSFlexGrid1"));
-  table_->setHorizontalHeaderLabels({QText(language.Option(60053)), QText(language.Option(60062)),
-                                     QText(language.Option(60079)), QText(language.Text(3004)),
-                                     QText(language.Option(60080)), QText(language.Option(60305))});
+  table_->setHorizontalHeaderLabels(
+      {QText(language.Option(OptionKey::Number)), QText(language.Option(OptionKey::SpecialCall)),
+       QText(language.Option(OptionKey::Code)), QText(language.Text(TextKey::FiveToneStandard)),
+       QText(language.Option(OptionKey::EntryToneLength)), QText(language.Option(OptionKey::EntryName))});
   table_->horizontalHeader()->setStyleSheet(QStringLiteral("color: rgb(0, 0, 155);"));
   table_->verticalHeader()->hide();
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
@@ -241,7 +242,7 @@ FiveToneEditorDialog::FiveToneEditorDialog(AppState& state, const Language& lang
   };
   connect(table_->verticalScrollBar(), &QScrollBar::valueChanged, this, closeOnScroll);
   connect(table_->horizontalScrollBar(), &QScrollBar::valueChanged, this, closeOnScroll);
-  auto* gridSpecial = new QPushButton(QText(language.Option(60062)));
+  auto* gridSpecial = new QPushButton(QText(language.Option(OptionKey::SpecialCall)));
   gridSpecial->setObjectName(QStringLiteral("CommandSpecial0"));
   gridSpecial->setAutoDefault(false);
   connect(gridSpecial, &QPushButton::clicked, this, [this] { OpenSpecialCall(SpecialCallTarget::DecodeEntry); });
@@ -258,8 +259,9 @@ FiveToneEditorDialog::FiveToneEditorDialog(AppState& state, const Language& lang
   gridButtons->addStretch();
   gridRow->addLayout(gridButtons);
   auto* buttons = OkCancelButtons(this, language);
-  if (const auto ok = language.Option(60024); !ok.empty()) buttons->button(QDialogButtonBox::Ok)->setText(QText(ok));
-  if (const auto cancel = language.Option(60025); !cancel.empty())
+  if (const auto ok = language.Option(OptionKey::Ok); !ok.empty())
+    buttons->button(QDialogButtonBox::Ok)->setText(QText(ok));
+  if (const auto cancel = language.Option(OptionKey::Cancel); !cancel.empty())
     buttons->button(QDialogButtonBox::Cancel)->setText(QText(cancel));
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
@@ -303,7 +305,8 @@ void FiveToneEditorDialog::ShowFields() {
 
 void FiveToneEditorDialog::ShowInfo() {
   const auto& info = form_.Fields().info;
-  infoFrame_->setTitle(QText(language_.Text(3005)) + QStringLiteral(" ") + QString::number(form_.CurrentInfoCode()));
+  infoFrame_->setTitle(QText(language_.Text(TextKey::InformationCode)) + QStringLiteral(" ") +
+                       QString::number(form_.CurrentInfoCode()));
   Select(infoNumber_, form_.CurrentInfoCode() - 1);
   Select(infoFunction_, info.function);
   {

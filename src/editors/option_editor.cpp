@@ -10,9 +10,17 @@ namespace {
 constexpr int kOptionChannelList = 2;
 constexpr int kAltList = 18;
 
-ComboList Keys(const Language& language, std::initializer_list<int> keys) {
+// Labels of lists 0..18, in the order of the dialog.
+constexpr std::array<TextKey, kOptionListCount> kListLabelKeys = {
+    TextKey::DisplayMode,      TextKey::DualWatch,       TextKey::PowerOnChannel, TextKey::SquelchLevel,
+    TextKey::VoxLevel,         TextKey::BatterySave,     TextKey::VoxDelay,       TextKey::Backlight,
+    TextKey::MicrophoneGain,   TextKey::ToneBurst,       TextKey::TimeOutTimer,   TextKey::Vox,
+    TextKey::KeypadLock,       TextKey::OptionScrambler, TextKey::KeyBeep,        TextKey::BusyLock,
+    TextKey::SquelchTailPhase, TextKey::PowerOnDisplay,  TextKey::Blank};
+
+ComboList Keys(const Language& language, std::initializer_list<TextKey> keys) {
   ComboList list;
-  for (const int key : keys) list.push_back(language.Text(key));
+  for (const TextKey key : keys) list.push_back(language.Text(key));
   return list;
 }
 
@@ -104,7 +112,7 @@ std::string LabelOfChannel(int slot) {
 
 }  // namespace
 
-int OptionListLabelKey(int list) { return list == kAltList ? 0 : 1702 + list; }
+TextKey OptionListLabelKey(int list) { return kListLabelKeys.at(static_cast<std::size_t>(list)); }
 
 bool OptionListHidden(int list) { return list == 4 || list == 6 || list == 7 || list == 13 || list == 15; }
 
@@ -121,26 +129,26 @@ ComboList OptionChannelLabels(const ChannelList& channels) {
 OptionEditorForm::OptionEditorForm(const AppState& state, const Language& language)
     : working_(state.config.Options) {
   const auto& l = language;
-  lists[0].items = Keys(l, {1750, 1751, 1752});
-  lists[1].items = Keys(l, {1753, 1754});
+  lists[0].items = Keys(l, {TextKey::DisplayFrequency, TextKey::DisplayChannel, TextKey::DisplayName});
+  lists[1].items = Keys(l, {TextKey::DualWatchOff, TextKey::DualWatchOn});
   lists[2].items = OptionChannelLabels(state.channels);
   lists[3].items = Numbers(0, 20);
   lists[4].items = Numbers(0, 25);
-  lists[5].items = Keys(l, {1747, 1748, 1749});
-  lists[6].items = Keys(l, {1790, 1791, 1792});
+  lists[5].items = Keys(l, {TextKey::BatterySaveOff, TextKey::BatterySave1To1, TextKey::BatterySave1To2});
+  lists[6].items = Keys(l, {TextKey::VoxDelayHalfSecond, TextKey::VoxDelayOneSecond, TextKey::VoxDelayTwoSeconds});
   lists[7].items = {"0s", "1s", "2s", "3s", "Always"};
   lists[8].items = Numbers(1, 32);
   lists[9].items = {"1750Hz", "2100Hz", "1000Hz", "1450Hz"};
-  lists[10].items = {l.Text(1755)};
-  for (int n = 1; n <= 30; ++n) lists[10].items.push_back(std::to_string(n) + l.Text(1782));
-  lists[11].items = Keys(l, {1755, 1768, 1769, 1770});
-  lists[12].items = Keys(l, {1761, 1762});
-  lists[13].items = Keys(l, {1755, 1756});
-  lists[14].items = Keys(l, {1794, 1795});
-  lists[15].items = {l.Text(1755), "Repeater", "Busy"};
-  lists[16].items = Keys(l, {1755, 3010, 3011});
-  lists[17].items = Keys(l, {1798, 1799});
-  lists[18].items = Keys(l, {1796, 1797});
+  lists[10].items = {l.Text(TextKey::Off)};
+  for (int n = 1; n <= 30; ++n) lists[10].items.push_back(std::to_string(n) + l.Text(TextKey::TimeOutTimerTens));
+  lists[11].items = Keys(l, {TextKey::Off, TextKey::VoxLevel1, TextKey::VoxLevel2, TextKey::VoxLevel3});
+  lists[12].items = Keys(l, {TextKey::KeypadLockManual, TextKey::KeypadLockAutomatic});
+  lists[13].items = Keys(l, {TextKey::Off, TextKey::On});
+  lists[14].items = Keys(l, {TextKey::KeyBeepOff, TextKey::KeyBeepOn});
+  lists[15].items = {l.Text(TextKey::Off), "Repeater", "Busy"};
+  lists[16].items = Keys(l, {TextKey::Off, TextKey::TailPhase120, TextKey::TailPhase180});
+  lists[17].items = Keys(l, {TextKey::PowerOnDisplayMessage, TextKey::PowerOnDisplayVoltage});
+  lists[18].items = Keys(l, {TextKey::BandA, TextKey::BandB});
 
   // Shown without storing: a value a list cannot show stays as it is.
   for (int i = 0; i < kOptionListCount; ++i) {

@@ -19,12 +19,14 @@ inline constexpr int kOptionCheckCount = 4;
 inline constexpr std::size_t kPowerOnMessageBoxes = 7;
 inline constexpr std::size_t kPowerOnPasswordDigits = 6;
 
-// The label key of list i (none for list 18, whose label is hidden).
-int OptionListLabelKey(int list);
+// The label key of list i (Blank for list 18, whose label is hidden).
+TextKey OptionListLabelKey(int list);
 // Lists and check boxes that carry their members without being shown.
 bool OptionListHidden(int list);
 bool OptionCheckHidden(int check);
-inline constexpr std::array<int, kOptionCheckCount> kOptionCheckKeys = {1730, 1731, 1732, 1733};
+inline constexpr std::array<TextKey, kOptionCheckCount> kOptionCheckKeys = {
+    TextKey::FunctionKeyOperation, TextKey::InternalFunctionOperation, TextKey::InitializationKey,
+    TextKey::TailToneElimination};
 
 // The channel list's labels: "0".."199", "PA", "PB" of the channels in use,
 // in order, or the single label "0".

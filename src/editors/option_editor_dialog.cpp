@@ -11,7 +11,7 @@ namespace tolvaro {
 OptionEditorDialog::OptionEditorDialog(AppState& state, const Language& language, QWidget* parent)
     : EditorDialog(parent), state_(state), form_(state, language) {
   setObjectName(QStringLiteral("FrmOption"));
-  setWindowTitle(QTitle(language.Text(1701)));
+  setWindowTitle(QTitle(language.Text(TextKey::OptionsTitle)));
 
   // The shown lists in two columns, the hidden ones carry their values only.
   auto* grid = new QGridLayout;
@@ -86,8 +86,8 @@ OptionEditorDialog::OptionEditorDialog(AppState& state, const Language& language
     message_[i] = box;
   }
   messageLayout->addStretch();
-  AddRow(texts, 0, 0, QText(language.Text(1739)), messageRow);
-  passwordEnabled_ = new QCheckBox(QText(language.Text(1737)), this);
+  AddRow(texts, 0, 0, QText(language.Text(TextKey::PowerOnMessage)), messageRow);
+  passwordEnabled_ = new QCheckBox(QText(language.Text(TextKey::PowerOnPassword)), this);
   passwordEnabled_->setObjectName(QStringLiteral("Check2"));
   connect(passwordEnabled_, &QCheckBox::toggled, this, [this](bool on) {
     form_.SetPasswordEnabled(on);
@@ -99,7 +99,7 @@ OptionEditorDialog::OptionEditorDialog(AppState& state, const Language& language
   connect(password_, &QLineEdit::textEdited, this, [this](const QString& t) { form_.SetPassword(RecordBytes(t)); });
   auto* passwordRow = new QHBoxLayout;
   passwordRow->addWidget(passwordEnabled_);
-  passwordLabel_ = new QLabel(QText(language.Text(1738)), this);
+  passwordLabel_ = new QLabel(QText(language.Text(TextKey::OptionPassword)), this);
   passwordLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   passwordLabel_->setBuddy(password_);
   passwordRow->addWidget(passwordLabel_);

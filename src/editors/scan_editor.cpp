@@ -1,6 +1,7 @@
 #include "editors/scan_editor.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include "editors/record_fields.h"
@@ -35,7 +36,14 @@ int ChannelOfLabel(const EditorList& list) { return TextToLongOr(list.Text(), -1
 
 }  // namespace
 
-int ScanListLabelKey(int list) { return list == 3 || list == 5 ? 0 : (list < 3 ? 2402 + list : list == 4 ? 2405 : 2400 + list); }
+TextKey ScanListLabelKey(int list) {
+  static constexpr std::array<TextKey, kScanListCount> kLabels = {
+      TextKey::ScanMode,          TextKey::ScanPriority,      TextKey::ScanPriorityChannel1, TextKey::Blank,
+      TextKey::ScanPriorityChannel2, TextKey::Blank,          TextKey::ScanRevertChannel,    TextKey::ScanLookBackTimeA,
+      TextKey::ScanLookBackTimeB, TextKey::ScanRxResumeDelay, TextKey::ScanTxResumeDelay,    TextKey::ScanType,
+      TextKey::ScanWaitTime};
+  return kLabels.at(static_cast<std::size_t>(list));
+}
 
 bool ScanListHidden(int list) { return list == 3 || list == 5 || list == 11 || list == 12; }
 
@@ -51,21 +59,23 @@ ComboList ScanChannelLabels(const ChannelList& channels) {
 }
 
 ScanEditorForm::ScanEditorForm(AppState& state, const Language& language) : working_(state.config.Scan) {
-  const std::string priority = language.Text(2403);
-  lists[0].items = {language.Text(2430), language.Text(2431)};
-  lists[1].items = {language.Text(2430), priority + "1", priority + "2", priority + "1 + " + priority + "2"};
+  const std::string priority = language.Text(TextKey::ScanPriority);
+  lists[0].items = {language.Text(TextKey::ScanOff), language.Text(TextKey::ScanOn)};
+  lists[1].items = {language.Text(TextKey::ScanOff), priority + "1", priority + "2",
+                    priority + "1 + " + priority + "2"};
   lists[2].items = ScanChannelLabels(state.channels);
   lists[4].items = lists[2].items;
   lists[7].items = Seconds(5, 50);
   lists[8].items = lists[7].items;
   lists[9].items = Seconds(1, 50);
   lists[10].items = lists[9].items;
-  lists[11].items = {language.Text(2436), language.Text(2437), language.Text(2438), language.Text(2439)};
+  lists[11].items = {language.Text(TextKey::ScanNone), language.Text(TextKey::ScanTimeOperated),
+                     language.Text(TextKey::ScanCarrierOperated), language.Text(TextKey::ScanSearch)};
   for (int i = 2; i <= 255; ++i) lists[kWaitTimeList].items.push_back(std::to_string(25 * i));
-  const std::string selected = language.Text(2432), talkBack = language.Text(2433);
+  const std::string selected = language.Text(TextKey::ScanSelected), talkBack = language.Text(TextKey::ScanTalkBack);
   revertMaster.items = {selected,           selected + " + " + talkBack,
                         priority + "1",     priority + "2",
-                        language.Text(2434), language.Text(2435),
+                        language.Text(TextKey::ScanLastCalled), language.Text(TextKey::ScanLastUsed),
                         priority + "1 + " + talkBack, priority + "2 + " + talkBack};
 
   lists[0].Show(working_.ScanMode);

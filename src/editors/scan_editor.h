@@ -16,8 +16,8 @@ namespace tolvaro {
 
 inline constexpr int kScanListCount = 13;
 
-// Label key of list i; 0 for the two lists that stay empty and hidden.
-int ScanListLabelKey(int list);
+// Label key of list i; Blank for the two lists that stay empty and hidden.
+TextKey ScanListLabelKey(int list);
 bool ScanListHidden(int list);
 
 // "0".."199" of the listed memory channels, each once, in numeric order.

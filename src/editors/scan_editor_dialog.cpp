@@ -10,7 +10,7 @@ namespace tolvaro {
 ScanEditorDialog::ScanEditorDialog(AppState& state, const Language& language, QWidget* parent)
     : EditorDialog(parent), state_(state), form_(state, language) {
   setObjectName(QStringLiteral("FrmScan"));
-  setWindowTitle(QTitle(language.Text(2400)));
+  setWindowTitle(QTitle(language.Text(TextKey::ScanTitle)));
   auto* grid = new QGridLayout;
   int row = 0;
   for (int i = 0; i < kScanListCount; ++i) {
@@ -28,7 +28,7 @@ ScanEditorDialog::ScanEditorDialog(AppState& state, const Language& language, QW
     }
     AddRow(grid, row++, 0, QText(language.Text(ScanListLabelKey(i))), combo);
   }
-  entryTone_ = new QCheckBox(QText(language.Text(2413)), this);
+  entryTone_ = new QCheckBox(QText(language.Text(TextKey::ScanEntryTone)), this);
   entryTone_->setObjectName(QStringLiteral("Check1"));
   connect(entryTone_, &QCheckBox::toggled, this, [this](bool on) { form_.entryTone = on; });
   grid->addWidget(entryTone_, row, 1);

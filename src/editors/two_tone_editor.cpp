@@ -47,7 +47,8 @@ TwoToneEditorLists MakeTwoToneEditorLists(const Language& language) {
   l.timing = TenthsList(5, 96);
   l.timing4 = NumberList(0, 100, 21);
   l.resetTime = TenthsList(0, 251);
-  l.decodeResponse = {language.Option(60057), language.Option(60058), language.Option(60059)};
+  l.decodeResponse = {language.Option(OptionKey::ResponseNone), language.Option(OptionKey::ResponseAlert),
+                      language.Option(OptionKey::ResponseAlertAndReply)};
   return l;
 }
 

@@ -35,7 +35,7 @@ const QColor kNumberBlue(0, 0, 255);
 TwoToneEditorDialog::TwoToneEditorDialog(AppState& state, const Language& language, QWidget* parent)
     : EditorDialog(parent), state_(state), form_(state.config) {
   setObjectName(QStringLiteral("Frm2Tone"));
-  setWindowTitle(QTitle(language.Option(60051)));
+  setWindowTitle(QTitle(language.Option(OptionKey::TwoToneTitle)));
   const TwoToneEditorLists lists = MakeTwoToneEditorLists(language);
 
   sequence_ = NewList("ComboSequence", lists.sequence, form_.sequence);
@@ -61,7 +61,7 @@ TwoToneEditorDialog::TwoToneEditorDialog(AppState& state, const Language& langua
 
   auto* settings = new QFormLayout;
   settings->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  settings->addRow(QText(language.Option(60049)), sequence_);
+  settings->addRow(QText(language.Option(OptionKey::SequenceType)), sequence_);
   for (int i = 0; i < 4; ++i) {
     auto* field = new QLineEdit(QText(form_.ToneTexts()[static_cast<std::size_t>(i)]));
     field->setObjectName(QStringLiteral("TextTone%1").arg(QChar('A' + i)));
@@ -70,23 +70,24 @@ TwoToneEditorDialog::TwoToneEditorDialog(AppState& state, const Language& langua
       field->setText(QText(form_.LeaveToneField(i, Utf8Text(field->text()))));
     });
     tones_[static_cast<std::size_t>(i)] = field;
-    settings->addRow(QText(language.Option(60056)) + QStringLiteral(" ") + QChar('A' + i), field);
+    settings->addRow(QText(language.Option(OptionKey::Tone)) + QStringLiteral(" ") + QChar('A' + i), field);
   }
-  settings->addRow(QText(language.Option(60045)), timing1_);
-  settings->addRow(QText(language.Option(60046)), timing2_);
-  settings->addRow(QText(language.Option(60047)), timing3_);
-  settings->addRow(QText(language.Option(60048)), timing4_);
-  settings->addRow(QText(language.Option(60307)), resetTime_);
-  settings->addRow(QText(language.Option(60050)), decodeResponse_);
-  settings->addRow(QText(language.Option(60312)), sideTone_);
+  settings->addRow(QText(language.Option(OptionKey::Timing1)), timing1_);
+  settings->addRow(QText(language.Option(OptionKey::Timing2)), timing2_);
+  settings->addRow(QText(language.Option(OptionKey::Timing3)), timing3_);
+  settings->addRow(QText(language.Option(OptionKey::Timing4)), timing4_);
+  settings->addRow(QText(language.Option(OptionKey::ResetTime)), resetTime_);
+  settings->addRow(QText(language.Option(OptionKey::DecodeResponse)), decodeResponse_);
+  settings->addRow(QText(language.Option(OptionKey::SideTone)), sideTone_);
   auto* settingsPage = new QWidget;
   settingsPage->setLayout(settings);
   EnableTones();
 
   table_ = new QTableWidget(kTwoToneGridRows - 1, 4);
   table_->setObjectName(QStringLiteral("MSFlexGrid1"));
-  table_->setHorizontalHeaderLabels({QText(language.Option(60053)), QText(language.Option(60054)),
-                                     QText(language.Option(60055)), QText(language.Option(60304))});
+  table_->setHorizontalHeaderLabels({QText(language.Option(OptionKey::Number)),
+                                     QText(language.Option(OptionKey::Tone1)), QText(language.Option(OptionKey::Tone2)),
+                                     QText(language.Option(OptionKey::TwoToneName))});
   table_->horizontalHeader()->setStyleSheet(QStringLiteral("color: rgb(0, 0, 155);"));
   table_->verticalHeader()->hide();
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
@@ -127,13 +128,14 @@ TwoToneEditorDialog::TwoToneEditorDialog(AppState& state, const Language& langua
   connect(table_->horizontalScrollBar(), &QScrollBar::valueChanged, this, closeOnScroll);
 
   pages_ = new QTabWidget;
-  pages_->addTab(settingsPage, QText(language.Option(60043)));
-  pages_->addTab(table_, QText(language.Option(60044)));
+  pages_->addTab(settingsPage, QText(language.Option(OptionKey::Settings)));
+  pages_->addTab(table_, QText(language.Option(OptionKey::DecodeTable)));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(pages_);
   auto* buttons = OkCancelButtons(this, language);
-  if (const auto ok = language.Option(60024); !ok.empty()) buttons->button(QDialogButtonBox::Ok)->setText(QText(ok));
-  if (const auto cancel = language.Option(60025); !cancel.empty())
+  if (const auto ok = language.Option(OptionKey::Ok); !ok.empty())
+    buttons->button(QDialogButtonBox::Ok)->setText(QText(ok));
+  if (const auto cancel = language.Option(OptionKey::Cancel); !cancel.empty())
     buttons->button(QDialogButtonBox::Cancel)->setText(QText(cancel));
   layout->addWidget(buttons);
   resize(560, 520);

@@ -147,7 +147,7 @@ bool LinkEngine::OpenCommPort() {
   context_.port.Close();
   ResetRetryCounters();
   if (!OpenWithCurrentSettings()) {
-    TellError(Text(link_text::kPortError), PromptIcon::Critical);
+    TellError(Text(TextKey::PortCannotOpen), PromptIcon::Critical);
     return false;
   }
   lastPercent_ = 0;
@@ -500,7 +500,7 @@ void LinkEngine::HandlePasswordMismatch(const frame::Block& block) {
   lastSent_ = Sent::Nothing;  // bytes that arrive while the dialog is open are not a reply
   const auto serial = exchangeSerial_;
   Note("the radio's password does not match the one given");
-  const auto typed = context_.prompt.AskPassword(Text(link_text::kPasswordCaption));
+  const auto typed = context_.prompt.AskPassword(Text(TextKey::PasswordTitle));
   if (!StillRunning(serial)) return;
   if (typed) context_.enteredPassword = NormalizeEnteredPassword(*typed);
   if (!PasswordMatches(block, context_.enteredPassword)) {
@@ -674,7 +674,7 @@ void LinkEngine::OnWaitTimerExpired() {
       lastSent_ = Sent::Nothing;
       const auto serial = exchangeSerial_;
       const auto answer = context_.prompt.Show(
-          {Text(link_text::kNoAnswerRetry), PromptButtons::RetryCancel, PromptIcon::Question, {}});
+          {Text(TextKey::NoAnswerRetry), PromptButtons::RetryCancel, PromptIcon::Question, {}});
       if (!StillRunning(serial)) break;
       if (answer == PromptAnswer::Retry) {
         ResetRetryCounters();
@@ -697,7 +697,7 @@ void LinkEngine::AskRetryOrFail(bool reopenPort) {
   lastSent_ = Sent::Nothing;  // bytes that arrive while the question is open are not a reply
   const auto serial = exchangeSerial_;
   const auto answer = context_.prompt.Show(
-      {Text(link_text::kNoAnswerRetry), PromptButtons::RetryCancel, PromptIcon::Question, {}});
+      {Text(TextKey::NoAnswerRetry), PromptButtons::RetryCancel, PromptIcon::Question, {}});
   if (!StillRunning(serial)) return;  // cancelled or lost while the question was open
   if (answer != PromptAnswer::Retry) {
     FinishComm(LinkOutcome::NoAnswer);

@@ -40,18 +40,6 @@ inline constexpr int kResendRequestsPerFrame = 16;
 inline constexpr std::string_view kExpectedModel = "ZT-914";
 inline constexpr std::string_view kExpectedVersion = "V100";
 
-// Language keys of the link's messages (section "OTHER").
-namespace link_text {
-inline constexpr int kPortError = 2002;
-inline constexpr int kNoAnswerRetry = 2003;
-inline constexpr int kReadDone = 2004;
-inline constexpr int kWriteDone = 2005;
-inline constexpr int kReadFailed = 2006;
-inline constexpr int kWriteFailed = 2007;
-inline constexpr int kInfoFailed = 2008;
-inline constexpr int kPasswordCaption = 3100;
-}  // namespace link_text
-
 struct LinkContext {
   AppState& app;
   SerialPort& port;
@@ -173,7 +161,7 @@ class LinkEngine {
   void ShowSearchProgress();
   void EndSearchProgress();
 
-  std::string Text(int key) const { return context_.language.Text(key); }
+  std::string Text(TextKey key) const { return context_.language.Text(key); }
   std::string Message(Msg msg) const;
   void TellError(std::string_view text, PromptIcon icon);
   std::int16_t& StepCounter();

@@ -7,15 +7,10 @@
 namespace tolvaro {
 namespace {
 
-constexpr int kPortError = 2002;
-constexpr int kReadDone = 2004;
-constexpr int kWriteDone = 2005;
-constexpr int kReadFailed = 2006;
-constexpr int kWriteFailed = 2007;
-constexpr int kInfoFailed = 2008;
-
-int FailureKey(CommMode mode) {
-  return mode == CommMode::Read ? kReadFailed : mode == CommMode::Write ? kWriteFailed : kInfoFailed;
+TextKey FailureKey(CommMode mode) {
+  return mode == CommMode::Read    ? TextKey::ReadFailed
+         : mode == CommMode::Write ? TextKey::WriteFailed
+                                   : TextKey::InfoReadFailed;
 }
 
 }  // namespace
@@ -45,7 +40,7 @@ std::string LinkOutcomeReason(LinkOutcome outcome, CommMode mode, const Language
   switch (outcome) {
     case LinkOutcome::Success: return {};
     case LinkOutcome::Cancelled: return msg(mode == CommMode::Write ? Msg::WriteCancelled : Msg::ReadCancelled);
-    case LinkOutcome::PortOpenFailed: return language.Text(kPortError);
+    case LinkOutcome::PortOpenFailed: return language.Text(TextKey::PortCannotOpen);
     case LinkOutcome::PortLost: return msg(Msg::PortLost);
     case LinkOutcome::NoAnswer: return msg(Msg::NoAnswer);
     case LinkOutcome::WrongModel: return msg(Msg::ModelWrong);
@@ -63,8 +58,8 @@ std::string LinkOutcomeReason(LinkOutcome outcome, CommMode mode, const Language
 
 std::string LinkOutcomeSummary(LinkOutcome outcome, CommMode mode, const Language& language) {
   if (outcome == LinkOutcome::Success) {
-    if (mode == CommMode::Read) return language.Text(kReadDone);
-    if (mode == CommMode::Write) return language.Text(kWriteDone);
+    if (mode == CommMode::Read) return language.Text(TextKey::ReadDone);
+    if (mode == CommMode::Write) return language.Text(TextKey::WriteDone);
     return {};
   }
   if (outcome == LinkOutcome::Cancelled) return LinkOutcomeReason(outcome, mode, language);

@@ -38,7 +38,7 @@ std::string_view LinkOutcomeName(LinkOutcome outcome);
 std::string LinkOutcomeReason(LinkOutcome outcome, CommMode mode, const Language& language);
 
 // What the exchange as a whole did: the completion text of a read or write
-// (language keys 2004, 2005), the cancel text, or the failure text of the
+// (TextKey::ReadDone, TextKey::WriteDone), the cancel text, or the failure text of the
 // exchange (2006 to 2008); empty for a completed embedded-information read.
 std::string LinkOutcomeSummary(LinkOutcome outcome, CommMode mode, const Language& language);
 

@@ -4,7 +4,7 @@ namespace tolvaro {
 
 PrintListForm::PrintListForm(const Language& language) : language_(language) {}
 
-std::string PrintListForm::Title() const { return language_.Text(3008); }
+std::string PrintListForm::Title() const { return language_.Text(TextKey::PrintTitle); }
 
 std::string PrintListForm::RefusalOnOk() const {
   return boxes.Any() ? std::string() : PrintTextOf(PrintText::SelectPrintItems, language_.Index());

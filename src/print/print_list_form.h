@@ -14,7 +14,7 @@ class PrintListForm {
  public:
   explicit PrintListForm(const Language& language);
 
-  // The dialog's title (language key 3008) and the boxes' captions in order.
+  // The dialog's title (TextKey::PrintTitle) and the boxes' captions in order.
   std::string Title() const;
   std::string BoxCaption(PrintSection section) const { return SectionCaption(section, language_); }
 

@@ -12,8 +12,6 @@ constexpr std::array<PrintText, kPrintSectionCount - 1> kSectionCaptions = {
     PrintText::ChannelsCaption, PrintText::OptionCaption,   PrintText::DtmfCaption,    PrintText::TwoToneCaption,
     PrintText::FiveToneCaption, PrintText::CommBookCaption, PrintText::EmbeddedCaption};
 
-constexpr int kAlertCaptionKey = 2600;
-
 }  // namespace
 
 bool PrintSelection::Any() const { return std::any_of(chosen.begin(), chosen.end(), [](bool on) { return on; }); }
@@ -45,7 +43,7 @@ std::optional<PrintSelection> ParseSectionList(std::string_view list, std::strin
 }
 
 std::string SectionCaption(PrintSection s, const Language& language) {
-  if (s == PrintSection::Alert) return language.Text(kAlertCaptionKey);
+  if (s == PrintSection::Alert) return language.Text(TextKey::AlertTitle);
   return PrintTextOf(kSectionCaptions[static_cast<std::size_t>(s)], language.Index());
 }
 

@@ -33,7 +33,7 @@ std::string_view SectionName(PrintSection s);
 std::optional<PrintSelection> ParseSectionList(std::string_view list, std::string* unknown = nullptr);
 
 // The caption of a section's box in the print list: the print texts, and the
-// emergency alert's caption (language key 2600).
+// emergency alert's caption (TextKey::AlertTitle).
 std::string SectionCaption(PrintSection s, const Language& language);
 
 }  // namespace tolvaro

@@ -143,29 +143,32 @@ void PrintChannelBlock(PageWriter& out, const ChannelRecord& r, const ChannelEdi
   const auto tones = ChannelCellTexts(r, grid);  // transmit tone, receive tone, signalling: columns 8..10
   const ComboList squelch = [&] {
     ComboList list;
-    for (const int key : kSquelchModeKeys) list.push_back(lang.Text(key));
+    for (const TextKey key : kSquelchModeKeys) list.push_back(lang.Text(key));
     return list;
   }();
-  out.Line({{0.05, lang.Text(1751) + " " + ChannelNumberLabel(r.Number)}});
+  out.Line({{0.05, lang.Text(TextKey::DisplayChannel) + " " + ChannelNumberLabel(r.Number)}});
   struct Row {
     std::string leftLabel, leftValue, rightLabel, rightValue;
   };
   const std::vector<Row> rows = {
-      {lang.Text(1101), StoredToFreqText(r.RxFreq.Raw(), grid.rxLow, prompt) + " MHz", lang.Text(1102),
+      {lang.Text(TextKey::RxFrequency), StoredToFreqText(r.RxFreq.Raw(), grid.rxLow, prompt) + " MHz",
+       lang.Text(TextKey::Offset),
        ItemAt(editor.direction.items, StoredValue(r.OffsetDirection)) + " " +
            StoredToOffsetText(r.TxOffset.Raw(), prompt) + " MHz"},
-      {lang.Text(1103), RecordBytesAsUtf8(TrimAtNul(r.Name.Raw())), lang.Text(1104), ItemAt(editor.step.items, r.StepIndex)},
-      {lang.Text(1106), ItemAt(editor.bandwidth.items, r.Bandwidth), lang.Text(1109),
+      {lang.Text(TextKey::ChannelName), RecordBytesAsUtf8(TrimAtNul(r.Name.Raw())), lang.Text(TextKey::Step),
+       ItemAt(editor.step.items, r.StepIndex)},
+      {lang.Text(TextKey::Bandwidth), ItemAt(editor.bandwidth.items, r.Bandwidth), lang.Text(TextKey::Power),
        ItemAt(editor.power.items, StoredValue(r.TxPower))},
-      {lang.Text(1107) + " " + lang.Text(1112), tones[7], lang.Text(1107) + " " + lang.Text(1113), tones[8]},
-      {lang.Text(1110), tones[9], lang.Text(1745), ItemAt(squelch, r.SquelchMode)},
-      {lang.Text(1743), ItemAt(editor.dtmfPttId.items, r.DtmfPttId), lang.Text(1744),
+      {lang.Text(TextKey::CtcssDcs) + " " + lang.Text(TextKey::Encode), tones[7],
+       lang.Text(TextKey::CtcssDcs) + " " + lang.Text(TextKey::Decode), tones[8]},
+      {lang.Text(TextKey::Signalling), tones[9], lang.Text(TextKey::SquelchMode), ItemAt(squelch, r.SquelchMode)},
+      {lang.Text(TextKey::DtmfPttId), ItemAt(editor.dtmfPttId.items, r.DtmfPttId), lang.Text(TextKey::FiveTonePttId),
        ItemAt(editor.fiveTonePttId.items, r.FiveTonePttId)},
-      {lang.Text(1717), ItemAt(editor.busyLock.items, r.BusyLock), lang.Text(1742),
+      {lang.Text(TextKey::BusyLock), ItemAt(editor.busyLock.items, r.BusyLock), lang.Text(TextKey::Scrambler),
        ItemAt(editor.scrambler.items, r.Scrambler)},
-      {lang.Text(1105), on(r.TxInhibit), lang.Text(1746), on(r.Compander)},
-      {lang.Text(1207), on(r.Reverse), lang.Text(1114), on(r.TalkAround)},
-      {lang.Text(1111), on(r.ScanSkip), "", ""},
+      {lang.Text(TextKey::TxInhibit), on(r.TxInhibit), lang.Text(TextKey::Compander), on(r.Compander)},
+      {lang.Text(TextKey::Reverse), on(r.Reverse), lang.Text(TextKey::TalkAround), on(r.TalkAround)},
+      {lang.Text(TextKey::ScanSkip), on(r.ScanSkip), "", ""},
   };
   for (const Row& row : rows)
     out.Line({{0.10, row.leftLabel}, {0.30, row.leftValue}, {0.55, row.rightLabel}, {0.75, row.rightValue}});
@@ -184,7 +187,7 @@ void PrintChannels(PageWriter& out, AppState& state, const Language& lang, Promp
   const std::size_t pages = std::max<std::size_t>(1, (records.size() + kPerPage - 1) / kPerPage);
   for (std::size_t page = 0; page < pages; ++page) {
     out.BeginPage();
-    out.SectionTitle(lang.Text(3009));
+    out.SectionTitle(lang.Text(TextKey::ChannelInformation));
     for (std::size_t i = page * kPerPage; i < std::min(records.size(), (page + 1) * kPerPage); ++i)
       PrintChannelBlock(out, records[i], editor, grid, lang, prompt);
     out.EndPage();
@@ -196,17 +199,18 @@ void PrintChannels(PageWriter& out, AppState& state, const Language& lang, Promp
 void PrintOptions(PageWriter& out, AppState& state, const Language& lang) {
   const OptionEditorForm form(state, lang);
   out.BeginPage();
-  out.SectionTitle(lang.Text(1701));
+  out.SectionTitle(lang.Text(TextKey::OptionsTitle));
   std::string message;
   for (const std::string& box : form.message) message += box.empty() ? std::string(" ") : box;
-  out.Line({{0.10, lang.Text(1739)}, {0.35, RecordBytesAsUtf8(message)}});
+  out.Line({{0.10, lang.Text(TextKey::PowerOnMessage)}, {0.35, RecordBytesAsUtf8(message)}});
   for (const int i : {0, 1, 2, 3, 5, 8, 9, 10, 11, 12, 14, 16, 17}) {
     std::string text = form.lists[static_cast<std::size_t>(i)].Text();
     if (i == 0 && form.lists[0].position == 1) text += form.lists[18].Text();
     out.Line({{0.10, lang.Text(OptionListLabelKey(i))}, {0.50, text}});
   }
   // Labels 19 to 23 exist without lists; they print only where the language has a text for them.
-  for (int key = 1720; key <= 1724; ++key)
+  for (const TextKey key : {TextKey::OptionLabel19, TextKey::OptionLabel20, TextKey::OptionLabel21,
+                            TextKey::OptionLabel22, TextKey::OptionLabel23})
     if (const std::string label = lang.Text(key); !label.empty()) out.Line({{0.10, label}});
   for (std::size_t j = 1; j < kOptionCheckCount; ++j)
     out.Line({{0.10, lang.Text(kOptionCheckKeys[j])}, {0.55, OnOffText(form.checks[j], lang.Index())}});
@@ -223,29 +227,29 @@ void PrintDtmf(PageWriter& out, AppState& state, const Language& lang) {
   const DtmfEditorLists lists = MakeDtmfEditorLists(lang);
   out.BeginPage();
   out.SectionTitle("DTMF");
-  const std::vector<std::pair<int, std::string>> settings = {
-      {1740, ItemAt(lists.ani, f.ani)},
-      {1741, ItemAt(lists.sendTime, f.sendTime)},
-      {1743, ItemAt(lists.pttId, f.pttId)},
-      {3002, f.selfId},
-      {1604, ItemAt(lists.separator, f.separator)},
-      {1605, ItemAt(lists.groupCode, f.groupCode)},
-      {1606, ItemAt(lists.decodeResponse, f.decodeResponse)},
-      {1607, ItemAt(lists.firstDigitDelay, f.firstDigitDelay)},
-      {1608, ItemAt(lists.preSendDelay, f.preSendDelay)},
-      {1609, ItemAt(lists.resetTime, f.resetTime)},
-      {1610, ItemAt(lists.postSendDelay, f.postSendDelay)},
-      {1611, ItemAt(lists.pauseTime, f.pauseTime)},
+  const std::vector<std::pair<TextKey, std::string>> settings = {
+      {TextKey::DtmfAni, ItemAt(lists.ani, f.ani)},
+      {TextKey::DtmfSendTime, ItemAt(lists.sendTime, f.sendTime)},
+      {TextKey::DtmfPttId, ItemAt(lists.pttId, f.pttId)},
+      {TextKey::DtmfId, f.selfId},
+      {TextKey::DtmfSeparator, ItemAt(lists.separator, f.separator)},
+      {TextKey::DtmfGroupCode, ItemAt(lists.groupCode, f.groupCode)},
+      {TextKey::DtmfDecodeResponse, ItemAt(lists.decodeResponse, f.decodeResponse)},
+      {TextKey::DtmfFirstDigitDelay, ItemAt(lists.firstDigitDelay, f.firstDigitDelay)},
+      {TextKey::DtmfPreSendDelay, ItemAt(lists.preSendDelay, f.preSendDelay)},
+      {TextKey::DtmfResetTime, ItemAt(lists.resetTime, f.resetTime)},
+      {TextKey::DtmfPostSendDelay, ItemAt(lists.postSendDelay, f.postSendDelay)},
+      {TextKey::DtmfPauseTime, ItemAt(lists.pauseTime, f.pauseTime)},
   };
   for (const auto& [key, value] : settings) out.Line({{0.10, lang.Text(key)}, {0.50, value}});
-  out.Line({{0.10, lang.Text(1612)}, {0.50, OnOffText(f.sideTone, lang.Index())}});
+  out.Line({{0.10, lang.Text(TextKey::DtmfSideTone)}, {0.50, OnOffText(f.sideTone, lang.Index())}});
   for (int field = 0; field < kDtmfCodeFieldCount; ++field) {
     std::string label;
     switch (field) {
-      case kDtmfBeginField: label = lang.Option(60302); break;
-      case kDtmfEndField: label = lang.Option(60303); break;
-      case kDtmfKillField: label = lang.Option(60069); break;
-      case kDtmfStunField: label = lang.Option(60093); break;
+      case kDtmfBeginField: label = lang.Option(OptionKey::PttIdBegin); break;
+      case kDtmfEndField: label = lang.Option(OptionKey::PttIdEnd); break;
+      case kDtmfKillField: label = lang.Option(OptionKey::KillCode); break;
+      case kDtmfStunField: label = lang.Option(OptionKey::StunCode); break;
       default: label = "M" + std::to_string(field + 1); break;
     }
     out.Line({{0.10, label}, {0.35, f.codes[static_cast<std::size_t>(field)]}});
@@ -258,27 +262,32 @@ void PrintDtmf(PageWriter& out, AppState& state, const Language& lang) {
 void PrintTwoTone(PageWriter& out, AppState& state, const Language& lang) {
   const TwoToneEditorForm form(state.config);
   const TwoToneEditorLists lists = MakeTwoToneEditorLists(lang);
-  const auto pair = [&](int leftKey, std::string left, int rightKey, std::string right) {
+  const auto pair = [&](OptionKey leftKey, std::string left, OptionKey rightKey, std::string right) {
     out.Line({{0.10, lang.Option(leftKey)}, {0.35, std::move(left)}, {0.55, lang.Option(rightKey)},
               {0.75, std::move(right)}});
   };
   out.BeginPage();
-  out.SectionTitle(lang.Option(60051));
+  out.SectionTitle(lang.Option(OptionKey::TwoToneTitle));
   // The editor keeps the own code and the timings on its settings page and the
   // decode entries on the decode-table page: each part goes under its page's caption.
-  out.Line({{0.05, lang.Option(60043)}});
-  pair(60049, ItemAt(lists.sequence, form.sequence.position), 60050,
+  out.Line({{0.05, lang.Option(OptionKey::Settings)}});
+  pair(OptionKey::SequenceType, ItemAt(lists.sequence, form.sequence.position), OptionKey::DecodeResponse,
        ItemAt(lists.decodeResponse, form.decodeResponse.position));
-  const auto toneLabel = [&](int i) { return lang.Option(60056) + " " + std::string(1, static_cast<char>('A' + i)); };
+  const auto toneLabel = [&](int i) {
+    return lang.Option(OptionKey::Tone) + " " + std::string(1, static_cast<char>('A' + i));
+  };
   const auto& tones = form.ToneTexts();
   for (int i = 0; i < 4; i += 2)
     out.Line({{0.10, toneLabel(i)}, {0.35, tones[static_cast<std::size_t>(i)]}, {0.55, toneLabel(i + 1)},
               {0.75, tones[static_cast<std::size_t>(i + 1)]}});
-  pair(60045, ItemAt(lists.timing, form.timing1.position), 60046, ItemAt(lists.timing, form.timing2.position));
-  pair(60047, ItemAt(lists.timing, form.timing3.position), 60048, ItemAt(lists.timing4, form.timing4.position));
-  pair(60307, ItemAt(lists.resetTime, form.resetTime.position), 60312, OnOffText(form.sideTone, lang.Index()));
+  pair(OptionKey::Timing1, ItemAt(lists.timing, form.timing1.position), OptionKey::Timing2,
+       ItemAt(lists.timing, form.timing2.position));
+  pair(OptionKey::Timing3, ItemAt(lists.timing, form.timing3.position), OptionKey::Timing4,
+       ItemAt(lists.timing4, form.timing4.position));
+  pair(OptionKey::ResetTime, ItemAt(lists.resetTime, form.resetTime.position), OptionKey::SideTone,
+       OnOffText(form.sideTone, lang.Index()));
   // The decode table's rows in use, two entries per line.
-  out.Line({{0.05, lang.Option(60044)}});
+  out.Line({{0.05, lang.Option(OptionKey::DecodeTable)}});
   std::vector<int> rows;
   for (int row = 1; row < kTwoToneGridRows; ++row)
     if (!form.Cell(row, 1).empty()) rows.push_back(row);
@@ -308,30 +317,33 @@ void PrintFiveTone(PageWriter& out, AppState& state, const Language& lang) {
   const FiveToneSettings& record = state.config.FiveTone;
   out.BeginPage();
   out.SectionTitle("5 Tone");
-  out.Line({{0.10, lang.Option(60072)}, {0.35, f.ownId}, {0.55, lang.Text(3004)}, {0.75, ItemAt(lists.standard, f.standard)}});
+  out.Line({{0.10, lang.Option(OptionKey::OwnIdentity)},
+            {0.35, f.ownId},
+            {0.55, lang.Text(TextKey::FiveToneStandard)},
+            {0.75, ItemAt(lists.standard, f.standard)}});
   const std::vector<std::pair<std::string, std::string>> settings = {
-      {lang.Option(60070), ItemAt(lists.decodeResponse, f.decodeResponse)},
-      {lang.Option(60071), ItemAt(lists.toneLength, f.toneLength)},
-      {lang.Option(60081), ItemAt(lists.preSendDelay, f.preSendDelay)},
-      {lang.Option(60307), ItemAt(lists.resetTime, f.resetTime)},
-      {lang.Option(60308), ItemAt(lists.postSendDelay, f.postSendDelay)},
-      {lang.Option(60309), ItemAt(lists.pauseTime, f.pauseTime)},
-      {lang.Option(60310), ItemAt(lists.firstDigitDelay, f.firstDigitDelay)},
-      {lang.Option(60311), ItemAt(lists.pauseLength, f.pauseLength)},
+      {lang.Option(OptionKey::Response), ItemAt(lists.decodeResponse, f.decodeResponse)},
+      {lang.Option(OptionKey::ToneLength), ItemAt(lists.toneLength, f.toneLength)},
+      {lang.Option(OptionKey::PreSendDelay), ItemAt(lists.preSendDelay, f.preSendDelay)},
+      {lang.Option(OptionKey::ResetTime), ItemAt(lists.resetTime, f.resetTime)},
+      {lang.Option(OptionKey::PostSendDelay), ItemAt(lists.postSendDelay, f.postSendDelay)},
+      {lang.Option(OptionKey::PauseTime), ItemAt(lists.pauseTime, f.pauseTime)},
+      {lang.Option(OptionKey::FirstDigitDelay), ItemAt(lists.firstDigitDelay, f.firstDigitDelay)},
+      {lang.Option(OptionKey::PauseLength), ItemAt(lists.pauseLength, f.pauseLength)},
   };
   for (std::size_t i = 0; i < settings.size(); i += 2)
     out.Line({{0.10, settings[i].first},
               {0.35, settings[i].second},
               {0.55, settings[i + 1].first},
               {0.75, settings[i + 1].second}});
-  out.Line({{0.10, lang.Option(60312)}, {0.35, OnOffText(f.sideTone, lang.Index())}});
+  out.Line({{0.10, lang.Option(OptionKey::SideTone)}, {0.35, OnOffText(f.sideTone, lang.Index())}});
 
   // All eight information codes, as the editor shows each one in turn.
-  out.Line({{0.10, lang.Text(3005)},
-            {0.25, lang.Option(60096)},
-            {0.40, lang.Option(60070)},
-            {0.60, lang.Option(60097)},
-            {0.80, lang.Option(60306)}});
+  out.Line({{0.10, lang.Text(TextKey::InformationCode)},
+            {0.25, lang.Option(OptionKey::Function)},
+            {0.40, lang.Option(OptionKey::Response)},
+            {0.60, lang.Option(OptionKey::InfoCode)},
+            {0.80, lang.Option(OptionKey::InfoName)}});
   for (int n = 1; n <= static_cast<int>(kFiveToneInfoCodeCount); ++n) {
     form.ChooseInfoCode(n);
     const InfoCodeFields& info = form.Fields().info;
@@ -343,17 +355,17 @@ void PrintFiveTone(PageWriter& out, AppState& state, const Language& lang) {
   }
   for (std::size_t frame = 0; frame < 2; ++frame) {
     const PttIdFrame& ptt = f.ptt[frame];
-    out.Line({{0.10, lang.Option(frame == 0 ? 60302 : 60303)},
+    out.Line({{0.10, lang.Option(frame == 0 ? OptionKey::PttIdBegin : OptionKey::PttIdEnd)},
               {0.35, ptt.code},
               {0.65, ItemAt(lists.standard, ptt.standard)},
               {0.80, ItemAt(lists.toneLength, ptt.toneLength)}});
   }
 
-  out.Line({{0.10, lang.Option(60053)},
-            {0.15, lang.Option(60079)},
-            {0.55, lang.Text(3004)},
-            {0.70, lang.Option(60080)},
-            {0.92, lang.Option(60305)}});
+  out.Line({{0.10, lang.Option(OptionKey::Number)},
+            {0.15, lang.Option(OptionKey::Code)},
+            {0.55, lang.Text(TextKey::FiveToneStandard)},
+            {0.70, lang.Option(OptionKey::EntryToneLength)},
+            {0.92, lang.Option(OptionKey::EntryName)}});
   for (std::size_t j = 0; j < kFiveToneEntryCount; ++j) {
     const ToneCodeEntry& e = record.Entry[j];
     if (e.Len < 1 || e.Len > kFiveToneCodeWidth) continue;
@@ -379,7 +391,7 @@ void PrintCommBook(PageWriter& out, AppState& state, const Language& lang) {
   constexpr std::array<double, 3> kGroupX = {0.10, 0.38, 0.66};
   std::vector<Cell> heading;
   for (const double x : kGroupX) {
-    heading.push_back({x, lang.Text(3007)});
+    heading.push_back({x, lang.Text(TextKey::Number)});
     heading.push_back({x + 0.08, "Call ID"});
     heading.push_back({x + 0.18, "Name"});
   }
@@ -421,15 +433,15 @@ void PrintEmbedded(PageWriter& out, const AppState& state, const Language& lang)
 void PrintAlert(PageWriter& out, const AppState& state, const Language& lang) {
   const AlertEditorForm form(state, lang);
   out.BeginPage();
-  out.SectionTitle(lang.Text(2600));
+  out.SectionTitle(lang.Text(TextKey::AlertTitle));
   for (int i = 0; i < kAlertListCount; ++i) {
     if (i == kAlertHiddenList) continue;
     out.Line({{0.10, lang.Text(AlertListLabelKey(i))}, {0.45, form.lists[static_cast<std::size_t>(i)].Text()}});
   }
-  out.Line({{0.10, lang.Text(2612)}});
-  out.Line({{0.15, lang.Text(2613)}, {0.50, OnOffText(form.loneWorker, lang.Index())}});
+  out.Line({{0.10, lang.Text(TextKey::LoneWorker)}});
+  out.Line({{0.15, lang.Text(TextKey::LoneWorkerOn)}, {0.50, OnOffText(form.loneWorker, lang.Index())}});
   for (std::size_t j = 0; j < form.loneWorkerLists.size(); ++j)
-    out.Line({{0.15, lang.Text(2614 + static_cast<int>(j))}, {0.50, form.loneWorkerLists[j].Text()}});
+    out.Line({{0.15, lang.Text(kLoneWorkerLabelKeys[j])}, {0.50, form.loneWorkerLists[j].Text()}});
   out.EndPage();
 }
 
@@ -447,7 +459,7 @@ Report BuildReport(const AppState& state, const Language& language, const PrintS
   AppState copy = state;
   QuietPrompt prompt;
   Report report;
-  report.fontFamily = language.Text(20);
+  report.fontFamily = language.Text(TextKey::FontFamily);
   PageWriter out(report, copy, language, context);
   if (selection.Has(PrintSection::Channels)) PrintChannels(out, copy, language, prompt);
   if (selection.Has(PrintSection::Options)) PrintOptions(out, copy, language);

@@ -34,7 +34,7 @@ struct ReportPage {
 
 struct Report {
   std::vector<ReportPage> pages;
-  std::string fontFamily;  // the language's font (language key 20)
+  std::string fontFamily;  // the language's font (TextKey::FontFamily)
 };
 
 // What the report needs to know of the page device and the moment of printing.

@@ -14,7 +14,7 @@ namespace tolvaro {
 AboutDialog::AboutDialog(const Language& language, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmAbout"));
   const auto texts = BuildAboutTexts(language);
-  setWindowTitle(QTitle(language.Text(1052)));
+  setWindowTitle(QTitle(language.Text(TextKey::MenuAbout)));
   auto* title = new QLabel(QText(texts.title));
   title->setObjectName(QStringLiteral("lblTitle"));
   QFont big = title->font();
@@ -31,7 +31,8 @@ AboutDialog::AboutDialog(const Language& language, QWidget* parent) : QDialog(pa
   disclaimer->setWordWrap(true);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
   buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("cmdOK"));
-  if (const auto ok = language.Text(101); !ok.empty()) buttons->button(QDialogButtonBox::Ok)->setText(QText(ok));
+  if (const auto ok = language.Text(TextKey::Ok); !ok.empty())
+    buttons->button(QDialogButtonBox::Ok)->setText(QText(ok));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
   auto* layout = new QVBoxLayout(this);

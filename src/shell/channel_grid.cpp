@@ -20,7 +20,7 @@ std::string ToneText(ToneMode mode, int ctcssIndex, int dcsCode, int dcsInverted
   switch (mode) {
     case ToneMode::Ctcss: return CtcssToneText(ctcssIndex);
     case ToneMode::Dcs: return DcsDisplayText(dcsCode, dcsInverted >= 1);
-    default: return language.Text(kNoneTextKey);
+    default: return language.Text(TextKey::None);
   }
 }
 
@@ -45,8 +45,17 @@ std::string TxFreqText(const ChannelRecord& r, const std::string& rxText, Prompt
 std::string GridRowLabel(int row) { return ChannelNumberLabel(row); }
 
 std::vector<std::string> GridTitles(const Language& l) {
-  return {l.Text(1101), l.Text(1140), l.Text(1103), l.Text(1104), l.Text(1106), l.Text(1108), l.Text(1109),
-          l.Text(1107) + "\r\n" + l.Text(1112), l.Text(1107) + "\r\n" + l.Text(1113), l.Text(1110), ""};
+  return {l.Text(TextKey::RxFrequency),
+          l.Text(TextKey::TxFrequency),
+          l.Text(TextKey::ChannelName),
+          l.Text(TextKey::Step),
+          l.Text(TextKey::Bandwidth),
+          l.Text(TextKey::AuxMode),
+          l.Text(TextKey::Power),
+          l.Text(TextKey::CtcssDcs) + "\r\n" + l.Text(TextKey::Encode),
+          l.Text(TextKey::CtcssDcs) + "\r\n" + l.Text(TextKey::Decode),
+          l.Text(TextKey::Signalling),
+          ""};
 }
 
 ComboList StepList(int bandCode) {
@@ -69,12 +78,12 @@ std::vector<std::string> ChannelCellTexts(const ChannelRecord& r, const GridCont
   cells[2] = RecordBytesAsUtf8(TrimAtNul(r.Name.Raw()));  // cells are UTF-8, like the language texts beside it
   cells[3] = r.StepIndex >= 0 && r.StepIndex < static_cast<int>(c.steps.size()) ? c.steps[r.StepIndex] : "";
   cells[4] = std::string(kBandwidthTexts[static_cast<std::size_t>(GridBandwidthIndex(r.Bandwidth))]);
-  cells[5] = c.language.Text(1202 + (r.AuxMode == 1 ? 1 : 0));
+  cells[5] = c.language.Text(r.AuxMode == 1 ? TextKey::AuxSpecial : TextKey::AuxNormal);
   cells[6] = c.language.Text(AtOrFirst(kTxPowerKeys, StoredValue(r.TxPower)));
   cells[7] = ToneText(r.TxToneMode, r.TxCtcssIndex, r.TxDcsCode, r.TxDcsInverted, c.language);
   cells[8] = ToneText(r.RxToneMode, r.RxCtcssIndex, r.RxDcsCode, r.RxDcsInverted, c.language);
   cells[9] = OptionalSignalGridText(StoredValue(r.OptionalSignal), r.DtmfCode, r.TwoToneCode, r.FiveToneCode,
-                                    c.language.Text(kNoneTextKey));
+                                    c.language.Text(TextKey::None));
   return cells;
 }
 

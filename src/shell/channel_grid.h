@@ -4,20 +4,21 @@
 // read-only view of the channel list; a row r (1..203) shows the record whose
 // Number is r.
 //
-//  col  title keys      content
-//   0   3006            row label: "0".."199", "PA", "PB", "VFO"
-//   1   1101            receive frequency "000.00000"
-//   2   1140            transmit frequency (receive -/+ offset)
-//   3   1103            name
-//   4   1104            step (list depends on the band)
-//   5   1106            bandwidth 25K / 20K / 12.5K
-//   6   1108            aux mode (hidden column)
-//   7   1109            power
-//   8   1107 + 1112     transmit tone (CTCSS, D023N / D023I, none)
-//   9   1107 + 1113     receive tone
-//  10   1110            optional signalling
-//  11   -               filler
+//  col  title (TextKey)       content
+//   0   ChannelRowTitle       row label: "0".."199", "PA", "PB", "VFO"
+//   1   RxFrequency           receive frequency "000.00000"
+//   2   TxFrequency           transmit frequency (receive -/+ offset)
+//   3   ChannelName           name
+//   4   Step                  step (list depends on the band)
+//   5   Bandwidth             bandwidth 25K / 20K / 12.5K
+//   6   AuxMode               aux mode (hidden column)
+//   7   Power                 power
+//   8   CtcssDcs + Encode     transmit tone (CTCSS, D023N / D023I, none)
+//   9   CtcssDcs + Decode     receive tone
+//  10   Signalling            optional signalling
+//  11   -                     filler
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,10 @@ namespace tolvaro {
 
 inline constexpr int kGridRows = 203;
 inline constexpr int kGridTextColumns = 10;  // columns 1..10
+
+// Transmit power, index 0..2 (the stored TxPowerLevel): the grid's and the
+// channel editor's texts.
+inline constexpr std::array<TextKey, 3> kTxPowerKeys = {TextKey::PowerHigh, TextKey::PowerMiddle, TextKey::PowerLow};
 
 // "0".."199", "PA", "PB", "VFO" for rows 1..203.
 std::string GridRowLabel(int row);

@@ -17,13 +17,13 @@ namespace tolvaro {
 // A caption as a window title: without its keyboard accelerator.
 inline QString QTitle(const std::string& s) { return QText(TitleText(s)); }
 
-// OK and Cancel with the captions of keys 101 and 102; wired to accept/reject.
+// OK and Cancel with the captions TextKey::Ok and TextKey::Cancel; wired to accept/reject.
 inline QDialogButtonBox* OkCancelButtons(QDialog* dialog, const Language& language) {
   auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
   box->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("CommandOK"));
   box->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("CommandCancel"));
-  if (const auto ok = language.Text(101); !ok.empty()) box->button(QDialogButtonBox::Ok)->setText(QText(ok));
-  if (const auto cancel = language.Text(102); !cancel.empty())
+  if (const auto ok = language.Text(TextKey::Ok); !ok.empty()) box->button(QDialogButtonBox::Ok)->setText(QText(ok));
+  if (const auto cancel = language.Text(TextKey::Cancel); !cancel.empty())
     box->button(QDialogButtonBox::Cancel)->setText(QText(cancel));
   QObject::connect(box, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
   QObject::connect(box, &QDialogButtonBox::rejected, dialog, &QDialog::reject);

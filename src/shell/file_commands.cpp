@@ -10,7 +10,7 @@ std::string FileCommands::DataFileFilter() const {
 }
 
 PromptAnswer FileCommands::AskSaveChanged() {
-  return prompt_.Show({shell_.language.Msg(9001), PromptButtons::YesNoCancel, PromptIcon::Warning,
+  return prompt_.Show({shell_.language.Msg(MsgKey::SaveChangesFirst), PromptButtons::YesNoCancel, PromptIcon::Warning,
                        std::string()});
 }
 

@@ -71,7 +71,7 @@ class FileCommands {
   PromptAnswer AskSaveChanged();
   // Before Open: changed data offered for saving; false when the user
   // cancelled or the save did not happen.
-  bool OfferSaveBeforeOpen();  // key "9001", Yes/No/Cancel, warning icon
+  bool OfferSaveBeforeOpen();  // MsgKey::SaveChangesFirst, Yes/No/Cancel, warning icon
 
   AppState& state_;
   ShellState& shell_;

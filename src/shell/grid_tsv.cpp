@@ -33,7 +33,7 @@ std::optional<int> Position(const List& list, std::string_view text) {
 // A tone cell: the "none" text or nothing, a CTCSS tone ("88.5"), a DCS code
 // ("D023N", "D023I").
 std::optional<ToneValue> ParseTone(const std::string& text, const Language& language) {
-  if (text.empty() || text == language.Text(kNoneTextKey)) return ToneValue{};
+  if (text.empty() || text == language.Text(TextKey::None)) return ToneValue{};
   if (text.size() == 5 && (text[0] == 'D' || text[0] == 'd') && (text[4] == 'N' || text[4] == 'I')) {
     int value = 0;
     for (int i = 1; i <= 3; ++i) {
@@ -52,7 +52,7 @@ std::optional<ToneValue> ParseTone(const std::string& text, const Language& lang
 
 // "DTMF M3", "2tone 5", "5tone 12" or the "none" text.
 std::optional<SignalValue> ParseSignal(const std::string& text, const Language& language) {
-  if (text.empty() || text == language.Text(kNoneTextKey)) return SignalValue{};
+  if (text.empty() || text == language.Text(TextKey::None)) return SignalValue{};
   const auto number = [](std::string_view digits) -> std::optional<int> {
     if (digits.empty() || digits.size() > 3) return std::nullopt;
     int value = 0;

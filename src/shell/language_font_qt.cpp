@@ -12,9 +12,9 @@ QFont LanguageFont(const Language& language) {
   // Starting from the system font rather than the current application font
   // keeps a language switch from stacking the previous language's family.
   QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-  if (const auto family = language.Text(20); !family.empty())
+  if (const auto family = language.Text(TextKey::FontFamily); !family.empty())
     font.setFamilies({QText(family), font.family()});
-  if (const int size = std::atoi(language.Text(21).c_str()); size > 0) font.setPointSize(size);
+  if (const int size = std::atoi(language.Text(TextKey::FontSize).c_str()); size > 0) font.setPointSize(size);
   return font;
 }
 

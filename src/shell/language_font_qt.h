@@ -1,5 +1,5 @@
 #pragma once
-// The font the language file asks for (key 20: family, key 21: point size).
+// The font the language file asks for (TextKey::FontFamily, TextKey::FontSize).
 // It is set as the application font, so the main window, every dialog and
 // editor it opens and every message box use it, whether or not they have a
 // parent that could pass a font on.

@@ -149,13 +149,13 @@ void MainWindow::BuildMenus() {
     menu->setObjectName(QAscii(menuDef.name));
     menus_.emplace_back(menu, menuDef.key);
     for (const auto& entry : menuDef.entries) {
-      if (entry.key == 0) {
+      if (entry.key == TextKey::Blank) {
         menu->addSeparator();
         continue;
       }
       QAction* action = menu->addAction(QString());
       action->setObjectName(QAscii(entry.name));
-      action->setData(entry.key);
+      action->setData(QVariant::fromValue(entry.key));
       if (!entry.shortcut.empty())
         action->setShortcut(QKeySequence(QAscii(entry.shortcut)));
       const Command command = entry.command;
@@ -316,7 +316,7 @@ void MainWindow::BuildToolBar() {
     }
     QAction* action = toolBar_->addAction(ToolIcon(button.icon, style()), QString());
     action->setObjectName(QAscii(button.name));
-    action->setData(button.tooltipKey);
+    action->setData(QVariant::fromValue(button.tooltipKey));
     const Command command = button.command;
     connect(action, &QAction::triggered, this, [this, command] { Run(command); });
   }
@@ -346,13 +346,14 @@ void MainWindow::ApplyLanguage() {
   ApplyLanguageFont(lang);
   ApplyQtTranslations(lang.Index());
   for (auto& [menu, key] : menus_) menu->setTitle(QText(lang.Text(key)));
-  for (auto& [command, action] : actions_) action->setText(QText(lang.Text(action->data().toInt())));
+  for (auto& [command, action] : actions_) action->setText(QText(lang.Text(action->data().value<TextKey>())));
   for (QAction* action : toolBar_->actions()) {
     // The port button has no tooltip key of its own; it says what the menu says.
-    const int key = action->objectName() == QStringLiteral("TCommPort") ? 1031 : action->data().toInt();
-    if (key > 0) action->setToolTip(QTitle(lang.Text(key)));
+    const TextKey key =
+        action->objectName() == QStringLiteral("TCommPort") ? TextKey::MenuSerialPort : action->data().value<TextKey>();
+    if (key != TextKey::Blank) action->setToolTip(QTitle(lang.Text(key)));
   }
-  grid_->SetTitles(GridTitles(lang), lang.Text(3006));
+  grid_->SetTitles(GridTitles(lang), lang.Text(TextKey::ChannelRowTitle));
   for (auto& [action, caption] : ownItems_) action->setText(QText(MessageText(caption, lang.Index())));
   UpdateUndoItems();
 }

@@ -106,7 +106,7 @@ class MainWindow : public QMainWindow {
   FileCommands files_;
   std::map<Command, QAction*> actions_;
   std::map<Command, std::function<void()>> handlers_;
-  std::vector<std::pair<QMenu*, int>> menus_;
+  std::vector<std::pair<QMenu*, TextKey>> menus_;
   QTreeWidget* tree_ = nullptr;
   ChannelGridWidget* grid_ = nullptr;
   QSplitter* splitter_ = nullptr;

@@ -128,7 +128,8 @@ std::unique_ptr<RadioLink> ConnectRadioLink(MainWindow& window, AppState& state,
   hooks.offerToSaveChanges = [&window, &state, &shell, &prompt] {
     if (!IsDataModified(state)) return;
     // Yes saves first; No and Cancel both go on with the read.
-    const auto answer = prompt.Show({shell.language.Msg(9001), PromptButtons::YesNoCancel, PromptIcon::Warning, {}});
+    const auto answer = prompt.Show(
+        {shell.language.Msg(MsgKey::SaveChangesFirst), PromptButtons::YesNoCancel, PromptIcon::Warning, {}});
     if (answer == PromptAnswer::Yes) window.Run(Command::FileSave);
   };
   hooks.askPassword = [&window, &shell]() -> std::optional<std::string> {
@@ -144,7 +145,7 @@ std::unique_ptr<RadioLink> ConnectRadioLink(MainWindow& window, AppState& state,
   // A read is one undoable step: the records as they were when it began.
   auto beforeRead = std::make_shared<std::optional<EditableConfiguration>>();
   hooks.readCompleted = [&window, &shell, beforeRead] {
-    if (*beforeRead) window.RecordEdit(TitleText(shell.language.Text(1041)), std::move(**beforeRead));
+    if (*beforeRead) window.RecordEdit(TitleText(shell.language.Text(TextKey::MenuRead)), std::move(**beforeRead));
     beforeRead->reset();
     window.ShowListByData();
   };

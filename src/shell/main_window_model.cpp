@@ -3,61 +3,61 @@
 namespace tolvaro {
 
 std::vector<TreeNode> FeatureTree(const FeatureFlags& flags, bool testModeEnabled, const Language& language) {
-  std::vector<TreeNode> nodes{{"N0", "VZ-TM"}, {"N1", "CH"}, {"N4", language.Text(5021)}};
-  if (flags.DtmfEnabled) nodes.push_back({"N5", language.Text(5023)});
-  if (flags.TwoToneEnabled) nodes.push_back({"N6", language.Text(5024)});
-  if (flags.FiveToneEnabled) nodes.push_back({"N7", language.Text(5025)});
-  nodes.push_back({"N10", language.Text(2400)});
-  nodes.push_back({"N11", language.Text(2600)});
-  nodes.push_back({"N8", language.Text(5804)});
-  nodes.push_back({"N9", language.Text(5028)});
-  if (testModeEnabled) nodes.push_back({"N14", language.Text(8000)});
+  std::vector<TreeNode> nodes{{"N0", "VZ-TM"}, {"N1", "CH"}, {"N4", language.Text(TextKey::NodeOptions)}};
+  if (flags.DtmfEnabled) nodes.push_back({"N5", language.Text(TextKey::NodeDtmf)});
+  if (flags.TwoToneEnabled) nodes.push_back({"N6", language.Text(TextKey::NodeTwoTone)});
+  if (flags.FiveToneEnabled) nodes.push_back({"N7", language.Text(TextKey::NodeFiveTone)});
+  nodes.push_back({"N10", language.Text(TextKey::ScanTitle)});
+  nodes.push_back({"N11", language.Text(TextKey::AlertTitle)});
+  nodes.push_back({"N8", language.Text(TextKey::NodeCommBook)});
+  nodes.push_back({"N9", language.Text(TextKey::NodeEmbeddedInfo)});
+  if (testModeEnabled) nodes.push_back({"N14", language.Text(TextKey::NodeTestData)});
   return nodes;
 }
 
 const std::vector<MenuSpec>& MainMenus() {
   static const std::vector<MenuSpec> menus = {
-      {"mnuFile", 1000, {
-           {"mnuFileNew", 1001, "Ctrl+N", Command::FileNew},
-           {"mnuFileOpen", 1002, "Ctrl+O", Command::FileOpen},
-           {"mnuFileSave", 1003, "Ctrl+S", Command::FileSave},
-           {"mnuFileSaveAs", 1004, "", Command::FileSaveAs},
-           {"mnuFileBar0", 0, "", Command::None},
-           {"mnuFilePrint", 1005, "", Command::FilePrint},
-           {"mnuFileBar1", 0, "", Command::None},
-           {"mnuFileExit", 1006, "", Command::FileExit},
+      {"mnuFile", TextKey::MenuFile, {
+           {"mnuFileNew", TextKey::MenuNew, "Ctrl+N", Command::FileNew},
+           {"mnuFileOpen", TextKey::MenuOpen, "Ctrl+O", Command::FileOpen},
+           {"mnuFileSave", TextKey::MenuSave, "Ctrl+S", Command::FileSave},
+           {"mnuFileSaveAs", TextKey::MenuSaveAs, "", Command::FileSaveAs},
+           {"mnuFileBar0", TextKey::Blank, "", Command::None},
+           {"mnuFilePrint", TextKey::MenuPrint, "", Command::FilePrint},
+           {"mnuFileBar1", TextKey::Blank, "", Command::None},
+           {"mnuFileExit", TextKey::MenuExit, "", Command::FileExit},
        }},
-      {"MnuModel", 1060, {{"MnuModelInfo", 1061, "", Command::ModelInfo}}},
-      {"mnuEdit", 1010, {
-           {"mnuEditCH", 1011, "", Command::EditChannel},
-           {"MnuViewSetMode", 1021, "", Command::ViewSetMode},
-           {"MnuViewRadio", 1022, "", Command::ViewRadio},
-           {"MnuViewDTMF", 1023, "", Command::ViewDtmf},
-           {"MnuView2Tone", 1024, "", Command::View2Tone},
-           {"MnuView5Tone", 1025, "", Command::View5Tone},
-           {"MnuViewScan", 2401, "", Command::ViewScan},
-           {"MnuViewAlert", 2601, "", Command::ViewAlert},
-           {"MnuCommBook", 1804, "", Command::CommBook},
-           {"MnuEMg", 1028, "", Command::EmbeddedInfo},
-           {"mnuTestData", 8001, "", Command::TestData},
+      {"MnuModel", TextKey::MenuModel, {{"MnuModelInfo", TextKey::MenuModelAndBand, "", Command::ModelInfo}}},
+      {"mnuEdit", TextKey::MenuEdit, {
+           {"mnuEditCH", TextKey::MenuChannel, "", Command::EditChannel},
+           {"MnuViewSetMode", TextKey::MenuOptions, "", Command::ViewSetMode},
+           {"MnuViewRadio", TextKey::MenuRadio, "", Command::ViewRadio},
+           {"MnuViewDTMF", TextKey::MenuDtmf, "", Command::ViewDtmf},
+           {"MnuView2Tone", TextKey::MenuTwoTone, "", Command::View2Tone},
+           {"MnuView5Tone", TextKey::MenuFiveTone, "", Command::View5Tone},
+           {"MnuViewScan", TextKey::MenuScan, "", Command::ViewScan},
+           {"MnuViewAlert", TextKey::MenuAlert, "", Command::ViewAlert},
+           {"MnuCommBook", TextKey::MenuCommBook, "", Command::CommBook},
+           {"MnuEMg", TextKey::MenuEmbeddedInfo, "", Command::EmbeddedInfo},
+           {"mnuTestData", TextKey::MenuTestData, "", Command::TestData},
        }},
-      {"MnuSet", 1030, {
-           {"MnuSetCom", 1031, "", Command::SetCom},
-           {"MnuSetLanguage", 1032, "", Command::SetLanguage},
-           {"MnuSetInit", 1033, "", Command::SetInit},
+      {"MnuSet", TextKey::MenuSettings, {
+           {"MnuSetCom", TextKey::MenuSerialPort, "", Command::SetCom},
+           {"MnuSetLanguage", TextKey::MenuLanguage, "", Command::SetLanguage},
+           {"MnuSetInit", TextKey::MenuInitialSetup, "", Command::SetInit},
        }},
-      {"mnuPro", 1040, {
-           {"mnuProRead", 1041, "", Command::ProRead},
-           {"MnuProWrite", 1042, "", Command::ProWrite},
-           {"MnuProPassWord", 1043, "", Command::ProPassword},
+      {"mnuPro", TextKey::MenuProgram, {
+           {"mnuProRead", TextKey::MenuRead, "", Command::ProRead},
+           {"MnuProWrite", TextKey::MenuWrite, "", Command::ProWrite},
+           {"MnuProPassWord", TextKey::MenuPassword, "", Command::ProPassword},
        }},
-      {"MnuView", 1020, {
-           {"MnuViewToolBar", 1026, "", Command::ViewToolBar},
-           {"MnuViewStatusBar", 1027, "", Command::ViewStatusBar},
+      {"MnuView", TextKey::MenuView, {
+           {"MnuViewToolBar", TextKey::MenuToolbar, "", Command::ViewToolBar},
+           {"MnuViewStatusBar", TextKey::MenuStatusBar, "", Command::ViewStatusBar},
        }},
-      {"MnuHelp", 1050, {
-           {"MnuHelpContent", 1051, "F1", Command::HelpContent},
-           {"MnuHelpAbout", 1052, "", Command::HelpAbout},
+      {"MnuHelp", TextKey::MenuHelp, {
+           {"MnuHelpContent", TextKey::MenuContents, "F1", Command::HelpContent},
+           {"MnuHelpAbout", TextKey::MenuAbout, "", Command::HelpAbout},
        }},
   };
   return menus;
@@ -89,22 +89,22 @@ Command TreeNodeCommand(std::string_view key) {
 
 const std::vector<ToolButton>& MainToolButtons() {
   static const std::vector<ToolButton> buttons = {
-      {"TNewFile", 1001, Command::FileNew, "document-new"},
-      {"TOpenFile", 1002, Command::FileOpen, "document-open"},
-      {"TSaveFile", 1003, Command::FileSave, "document-save"},
-      {"", 0, Command::None, ""},
-      {"TCommRead", 1041, Command::ProRead, "go-down"},
-      {"TCommPort", 0, Command::SetCom, "preferences-system"},
-      {"TCommWrite", 1042, Command::ProWrite, "go-up"},
-      {"", 0, Command::None, ""},
-      {"TAbout", 1052, Command::HelpAbout, "help-about"},
+      {"TNewFile", TextKey::MenuNew, Command::FileNew, "document-new"},
+      {"TOpenFile", TextKey::MenuOpen, Command::FileOpen, "document-open"},
+      {"TSaveFile", TextKey::MenuSave, Command::FileSave, "document-save"},
+      {"", TextKey::Blank, Command::None, ""},
+      {"TCommRead", TextKey::MenuRead, Command::ProRead, "go-down"},
+      {"TCommPort", TextKey::Blank, Command::SetCom, "preferences-system"},
+      {"TCommWrite", TextKey::MenuWrite, Command::ProWrite, "go-up"},
+      {"", TextKey::Blank, Command::None, ""},
+      {"TAbout", TextKey::MenuAbout, Command::HelpAbout, "help-about"},
   };
   return buttons;
 }
 
 std::string WindowTitle(const AppState& state, const Language& language) {
   return std::string(kProgramTitle) + "[" + state.band.ModelDisplayName() + ":" +
-         state.band.DataBandText + "][" + language.Text(2012) + ":" + state.file.DataFileName + "]";
+         state.band.DataBandText + "][" + language.Text(TextKey::FileLabel) + ":" + state.file.DataFileName + "]";
 }
 
 }  // namespace tolvaro

@@ -38,14 +38,14 @@ enum class Command {
 
 struct MenuEntry {
   std::string_view name;      // "mnuFileNew"
-  int key;                    // language key of the caption; 0 for a separator
+  TextKey key;                // the caption; Blank for a separator
   std::string_view shortcut;  // "Ctrl+N" or empty
   Command command;
 };
 
 struct MenuSpec {
   std::string_view name;  // "mnuFile"
-  int key;
+  TextKey key;
   std::vector<MenuEntry> entries;
 };
 
@@ -60,13 +60,13 @@ Command TreeNodeCommand(std::string_view key);
 
 struct ToolButton {
   std::string_view name;  // "TNewFile"; empty for a separator
-  int tooltipKey;         // 0: no tooltip
+  TextKey tooltipKey;     // Blank: no tooltip
   Command command;
   std::string_view icon;  // freedesktop icon name
 };
 const std::vector<ToolButton>& MainToolButtons();
 
-// "Tolvaro[<model>:<band>][<text 2012>:<data file>]".
+// "Tolvaro[<model>:<band>][<TextKey::FileLabel>:<data file>]".
 std::string WindowTitle(const AppState& state, const Language& language);
 
 }  // namespace tolvaro

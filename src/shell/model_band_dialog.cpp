@@ -13,7 +13,7 @@ namespace tolvaro {
 ModelBandDialog::ModelBandDialog(const AppState& state, const Language& language, QWidget* parent)
     : QDialog(parent), form_(state) {
   setObjectName(QStringLiteral("FrmModel"));
-  setWindowTitle(QTitle(language.Text(2300)));
+  setWindowTitle(QTitle(language.Text(TextKey::ModelBandTitle)));
   models_ = new QComboBox;
   models_->setObjectName(QStringLiteral("ComboModel"));
   bands_ = new QComboBox;
@@ -34,8 +34,8 @@ ModelBandDialog::ModelBandDialog(const AppState& state, const Language& language
   connect(bands_, &QComboBox::activated, this, [this](int index) { form_.ChooseBand(index); });
 
   auto* fields = new QFormLayout;
-  fields->addRow(new QLabel(QText(language.Text(2301))), models_);
-  fields->addRow(new QLabel(QText(language.Text(2302))), bands_);
+  fields->addRow(new QLabel(QText(language.Text(TextKey::ModelLabel))), models_);
+  fields->addRow(new QLabel(QText(language.Text(TextKey::BandLabel))), bands_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(fields);
   layout->addWidget(OkCancelButtons(this, language));

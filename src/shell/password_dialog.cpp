@@ -13,13 +13,13 @@ namespace tolvaro {
 PasswordDialog::PasswordDialog(const std::string& current, const Language& language, QWidget* parent)
     : QDialog(parent) {
   setObjectName(QStringLiteral("FrmPassWord"));
-  setWindowTitle(QTitle(language.Text(3100)));
+  setWindowTitle(QTitle(language.Text(TextKey::PasswordTitle)));
   field_ = new QLineEdit(QRecordText(current));
   field_->setObjectName(QStringLiteral("Text1"));
   field_->setEchoMode(QLineEdit::Password);
   field_->setMaxLength(kPasswordMaxLength);
   auto* fields = new QFormLayout;
-  fields->addRow(new QLabel(QText(language.Text(3101))), field_);
+  fields->addRow(new QLabel(QText(language.Text(TextKey::PasswordLabel))), field_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(fields);
   layout->addWidget(OkCancelButtons(this, language));

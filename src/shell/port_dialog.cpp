@@ -22,9 +22,9 @@ std::vector<std::string> PortsPresent() {
 }  // namespace
 
 PortDialog::PortDialog(const std::string& current, const Language& language, QWidget* parent)
-    : QDialog(parent), form_(current, language.Text(1403), PortsPresent()) {
+    : QDialog(parent), form_(current, language.Text(TextKey::VirtualRadio), PortsPresent()) {
   setObjectName(QStringLiteral("FrmComSet"));
-  setWindowTitle(QTitle(language.Text(1401)));
+  setWindowTitle(QTitle(language.Text(TextKey::SerialPortTitle)));
   list_ = new QListWidget;
   list_->setObjectName(QStringLiteral("Combo1"));
   path_ = new QLineEdit;
@@ -48,7 +48,7 @@ PortDialog::PortDialog(const std::string& current, const Language& language, QWi
     Refresh(PortsPresent());
   });
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(QText(language.Text(1402))));
+  layout->addWidget(new QLabel(QText(language.Text(TextKey::PortLabel))));
   layout->addWidget(list_);
   auto* pathRow = new QFormLayout;
   pathRow->addRow(chinese ? QText("设备路径:") : QStringLiteral("Device path:"), path_);

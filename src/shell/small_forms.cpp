@@ -8,8 +8,8 @@ namespace tolvaro {
 
 LanguageForm BuildLanguageForm(const Language& language) {
   LanguageForm f;
-  f.caption = language.Text(1503);
-  f.items = {language.Text(1501), language.Text(1502)};
+  f.caption = language.Text(TextKey::LanguageTitle);
+  f.items = {language.Text(TextKey::English), language.Text(TextKey::Chinese)};
   f.selected = static_cast<int>(language.Index()) - 1;
   return f;
 }
@@ -19,8 +19,8 @@ LanguageIndex LanguageAtPosition(int position) {
 }
 
 AboutTexts BuildAboutTexts(const Language& language) {
-  return {std::string(kProgramTitle), language.Text(2200) + " " + std::string(kProgramVersion),
-          language.Text(2100), language.Text(2101)};
+  return {std::string(kProgramTitle), language.Text(TextKey::Version) + " " + std::string(kProgramVersion),
+          language.Text(TextKey::AboutWarning), language.Text(TextKey::AboutDescription)};
 }
 
 ProgressTexts BuildProgressTexts(bool read, LanguageIndex language) {

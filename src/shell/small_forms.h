@@ -10,9 +10,9 @@
 
 namespace tolvaro {
 
-// Language dialog: the two entries (keys 1501, 1502) and the selected position.
+// Language dialog: the two entries (TextKey::English, TextKey::Chinese) and the selected position.
 struct LanguageForm {
-  std::string caption;  // key 1503, also the label
+  std::string caption;  // TextKey::LanguageTitle, also the label
   std::vector<std::string> items;
   int selected = 0;
 };

@@ -1,5 +1,8 @@
 #include "text/language.h"
 
+#include <array>
+#include <cstdio>
+
 namespace tolvaro {
 
 std::string LanguageFileName(LanguageIndex index) {
@@ -19,9 +22,19 @@ Language Language::Load(const std::string& dataFolder, LanguageIndex index) {
   return lang;
 }
 
-std::string Language::Text(int key) const { return file_.GetOr("OTHER", std::to_string(key), ""); }
-std::string Language::Option(int key) const { return file_.GetOr("OPTION", std::to_string(key), ""); }
-std::string Language::Msg(int key) const { return file_.GetOr("MSG", std::to_string(key), ""); }
-std::string Language::Msg(std::string_view key) const { return file_.GetOr("MSG", std::string(key), ""); }
+std::string Language::Text(TextKey key) const {
+  return file_.GetOr("OTHER", std::to_string(static_cast<std::int32_t>(key)), "");
+}
+
+std::string Language::Option(OptionKey key) const {
+  return file_.GetOr("OPTION", std::to_string(static_cast<std::int32_t>(key)), "");
+}
+
+std::string Language::Msg(MsgKey key) const {
+  // Four upper-case hexadecimal digits: 0x900C is "900C".
+  std::array<char, 5> name{};
+  std::snprintf(name.data(), name.size(), "%04X", static_cast<unsigned>(key));
+  return file_.GetOr("MSG", name.data(), "");
+}
 
 }  // namespace tolvaro

@@ -1,14 +1,16 @@
 #pragma once
-// The language of the run and the captions looked up by numeric key in the
-// language files ("language/english.ini", "language/chinese.ini", UTF-8).
-// Section "OTHER" holds captions, "OPTION" the signalling editors' texts and
-// "MSG" a few prompts. A missing file or key gives the empty text.
+// The language of the run and the captions looked up by key in the language
+// files ("language/english.ini", "language/chinese.ini", UTF-8). Section
+// "OTHER" holds captions, "OPTION" the signalling editors' texts and "MSG" a
+// few prompts; their keys are named in "text/language_keys.h". A missing file
+// or key gives the empty text.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "text/ini_file.h"
+#include "text/language_keys.h"
 
 namespace tolvaro {
 
@@ -29,13 +31,11 @@ class Language {
 
   LanguageIndex Index() const { return index_; }
   // Caption of a key in section "OTHER" (LangText).
-  std::string Text(int key) const;
+  std::string Text(TextKey key) const;
   // Text of a key in section "OPTION" (signalling editors).
-  std::string Option(int key) const;
+  std::string Option(OptionKey key) const;
   // Text of a key in section "MSG".
-  std::string Msg(int key) const;
-  // Text of a key of section "MSG" that is not a number ("900C").
-  std::string Msg(std::string_view key) const;
+  std::string Msg(MsgKey key) const;
 
  private:
   LanguageIndex index_ = LanguageIndex::English;

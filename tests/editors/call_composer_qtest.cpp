@@ -54,7 +54,8 @@ class SpecialCallTest : public QObject {
 
       WhenShown<SpecialCallDialog>([](SpecialCallDialog* s) {
         QCOMPARE(s->findChild<QLabel*>(QStringLiteral("LabelEntry"))->text(),
-                 QString::fromStdString(Language::Load(TOLVARO_TEST_DATA_DIR, LanguageIndex::English).Option(60302)));
+                 QString::fromStdString(
+                     Language::Load(TOLVARO_TEST_DATA_DIR, LanguageIndex::English).Option(OptionKey::PttIdBegin)));
         QVERIFY(!s->EntryList()->isVisibleTo(s));
         s->ChooseType(SpecialCallForm::PttId);
         s->accept();
@@ -74,7 +75,7 @@ class SpecialCallTest : public QObject {
     h.prompt.Clear();
     h.prompt.Answer(PromptAnswer::Ok);
     h.RunExchange(Command::ProWrite);
-    QCOMPARE(h.prompt.Texts().back(), h.shell.language.Text(2005));
+    QCOMPARE(h.prompt.Texts().back(), h.shell.language.Text(TextKey::WriteDone));
     AppState radio;
     radio.image = h.link->VirtualRadio().Image();
     DecodeAllRegions(radio);
@@ -90,7 +91,7 @@ class SpecialCallTest : public QObject {
     h.prompt.Answer(PromptAnswer::No);  // do not save the changed data first
     h.prompt.Answer(PromptAnswer::Ok);
     h.RunExchange(Command::ProRead);
-    QCOMPARE(h.prompt.Texts().back(), h.shell.language.Text(2004));
+    QCOMPARE(h.prompt.Texts().back(), h.shell.language.Text(TextKey::ReadDone));
     for (std::size_t j = 0; j < kFiveToneEntryCount; ++j) {
       QCOMPARE(h.state.config.FiveTone.Entry[j].Free, written.Entry[j].Free);
       QCOMPARE(h.state.config.FiveTone.Entry[j].Code.Text(), written.Entry[j].Code.Text());
@@ -107,7 +108,7 @@ class SpecialCallTest : public QObject {
         s->DataCalledCode()->setText(QStringLiteral("1234"));
         s->accept();
         QVERIFY(s->isVisible());
-        QCOMPARE(h.prompt.Texts().back(), h.shell.language.Msg(std::string_view("900C")));
+        QCOMPARE(h.prompt.Texts().back(), h.shell.language.Msg(MsgKey::CodesNeedFiveDigits));
         s->reject();
       });
       d->SpecialButton(SpecialCallTarget::DecodeEntry)->click();
@@ -131,7 +132,7 @@ class SpecialCallTest : public QObject {
         QTest::keyClicks(message, "efghij");
         QCOMPARE(message->text(), QStringLiteral("ABCDEFGH"));
         QCOMPARE(h.prompt.Texts().size(), std::size_t{2});  // one message per refused character
-        QCOMPARE(h.prompt.Texts().front(), h.shell.language.Msg(std::string_view("900D")));
+        QCOMPARE(h.prompt.Texts().front(), h.shell.language.Msg(MsgKey::MessageTooLong));
         s->accept();
       });
       d->SpecialButton(SpecialCallTarget::EndCode)->click();

@@ -251,10 +251,11 @@ TEST_F(ChannelTableTest, SpreadsheetRowsCopyAndPasteCellByCell) {
       "446.000\t\tUHF\t5K\t25K\tHigh\tNone\tNone\tNone\r\n";
   const auto problems = PasteTsv(state, en, sheet, 10, 1);
   const std::vector<std::string> expected = {
-      "Row 10, " + en.Text(1103) + " \"TOOLONGNAME\": longer than 7 characters",
-      "Row 10, " + en.Text(1104) + " \"7K\": not a step of this band",
-      "Row 10, " + en.Text(1107) + " " + en.Text(1112) + " \"99.9\": not a tone or code this radio can hold",
-      "Row 11, " + en.Text(1101) + " \"446.000\": outside the band 136-173.9975 MHz",
+      "Row 10, " + en.Text(TextKey::ChannelName) + " \"TOOLONGNAME\": longer than 7 characters",
+      "Row 10, " + en.Text(TextKey::Step) + " \"7K\": not a step of this band",
+      "Row 10, " + en.Text(TextKey::CtcssDcs) + " " + en.Text(TextKey::Encode) +
+          " \"99.9\": not a tone or code this radio can hold",
+      "Row 11, " + en.Text(TextKey::RxFrequency) + " \"446.000\": outside the band 136-173.9975 MHz",
       "Row 11: no channel to change: its receive frequency is missing"};
   EXPECT_EQ(problems, expected);
   const auto* simplex = Find(10);
@@ -278,7 +279,7 @@ TEST_F(ChannelTableTest, SpreadsheetRowsCopyAndPasteCellByCell) {
   // the eight bytes it takes in UTF-8.
   const std::string accented = "Caf\xC3\xA9rie";
   EXPECT_EQ(PasteTsv(state, en, accented, 10, 3),
-            std::vector<std::string>{"Row 9, " + en.Text(1103) + " \"" + accented +
+            std::vector<std::string>{"Row 9, " + en.Text(TextKey::ChannelName) + " \"" + accented +
                                      "\": holds a character the radio cannot show"});
   EXPECT_EQ(Find(10)->Name.Text(), "NEW");
 }

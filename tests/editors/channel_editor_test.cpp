@@ -78,7 +78,7 @@ TEST_F(ChannelEditorTest, EmptyReceiveDeletesNonNumbersWarnAndVfoMustStay) {
     EXPECT_NE(Find(10), nullptr);
   }
   ASSERT_EQ(prompt.Texts().size(), 2u);
-  EXPECT_EQ(prompt.Texts()[0], en.Text(2001));
+  EXPECT_EQ(prompt.Texts()[0], en.Text(TextKey::FrequencyOutsideBand));
   prompt.Clear();
 
   ChannelEditorForm vfo(state, en, 203, prompt);
@@ -101,7 +101,7 @@ TEST_F(ChannelEditorTest, SignallingListFollowsFeatureFlagsAndEmptyCodeListStore
   for (auto& entry : state.config.TwoTone.Entry) entry.Free = 1;
   Add(5, "014500000").TwoToneCode = 7;
   ChannelEditorForm form(state, en, 5, prompt);
-  EXPECT_EQ(form.signal.items, (ComboList{en.Text(1206), "2Tone"}));
+  EXPECT_EQ(form.signal.items, (ComboList{en.Text(TextKey::None), "2Tone"}));
   EXPECT_FALSE(form.ShowsDtmfPttId());
   form.ChooseSignal(1);
   EXPECT_EQ(form.ShownCodeList(), 2);
@@ -124,23 +124,24 @@ TEST_F(ChannelEditorTest, SquelchModeListFollowsTonesSignallingAndReverse) {
   state.features.DtmfEnabled = true;
   Add(1, "014500000");
   ChannelEditorForm form(state, en, 1, prompt);
-  const auto keys = [&](std::initializer_list<int> k) {
+  const auto keys = [&](std::initializer_list<TextKey> k) {
     ComboList l;
-    for (int key : k) l.push_back(en.Text(key));
+    for (const TextKey key : k) l.push_back(en.Text(key));
     return l;
   };
-  EXPECT_EQ(form.squelch.items, keys({1784}));
+  EXPECT_EQ(form.squelch.items, keys({TextKey::SquelchCarrier}));
   form.ChooseToneType(form.rx, 1);
-  EXPECT_EQ(form.squelch.items, keys({1784, 1785}));
+  EXPECT_EQ(form.squelch.items, keys({TextKey::SquelchCarrier, TextKey::SquelchTone}));
   EXPECT_EQ(form.rx.ctcss.position, 0);
   form.squelch.Choose(1);
   form.ChooseSignal(1);  // DTMF
-  EXPECT_EQ(form.squelch.items, keys({1784, 1785, 1786, 1787, 1788}));
-  EXPECT_EQ(form.squelch.Text(), en.Text(1785));  // the chosen text stays chosen
+  EXPECT_EQ(form.squelch.items, keys({TextKey::SquelchCarrier, TextKey::SquelchTone, TextKey::SquelchSignalling,
+                                      TextKey::SquelchToneAndSignalling, TextKey::SquelchToneOrSignalling}));
+  EXPECT_EQ(form.squelch.Text(), en.Text(TextKey::SquelchTone));  // the chosen text stays chosen
   EXPECT_EQ(form.dtmfCode.Text(), "M1");
   form.squelch.Choose(4);
   form.ChooseToneType(form.rx, 0);
-  EXPECT_EQ(form.squelch.items, keys({1784, 1786}));
+  EXPECT_EQ(form.squelch.items, keys({TextKey::SquelchCarrier, TextKey::SquelchSignalling}));
   EXPECT_EQ(form.squelch.position, 0);  // no longer offered: the first entry
 
   // Reverse decodes with the transmit tone; it clears Talk Around and back.
@@ -152,7 +153,7 @@ TEST_F(ChannelEditorTest, SquelchModeListFollowsTonesSignallingAndReverse) {
   reverse.SetTalkAround(true);
   reverse.SetReverse(true);
   EXPECT_FALSE(reverse.talkAround);
-  EXPECT_EQ(reverse.squelch.items, keys({1784, 1785}));
+  EXPECT_EQ(reverse.squelch.items, keys({TextKey::SquelchCarrier, TextKey::SquelchTone}));
   reverse.squelch.Choose(1);
   reverse.SetTalkAround(true);
   EXPECT_FALSE(reverse.reverse);

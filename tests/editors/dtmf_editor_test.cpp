@@ -126,7 +126,7 @@ TEST(DtmfEditor, EqualKillAndStunCodesBlockOk) {
       EXPECT_TRUE(prompt.Texts().empty());
       EXPECT_EQ(d.Memory[0].Len, 1);
     } else {
-      EXPECT_EQ(prompt.Texts(), std::vector<std::string>{language.Text(3001)});
+      EXPECT_EQ(prompt.Texts(), std::vector<std::string>{language.Text(TextKey::KillEqualsStun)});
       EXPECT_FALSE(prompt.Texts()[0].empty());
       EXPECT_EQ(d.Memory[0].Len, 0);  // nothing written
     }

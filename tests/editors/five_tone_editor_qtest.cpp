@@ -98,8 +98,8 @@ class FiveToneEditorTest : public QObject {
       QVERIFY(d->isVisible());
       const auto texts = h.prompt.Texts();
       QCOMPARE(texts.size(), std::size_t{2});
-      QCOMPARE(texts[0], h.shell.language.Option(60300));
-      QCOMPARE(texts[1], h.shell.language.Option(60301));
+      QCOMPARE(texts[0], h.shell.language.Option(OptionKey::WakeUpCodeMissing));
+      QCOMPARE(texts[1], h.shell.language.Option(OptionKey::InfoCodesClash));
       d->reject();
     });
     h.window->Action(Command::View5Tone)->trigger();
@@ -117,7 +117,7 @@ class FiveToneEditorTest : public QObject {
       id->setText(QStringLiteral("123"));
       emit id->editingFinished();
       QCOMPARE(h.prompt.Texts().size(), std::size_t{1});
-      QCOMPARE(h.prompt.Texts()[0], h.shell.language.Msg(std::string_view("900C")));
+      QCOMPARE(h.prompt.Texts()[0], h.shell.language.Msg(MsgKey::CodesNeedFiveDigits));
       id->setText(QStringLiteral("45678"));
       emit id->editingFinished();
       QCOMPARE(h.prompt.Texts().size(), std::size_t{1});

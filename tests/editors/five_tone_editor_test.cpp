@@ -45,8 +45,8 @@ TEST(FiveToneEditor, RowsShowKindsAndRepairOutOfRangeValues) {
   c.FiveTone.Entry[4].ToneLength = 0xFF;
   c.FiveTone.Standard = 14;  // there are 14 standards
   FiveToneEditorForm form(c, English());
-  EXPECT_EQ(form.Cell(1, kKindColumn), English().Option(60073));
-  EXPECT_EQ(form.Cell(1, kCodeColumn), "12345        " + English().Option(60084) + "HI");
+  EXPECT_EQ(form.Cell(1, kKindColumn), English().Option(OptionKey::DataCall));
+  EXPECT_EQ(form.Cell(1, kCodeColumn), "12345        " + English().Option(OptionKey::MessageMark) + "HI");
   EXPECT_EQ(form.Cell(2, kKindColumn), "PTTID");
   EXPECT_EQ(form.Cell(2, kCodeColumn), "");
   EXPECT_EQ(form.Cell(3, kKindColumn), "ANI");
@@ -98,7 +98,7 @@ TEST(FiveToneEditor, OwnIdentityMustHaveFiveDigits) {
   form.Fields().ownId = "1234";
   EXPECT_FALSE(form.LeaveOwnId(""));
   EXPECT_FALSE(form.Accept("", prompt, live, channels));
-  EXPECT_EQ(prompt.Texts(), std::vector<std::string>{English().Msg(std::string_view("900C"))});
+  EXPECT_EQ(prompt.Texts(), std::vector<std::string>{English().Msg(MsgKey::CodesNeedFiveDigits)});
   form.Fields().ownId = "12345";
   EXPECT_TRUE(form.Accept("", prompt, live, channels));
   EXPECT_EQ(live.FiveTone.SelfId.Text(), "12345");
@@ -130,12 +130,14 @@ TEST(FiveToneEditor, InformationCodeCheck) {
   };
   struct Case {
     std::vector<Info> infos;
-    std::vector<int> messages;
+    std::vector<OptionKey> messages;
   };
   const std::vector<Case> cases = {
-      {{{3, "123"}, {0, "1"}}, {60300}},                // kill without wake-up
-      {{{3, "123"}, {5, "123"}, {0, "9"}}, {60301}},    // kill and wake-up with the same code
-      {{{3, ""}}, {60300, 60301}},                      // empty kill code equals the empty codes of the others
+      {{{3, "123"}, {0, "1"}}, {OptionKey::WakeUpCodeMissing}},           // kill without wake-up
+      {{{3, "123"}, {5, "123"}, {0, "9"}}, {OptionKey::InfoCodesClash}},  // kill and wake-up with the same code
+      {{{3, ""}},
+       {OptionKey::WakeUpCodeMissing,
+        OptionKey::InfoCodesClash}},  // empty kill code equals the empty codes of the others
       {{{3, "123"}, {5, "456"}, {1, "7"}, {0, "8"}, {0, "9"}, {0, "A"}, {0, "B"}, {0, "C"}}, {}},
   };
   for (const Case& c : cases) {
@@ -148,7 +150,7 @@ TEST(FiveToneEditor, InformationCodeCheck) {
     ScriptedPrompt prompt;
     EXPECT_EQ(CheckInfoCodes(codes, prompt, English()), c.messages.empty());
     std::vector<std::string> expected;
-    for (int key : c.messages) expected.push_back(English().Option(key));
+    for (const OptionKey key : c.messages) expected.push_back(English().Option(key));
     EXPECT_EQ(prompt.Texts(), expected);
   }
 }
@@ -258,8 +260,8 @@ struct SpecialCase {
 };
 
 TEST(SpecialCall, EveryShapeStoresItsCode) {
-  const std::string dataCall = English().Option(60073);
-  const std::string messageLabel = English().Option(60084);
+  const std::string dataCall = English().Option(OptionKey::DataCall);
+  const std::string messageLabel = English().Option(OptionKey::MessageMark);
   const std::vector<SpecialCase> cases = {
       {SpecialCallForm::DataCall, SpecialCallTarget::DecodeEntry, 0, 0, "12345", "HI", "11223", "E1E2345E4849", 12,
        "data", "12345 #HI"},
@@ -316,7 +318,7 @@ TEST(SpecialCall, ShortCalledCodeKeepsTheDialogOpenWithTheSeparatorStored) {
   form.aniCalledCode = "1234";
   ScriptedPrompt prompt;
   EXPECT_FALSE(form.Accept(prompt));
-  EXPECT_EQ(prompt.Texts(), std::vector<std::string>{English().Msg(std::string_view("900C"))});
+  EXPECT_EQ(prompt.Texts(), std::vector<std::string>{English().Msg(MsgKey::CodesNeedFiveDigits)});
   EXPECT_EQ(editor.Working().FiveTone.Separator, 11);
   EXPECT_EQ(editor.Working().FiveTone.Entry[9].Free, 1);
   EXPECT_EQ(editor.Cell(10, kKindColumn), "");
@@ -344,7 +346,7 @@ TEST(SpecialCall, DataCallMessageNeverOverrunsTheCodeSlot) {
   begin.message = "ABCDEFGHI";  // nine characters: 26 digits
   ScriptedPrompt prompt;
   EXPECT_FALSE(begin.Accept(prompt));
-  EXPECT_EQ(prompt.Texts(), std::vector<std::string>{English().Msg(std::string_view("900D"))});
+  EXPECT_EQ(prompt.Texts(), std::vector<std::string>{English().Msg(MsgKey::MessageTooLong)});
   EXPECT_EQ(editor.Fields().ptt[0].code, "");
   begin.message = "ABCDEFGH";
   ASSERT_TRUE(begin.Accept(prompt));

@@ -35,13 +35,14 @@ TEST(LinkTexts, EveryMessageKeyHasItsOwnText) {
   for (const auto index : {LanguageIndex::English, LanguageIndex::Chinese}) {
     const auto language = Language::Load(TOLVARO_TEST_DATA_DIR, index);
     std::vector<std::string> texts;
-    for (int key = 2002; key <= 2008; ++key) {
+    for (const TextKey key : {TextKey::PortCannotOpen, TextKey::NoAnswerRetry, TextKey::ReadDone, TextKey::WriteDone,
+                              TextKey::ReadFailed, TextKey::WriteFailed, TextKey::InfoReadFailed}) {
       texts.push_back(language.Text(key));
-      EXPECT_FALSE(texts.back().empty()) << key;
+      EXPECT_FALSE(texts.back().empty()) << static_cast<int>(key);
     }
     std::ranges::sort(texts);
     EXPECT_EQ(std::ranges::unique(texts).begin(), texts.end());
-    EXPECT_FALSE(language.Text(link_text::kPasswordCaption).empty());
+    EXPECT_FALSE(language.Text(TextKey::PasswordTitle).empty());
   }
 }
 
@@ -64,7 +65,7 @@ TEST(LinkRead, CopiesTheWholeRadioAndCompletesOnce) {
   EXPECT_EQ(rig.app.image[0], 0xAB);
   EXPECT_EQ(rig.readsCompleted, 1);
   EXPECT_EQ(rig.finishedMode, CommMode::Read);
-  EXPECT_EQ(rig.prompt.Texts().back(), rig.language.Text(2004));
+  EXPECT_EQ(rig.prompt.Texts().back(), rig.language.Text(TextKey::ReadDone));
   EXPECT_FALSE(rig.engine.Busy());
   EXPECT_FALSE(rig.port.IsOpen());
   // Progress starts at 0, only rises and reaches 100.
@@ -86,7 +87,7 @@ TEST(LinkRead, ConfirmationCancelSendsNothing) {
 TEST(LinkRead, PortThatCannotOpenReportsAndSendsNothing) {
   LinkRig rig({}, VirtualLine{.ports = {"ttyS0"}, .answersOn = {}});
   EXPECT_FALSE(rig.engine.StartRead());
-  EXPECT_EQ(rig.prompt.Texts(), std::vector<std::string>{rig.language.Text(2002)});
+  EXPECT_EQ(rig.prompt.Texts(), std::vector<std::string>{rig.language.Text(TextKey::PortCannotOpen)});
   EXPECT_EQ(rig.port.BytesSent(), 0u);
   EXPECT_FALSE(rig.engine.Busy());
 }
@@ -103,7 +104,7 @@ TEST(LinkWrite, SendsOnlyTheProgrammableRangeAndKeepsTheIdentityArea) {
   EXPECT_EQ(rig.radio.History().reads, std::vector<std::uint16_t>{0x0040});
   for (std::size_t i = 0; i < 0x100; ++i) ASSERT_EQ(rig.radio.Image()[i], identityBefore[i]) << i;
   for (std::size_t i = 0x100; i < kImageSize; ++i) ASSERT_EQ(rig.radio.Image()[i], rig.app.image[i]) << i;
-  EXPECT_EQ(rig.prompt.Texts().back(), rig.language.Text(2005));
+  EXPECT_EQ(rig.prompt.Texts().back(), rig.language.Text(TextKey::WriteDone));
   EXPECT_EQ(rig.readsCompleted, 0);
 }
 
@@ -169,7 +170,7 @@ TEST(LinkRetries, OneShotFaultsAreAbsorbed) {
     for (std::size_t i = from; i < kImageSize; ++i) ASSERT_EQ(source[i], target[i]) << i;
     // The confirmation and the success message: no question was needed.
     EXPECT_EQ(rig.prompt.Texts().size(), 2u);
-    EXPECT_EQ(rig.prompt.Texts().back(), rig.language.Text(c.write ? 2005 : 2004));
+    EXPECT_EQ(rig.prompt.Texts().back(), rig.language.Text(c.write ? TextKey::WriteDone : TextKey::ReadDone));
   }
 }
 
@@ -207,7 +208,7 @@ TEST(LinkRetries, ResendRequestsDoNotUseRetries) {
     ASSERT_TRUE(rig.engine.StartWrite());
     RunRefusingFrames(rig, c.refuse);
     EXPECT_EQ(rig.outcome, true);
-    EXPECT_FALSE(HasText(rig.prompt, rig.language.Text(2003)));  // no Retry/Cancel question
+    EXPECT_FALSE(HasText(rig.prompt, rig.language.Text(TextKey::NoAnswerRetry)));  // no Retry/Cancel question
     EXPECT_EQ(rig.radio.History().resendRequests, c.resendRequests);
     // Every block stored exactly once, each right after its resend.
     EXPECT_EQ(rig.radio.History().writes, Blocks(0x0100, 0x3FF0));
@@ -226,8 +227,8 @@ TEST(LinkRetries, EndlessResendRequestsFallBackOnTheRetries) {
   // The first frame: one send, 16 answered resend requests, then the two
   // resends of the response timer (each refused again); then the question.
   EXPECT_EQ(rig.radio.History().resendRequests, 1 + 16 + 2);
-  EXPECT_EQ(rig.prompt.Texts()[1], rig.language.Text(2003));
-  EXPECT_EQ(rig.prompt.Texts().back(), rig.language.Text(2007));
+  EXPECT_EQ(rig.prompt.Texts()[1], rig.language.Text(TextKey::NoAnswerRetry));
+  EXPECT_EQ(rig.prompt.Texts().back(), rig.language.Text(TextKey::WriteFailed));
 }
 
 TEST(LinkRetries, FinalEndWithoutAcknowledgementStillSucceeds) {
@@ -258,8 +259,8 @@ TEST(LinkRetries, UnansweredBlockAsksAndCancelLeavesRecordsAlone) {
   EXPECT_EQ(rig.radio.History().reads.size(), readsBefore + 3);
   const auto texts = prompt.Texts();
   ASSERT_EQ(texts.size(), 3u);
-  EXPECT_EQ(texts[1], rig.language.Text(2003));
-  EXPECT_EQ(texts[2], rig.language.Text(2006));
+  EXPECT_EQ(texts[1], rig.language.Text(TextKey::NoAnswerRetry));
+  EXPECT_EQ(texts[2], rig.language.Text(TextKey::ReadFailed));
 }
 
 TEST(LinkRetries, RetryRestartsFromTheFirstBlock) {
@@ -342,13 +343,15 @@ TEST(LinkRetries, SilenceInEachStep) {
                                         : rig.engine.StartEmbeddedInfoRead());
     EXPECT_EQ(rig.Run(), c.ok);
     const auto texts = prompt.Texts();
-    EXPECT_EQ(std::ranges::count(texts, rig.language.Text(2003)), c.questions);
+    EXPECT_EQ(std::ranges::count(texts, rig.language.Text(TextKey::NoAnswerRetry)), c.questions);
     const auto& log = rig.radio.History();
     EXPECT_EQ(log.wakeUps + log.factoryWakeUps, c.wakeUps);
     EXPECT_EQ(log.identityRequests, c.identityRequests);
     EXPECT_EQ(std::ranges::count(log.reads, frame::kPasswordBlock), c.passwordRequests);
     if (!c.ok) {
-      const int key = c.kind == Kind::Read ? 2006 : c.kind == Kind::Write ? 2007 : 2008;
+      const TextKey key = c.kind == Kind::Read    ? TextKey::ReadFailed
+                          : c.kind == Kind::Write ? TextKey::WriteFailed
+                                                  : TextKey::InfoReadFailed;
       EXPECT_EQ(texts.back(), rig.language.Text(key));
       EXPECT_EQ(rig.readsCompleted, 0);
     } else if (c.kind == Kind::Read) {
@@ -370,7 +373,7 @@ TEST(LinkSearch, SilentRadioTriesEverySettingOfEveryPortThenFails) {
   // 4 handshaking x 2 stop-bit settings of each port.
   EXPECT_EQ(rig.radio.History().wakeUps, 3 + 2 * 8 * 3);
   EXPECT_EQ(rig.radio.History().identityRequests, 0);
-  EXPECT_EQ(rig.prompt.Texts().back(), rig.language.Text(2006));
+  EXPECT_EQ(rig.prompt.Texts().back(), rig.language.Text(TextKey::ReadFailed));
   EXPECT_FALSE(rig.saved.has_value());
   EXPECT_EQ(rig.readsCompleted, 0);
   EXPECT_EQ(rig.captions.back(), "Read data from radio");  // caption restored
@@ -406,7 +409,7 @@ TEST(LinkSearch, OnlyAnotherModelAnswersThenTheModelCheckFails) {
   EXPECT_FALSE(rig.Run());
   EXPECT_EQ(rig.saved, (PortSettings{"ttyUSB0", 1, 1}));
   EXPECT_TRUE(HasText(rig.prompt, "Model type is wrong. Overwrite?"));
-  EXPECT_EQ(rig.prompt.Texts().back(), rig.language.Text(2006));
+  EXPECT_EQ(rig.prompt.Texts().back(), rig.language.Text(TextKey::ReadFailed));
 }
 
 TEST(LinkSearch, ResponderThatFallsSilentEndsTheExchange) {
@@ -430,7 +433,7 @@ TEST(LinkSearch, ResponderThatFallsSilentEndsTheExchange) {
   ASSERT_TRUE(rig.engine.StartRead());
   EXPECT_LT(rig.clock.RunUntilIdle(100'000), 100'000u);
   EXPECT_EQ(rig.outcome, false);
-  EXPECT_EQ(rig.prompt.Texts().back(), rig.language.Text(2006));
+  EXPECT_EQ(rig.prompt.Texts().back(), rig.language.Text(TextKey::ReadFailed));
 }
 
 TEST(LinkSearch, EmbeddedInfoReadGivesUpWithoutSearching) {
@@ -440,7 +443,7 @@ TEST(LinkSearch, EmbeddedInfoReadGivesUpWithoutSearching) {
   ASSERT_TRUE(rig.engine.StartEmbeddedInfoRead());
   EXPECT_FALSE(rig.Run());
   EXPECT_EQ(rig.radio.History().wakeUps, 3);
-  EXPECT_EQ(rig.prompt.Texts(), std::vector<std::string>{rig.language.Text(2008)});
+  EXPECT_EQ(rig.prompt.Texts(), std::vector<std::string>{rig.language.Text(TextKey::InfoReadFailed)});
 }
 
 TEST(LinkSearch, TestModeAsksInsteadOfSearching) {
@@ -454,8 +457,9 @@ TEST(LinkSearch, TestModeAsksInsteadOfSearching) {
   EXPECT_FALSE(rig.Run());
   EXPECT_EQ(rig.radio.History().wakeUps, 3);
   const auto texts = rig.prompt.Texts();
-  EXPECT_EQ(texts, (std::vector<std::string>{"Read data from radio.\r\nDo you wish continue?", rig.language.Text(2003),
-                                             rig.language.Text(2006)}));
+  EXPECT_EQ(texts, (std::vector<std::string>{"Read data from radio.\r\nDo you wish continue?",
+                                             rig.language.Text(TextKey::NoAnswerRetry),
+                                             rig.language.Text(TextKey::ReadFailed)}));
 }
 
 TEST(LinkIdentity, ChecksRefuseBeforeAnyBlockIsSent) {
@@ -492,7 +496,7 @@ TEST(LinkIdentity, ChecksRefuseBeforeAnyBlockIsSent) {
       EXPECT_TRUE(rig.radio.History().writes.empty());
       EXPECT_TRUE(rig.radio.History().reads.empty());
       EXPECT_TRUE(HasText(rig.prompt, c.message));
-      EXPECT_EQ(rig.prompt.Texts().back(), rig.language.Text(2007));
+      EXPECT_EQ(rig.prompt.Texts().back(), rig.language.Text(TextKey::WriteFailed));
     }
   }
 }
@@ -575,7 +579,7 @@ TEST(LinkPassword, MismatchAsksThenRestartsOrFails) {
     EXPECT_EQ(rig.prompt.PasswordCaptions().size(), c.radioPassword == c.entered ? 0u : 1u);
     if (!c.ok) {
       EXPECT_EQ(rig.readsCompleted, 0);
-      EXPECT_EQ(rig.prompt.Texts().back(), rig.language.Text(2006));
+      EXPECT_EQ(rig.prompt.Texts().back(), rig.language.Text(TextKey::ReadFailed));
     }
   }
 }

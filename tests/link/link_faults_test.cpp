@@ -50,7 +50,7 @@ TEST(LinkSearch, RunsAtMostOncePerExchange) {
   EXPECT_EQ(rig.saves, 1);  // the setting file is written once, not per cycle
   EXPECT_EQ(std::ranges::count(rig.captions, Text(Msg::CommSearch)), 1);
   EXPECT_LE(rig.radio.History().wakeUps, 6);
-  EXPECT_EQ(rig.prompt.Texts().back(), rig.language.Text(2006));
+  EXPECT_EQ(rig.prompt.Texts().back(), rig.language.Text(TextKey::ReadFailed));
   EXPECT_EQ(rig.readsCompleted, 0);
 }
 
@@ -91,7 +91,7 @@ TEST(LinkPortLost, EndsTheExchangeAtOnceInEveryStep) {
     const auto texts = rig.prompt.Texts();  // the confirmation, then the two messages
     ASSERT_EQ(texts.size(), 3U);
     EXPECT_EQ(texts[1], Text(Msg::PortLost));
-    EXPECT_EQ(texts[2], rig.language.Text(c.write ? 2007 : 2006));
+    EXPECT_EQ(texts[2], rig.language.Text(c.write ? TextKey::WriteFailed : TextKey::ReadFailed));
   }
 }
 
@@ -155,7 +155,7 @@ TEST(LinkFactory, FactoryBlockHasThreeSendsLikeEveryBlock) {
     const auto sends = c.write ? std::ranges::count(log.writes, frame::kTestBlock)
                                : std::ranges::count(log.reads, frame::kTestBlock);
     EXPECT_EQ(sends, 3);
-    EXPECT_EQ(std::ranges::count(rig.prompt.Texts(), rig.language.Text(2003)), 1);
+    EXPECT_EQ(std::ranges::count(rig.prompt.Texts(), rig.language.Text(TextKey::NoAnswerRetry)), 1);
   }
 }
 
@@ -278,9 +278,9 @@ TEST(LinkOutcomes, EveryOutcomeHasItsOwnTextInBothLanguages) {
     }
     std::ranges::sort(reasons);
     EXPECT_EQ(std::ranges::unique(reasons).begin(), reasons.end());
-    EXPECT_EQ(LinkOutcomeText(LinkOutcome::Success, CommMode::Write, language), language.Text(2005));
+    EXPECT_EQ(LinkOutcomeText(LinkOutcome::Success, CommMode::Write, language), language.Text(TextKey::WriteDone));
     EXPECT_EQ(LinkOutcomeText(LinkOutcome::PortLost, CommMode::Read, language),
-              MessageText(Msg::PortLost, index) + "\n" + language.Text(2006));
+              MessageText(Msg::PortLost, index) + "\n" + language.Text(TextKey::ReadFailed));
     EXPECT_NE(LinkOutcomeText(LinkOutcome::Cancelled, CommMode::Write, language),
               LinkOutcomeText(LinkOutcome::Cancelled, CommMode::Read, language));
   }

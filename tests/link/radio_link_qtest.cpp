@@ -64,7 +64,7 @@ class RadioLinkTest : public QObject {
     state.channels.records[1].Name = FixedText<7>::From("LOST");
     QCOMPARE(RunExchange([&] { return link.Read(); }, loop, outcome), std::optional<bool>(true));
     QCOMPARE(state.channels.records[1].Name.Text(), std::string("RELAY"));
-    QCOMPARE(prompt.Texts().back(), language.Text(2004));
+    QCOMPARE(prompt.Texts().back(), language.Text(TextKey::ReadDone));
   }
 
   // Cancel and Esc in the progress window end the exchange at once: the

@@ -26,7 +26,7 @@ TEST(VerifyAfterWrite, ReadsTheWrittenRangeBackAndPassesWhenItMatches) {
   EXPECT_EQ(log.reads.back(), 0x3FF0);
   EXPECT_TRUE(rig.engine.DifferingBlocks().empty());
   EXPECT_EQ(rig.engine.BlocksVerified(), 1008u);
-  EXPECT_EQ(rig.prompt.Texts().back(), rig.language.Text(2005));
+  EXPECT_EQ(rig.prompt.Texts().back(), rig.language.Text(TextKey::WriteDone));
   EXPECT_EQ(rig.captions.back(), MessageText(Msg::VerifyTitle, LanguageIndex::English));
   EXPECT_EQ(rig.progress.back(), 100);
 }
@@ -51,7 +51,7 @@ TEST(VerifyAfterWrite, ABlockStoredChangedFailsTheWriteAndIsNamed) {
     std::snprintf(address, sizeof address, "0x%04X", c.block);
     EXPECT_NE(texts[texts.size() - 2].find(address), std::string::npos) << texts[texts.size() - 2];
     EXPECT_NE(texts[texts.size() - 2].find("(1 / 1008)"), std::string::npos);
-    EXPECT_EQ(texts.back(), rig.language.Text(2007)) << "the write's failure text";
+    EXPECT_EQ(texts.back(), rig.language.Text(TextKey::WriteFailed)) << "the write's failure text";
   }
 }
 

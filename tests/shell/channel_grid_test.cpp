@@ -31,7 +31,7 @@ TEST_F(ChannelGrid, RowLabelsAndTitles) {
   EXPECT_EQ(GridRowLabel(203), "VFO");
   const auto titles = GridTitles(en);
   ASSERT_EQ(titles.size(), 11u);
-  EXPECT_EQ(titles[7], en.Text(1107) + "\r\n" + en.Text(1112));
+  EXPECT_EQ(titles[7], en.Text(TextKey::CtcssDcs) + "\r\n" + en.Text(TextKey::Encode));
   EXPECT_EQ(titles[10], "");
 }
 
@@ -54,17 +54,18 @@ TEST_F(ChannelGrid, CellTextsOfATableOfChannels) {
       {"step beyond list", with(base, [](auto& r) { r.StepIndex = 9; }), 4, ""},
       {"bandwidth 12.5K", with(base, [](auto& r) { r.Bandwidth = 2; }), 5, "12.5K"},
       {"bandwidth above 2", with(base, [](auto& r) { r.Bandwidth = 7; }), 5, "20K"},
-      {"power middle", with(base, [](auto& r) { r.TxPower = TxPowerLevel::Middle; }), 7, en.Text(1221)},
-      {"power above 2", with(base, [](auto& r) { r.TxPower = static_cast<TxPowerLevel>(5); }), 7, en.Text(1204)},
+      {"power middle", with(base, [](auto& r) { r.TxPower = TxPowerLevel::Middle; }), 7, en.Text(TextKey::PowerMiddle)},
+      {"power above 2", with(base, [](auto& r) { r.TxPower = static_cast<TxPowerLevel>(5); }), 7,
+       en.Text(TextKey::PowerHigh)},
       {"ctcss", with(base, [](auto& r) { r.TxToneMode = ToneMode::Ctcss; r.TxCtcssIndex = 13; }), 8, "100.0"},
       {"dcs normal", with(base, [](auto& r) { r.TxToneMode = ToneMode::Dcs; r.TxDcsCode = 19; }), 8, "D023N"},
       {"dcs inverted", with(base, [](auto& r) { r.RxToneMode = ToneMode::Dcs; r.RxDcsCode = 19; r.RxDcsInverted = 1; }), 9, "D023I"},
       {"dcs out of range", with(base, [](auto& r) { r.RxToneMode = ToneMode::Dcs; r.RxDcsCode = 600; }), 9, "D000N"},
-      {"tone mode 3", with(base, [](auto& r) { r.RxToneMode = static_cast<ToneMode>(3); }), 9, en.Text(1206)},
+      {"tone mode 3", with(base, [](auto& r) { r.RxToneMode = static_cast<ToneMode>(3); }), 9, en.Text(TextKey::None)},
       {"dtmf M1", with(base, [](auto& r) { r.OptionalSignal = OptionalSignalling::Dtmf; r.DtmfCode = 0; }), 10, "DTMF M1"},
       {"2tone 5", with(base, [](auto& r) { r.OptionalSignal = OptionalSignalling::TwoTone; r.TwoToneCode = 5; }), 10, "2tone 5"},
       {"5tone 12", with(base, [](auto& r) { r.OptionalSignal = OptionalSignalling::FiveTone; r.FiveToneCode = 12; }), 10, "5tone 12"},
-      {"no signalling", base, 10, en.Text(1206)},
+      {"no signalling", base, 10, en.Text(TextKey::None)},
   };
   for (const auto& c : cases) EXPECT_EQ(Cells(c.record)[c.column - 1], c.expected) << c.what;
   EXPECT_TRUE(prompt.Messages().empty());

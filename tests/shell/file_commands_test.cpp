@@ -56,7 +56,7 @@ struct Fixture : ::testing::Test {
   ScriptedPrompt prompt{PromptAnswer::Cancel};
   FileCommands files{state, shell, data, prompt, chooser};
   void SetUp() override { shell.language = Language::Load(TOLVARO_TEST_DATA_DIR, LanguageIndex::English); }
-  std::string SaveQuestion() const { return shell.language.Msg(9001); }
+  std::string SaveQuestion() const { return shell.language.Msg(MsgKey::SaveChangesFirst); }
 };
 
 using FileCommandsTest = Fixture;

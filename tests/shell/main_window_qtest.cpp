@@ -140,9 +140,12 @@ class MainWindowTest : public QObject {
     Harness h;
     QCOMPARE(h.w().windowTitle(),
              QString("Tolvaro[KELVO VZ-47 (UHF):Rx(400 - 489.9950 MHz) Tx(400 - 489.9950 MHz)][%1:new.dat]")
-                 .arg(QString::fromStdString(h.shell.language.Text(2012))));
+                 .arg(QString::fromStdString(h.shell.language.Text(TextKey::FileLabel))));
     QCOMPARE(h.w().Action(Command::FileNew)->shortcut(), QKeySequence("Ctrl+N"));
     QCOMPARE(h.w().Action(Command::FileNew)->text(), QString("&New"));
+    // Tool buttons say what their menu items say; the port button borrows the port menu item's caption.
+    QCOMPARE(h.w().findChild<QAction*>(QStringLiteral("TNewFile"))->toolTip(), QString("New"));
+    QCOMPARE(h.w().findChild<QAction*>(QStringLiteral("TCommPort"))->toolTip(), QString("Serial port..."));
     auto* grid = h.w().Grid();
     QCOMPARE(grid->rowCount(), 203);
     QCOMPARE(grid->verticalHeaderItem(200)->text(), QString("PA"));
@@ -304,7 +307,7 @@ class MainWindowTest : public QObject {
     h.state.channels.count = 0;  // a change
     h.prompt.Answer(PromptAnswer::Cancel);
     QVERIFY(!h.w().close());
-    QCOMPARE(h.prompt.Texts().front(), h.shell.language.Msg(9001));
+    QCOMPARE(h.prompt.Texts().front(), h.shell.language.Msg(MsgKey::SaveChangesFirst));
     h.prompt.Answer(PromptAnswer::No);
     QVERIFY(h.w().close());
   }
@@ -354,7 +357,7 @@ class MainWindowTest : public QObject {
     // Read: confirm, then the success message; the radio's channels appear.
     h.prompt.Answer(PromptAnswer::Ok);
     h.RunExchange(Command::ProRead);
-    QCOMPARE(h.prompt.Texts().back(), h.shell.language.Text(2004));
+    QCOMPARE(h.prompt.Texts().back(), h.shell.language.Text(TextKey::ReadDone));
     QCOMPARE(h.prompt.Messages().front().text, "Read data from radio.\r\nDo you wish continue?");
     QCOMPARE(QString::fromStdString(h.w().Grid()->CellText(1, 3)), QString("CALL"));
     QCOMPARE(QString::fromStdString(h.w().Grid()->CellText(2, 1)), QString("401.02500"));
@@ -372,7 +375,7 @@ class MainWindowTest : public QObject {
     h.prompt.Answer(PromptAnswer::Ok);
     h.RunExchange(Command::ProWrite);
     QCOMPARE(h.prompt.Messages().front().text, "Write data to radio.\r\nDo you wish continue?");
-    QCOMPARE(h.prompt.Texts().back(), h.shell.language.Text(2005));
+    QCOMPARE(h.prompt.Texts().back(), h.shell.language.Text(TextKey::WriteDone));
     AppState radio;
     radio.image = h.link->VirtualRadio().Image();
     DecodeAllRegions(radio);
@@ -392,13 +395,13 @@ class MainWindowTest : public QObject {
     h.prompt.Answer(PromptAnswer::Ok);
     h.RunExchange(Command::ProWrite);
     const auto texts = h.prompt.Texts();
-    QCOMPARE(texts.back(), h.shell.language.Text(2007));
+    QCOMPARE(texts.back(), h.shell.language.Text(TextKey::WriteFailed));
     QVERIFY(QString::fromStdString(texts[texts.size() - 2]).contains("0x0110"));
     // Written again, the radio holds it and the check passes.
     h.prompt.Clear();
     h.prompt.Answer(PromptAnswer::Ok);
     h.RunExchange(Command::ProWrite);
-    QCOMPARE(h.prompt.Texts().back(), h.shell.language.Text(2005));
+    QCOMPARE(h.prompt.Texts().back(), h.shell.language.Text(TextKey::WriteDone));
   }
 
   void readsAndWritesLeaveBackupsThatOpen() {
@@ -504,7 +507,7 @@ class MainWindowTest : public QObject {
     h.prompt.Answer(PromptAnswer::Ok);
     ModalCloser closer("FrmPassWord");  // the password window opens; closing it cancels
     h.RunExchange(Command::ProRead);
-    QCOMPARE(h.prompt.Texts().back(), h.shell.language.Text(2006));
+    QCOMPARE(h.prompt.Texts().back(), h.shell.language.Text(TextKey::ReadFailed));
     QCOMPARE(closer.closed, QString("FrmPassWord"));
     QVERIFY(h.w().Grid()->CellText(1, 1).empty());  // the data stays as it was
   }
@@ -531,8 +534,8 @@ class MainWindowTest : public QObject {
     for (LanguageIndex index : {LanguageIndex::Chinese, LanguageIndex::English}) {
       h.shell.SetLanguage(index);
       h.w().ReloadLanguage();
-      const QString wanted = QString::fromStdString(h.shell.language.Text(20));
-      const int size = std::stoi(h.shell.language.Text(21));
+      const QString wanted = QString::fromStdString(h.shell.language.Text(TextKey::FontFamily));
+      const int size = std::stoi(h.shell.language.Text(TextKey::FontSize));
       // Windows that are already open follow on the event loop.
       QTRY_COMPARE(family(h.w()), wanted);
       QCOMPARE(h.w().font().pointSize(), size);

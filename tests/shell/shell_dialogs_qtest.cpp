@@ -60,7 +60,7 @@ class ShellDialogsTest : public QObject {
     PortDialog dialog(std::string(kVirtualRadioPort), en);
     dialog.Refresh({"ttyUSB0", "ttyS0"});
     QCOMPARE(dialog.List()->count(), 3);
-    QCOMPARE(dialog.List()->item(2)->text(), QString::fromStdString(en.Text(1403)));
+    QCOMPARE(dialog.List()->item(2)->text(), QString::fromStdString(en.Text(TextKey::VirtualRadio)));
     QCOMPARE(dialog.List()->currentRow(), 2);  // the virtual radio stays chosen across refreshes
     QCOMPARE(dialog.Chosen(), std::string(kVirtualRadioPort));
     dialog.List()->setCurrentRow(0);

@@ -171,14 +171,15 @@ TEST(MainWindowModel, TreeFollowsFeatureFlagsAndTestMode) {
 }
 
 TEST(MainWindowModel, MenuBarOrderAndTitle) {
-  std::vector<int> keys;
+  std::vector<TextKey> keys;
   for (const auto& m : MainMenus()) keys.push_back(m.key);
-  EXPECT_EQ(keys, (std::vector<int>{1000, 1060, 1010, 1030, 1040, 1020, 1050}));
+  EXPECT_EQ(keys, (std::vector<TextKey>{TextKey::MenuFile, TextKey::MenuModel, TextKey::MenuEdit, TextKey::MenuSettings,
+                                        TextKey::MenuProgram, TextKey::MenuView, TextKey::MenuHelp}));
   const auto en = Language::Load(TOLVARO_TEST_DATA_DIR, LanguageIndex::English);
   AppState state;
   EXPECT_EQ(WindowTitle(state, en), "Tolvaro[KELVO VZ-47 (UHF):Rx(400 - 489.9950 MHz) Tx(400 - 489.9950 MHz)][" +
-                                        en.Text(2012) + ":new.dat]");
-  EXPECT_FALSE(en.Text(2012).empty());
+                                        en.Text(TextKey::FileLabel) + ":new.dat]");
+  EXPECT_FALSE(en.Text(TextKey::FileLabel).empty());
 }
 
 TEST(ModelBandForm, OpensOnCurrentBandAndOkWithoutChangeAsksNothing) {
@@ -309,7 +310,7 @@ TEST(SmallForms, PasswordLanguageAndProgressTexts) {
   EXPECT_EQ(LanguageAtPosition(0), LanguageIndex::English);
   EXPECT_EQ(BuildProgressTexts(false, LanguageIndex::English).caption, "Write data to radio");
   EXPECT_EQ(PercentText(42), "42%");
-  EXPECT_EQ(BuildAboutTexts(zh).version, zh.Text(2200) + " 1.0.0");
+  EXPECT_EQ(BuildAboutTexts(zh).version, zh.Text(TextKey::Version) + " 1.0.0");
 }
 
 }  // namespace

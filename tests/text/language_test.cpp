@@ -21,20 +21,25 @@ TEST(Language, LocaleChoosesChineseOnlyForMainlandChinese) {
 TEST(Language, ShippedFilesHaveTheSameKeysInBothLanguages) {
   const auto en = Language::Load(TOLVARO_TEST_DATA_DIR, LanguageIndex::English);
   const auto zh = Language::Load(TOLVARO_TEST_DATA_DIR, LanguageIndex::Chinese);
-  EXPECT_EQ(en.Text(101), "OK");
-  EXPECT_EQ(zh.Text(101), "确定");
-  for (int key : {20, 21, 101, 102, 1204, 1205, 1206, 1221, 2001}) {
-    EXPECT_FALSE(en.Text(key).empty()) << key;
-    EXPECT_FALSE(zh.Text(key).empty()) << key;
+  EXPECT_EQ(en.Text(TextKey::Ok), "OK");
+  EXPECT_EQ(zh.Text(TextKey::Ok), "确定");
+  for (const TextKey key : {TextKey::FontFamily, TextKey::FontSize, TextKey::Ok, TextKey::Cancel, TextKey::PowerHigh,
+                            TextKey::PowerLow, TextKey::None, TextKey::PowerMiddle, TextKey::FrequencyOutsideBand}) {
+    EXPECT_FALSE(en.Text(key).empty()) << static_cast<int>(key);
+    EXPECT_FALSE(zh.Text(key).empty()) << static_cast<int>(key);
   }
-  EXPECT_EQ(en.Text(424242), "");
-  EXPECT_FALSE(en.Msg(9001).empty());
+  EXPECT_EQ(en.Text(TextKey::Blank), "");
+  EXPECT_EQ(en.Text(TextKey::OptionLabel19), "");
+  EXPECT_FALSE(en.Msg(MsgKey::SaveChangesFirst).empty());
 
   // Every key of every section exists in both files and has a text.
   const std::string folder = std::string(TOLVARO_TEST_DATA_DIR) + "/language/";
   const auto enFile = IniFile::Load(folder + "english.ini");
   const auto zhFile = IniFile::Load(folder + "chinese.ini");
   ASSERT_TRUE(enFile && zhFile);
+  // "MSG" keys are hexadecimal: MsgKey 0x900C looks up "900C".
+  EXPECT_EQ(en.Msg(MsgKey::CodesNeedFiveDigits), enFile->GetOr("MSG", "900C", "-"));
+  EXPECT_EQ(zh.Msg(MsgKey::SaveChangesFirst), zhFile->GetOr("MSG", "9001", "-"));
   for (const char* section : {"OTHER", "OPTION", "MSG"}) {
     auto enKeys = enFile->Keys(section);
     auto zhKeys = zhFile->Keys(section);
@@ -50,7 +55,7 @@ TEST(Language, ShippedFilesHaveTheSameKeysInBothLanguages) {
 
 TEST(Language, MissingFileGivesEmptyTexts) {
   const auto lang = Language::Load("/nonexistent", LanguageIndex::English);
-  EXPECT_EQ(lang.Text(101), "");
+  EXPECT_EQ(lang.Text(TextKey::Ok), "");
 }
 
 TEST(Messages, TablesFollowTheLanguage) {

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Language keys are looked up by name only. Fails when
+#  - code under src/ passes a bare number to Text/Option/Msg or turns a number
+#    into a key (static_cast<TextKey>(2403), TextKey{2403}): the number belongs
+#    in "text/language_keys.h" under a name;
+#  - a name in "text/language_keys.h" is not a key of its section in every
+#    language file (a mistyped number would show an empty caption). Names whose
+#    line says "not in the shipped files" and Blank (0) are exempt.
+#   check_language_keys.sh <src folder> <language folder>
+set -u
+src=${1:?usage: check_language_keys.sh <src folder> <language folder>}
+languages=${2:?usage: check_language_keys.sh <src folder> <language folder>}
+keys_header="$src/text/language_keys.h"
+[ -f "$keys_header" ] || { echo "no $keys_header"; exit 2; }
+
+faults=0
+fault() { echo "$1"; faults=$((faults + 1)); }
+
+# 1. No number where a key is expected.
+key_type='(TextKey|OptionKey|MsgKey)'
+while IFS= read -r hit; do
+  fault "$hit: a bare language key; name it in text/language_keys.h"
+done < <(grep -rnE --include='*.h' --include='*.cpp' \
+           -e "\.(Text|Option|Msg)\([[:space:]]*(0x)?[0-9]+[[:space:]]*\)" \
+           -e "static_cast<$key_type>\([[:space:]]*(0x)?[0-9]" \
+           -e "\b$key_type[[:space:]]*[({][[:space:]]*(0x)?[0-9]" \
+           "$src" | grep -v "^$keys_header:")
+
+# 2. Every name is a key of its section in every language file.
+section_of() {
+  case "$1" in
+    TextKey) echo OTHER ;;
+    OptionKey) echo OPTION ;;
+    MsgKey) echo MSG ;;
+  esac
+}
+# Prints the keys of one section of an INI file, one a line.
+section_keys() {
+  awk -v want="[$2]" '
+    { sub(/\r$/, "") }
+    /^\[/ { inside = ($0 == want); next }
+    inside && /^[^;=][^=]*=/ { key = $0; sub(/=.*/, "", key); print key }' "$1"
+}
+
+files=("$languages"/*.ini)
+[ -e "${files[0]}" ] || { echo "no language files in $languages"; exit 2; }
+declare -A present
+for file in "${files[@]}"; do
+  for section in OTHER OPTION MSG; do
+    while IFS= read -r key; do present["$(basename "$file") $section $key"]=1; done < <(section_keys "$file" "$section")
+  done
+done
+
+enum=""
+names=0
+while IFS= read -r line; do
+  if [[ "$line" =~ ^enum\ class\ ([A-Za-z]+) ]]; then
+    enum=${BASH_REMATCH[1]}
+    continue
+  fi
+  [[ "$line" =~ ^[[:space:]]+([A-Za-z0-9_]+)\ =\ (0x[0-9A-Fa-f]+|[0-9]+), ]] || continue
+  name=${BASH_REMATCH[1]}
+  value=${BASH_REMATCH[2]}
+  names=$((names + 1))
+  [ "$name" = Blank ] && continue
+  [[ "$line" == *"not in the shipped files"* ]] && continue
+  section=$(section_of "$enum")
+  [ -n "$section" ] || { fault "$keys_header: $enum::$name is in an enum of no section"; continue; }
+  if [ "$enum" = MsgKey ]; then key=$(printf '%04X' "$value"); else key=$value; fi
+  for file in "${files[@]}"; do
+    [ -n "${present["$(basename "$file") $section $key"]+set}" ] ||
+      fault "$enum::$name ($key) is not a key of [$section] in $(basename "$file")"
+  done
+done < "$keys_header"
+[ "$names" -gt 0 ] || fault "$keys_header: no key names found"
+
+if [ "$faults" -gt 0 ]; then
+  echo "$faults language key fault(s)"
+  exit 1
+fi
+echo "language keys: $names names, every one in ${#files[@]} language files; no bare numbers in src/"
