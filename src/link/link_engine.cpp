@@ -313,9 +313,10 @@ void LinkEngine::FinishComm(LinkOutcome outcome) {
   }
 
   const auto& language = context_.language;
-  if (outcome == LinkOutcome::Cancelled) {
+  if (IsCancelled(outcome)) {
     // A cancelled read leaves everything as it was; a cancelled write may have
-    // left the radio half written.
+    // left the radio half written; a cancelled read-back leaves it written but
+    // unchecked.
     if (mode == CommMode::Write) TellError(LinkOutcomeReason(outcome, mode, language), PromptIcon::Warning);
   } else if (outcome != LinkOutcome::Success) {
     if (const auto icon = ReasonIcon(outcome)) TellError(ReasonText(outcome, mode), *icon);
@@ -366,7 +367,8 @@ void LinkEngine::StartVerify() {
 void LinkEngine::Cancel() {
   if (!Busy()) return;
   Note("cancelled by the user");
-  FinishComm(LinkOutcome::Cancelled);
+  // During the read-back the write itself has ended: the radio holds all of it.
+  FinishComm(verifying_ ? LinkOutcome::VerifyCancelled : LinkOutcome::Cancelled);
 }
 
 void LinkEngine::OnPortLost() {

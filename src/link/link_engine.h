@@ -69,7 +69,9 @@ class LinkEngine {
 
   // Ends the running exchange at once, whatever its step: timer stopped, port
   // closed, nothing decoded or saved. After a cancelled write the user is
-  // told that the radio may hold a partial write.
+  // told that the radio may hold a partial write; a cancel while a finished
+  // write is read back ends as VerifyCancelled and says the write is whole but
+  // unchecked.
   void Cancel();
 
   // Events.

@@ -31,6 +31,7 @@ std::string_view LinkOutcomeName(LinkOutcome outcome) {
     case LinkOutcome::PasswordNotSet: return "password-not-set";
     case LinkOutcome::EncodeFailed: return "encode-failed";
     case LinkOutcome::VerifyFailed: return "verify-failed";
+    case LinkOutcome::VerifyCancelled: return "verify-cancelled";
   }
   return "unknown";
 }
@@ -52,6 +53,7 @@ std::string LinkOutcomeReason(LinkOutcome outcome, CommMode mode, const Language
     case LinkOutcome::PasswordNotSet: return msg(Msg::PasswordNotSet);
     case LinkOutcome::EncodeFailed: return msg(Msg::EncodeFailed);
     case LinkOutcome::VerifyFailed: return msg(Msg::VerifyFailed);
+    case LinkOutcome::VerifyCancelled: return msg(Msg::VerifyCancelled);
   }
   return {};
 }
@@ -62,7 +64,7 @@ std::string LinkOutcomeSummary(LinkOutcome outcome, CommMode mode, const Languag
     if (mode == CommMode::Write) return language.Text(TextKey::WriteDone);
     return {};
   }
-  if (outcome == LinkOutcome::Cancelled) return LinkOutcomeReason(outcome, mode, language);
+  if (IsCancelled(outcome)) return LinkOutcomeReason(outcome, mode, language);
   return language.Text(FailureKey(mode));
 }
 

@@ -27,11 +27,17 @@ enum class LinkOutcome : std::uint8_t {
   PasswordNotSet,   // a password was given but the radio has none
   EncodeFailed,     // the records could not be encoded; nothing was sent
   VerifyFailed,     // the write ended, but reading it back found blocks that differ
+  VerifyCancelled,  // the write ended; the user cancelled reading it back, so it was not checked
 };
 
 // A short fixed name of the outcome ("success", "no-answer", ...) for
 // summaries that scripts read.
 std::string_view LinkOutcomeName(LinkOutcome outcome);
+
+// The user ended the exchange (before or after the write itself had ended).
+constexpr bool IsCancelled(LinkOutcome outcome) {
+  return outcome == LinkOutcome::Cancelled || outcome == LinkOutcome::VerifyCancelled;
+}
 
 // The reason in one line (the radio's identity messages, "port lost", ...);
 // empty for Success.

@@ -60,6 +60,7 @@ enum class Msg {
   VerifyTitle,
   VerifyFailed,
   VerifyDifferingBlocks,
+  VerifyCancelled,
   // Spreadsheets and CSV files.
   ImportChannels,
   ExportChannels,

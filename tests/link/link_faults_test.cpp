@@ -198,13 +198,16 @@ TEST(LinkPassword, OutcomeTellsAMissingPasswordFromAWrongOne) {
 
 // Cancel at every step of the exchange: the port closes, the timer stops,
 // nothing more goes out, nothing is decoded; a cancelled write warns that
-// the radio may hold a partial write.
+// the radio may hold a partial write, a cancelled read-back after a finished
+// write says that the write is whole but was not checked.
 TEST(LinkCancel, EndsTheExchangeAtEveryStep) {
   struct Case {
     const char* name;
     bool write;
     bool silent;  // a silent radio, for the setting search
     std::function<bool(const LinkEngine&, const LinkRig&)> at;
+    bool verify = false;  // verify after write on
+    LinkOutcome expected = LinkOutcome::Cancelled;
   };
   const Case cases[] = {
       {"wake-up", false, false, [](const LinkEngine& e, const LinkRig&) { return e.Step() == CommStep::WakeUp; }},
@@ -219,11 +222,17 @@ TEST(LinkCancel, EndsTheExchangeAtEveryStep) {
       {"final END", false, false, [](const LinkEngine& e, const LinkRig&) { return e.Step() == CommStep::Finish; }},
       {"setting search", false, true,
        [](const LinkEngine& e, const LinkRig&) { return e.Mode() == CommMode::Search; }},
+      {"write transfer, verify on", true, false,
+       [](const LinkEngine&, const LinkRig& r) { return r.radio.History().writes.size() > 500; }, true},
+      {"read-back after the write", true, false,
+       [](const LinkEngine&, const LinkRig& r) { return r.radio.History().reads.size() > 500; }, true,
+       LinkOutcome::VerifyCancelled},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     LinkRig rig;
     rig.radio.Config().silent = c.silent;
+    rig.engine.SetVerifyAfterWrite(c.verify);
     FillPattern(rig.radio.Image(), 0x10, kImageSize, 9);
     const auto configBefore = rig.app.config;
     const auto channelsBefore = rig.app.channels;
@@ -232,7 +241,7 @@ TEST(LinkCancel, EndsTheExchangeAtEveryStep) {
     rig.engine.Cancel();
     const auto sent = rig.port.BytesSent();
     rig.clock.RunUntilIdle();
-    EXPECT_EQ(rig.result, LinkOutcome::Cancelled);
+    EXPECT_EQ(rig.result, c.expected);
     EXPECT_EQ(rig.finishes, 1);
     EXPECT_EQ(rig.port.BytesSent(), sent);
     EXPECT_FALSE(rig.port.IsOpen());
@@ -243,7 +252,7 @@ TEST(LinkCancel, EndsTheExchangeAtEveryStep) {
     auto texts = rig.prompt.Texts();
     texts.erase(texts.begin());  // the confirmation
     if (c.write)
-      EXPECT_EQ(texts, std::vector<std::string>{Text(Msg::WriteCancelled)});
+      EXPECT_EQ(texts, std::vector<std::string>{Text(c.expected == LinkOutcome::VerifyCancelled ? Msg::VerifyCancelled : Msg::WriteCancelled)});
     else
       EXPECT_TRUE(texts.empty());
   }
@@ -268,7 +277,7 @@ TEST(LinkOutcomes, EveryOutcomeHasItsOwnTextInBothLanguages) {
                                   LinkOutcome::NoAnswer,        LinkOutcome::WrongModel,     LinkOutcome::WrongVersion,
                                   LinkOutcome::BandMismatch,    LinkOutcome::Killed,         LinkOutcome::Stunned,
                                   LinkOutcome::PasswordRefused, LinkOutcome::PasswordNotSet, LinkOutcome::EncodeFailed,
-                                  LinkOutcome::VerifyFailed};
+                                  LinkOutcome::VerifyFailed,    LinkOutcome::VerifyCancelled};
   for (const auto index : {LanguageIndex::English, LanguageIndex::Chinese}) {
     const auto language = Language::Load(TOLVARO_TEST_DATA_DIR, index);
     std::vector<std::string> reasons;

@@ -43,7 +43,7 @@ class SingleRadioView : public FleetListener {
 // What the user reads when an exchange did not complete, with the options
 // that help on the command line.
 void PrintFailure(LinkOutcome outcome, CommMode mode, const Language& language, const RadioFleet& fleet) {
-  if (outcome == LinkOutcome::Cancelled) {
+  if (IsCancelled(outcome)) {
     std::cerr << "tolvaro-cli: cancelled\n";
     if (mode == CommMode::Write) std::cerr << LinkOutcomeReason(outcome, mode, language) << "\n";
     return;
