@@ -54,7 +54,7 @@ void ListChannels(Listing& l, const AppState& state) {
                   ToneText(c.RxToneMode, c.RxCtcssIndex, c.RxDcsCode, c.RxDcsInverted).c_str(),
                   ToneText(c.TxToneMode, c.TxCtcssIndex, c.TxDcsCode, c.TxDcsInverted).c_str(),
                   Pick(std::array<std::string_view, 3>{"High", "Middle", "Low"}, StoredValue(c.TxPower)).c_str(),
-                  Pick(kBandwidthTexts, c.Bandwidth).c_str(), c.ScanSkip ? "yes" : "no");
+                  Pick(kBandwidthTexts, StoredValue(c.Bandwidth)).c_str(), c.ScanSkip ? "yes" : "no");
     l.Raw() << line;
   }
   l.Raw() << "  (" << state.channels.count << " channels)\n";

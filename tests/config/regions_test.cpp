@@ -23,7 +23,7 @@ std::unique_ptr<AppState> MarkedState() {
   c.Alert.AlarmMode = 2;
   ChannelRecord ch;
   ch.Number = 1;
-  ch.InUse = 1;
+  ch.InUse = ChannelUse::Defined;
   ch.RxFreq = FixedText<9>::From("014502500");
   state->channels.records[0] = ch;
   state->channels.count = 1;

@@ -58,7 +58,7 @@ TEST_F(AlertEditorTest, FiveToneWithoutEntriesOffersZeroAndTypeNoneStoresZero) {
 TEST_F(AlertEditorTest, TimesChannelAndLoneWorkerDefaults) {
   for (int n : {3, 9}) {
     ChannelRecord r = BlankChannel(n);
-    r.InUse = 1;
+    r.InUse = ChannelUse::Defined;
     state.channels.records[static_cast<std::size_t>(state.channels.count++)] = r;
   }
   state.config.Alert.AlarmTime = 0;

@@ -300,7 +300,7 @@ class RecordEditorsTest : public QObject {
     h.state.features = {1, 1, 1, 0};
     h.window->LoadShowTree();
     ChannelRecord memory = BlankChannel(4);
-    memory.InUse = 1;
+    memory.InUse = ChannelUse::Defined;
     h.state.channels.records[static_cast<std::size_t>(h.state.channels.count++)] = memory;
     for (const char* node : {"N4", "N10", "N11", "N8"}) {
       WhenDialogOpens([node](QDialog& d) {

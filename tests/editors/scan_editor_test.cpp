@@ -14,7 +14,7 @@ class ScanEditorTest : public ::testing::Test {
   void List(std::initializer_list<int> numbers) {
     for (int n : numbers) {
       ChannelRecord r = BlankChannel(n);
-      r.InUse = 1;
+      r.InUse = ChannelUse::Defined;
       state.channels.records[static_cast<std::size_t>(state.channels.count++)] = r;
     }
   }

@@ -25,7 +25,7 @@ TEST(Snapshot, EachKindOfChangeIsDetected) {
       {"band", [](AppState& s) { s.band.SetDataBand(50); }},
       {"channel count", [](AppState& s) { s.channels.count = 5; }},
       {"decode time", [](AppState& s) { s.config.DecodeTime ^= 1; }},
-      {"channel field", [](AppState& s) { s.channels.records[2].ScanSkip ^= 1; }},
+      {"channel field", [](AppState& s) { s.channels.records[2].ScanSkip = !s.channels.records[2].ScanSkip; }},
       {"channel name", [](AppState& s) { s.channels.records[2].Name = FixedText<7>::From("X"); }},
       {"channel Number", [](AppState& s) { s.channels.records[5].Number = 150; }},
       {"DTMF", [](AppState& s) { s.config.Dtmf = DtmfSettings{}; }},

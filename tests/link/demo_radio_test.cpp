@@ -30,9 +30,9 @@ TEST(DemoRadio, ReadBringsFeaturesIdentityChannelsAndSignalling) {
     ASSERT_TRUE(rig.Run());
 
     const auto& app = rig.app;
-    EXPECT_NE(app.features.FiveToneEnabled, 0);
-    EXPECT_NE(app.features.TwoToneEnabled, 0);
-    EXPECT_NE(app.features.DtmfEnabled, 0);
+    EXPECT_TRUE(app.features.FiveToneEnabled.On());
+    EXPECT_TRUE(app.features.TwoToneEnabled.On());
+    EXPECT_TRUE(app.features.DtmfEnabled.On());
     EXPECT_EQ(app.band.DataBandCode, band);
 
     const auto& id = app.identity;

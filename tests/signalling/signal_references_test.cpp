@@ -8,7 +8,7 @@ namespace {
 ChannelRecord Channel(int number, int signal, int twoTone, int fiveTone) {
   ChannelRecord ch;
   ch.Number = static_cast<std::int16_t>(number);
-  ch.InUse = 1;
+  ch.InUse = ChannelUse::Defined;
   ch.OptionalSignal = static_cast<OptionalSignalling>(signal);
   ch.TwoToneCode = static_cast<std::int16_t>(twoTone);
   ch.FiveToneCode = static_cast<std::int16_t>(fiveTone);
