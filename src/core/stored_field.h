@@ -2,8 +2,8 @@
 // Record fields as their stored integers. A record keeps a mode as an enum
 // class over the integer the file and the image hold, and an on/off field as a
 // StoredFlag, so any stored value (even one no mode names) survives a load and
-// a save unchanged; tables that pack or serialise 16-bit fields work on the
-// integer through StoredField.
+// a save unchanged; tables that pack or serialise fields work on the integer
+// through StoredField.
 
 #include <concepts>
 #include <cstdint>
@@ -64,12 +64,13 @@ constexpr T FromStoredValue(StoredInt<T> stored) {
   }
 }
 
-// Reads and writes one 16-bit field of a record as its stored integer,
-// whether the field is a number or a mode.
-template <typename Record>
+// Reads and writes one field of a record as its stored integer (16 bits
+// unless the table says otherwise), whether the field is a number, a mode or
+// a flag.
+template <typename Record, typename Int = std::int16_t>
 struct StoredField {
-  std::int16_t (*get)(const Record&);
-  void (*set)(Record&, std::int16_t);
+  Int (*get)(const Record&);
+  void (*set)(Record&, Int);
 };
 
 namespace detail {
@@ -82,16 +83,16 @@ struct MemberOf<Value Record::*> {
 };
 }  // namespace detail
 
-// StoredFieldOf<&ChannelRecord::TxPower>: the accessor of one member.
+// StoredFieldOf<&ChannelRecord::TxPower>: the accessor of one member, over
+// the integer type the member is stored as.
 template <auto Member>
-inline constexpr StoredField<typename detail::MemberOf<decltype(Member)>::RecordType> StoredFieldOf = {
-    [](const typename detail::MemberOf<decltype(Member)>::RecordType& r) {
-      static_assert(std::is_same_v<StoredInt<typename detail::MemberOf<decltype(Member)>::ValueType>, std::int16_t>,
-                    "a field of the table is stored in 16 bits");
-      return StoredValue(r.*Member);
-    },
-    [](typename detail::MemberOf<decltype(Member)>::RecordType& r, std::int16_t v) {
-      r.*Member = FromStoredValue<typename detail::MemberOf<decltype(Member)>::ValueType>(v);
-    }};
+inline constexpr StoredField<typename detail::MemberOf<decltype(Member)>::RecordType,
+                             StoredInt<typename detail::MemberOf<decltype(Member)>::ValueType>>
+    StoredFieldOf = {
+        [](const typename detail::MemberOf<decltype(Member)>::RecordType& r) { return StoredValue(r.*Member); },
+        [](typename detail::MemberOf<decltype(Member)>::RecordType& r,
+           StoredInt<typename detail::MemberOf<decltype(Member)>::ValueType> v) {
+          r.*Member = FromStoredValue<typename detail::MemberOf<decltype(Member)>::ValueType>(v);
+        }};
 
 }  // namespace tolvaro

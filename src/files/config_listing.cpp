@@ -92,8 +92,8 @@ void ListOptions(Listing& l, const OptionSettings& o) {
 
 void ListScanAndAlert(Listing& l, const ScanSettings& s, const AlertSettings& a) {
   l.Heading("Scan");
-  l.Field("ScanMode", s.ScanMode);
-  l.Field("PriorityMode", s.PriorityMode);
+  l.Field("ScanMode", StoredValue(s.ScanMode));
+  l.Field("PriorityMode", StoredValue(s.PriorityMode));
   l.Field("PriorityChannel1", s.PriorityChannel1);
   l.Field("PriorityChannel2", s.PriorityChannel2);
   l.Field("RevertChannel", s.RevertChannel);
@@ -106,15 +106,15 @@ void ListScanAndAlert(Listing& l, const ScanSettings& s, const AlertSettings& a)
   l.Field("ScanWaitTime", s.ScanWaitTime);
   l.Heading("Emergency alert");
   l.Field("AlarmMode", a.AlarmMode);
-  l.Field("AlarmIdType", a.AlarmIdType);
+  l.Field("AlarmIdType", StoredValue(a.AlarmIdType));
   l.Field("AlarmIdCode", a.AlarmIdCode);
   l.Field("AlarmTime", a.AlarmTime);
   l.Field("AlarmTxTime", a.AlarmTxTime);
   l.Field("AlarmRxTime", a.AlarmRxTime);
-  l.Field("AlarmChannelMode", a.AlarmChannelMode);
+  l.Field("AlarmChannelMode", StoredValue(a.AlarmChannelMode));
   l.Field("AlarmChannel", a.AlarmChannel);
   l.Field("AlarmCycle", a.AlarmCycle);
-  l.Field("LoneWorker", a.LoneWorker);
+  l.Field("LoneWorker", StoredValue(a.LoneWorker));
   l.Field("LoneWorkerPreAlert", a.LoneWorkerPreAlert);
   l.Field("LoneWorkerTime", a.LoneWorkerTime);
 }

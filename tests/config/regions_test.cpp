@@ -19,7 +19,7 @@ namespace {
 std::unique_ptr<AppState> MarkedState() {
   auto state = std::make_unique<AppState>();
   auto& c = state->config;
-  c.Scan.ScanMode = 1;
+  c.Scan.ScanMode = ScanModeSetting::On;
   c.Alert.AlarmMode = 2;
   ChannelRecord ch;
   ch.Number = 1;

@@ -209,7 +209,7 @@ class RecordEditorsTest : public QObject {
       Cancel(d);
     });
     h.window->Action(Command::ViewScan)->trigger();
-    QCOMPARE(int(h.state.config.Scan.ScanMode), 0);
+    QCOMPARE(h.state.config.Scan.ScanMode, ScanModeSetting::Off);
     QCOMPARE(int(h.state.config.Scan.ScanEntryTone), 0);
 
     WhenDialogOpens([](QDialog& d) {
@@ -220,7 +220,7 @@ class RecordEditorsTest : public QObject {
       Ok(d);
     });
     ClickTreeNode(h, "N10");
-    QCOMPARE(int(h.state.config.Scan.ScanMode), 1);
+    QCOMPARE(h.state.config.Scan.ScanMode, ScanModeSetting::On);
     QCOMPARE(int(h.state.config.Scan.ScanEntryTone), 1);
   }
 
@@ -248,7 +248,7 @@ class RecordEditorsTest : public QObject {
     });
     h.window->Action(Command::ViewAlert)->trigger();
     QCOMPARE(int(h.state.config.Alert.AlarmMode), 2);
-    QCOMPARE(int(h.state.config.Alert.LoneWorker), 1);
+    QCOMPARE(h.state.config.Alert.LoneWorker, ByteCheckFlag(true));
     QCOMPARE(int(h.state.config.Alert.AlarmTime), 1);
   }
 

@@ -33,7 +33,7 @@ TEST(Snapshot, EachKindOfChangeIsDetected) {
       {"5-Tone", [](AppState& s) { s.config.FiveTone = FiveToneSettings{}; }},
       {"options", [](AppState& s) { s.config.Options = OptionSettings{}; }},
       {"book", [](AppState& s) { s.config.Book = CommBook{}; }},
-      {"scan", [](AppState& s) { s.config.Scan.ScanMode ^= 1; }},
+      {"scan", [](AppState& s) { s.config.Scan.ScanMode = s.config.Scan.ScanMode == ScanModeSetting::On ? ScanModeSetting::Off : ScanModeSetting::On; }},
       {"alert", [](AppState& s) { s.config.Alert = AlertSettings{}; }},
   };
   for (const auto& c : cases) {

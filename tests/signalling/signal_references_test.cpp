@@ -60,7 +60,7 @@ TEST(SignalReferences, AlertCodeFollowsTheFiveToneEntries) {
   };
   for (const auto& c : cases) {
     AlertSettings alert;
-    alert.AlarmIdType = c.type;
+    alert.AlarmIdType = static_cast<AlarmIdKind>(c.type);
     alert.AlarmIdCode = c.code;
     RevalidateAlertCode(alert, fiveTone);
     EXPECT_EQ(alert.AlarmIdCode, c.expected) << int(c.type) << "/" << int(c.code);
