@@ -297,7 +297,7 @@ class RecordEditorsTest : public QObject {
   // shown label and check box captioned and every shown list filled.
   void editorsOpenInChineseWithEveryLabelFilled() {
     Harness h(LanguageIndex::Chinese);
-    h.state.features = {1, 1, 1, 0};
+    h.state.features = {true, true, true, false};
     h.window->LoadShowTree();
     ChannelRecord memory = BlankChannel(4);
     memory.InUse = ChannelUse::Defined;
