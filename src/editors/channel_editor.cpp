@@ -77,7 +77,7 @@ void ChannelEditorForm::FillLists(const AppState& state) {
   for (int m = 1; m <= 16; ++m) dtmfCode.items.push_back("M" + std::to_string(m));
   const auto& twoTone = state.config.TwoTone.Entry;
   for (std::size_t k = 0; k < twoTone.size(); ++k)
-    if (twoTone[k].Free == 0) twoToneCode.items.push_back(std::to_string(k));
+    if (!twoTone[k].Free) twoToneCode.items.push_back(std::to_string(k));
   const auto& fiveTone = state.config.FiveTone.Entry;
   for (std::size_t k = 0; k < fiveTone.size(); ++k)
     if (fiveTone[k].Free == 0) fiveToneCode.items.push_back(std::to_string(k));

@@ -156,7 +156,7 @@ void ListTwoTone(Listing& l, const TwoToneSettings& t) {
   l.Field("SideTone", t.SideTone);
   for (std::size_t i = 0; i < t.Entry.size(); ++i) {
     const auto& e = t.Entry[i];
-    if (e.Free != 0) continue;
+    if (e.Free) continue;
     l.Field("Entry " + std::to_string(i + 1),
             std::to_string(e.Tone1) + " / " + std::to_string(e.Tone2) + " (0.1 Hz)  " + e.Name.Text());
   }

@@ -87,7 +87,7 @@ void AddDemoSignalling(ConfigRecord& config) {
   constexpr TwoTone kTwoTones[] = {{10600, 14000, "FIRE"}, {8850, 12300, "DEPOT"}, {15000, 0, "ALARM"}};
   for (std::size_t i = 0; i < std::size(kTwoTones); ++i) {
     auto& e = config.TwoTone.Entry[i];
-    e.Free = 0;
+    e.Free = false;
     e.Tone1 = kTwoTones[i].tone1;
     e.Tone2 = kTwoTones[i].tone2;
     e.Count1 = static_cast<std::uint16_t>(6000000 / e.Tone1);

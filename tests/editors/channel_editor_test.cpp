@@ -98,7 +98,7 @@ TEST_F(ChannelEditorTest, EmptyReceiveDeletesNonNumbersWarnAndVfoMustStay) {
 TEST_F(ChannelEditorTest, SignallingListFollowsFeatureFlagsAndEmptyCodeListStoresZero) {
   state.features = {};
   state.features.TwoToneEnabled = true;
-  for (auto& entry : state.config.TwoTone.Entry) entry.Free = 1;
+  for (auto& entry : state.config.TwoTone.Entry) entry.Free = true;
   Add(5, "014500000").TwoToneCode = 7;
   ChannelEditorForm form(state, en, 5, prompt);
   EXPECT_EQ(form.signal.items, (ComboList{en.Text(TextKey::None), "2Tone"}));
@@ -110,8 +110,8 @@ TEST_F(ChannelEditorTest, SignallingListFollowsFeatureFlagsAndEmptyCodeListStore
   EXPECT_EQ(Find(5)->OptionalSignal, OptionalSignalling::TwoTone);
   EXPECT_EQ(Find(5)->TwoToneCode, 0);  // mend: an empty code list stores 0
 
-  state.config.TwoTone.Entry[3].Free = 0;
-  state.config.TwoTone.Entry[9].Free = 0;
+  state.config.TwoTone.Entry[3].Free = false;
+  state.config.TwoTone.Entry[9].Free = false;
   ChannelEditorForm again(state, en, 5, prompt);
   EXPECT_EQ(again.twoToneCode.items, (ComboList{"3", "9"}));
   EXPECT_EQ(again.twoToneCode.Text(), "3");  // 0 is not listed: the first entry

@@ -63,7 +63,7 @@ TEST(DemoRadio, ReadBringsFeaturesIdentityChannelsAndSignalling) {
     EXPECT_EQ(repeater->OffsetDirection, OffsetSign::Minus);
 
     EXPECT_EQ(app.config.Dtmf.Memory[0].Len, 3);
-    EXPECT_EQ(app.config.TwoTone.Entry[0].Free, 0);
+    EXPECT_EQ(app.config.TwoTone.Entry[0].Free, CheckFlag(false));
     EXPECT_EQ(TrimAtNul(app.config.TwoTone.Entry[0].Name.Raw()), "FIRE");
     EXPECT_EQ(app.config.FiveTone.Entry[1].Free, 0);
     EXPECT_EQ(TrimAtNul(app.config.FiveTone.Entry[1].Name.Raw()), "MOBILE");

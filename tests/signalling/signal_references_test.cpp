@@ -17,9 +17,9 @@ ChannelRecord Channel(int number, int signal, int twoTone, int fiveTone) {
 
 TEST(SignalReferences, ChannelsPointAtEntriesInUse) {
   TwoToneSettings twoTone;  // entry 0 in use
-  twoTone.Entry[0].Free = 1;
-  twoTone.Entry[4].Free = 0;
-  twoTone.Entry[9].Free = 0;
+  twoTone.Entry[0].Free = true;
+  twoTone.Entry[4].Free = false;
+  twoTone.Entry[9].Free = false;
   FiveToneSettings fiveTone;
   fiveTone.Entry[30].Free = 0;
 

@@ -23,7 +23,7 @@ inline AppState FullConfiguration() {
   state.config.Dtmf = random.Dtmf();
   state.config.TwoTone = random.TwoTone();
   state.config.FiveTone = random.FiveTone();
-  for (auto& e : state.config.TwoTone.Entry) e.Free = 0;
+  for (auto& e : state.config.TwoTone.Entry) e.Free = false;
   for (auto& e : state.config.FiveTone.Entry) {
     e.Free = 0;
     e.Len = std::max<std::uint8_t>(e.Len, 1);
