@@ -26,7 +26,7 @@
 #include "shell/port_dialog.h"
 #include "shell/qt_translations_qt.h"
 #include "shell/startup.h"
-#include "shell/grid_tsv.h"
+#include "editors/grid_paste.h"
 #include "editors/channel_csv.h"
 #include "files/backup.h"
 #include "files/data_file.h"

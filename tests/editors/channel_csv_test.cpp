@@ -15,7 +15,7 @@
 #include "core/value_tables.h"
 #include "editors/channel_editor.h"
 #include "editors/channel_rows.h"
-#include "shell/grid_tsv.h"
+#include "editors/grid_paste.h"
 
 namespace tolvaro {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/grid_tsv.h"
+#include "editors/grid_paste.h"
 
 #include <cmath>
 #include <optional>
