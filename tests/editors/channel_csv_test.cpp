@@ -16,6 +16,7 @@
 #include "editors/channel_editor.h"
 #include "editors/channel_rows.h"
 #include "editors/grid_paste.h"
+#include "shell/grid_sheet.h"
 
 namespace tolvaro {
 namespace {
