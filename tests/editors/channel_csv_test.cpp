@@ -15,7 +15,8 @@
 #include "core/value_tables.h"
 #include "editors/channel_editor.h"
 #include "editors/channel_rows.h"
-#include "shell/grid_tsv.h"
+#include "editors/grid_paste.h"
+#include "shell/grid_sheet.h"
 
 namespace tolvaro {
 namespace {
