@@ -9,8 +9,8 @@
 #include "config/app_state.h"
 #include "core/channels.h"
 #include "editors/channel_csv.h"
+#include "editors/grid_paste.h"
 #include "fuzz_support.h"
-#include "shell/grid_tsv.h"
 
 using namespace tolvaro;
 

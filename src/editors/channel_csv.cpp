@@ -13,6 +13,7 @@
 #include "core/value_tables.h"
 #include "editors/channel_rows.h"
 #include "shell/channel_grid.h"
+#include "text/record_text.h"
 
 namespace tolvaro {
 namespace {
@@ -58,7 +59,7 @@ std::string Quoted(const std::string& field) {
 std::vector<std::string> ExportRow(const ChannelRecord& r, const AppState& state, double rx) {
   std::map<std::string_view, std::string> f;
   f["Location"] = std::to_string(r.Number - 1);
-  f["Name"] = TrimAtNul(r.Name.Raw());
+  f["Name"] = RecordBytesAsUtf8(TrimAtNul(r.Name.Raw()));  // the file is UTF-8
   f["Frequency"] = Decimals(rx, 6);
   const double offset = StoredMhz(r.TxOffset.View()).value_or(0.0);
   if (r.TxInhibit) {
@@ -199,7 +200,16 @@ std::optional<ChannelValues> ReadRow(const Row& row, const AppState& state, int 
     }
   }
 
-  if (row.Has("Name")) v.name = row.Get("Name");
+  if (row.Has("Name")) {
+    // The file is UTF-8; the name takes one record byte per character.
+    const std::string text = row.Get("Name");
+    std::string name = Utf8AsRecordBytes(text);
+    if (RecordBytesAsUtf8(name) != text) {
+      reason = "Name \"" + RecordBytesAsUtf8(name) + "\" holds a character a channel name cannot hold (shown as ?)";
+      return std::nullopt;
+    }
+    v.name = std::move(name);
+  }
 
   if (row.Has("Tone")) {
     const std::string mode = row.Get("Tone");

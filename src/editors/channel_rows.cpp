@@ -10,6 +10,8 @@
 #include "core/text_helpers.h"
 #include "core/value_tables.h"
 #include "editors/channel_editor.h"
+#include "editors/text_filter.h"
+#include "text/record_text.h"
 
 namespace tolvaro {
 namespace {
@@ -124,9 +126,13 @@ std::string ApplyChannelValues(AppState& state, const Language& language, int nu
   if (!exists && !v.tx) form.txText.clear();
 
   if (v.name) {
-    if (v.name->size() > kChannelNameBoxes) return "name \"" + *v.name + "\" is longer than 7 characters";
+    // The name holds record bytes, one per character: any a name read from a
+    // radio or a file may hold, so that a name exported with a byte from 0x80
+    // up comes back; control bytes never.
+    const std::string shown = RecordBytesAsUtf8(*v.name);
+    if (v.name->size() > kChannelNameBoxes) return "name \"" + shown + "\" is longer than 7 characters";
     for (const char c : *v.name)
-      if (c < 0x20 || c > 0x7E) return "name \"" + *v.name + "\" holds a character the radio cannot show";
+      if (!KeptNameKey(c)) return "name \"" + shown + "\" holds a character the radio cannot show";
     for (std::size_t i = 0; i < kChannelNameBoxes; ++i)
       form.name[i] = i < v.name->size() ? v.name->substr(i, 1) : std::string();
   }

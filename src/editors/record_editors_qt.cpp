@@ -1,8 +1,10 @@
 #include "editors/record_editors_qt.h"
 
 #include "editors/alert_editor_dialog.h"
+#include "editors/channel_csv.h"
 #include "editors/channel_editor_dialog.h"
 #include "editors/comm_book_dialog.h"
+#include "editors/grid_paste.h"
 #include "editors/option_editor_dialog.h"
 #include "editors/scan_editor_dialog.h"
 
@@ -30,6 +32,22 @@ void ConnectRecordEditors(MainWindow& window, AppState& state, ShellState& shell
   window.SetCommandHandler(Command::CommBook, [&window, &state, &shell, &prompt, &chooser] {
     CommBookDialog dialog(state, shell.language, prompt, chooser, &window);
     dialog.exec();
+  });
+  ConnectChannelTransfer(window, state, shell);
+}
+
+void ConnectChannelTransfer(MainWindow& window, AppState& state, ShellState& shell) {
+  window.SetChannelTransfer({
+      .pasteSheet = [&state, &shell](std::string_view text, int row, int column) {
+        return PasteTsv(state, shell.language, text, row, column);
+      },
+      .importCsv = [&state, &shell](std::string_view csv) {
+        std::vector<std::string> lines;
+        for (const auto& problem : ImportChannelsCsv(state, shell.language, csv).refused)
+          lines.push_back(CsvProblemText(problem));
+        return lines;
+      },
+      .exportCsv = [&state] { return ExportChannelsCsv(state); },
   });
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Hooks the record editors (channel, options, scan, emergency alert,
 // communication book) to the main window's commands, menu items and tree
-// nodes, and redraws what they changed.
+// nodes, and redraws what they changed; spreadsheet cells pasted into the
+// grid and CSV files imported from the File menu store channels by the
+// channel editor's rules.
 
 #include "config/app_state.h"
 #include "core/prompt.h"
@@ -13,5 +15,9 @@ namespace tolvaro {
 
 void ConnectRecordEditors(MainWindow& window, AppState& state, ShellState& shell, Prompt& prompt,
                           FileChooser& chooser);
+
+// The part of ConnectRecordEditors for the grid's spreadsheet paste and the
+// CSV import and export of the File menu.
+void ConnectChannelTransfer(MainWindow& window, AppState& state, ShellState& shell);
 
 }  // namespace tolvaro

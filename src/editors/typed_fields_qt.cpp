@@ -133,9 +133,10 @@ bool TypingRule::eventFilter(QObject* watched, QEvent* event) {
     }
     return true;
   }
-  if (IsClipboardKey(key)) return true;
+  if (IsClipboardKey(key)) return !clipboardKeys_;
   const QString text = key->text();
   if (text.size() != 1 || !text[0].isPrint()) return false;  // navigation and editing keys
+  if (field->isReadOnly()) return false;                        // takes no key
   // A refused key changes nothing, so the field reports no edit.
   if (const auto taken = Taken(validator_->Filter(), text[0])) field->insert(QString(*taken));
   return true;

@@ -9,8 +9,8 @@
 //   characters it refuses are dropped, not the whole text. Text already in
 //   the field is left as it is. A character of code 128 or above, or one no
 //   record byte stands for, is refused.
-// - Ctrl+C, Ctrl+V and Ctrl+X do nothing in a text field; entering a field
-//   selects its text.
+// - Ctrl+C, Ctrl+V and Ctrl+X do nothing in a text field (unless the field
+//   lets them through); entering a field selects its text.
 
 #include <QDialog>
 #include <QLineEdit>
@@ -37,6 +37,9 @@ class TypingRule : public QObject {
   // Another filter and length for the same field (a box that edits cells of
   // different columns).
   void Change(KeyFilter filter, int maxLength);
+  // Ctrl+C, Ctrl+V and Ctrl+X work in this field; what a paste brings in
+  // still passes the filter.
+  void LetClipboardKeysThrough() { clipboardKeys_ = true; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -45,6 +48,7 @@ class TypingRule : public QObject {
   QLineEdit* field_;
   KeyFilterValidator* validator_;  // holds the filter
   std::function<void()> onEnter_;
+  bool clipboardKeys_ = false;
 };
 
 // Gives `field` the typing rule of `filter` and at most `maxLength`

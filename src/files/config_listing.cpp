@@ -1,5 +1,6 @@
 #include "files/config_listing.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
@@ -7,6 +8,7 @@
 #include "core/frequency.h"
 #include "core/scripted_prompt.h"
 #include "core/value_tables.h"
+#include "text/record_text.h"
 
 namespace tolvaro {
 namespace {
@@ -21,6 +23,17 @@ template <typename T>
 std::string Pick(const T& table, int index) {
   return index >= 0 && static_cast<std::size_t>(index) < table.size() ? std::string(table[static_cast<std::size_t>(index)])
                                                                       : std::to_string(index);
+}
+
+// A record's text as the listing prints it: UTF-8, as every other text.
+std::string Shown(std::string_view recordBytes) { return RecordBytesAsUtf8(recordBytes); }
+
+// UTF-8 text padded with spaces to `width` characters (printf pads bytes).
+std::string PaddedTo(std::string text, std::size_t width) {
+  const auto characters = static_cast<std::size_t>(
+      std::ranges::count_if(text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  if (characters < width) text.append(width - characters, ' ');
+  return text;
 }
 
 class Listing {
@@ -46,8 +59,8 @@ void ListChannels(Listing& l, const AppState& state) {
   l.Raw() << line;
   for (int i = 0; i < state.channels.count && i < kSlotCount; ++i) {
     const auto& c = state.channels.records[static_cast<std::size_t>(i)];
-    std::snprintf(line, sizeof line, "  %-4s %-7s %-10s %-3s %-8s %-8s %-8s %-6s %-6s %-4s\n",
-                  ChannelNumberLabel(c.Number).c_str(), c.Name.Text().c_str(),
+    std::snprintf(line, sizeof line, "  %-4s %s %-10s %-3s %-8s %-8s %-8s %-6s %-6s %-4s\n",
+                  ChannelNumberLabel(c.Number).c_str(), PaddedTo(Shown(c.Name.Text()), 7).c_str(),
                   StoredToFreqText(c.RxFreq.Raw(), state.band.Limits.RxLow, quiet).c_str(),
                   Pick(kOffsetDirectionTexts, StoredValue(c.OffsetDirection)).c_str(),
                   StoredToOffsetText(c.TxOffset.Raw(), quiet).c_str(),
@@ -85,9 +98,9 @@ void ListOptions(Listing& l, const OptionSettings& o) {
   l.Field("InternalFunctionOperation", o.InternalFunctionOperation);
   l.Field("InitializationKey", o.InitializationKey);
   l.Field("PhaseShift", o.PhaseShift);
-  l.Field("PowerOnMessage", o.PowerOnMessage.Text());
+  l.Field("PowerOnMessage", Shown(o.PowerOnMessage.Text()));
   l.Field("PowerOnPasswordEnabled", o.PowerOnPasswordEnabled);
-  l.Field("PowerOnPassword", o.PowerOnPassword.Text());
+  l.Field("PowerOnPassword", Shown(o.PowerOnPassword.Text()));
 }
 
 void ListScanAndAlert(Listing& l, const ScanSettings& s, const AlertSettings& a) {
@@ -122,12 +135,12 @@ void ListScanAndAlert(Listing& l, const ScanSettings& s, const AlertSettings& a)
 void ListDtmf(Listing& l, const DtmfSettings& d) {
   l.Heading("DTMF");
   for (std::size_t i = 0; i < d.Memory.size(); ++i)
-    if (d.Memory[i].Len > 0) l.Field("Memory M" + std::to_string(i + 1), d.Memory[i].Code.Text());
-  l.Field("BeginCode", d.BeginCode.Text());
-  l.Field("EndCode", d.EndCode.Text());
-  l.Field("KillCode", d.KillCode.Text());
-  l.Field("StunCode", d.StunCode.Text());
-  l.Field("SelfId", d.SelfId.Text());
+    if (d.Memory[i].Len > 0) l.Field("Memory M" + std::to_string(i + 1), Shown(d.Memory[i].Code.Text()));
+  l.Field("BeginCode", Shown(d.BeginCode.Text()));
+  l.Field("EndCode", Shown(d.EndCode.Text()));
+  l.Field("KillCode", Shown(d.KillCode.Text()));
+  l.Field("StunCode", Shown(d.StunCode.Text()));
+  l.Field("SelfId", Shown(d.SelfId.Text()));
   l.Field("AniEnabled", d.AniEnabled);
   l.Field("SendTimeIndex", d.SendTimeIndex);
   l.Field("PttIdMode", d.PttIdMode);
@@ -158,14 +171,14 @@ void ListTwoTone(Listing& l, const TwoToneSettings& t) {
     const auto& e = t.Entry[i];
     if (e.Free) continue;
     l.Field("Entry " + std::to_string(i + 1),
-            std::to_string(e.Tone1) + " / " + std::to_string(e.Tone2) + " (0.1 Hz)  " + e.Name.Text());
+            std::to_string(e.Tone1) + " / " + std::to_string(e.Tone2) + " (0.1 Hz)  " + Shown(e.Name.Text()));
   }
 }
 
 void ListFiveTone(Listing& l, const FiveToneSettings& f, std::uint8_t decodeTime) {
   l.Heading("5-Tone");
   l.Field("Standard", f.Standard);
-  l.Field("SelfId", f.SelfId.Text());
+  l.Field("SelfId", Shown(f.SelfId.Text()));
   l.Field("IdLen", f.IdLen);
   l.Field("ToneLength", f.ToneLength);
   l.Field("DecodeResponse", f.DecodeResponse);
@@ -179,14 +192,16 @@ void ListFiveTone(Listing& l, const FiveToneSettings& f, std::uint8_t decodeTime
   l.Field("PauseCodeTime", f.PauseCodeTime);
   l.Field("Separator", f.Separator);
   l.Field("SideTone", f.SideTone);
-  l.Field("BeginCode", f.BeginCode.Code.Text());
-  l.Field("EndCode", f.EndCode.Code.Text());
+  l.Field("BeginCode", Shown(f.BeginCode.Code.Text()));
+  l.Field("EndCode", Shown(f.EndCode.Code.Text()));
   for (std::size_t i = 0; i < f.InfoCode.size(); ++i)
     if (f.InfoCode[i].Len > 0)
-      l.Field("Info code " + std::to_string(i + 1), f.InfoCode[i].Code.Text() + "  " + f.InfoCode[i].Name.Text());
+      l.Field("Info code " + std::to_string(i + 1),
+              Shown(f.InfoCode[i].Code.Text()) + "  " + Shown(f.InfoCode[i].Name.Text()));
   for (std::size_t i = 0; i < f.Entry.size(); ++i)
     if (f.Entry[i].Free == 0)
-      l.Field("Entry " + std::to_string(i + 1), f.Entry[i].Code.Text() + "  " + f.Entry[i].Name.Text());
+      l.Field("Entry " + std::to_string(i + 1),
+              Shown(f.Entry[i].Code.Text()) + "  " + Shown(f.Entry[i].Name.Text()));
 }
 
 void ListBook(Listing& l, const CommBook& book) {
@@ -194,7 +209,7 @@ void ListBook(Listing& l, const CommBook& book) {
   int shown = 0;
   for (const auto& e : book.entries) {
     if (e.CallId.Text().empty() && e.Name.Text().empty()) continue;
-    l.Field("Entry " + std::to_string(e.Index + 1), e.CallId.Text() + "  " + e.Name.Text());
+    l.Field("Entry " + std::to_string(e.Index + 1), Shown(e.CallId.Text()) + "  " + Shown(e.Name.Text()));
     ++shown;
   }
   if (shown == 0) l.Raw() << "  (empty)\n";

@@ -46,19 +46,31 @@ std::optional<char> SerialNumberKey(char typed) {
   return letterOrDigit ? std::optional<char>(typed) : std::nullopt;
 }
 
-KeyFilter FilterOf(SettingField field) {
-  return field == SettingField::SerialNumber ? &SerialNumberKey : &PrintableKey;
+// What a serial number keeps of its text: what may be typed, and the bytes
+// from 0x80 up a number read from a radio may hold.
+std::optional<char> KeptSerialNumberKey(char stored) {
+  return static_cast<unsigned char>(stored) >= 0x80 ? std::optional<char>(stored) : SerialNumberKey(stored);
+}
+
+// What a field keeps of its text after an edit. The field's typing rule has
+// already checked what the edit brought in; the rest is what the field held.
+KeyFilter KeptFilterOf(SettingField field) {
+  return field == SettingField::SerialNumber ? &KeptSerialNumberKey : &KeptNameKey;
 }
 
 }  // namespace
 
+KeyFilter SettingKeyFilter(SettingField field) {
+  return field == SettingField::SerialNumber ? &SerialNumberKey : &PrintableKey;
+}
+
 const SettingFieldInfo& FieldInfo(SettingField field) { return kFields[static_cast<std::size_t>(field)]; }
 const SettingFlagInfo& FlagInfo(SettingFlag flag) { return kFlags[static_cast<std::size_t>(flag)]; }
 
-std::optional<char> FilterSettingKey(SettingField field, char c) { return FilterOf(field)(c); }
+std::optional<char> FilterSettingKey(SettingField field, char c) { return SettingKeyFilter(field)(c); }
 
 std::string FilterSettingText(SettingField field, std::string_view text) {
-  return FilterText(text, FilterOf(field), FieldInfo(field).width);
+  return FilterText(text, SettingKeyFilter(field), FieldInfo(field).width);
 }
 
 SettingForm::SettingForm(LanguageIndex language, std::string port, const std::vector<std::string>& ports)
@@ -88,7 +100,7 @@ std::string SettingForm::BandPlaceholder() const {
 
 const std::string& SettingForm::Edit(SettingField field, std::string_view text) {
   auto& kept = texts_[Index(field)];
-  if (Editable(field)) kept = FilterSettingText(field, text);
+  if (Editable(field)) kept = FilterText(text, KeptFilterOf(field), FieldInfo(field).width);
   return kept;
 }
 

@@ -18,6 +18,7 @@
 
 #include "core/identity.h"
 #include "core/prompt.h"
+#include "editors/text_filter.h"
 #include "setting/setting_band.h"
 #include "setting/setting_record.h"
 #include "setting/setting_texts.h"
@@ -60,8 +61,10 @@ struct SettingFlagInfo {
 };
 const SettingFlagInfo& FlagInfo(SettingFlag flag);
 
-// A typed character as the field takes it: printable ASCII in every field,
-// only digits and letters in the serial number. Nothing when refused.
+// The field's typing rule: printable ASCII in every field, only digits and
+// letters in the serial number.
+KeyFilter SettingKeyFilter(SettingField field);
+// A typed character as the field takes it. Nothing when refused.
 std::optional<char> FilterSettingKey(SettingField field, char c);
 // Text that arrives whole (pasted, dropped, set): the characters the key
 // filter takes, cut to the field's width.
@@ -91,7 +94,9 @@ class SettingForm {
   // Text fields.
   const std::string& Text(SettingField field) const { return texts_[Index(field)]; }
   bool Editable(SettingField field) const { return FieldInfo(field).sent; }
-  // The user edited a field: keeps what the field may hold, returns it.
+  // The user edited a field, whose typing rule has checked what the edit
+  // brought in: keeps the text but control bytes, cut to the field's width,
+  // so that a byte from 0x80 up read from the radio stays. Returns it.
   const std::string& Edit(SettingField field, std::string_view text);
   // A field got the focus: the stock and sell dates fill in today's date when
   // they are empty.

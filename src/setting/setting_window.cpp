@@ -5,12 +5,12 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "editors/typed_fields_qt.h"
 #include "shell/dialog_helpers_qt.h"
 #include "shell/list_width_qt.h"
 
@@ -72,18 +72,18 @@ QLineEdit* SettingWindow::MakeField(SettingField field) {
   const auto index = static_cast<std::size_t>(field);
   auto* edit = new QLineEdit;
   edit->setObjectName(ObjectName("Text", index));
-  edit->setMaxLength(static_cast<int>(FieldInfo(field).width));
+  const auto width = static_cast<int>(FieldInfo(field).width);
   // Wide enough to show a 16-character field whole.
   edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QString(17, QLatin1Char('0'))));
+  // The editors' typing rule, in the fields a write does not send too (Enter
+  // moves on): it filters only what an edit brings in, so the bytes a record
+  // read from the radio holds stay in the field. Only the serial number keeps
+  // the clipboard keys from its field.
+  auto& rule = ApplyTypingRule(edit, SettingKeyFilter(field), width);
+  if (field != SettingField::SerialNumber) rule.LetClipboardKeysThrough();
   if (form_.Editable(field)) {
-    connect(edit, &QLineEdit::textEdited, this, [this, edit, field](const QString& text) {
-      const auto kept = QRecordText(form_.Edit(field, StorableRecordBytes(text)));
-      if (kept != text) {
-        const int cursor = edit->cursorPosition() - static_cast<int>(text.size() - kept.size());
-        edit->setText(kept);
-        edit->setCursorPosition(std::max(0, cursor));
-      }
-    });
+    connect(edit, &QLineEdit::textEdited, this,
+            [this, field](const QString& text) { form_.Edit(field, StorableRecordBytes(text)); });
   } else {
     edit->setReadOnly(true);
     edit->setToolTip(QText(form_.Tooltip(field)));
@@ -198,14 +198,6 @@ bool SettingWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     // After the click that gave the focus has placed the cursor.
     QTimer::singleShot(0, edit, &QLineEdit::selectAll);
-  } else if (event->type() == QEvent::KeyPress && field == SettingField::SerialNumber) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Copy))
-      return true;
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-      focusNextChild();
-      return true;
-    }
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -19,6 +19,7 @@
 #include "shell/about_dialog.h"
 #include "shell/channel_grid.h"
 #include "shell/dialog_helpers_qt.h"
+#include "shell/grid_sheet.h"
 #include "shell/language_dialog.h"
 #include "shell/language_font_qt.h"
 #include "shell/model_band_dialog.h"
@@ -26,8 +27,6 @@
 #include "shell/port_dialog.h"
 #include "shell/qt_translations_qt.h"
 #include "shell/startup.h"
-#include "shell/grid_tsv.h"
-#include "editors/channel_csv.h"
 #include "files/backup.h"
 #include "files/data_file.h"
 #include "core/atomic_write.h"
@@ -226,6 +225,7 @@ void MainWindow::TellRefused(Msg heading, const std::vector<std::string>& lines)
 }
 
 void MainWindow::ImportChannels() {
+  if (!transfer_.importCsv) return;
   const auto index = shell_.language.Index();
   const auto path = chooser_.OpenFile(MessageText(Msg::CsvFilter, index), state_.file.DataFileName);
   if (!path) return;
@@ -235,24 +235,23 @@ void MainWindow::ImportChannels() {
     return;
   }
   auto before = CaptureConfiguration(state_);
-  const auto result =
-      ImportChannelsCsv(state_, shell_.language, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+  const auto refused =
+      transfer_.importCsv(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
   std::string name = TitleText(MessageText(Msg::ImportChannels, index));
   while (name.ends_with('.')) name.pop_back();
   RecordEdit(name, std::move(before));
   ShowListByData();
-  std::vector<std::string> lines;
-  for (const auto& problem : result.refused) lines.push_back(CsvProblemText(problem));
-  TellRefused(Msg::ImportRefused, lines);
+  TellRefused(Msg::ImportRefused, refused);
 }
 
 void MainWindow::ExportChannels() {
+  if (!transfer_.exportCsv) return;
   const auto index = shell_.language.Index();
   std::string preset = state_.file.DataFileName;
   if (preset.ends_with(".dat")) preset.replace(preset.size() - 3, 3, "csv");
   const auto path = chooser_.SaveFile(MessageText(Msg::CsvFilter, index), preset);
   if (!path) return;
-  const std::string text = ExportChannelsCsv(state_);
+  const std::string text = transfer_.exportCsv();
   const FileContent file{*path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())};
   if (!WriteFilesAtomically(std::span(&file, 1)))
     prompt_.Tell(MessageText(Msg::CsvExportFailed, index) + *path, PromptIcon::Critical);
@@ -360,6 +359,10 @@ void MainWindow::ApplyLanguage() {
 
 void MainWindow::SetCommandHandler(Command command, std::function<void()> handler) {
   handlers_[command] = std::move(handler);
+}
+
+void MainWindow::SetChannelTransfer(ChannelTransfer transfer) {
+  transfer_ = std::move(transfer);
 }
 
 QAction* MainWindow::Action(Command command) const {
@@ -492,9 +495,8 @@ void MainWindow::OnClipboardKey(char key, int row) {
     }
   } else if (key == 'V') {
     const QString text = clipboard->text();
-    if (!text.isEmpty() && text != copiedText_) {
-      const auto problems =
-          PasteTsv(state_, shell_.language, Utf8Text(text), row, std::max(1, grid_->currentColumn() + 1));
+    if (!text.isEmpty() && text != copiedText_ && transfer_.pasteSheet) {
+      const auto problems = transfer_.pasteSheet(Utf8Text(text), row, std::max(1, grid_->currentColumn() + 1));
       RecordEdit(MessageText(Msg::StepPaste, shell_.language.Index()), std::move(before));
       ShowListByData();
       TellRefused(Msg::PasteRefused, problems);

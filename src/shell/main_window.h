@@ -17,6 +17,7 @@
 #include "config/app_state.h"
 #include "files/edit_history.h"
 #include "shell/channel_grid_widget.h"
+#include "shell/channel_transfer.h"
 #include "shell/file_commands.h"
 #include "shell/help_window.h"
 #include "shell/main_window_model.h"
@@ -37,6 +38,9 @@ class MainWindow : public QMainWindow {
   // Runs a command as its menu item does.
   void Run(Command command);
   QAction* Action(Command command) const;
+  // Registers how pasted spreadsheet cells and CSV files store channels and
+  // how channels become CSV (the channel editor's rules).
+  void SetChannelTransfer(ChannelTransfer transfer);
 
   // Title and the whole grid from the records.
   void ShowListByData();
@@ -106,6 +110,7 @@ class MainWindow : public QMainWindow {
   FileCommands files_;
   std::map<Command, QAction*> actions_;
   std::map<Command, std::function<void()>> handlers_;
+  ChannelTransfer transfer_;
   std::vector<std::pair<QMenu*, TextKey>> menus_;
   QTreeWidget* tree_ = nullptr;
   ChannelGridWidget* grid_ = nullptr;

@@ -9,7 +9,8 @@ src=${1:?usage: check_layers.sh <src folder>}
 cd "$src" || exit 2
 
 # Layer of each folder, lowest first. A file may include headers of its own
-# layer and of lower ones.
+# folder and of lower layers; folders that share a layer stand side by side
+# and include none of each other.
 declare -A layer=(
   [core]=0
   [text]=1
@@ -17,8 +18,10 @@ declare -A layer=(
   [config]=3
   [files]=4
   [link]=5
-  [shell]=6 [editors]=6 [print]=6 [setting]=6 [testmode]=6
-  [app]=7
+  [shell]=6
+  [editors]=7 [testmode]=7
+  [print]=8 [setting]=8
+  [app]=9
 )
 # Must match the rule in src/CMakeLists.txt.
 qt_name='_(dialog|window|widget|view|qt)\.(cpp|h)$'
@@ -42,6 +45,8 @@ while IFS= read -r file; do
       fault "$file includes \"$include\": folder '$target' has no layer"
     elif [ "${layer[$target]}" -gt "$own" ]; then
       fault "$file (layer $own, $folder) includes \"$include\" (layer ${layer[$target]}, $target)"
+    elif [ "${layer[$target]}" -eq "$own" ] && [ "$target" != "$folder" ]; then
+      fault "$file ($folder) includes \"$include\" of '$target', which shares its layer $own"
     fi
   done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
 

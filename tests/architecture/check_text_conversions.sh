@@ -3,20 +3,17 @@
 # Qt's own conversions instead of the named ones of text/qstring_text_qt.h
 # (record bytes, language texts, paths, ASCII names), so that no view passes
 # a record's bytes through a UTF-8 conversion, or the reverse, by accident.
-# The command line program is left out: it prints to a terminal and reads
-# paths through its own LocalPath.
 #   check_text_conversions.sh <src folder>
 set -u
 src=${1:?usage: check_text_conversions.sh <src folder>}
 cd "$src" || exit 2
 
 home=text/qstring_text_qt.h
-bare='(to|from)(StdString|Latin1|Utf8|Local8Bit)\b|(en|de)codeName\b|QLatin1String\b|q(Utf8)?Printable\b'
+bare='(to|from)(StdString|Latin1|Utf8|Local8Bit)\b|(en|de)codeName\b|QLatin1String(View)?\b|q(Utf8)?Printable\b'
 
 faults=0
 while IFS= read -r file; do
   [ "$file" = "$home" ] && continue
-  case "$file" in app/tolvaro-cli/*) continue ;; esac
   while IFS= read -r hit; do
     echo "$file:$hit: use the named conversions of $home"
     faults=$((faults + 1))

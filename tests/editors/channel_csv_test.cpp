@@ -15,7 +15,8 @@
 #include "core/value_tables.h"
 #include "editors/channel_editor.h"
 #include "editors/channel_rows.h"
-#include "shell/grid_tsv.h"
+#include "editors/grid_paste.h"
+#include "shell/grid_sheet.h"
 
 namespace tolvaro {
 namespace {
@@ -114,6 +115,59 @@ TEST_F(ChannelTableTest, ExportThenImportGivesBackEveryCarriedField) {
       EXPECT_EQ(Carried(*Find(number)), Carried(expected));
     }
     EXPECT_EQ(ExportChannelsCsv(state), exported);
+  }
+}
+
+// The file is UTF-8 and a name holds record bytes: a name with bytes from
+// 0x80 up (0x81 is one no character of the code page stands for) is written
+// as UTF-8 and comes back byte for byte, into the same configuration and into
+// an empty one.
+TEST_F(ChannelTableTest, NamesWithHighBytesTravelAsUtf8AndComeBackByteForByte) {
+  Make(1, "145.500", "145.500", "X", [](auto&) {});
+  state.channels.records[static_cast<std::size_t>(FindChannelIndex(state.channels, 1))].Name =
+      FixedText<7>::From("Caf\xE9\x81\x80 ");
+  const ChannelRecord original = *Find(1);
+  const std::string exported = ExportChannelsCsv(state);
+  EXPECT_NE(exported.find("\r\n0,Caf\xC3\xA9\xC2\x81\xE2\x82\xAC,145.500000,"), std::string::npos) << exported;
+
+  for (const bool empty : {false, true}) {
+    SCOPED_TRACE(empty);
+    if (empty) state.channels.count = 0;
+    const auto result = ImportChannelsCsv(state, en, exported);
+    EXPECT_TRUE(result.refused.empty()) << CsvProblemText(result.refused.front());
+    ASSERT_NE(Find(1), nullptr);
+    EXPECT_EQ(Find(1)->Name, original.Name);
+  }
+}
+
+// A name is counted in characters after conversion; a character no record
+// byte stands for (or a broken UTF-8 sequence) refuses the row.
+TEST_F(ChannelTableTest, ImportedNamesAreCheckedAsCharacters) {
+  struct Case {
+    const char* name;
+    const char* stored;   // the record's bytes; nullptr: refused
+    const char* refusal;  // words of the reason
+  };
+  const Case cases[] = {
+      {"Caf\xC3\xA9", "Caf\xE9   ", nullptr},
+      {"Caf\xC3\xA9ria", "Caf\xE9ria", nullptr},
+      {"Caf\xC3\xA9rias", nullptr, "longer than 7 characters"},
+      {"\xCE\xA9mega", nullptr, "Name \"?mega\" holds a character a channel name cannot hold"},
+      {"Bad\xC3", nullptr, "Name \"Bad?\" holds a character"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    state.channels.count = 0;
+    const auto result = ImportChannelsCsv(state, en, std::string("Location,Frequency,Name\n0,145.5,") + c.name + "\n");
+    if (c.stored != nullptr) {
+      EXPECT_TRUE(result.refused.empty()) << CsvProblemText(result.refused.front());
+      ASSERT_NE(Find(1), nullptr);
+      EXPECT_EQ(Find(1)->Name.View(), c.stored);
+    } else {
+      ASSERT_EQ(result.refused.size(), 1u);
+      EXPECT_NE(result.refused[0].reason.find(c.refusal), std::string::npos) << result.refused[0].reason;
+      EXPECT_EQ(Find(1), nullptr);
+    }
   }
 }
 

@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -291,6 +293,27 @@ class RecordEditorsTest : public QObject {
     });
     h.window->Action(Command::CommBook)->trigger();
     QVERIFY(h.state.config.Book == before);
+  }
+
+  // The program's one call also gives the grid its spreadsheet paste and the
+  // File menu its CSV export, both by the channel editor's rules.
+  void channelTransferComesWithTheEditors() {
+    Harness h;
+    h.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    auto* grid = h.window->Grid();
+    grid->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("150.000\t\tPASTED\r\n"));
+    grid->setCurrentCell(4, 0);
+    QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(QString::fromStdString(grid->CellText(5, 3)), QString("PASTED"));
+    QCOMPARE(h.window->UndoAction()->text(), QString("&Undo Paste"));
+
+    h.chooser.answer = h.Path("channels.csv");
+    h.window->findChild<QAction*>(QStringLiteral("mnuFileExportChannels"))->trigger();
+    QFile file(QString::fromStdString(*h.chooser.answer));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromLatin1(file.readAll()).contains(QStringLiteral(",PASTED,150.000000,")));
   }
 
   // Every editor opens from its tree node in Chinese with a title, every

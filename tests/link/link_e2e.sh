@@ -154,6 +154,14 @@ expect_exit 1 nopw "$cli" read --port "$port" nopw.dat && expect_text nopw.err "
   || fail "a refused password left a file behind"
 expect_exit 0 pw "$cli" read --port "$port" --password 12ab pw.dat && pass "the right password reads"
 stop_sims
+# The radio holds a password as record bytes: "é" typed on the command line
+# is its one byte 0xE9, as the password dialog stores it.
+start_sim highpw --password "$(printf 'x\351')"
+expect_exit 0 highpw "$cli" read --port "$port" --password "xé" highpw.dat \
+  && pass "a password with é matches the radio's byte 0xE9"
+expect_exit 2 nonrecordpw "$cli" read --port "$port" --password "xΩ" nonrecordpw.dat \
+  && expect_text nonrecordpw.err "cannot hold" nonrecordpw && pass "a password character no record byte stands for is refused"
+stop_sims
 start_sim nopassword
 expect_exit 1 extrapw "$cli" read --port "$port" --password 12ab extrapw.dat \
   && expect_text extrapw.err "has no programming password" extrapw && expect_text extrapw.err "without --password" extrapw \

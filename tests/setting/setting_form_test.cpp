@@ -45,9 +45,11 @@ TEST(SettingForm, KeyRulesAndWidths) {
 
   auto form = MakeForm();
   EXPECT_EQ(form.Edit(SettingField::Password, "12345"), "1234");
-  EXPECT_EQ(form.Edit(SettingField::Password, "a\x01" "b\xC3\xA9" "c"), "abc");
+  // The field's typing rule has checked what an edit brings in: the form
+  // drops control bytes but keeps a byte from 0x80 up read from the radio.
+  EXPECT_EQ(form.Edit(SettingField::Password, "a\x01" "b\x7F" "c"), "abc");
   EXPECT_EQ(form.Edit(SettingField::DealerCode, "DEALER-0123456789XYZ"), "DEALER-012345678");
-  EXPECT_EQ(form.Edit(SettingField::Seller, "Zoë Li"), "Zo Li");
+  EXPECT_EQ(form.Edit(SettingField::Seller, "Caf\xE9 Li"), "Caf\xE9 Li");
   EXPECT_EQ(FilterSettingText(SettingField::SerialNumber, "AB-12 cd"), "AB12cd");
 }
 

@@ -120,6 +120,32 @@ class SettingWindowTest : public QObject {
     QCOMPARE(rig.saved, std::vector<std::string>{"ttyFAKE0"});
   }
 
+  // A byte from 0x80 up read from the radio stays in the field while the user
+  // types and pastes elsewhere in it; what the typing rule refuses is still
+  // refused, typed or pasted. Elsewhere than the serial number, paste works.
+  void storedHighByteSurvivesTyping() {
+    Rig rig{std::string(kVirtualRadioPort)};
+    auto& image = rig.window.VirtualRadio().Image();
+    const std::string stored("Caf\xE9\0", 5);
+    for (std::size_t i = 0; i < stored.size(); ++i) image[0x90 + i] = static_cast<std::uint8_t>(stored[i]);
+    QVERIFY(rig.Run("CmdRead", "Read Complete!"));
+    auto* seller = rig.Field(SettingField::Seller);
+    QCOMPARE(seller->text(), QStringLiteral("Café"));
+
+    seller->setFocus();
+    QCoreApplication::processEvents();  // entering the field selects its text
+    seller->end(false);
+    QTest::keyClick(seller, 's');
+    QTest::sendKeyEvent(QTest::Click, seller, Qt::Key_unknown, QStringLiteral("é"), Qt::NoModifier);
+    QGuiApplication::clipboard()->setText(QStringLiteral("x李\u00e9y"));
+    QTest::keyClick(seller, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(seller->text(), QStringLiteral("Cafésxy"));
+    QCOMPARE(rig.window.Form().Text(SettingField::Seller), std::string("Caf\xE9sxy"));
+
+    QVERIFY(rig.Run("CmdWrite", "Write Complete!"));
+    QCOMPARE(test::ImageBytes(rig.window.VirtualRadio().Image(), 0x90, 8), std::string("Caf\xE9sxy\0", 8));
+  }
+
   // The serial number field swallows cut, copy and paste, and Enter moves on.
   void serialNumberKeys() {
     Rig rig{std::string(kVirtualRadioPort)};
@@ -130,6 +156,7 @@ class SettingWindowTest : public QObject {
     serial->selectAll();
     QTest::keyClick(serial, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+    QTest::keyClick(serial, 'X');  // a field a write does not send takes no key
     QTest::keyClick(serial, Qt::Key_Return);
     QTRY_VERIFY(!serial->hasFocus());
     QCOMPARE(serial->text(), QStringLiteral("ZT9140000012345"));

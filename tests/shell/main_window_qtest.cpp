@@ -21,6 +21,7 @@
 #include "text/ini_file.h"
 #include "core/channels.h"
 #include "core/scripted_prompt.h"
+#include "editors/record_editors_qt.h"
 #include "files/backup.h"
 #include "files/snapshot.h"
 #include "shell/about_dialog.h"
@@ -62,6 +63,7 @@ struct Harness : test::ShellFixture {
     state.testModeEnabled = testMode;
     window = std::make_unique<MainWindow>(state, shell, data, prompt, chooser);
     link = ConnectRadioLink(*window, state, shell, prompt);
+    ConnectChannelTransfer(*window, state, shell);
   }
   MainWindow& w() { return *window; }
 

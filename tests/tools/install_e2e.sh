@@ -3,7 +3,8 @@
 # programs in bin/, the data folder in share/tolvaro, the desktop entry and
 # its icon; the installed programs find their data from bin/.
 # Usage: install_e2e.sh <build>/bin
-set -euo pipefail
+set -uo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../support/e2e_checks.sh"
 bin=$(cd "$1" && pwd)
 build=$(dirname "$bin")
 work=$(mktemp -d)
@@ -11,9 +12,9 @@ trap 'rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 prefix=$work/prefix
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
-cmake --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work/install.log"; fail "install"; }
+# Nothing else can be checked without the installed files.
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work/install.log"; fail "install"; finish; exit; }
 for program in tolvaro tolvaro_seto tolvaro-cli radio-sim; do
   [ -x "$prefix/bin/$program" ] || fail "bin/$program missing"
 done
@@ -45,4 +46,4 @@ grep -q 'main window shown' "$work/gui.txt" || fail "the installed application s
 mv "$prefix/share/tolvaro" "$prefix/share/elsewhere"
 "$prefix/bin/tolvaro-cli" info --port "$work/no-such-port" >"$work/cli.txt" 2>&1 || true
 ! grep -q "$cannot_open" "$work/cli.txt" || fail "the check does not depend on the data folder"
-echo "install: ok"
+finish

@@ -1,6 +1,5 @@
 #include "command_line.h"
 
-#include <QFile>
 #include <iostream>
 
 #include "cli_command.h"
@@ -9,7 +8,7 @@ namespace tolvaro::cli {
 
 CommandLine::CommandLine(std::string_view name, std::string_view synopsis, std::string_view description)
     : name_(name), synopsis_(synopsis) {
-  parser_.setApplicationDescription(QString::fromUtf8(description.data(), static_cast<qsizetype>(description.size())));
+  parser_.setApplicationDescription(QText(description));
   parser_.addOption(QCommandLineOption({"h", "help"}, "Shows this help."));
   defined_.append("help");
 }
@@ -25,8 +24,8 @@ void CommandLine::AddPositional(const QString& name, const QString& description)
 
 std::optional<int> CommandLine::Parse(const QStringList& args) {
   // The parser takes the first word for the program's name.
-  if (!parser_.parse(QStringList{QString::fromStdString("tolvaro-cli " + name_)} + args))
-    return UsageError(parser_.errorText().toStdString());
+  if (!parser_.parse(QStringList{QText("tolvaro-cli " + name_)} + args))
+    return UsageError(Utf8Text(parser_.errorText()));
   if (parser_.isSet("help")) {
     std::cout << Help();
     return kOk;
@@ -47,7 +46,7 @@ std::optional<int> CommandLine::ExpectFiles(std::size_t count) {
 
 std::vector<std::string> CommandLine::Files() const {
   std::vector<std::string> files;
-  for (const auto& word : parser_.positionalArguments()) files.push_back(LocalPath(word));
+  for (const auto& word : parser_.positionalArguments()) files.push_back(PathBytes(word));
   return files;
 }
 
@@ -61,11 +60,16 @@ int CommandLine::UsageError(std::string_view why) const {
 std::string CommandLine::Help() const {
   // Qt's text begins with a usage line naming the executable's path; ours
   // names the command instead.
-  std::string generated = parser_.helpText().toStdString();
+  std::string generated = Utf8Text(parser_.helpText());
   generated.erase(0, generated.find('\n') + 1);
   return "usage: tolvaro-cli " + name_ + " " + synopsis_ + "\n" + generated;
 }
 
-std::string LocalPath(const QString& word) { return QFile::encodeName(word).toStdString(); }
+std::optional<std::string> CommandLine::RecordValue(const QString& option) const {
+  const QString text = LastValue(option);
+  std::string bytes = StorableRecordBytes(text);
+  if (bytes.size() != static_cast<std::size_t>(text.size())) return std::nullopt;
+  return bytes;
+}
 
 }  // namespace tolvaro::cli

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/qstring_text_qt.h"
+
 namespace tolvaro::cli {
 
 class CommandLine {
@@ -34,8 +36,14 @@ class CommandLine {
 
   // An option the command does not take is never set and has no value.
   bool IsSet(const QString& option) const { return defined_.contains(option) && parser_.isSet(option); }
-  // The option's value (the last one when given more than once).
-  std::string Value(const QString& option) const { return Values(option).value(Values(option).size() - 1).toStdString(); }
+  // The option's value (the last one when given more than once), as the
+  // UTF-8 text it was typed as.
+  std::string Value(const QString& option) const { return Utf8Text(LastValue(option)); }
+  // The same, as a path for the file system.
+  std::string PathValue(const QString& option) const { return PathBytes(LastValue(option)); }
+  // The same, as a record's bytes (one per character); nothing when it holds
+  // a character no record byte stands for.
+  std::optional<std::string> RecordValue(const QString& option) const;
   QStringList Values(const QString& option) const {
     return defined_.contains(option) ? parser_.values(option) : QStringList();
   }
@@ -47,13 +55,12 @@ class CommandLine {
   std::string Help() const;
 
  private:
+  QString LastValue(const QString& option) const { return Values(option).value(Values(option).size() - 1); }
+
   std::string name_;
   std::string synopsis_;
   QCommandLineParser parser_;
   QStringList defined_;
 };
-
-// A command-line word as a path for the file system.
-std::string LocalPath(const QString& word);
 
 }  // namespace tolvaro::cli

@@ -8,9 +8,13 @@
 #include "configuration_files.h"
 #include "core/band.h"
 #include "radio_exchange.h"
+#include "text/record_text.h"
 
 namespace tolvaro::cli {
 namespace {
+
+// The identity fields are record texts; the terminal reads UTF-8.
+std::string Shown(std::string_view recordBytes) { return RecordBytesAsUtf8(recordBytes); }
 
 void PrintIdentity(const AppState& state, const std::string& version) {
   const auto& id = state.identity;
@@ -21,17 +25,17 @@ void PrintIdentity(const AppState& state, const std::string& version) {
   std::printf("Firmware version:  %s\n", version.c_str());
   std::printf("Band:              %d %s\n", state.band.RadioBandCode, state.band.RadioBandText.c_str());
   std::printf("Identity band:     %d %s\n", id.BandCode, BandText(id.BandCode).c_str());
-  std::printf("Area code:         %s\n", id.AreaCode.c_str());
-  std::printf("Serial number:     %s\n", id.SerialNumber.Text().c_str());
-  std::printf("Production date:   %s\n", id.ProductionDate.Text().c_str());
-  std::printf("Manufacture code:  %s\n", id.ManufactureCode.Text().c_str());
-  std::printf("User code:         %s\n", id.UserCode.Text().c_str());
-  std::printf("Maintenance date:  %s\n", id.MaintenanceDate.Text().c_str());
-  std::printf("Dealer code:       %s\n", id.DealerCode.Text().c_str());
-  std::printf("Stock date:        %s\n", id.StockDate.Text().c_str());
-  std::printf("Sell date:         %s\n", id.SellDate.Text().c_str());
-  std::printf("Seller:            %s\n", id.Seller.Text().c_str());
-  std::printf("Maintenance note:  %s\n", id.MaintenanceReason.Text().c_str());
+  std::printf("Area code:         %s\n", Shown(id.AreaCode).c_str());
+  std::printf("Serial number:     %s\n", Shown(id.SerialNumber.Text()).c_str());
+  std::printf("Production date:   %s\n", Shown(id.ProductionDate.Text()).c_str());
+  std::printf("Manufacture code:  %s\n", Shown(id.ManufactureCode.Text()).c_str());
+  std::printf("User code:         %s\n", Shown(id.UserCode.Text()).c_str());
+  std::printf("Maintenance date:  %s\n", Shown(id.MaintenanceDate.Text()).c_str());
+  std::printf("Dealer code:       %s\n", Shown(id.DealerCode.Text()).c_str());
+  std::printf("Stock date:        %s\n", Shown(id.StockDate.Text()).c_str());
+  std::printf("Sell date:         %s\n", Shown(id.SellDate.Text()).c_str());
+  std::printf("Seller:            %s\n", Shown(id.Seller.Text()).c_str());
+  std::printf("Maintenance note:  %s\n", Shown(id.MaintenanceReason.Text()).c_str());
   std::printf("5-Tone:            %s\n", yesNo(f.FiveToneEnabled.On()));
   std::printf("2-Tone:            %s\n", yesNo(f.TwoToneEnabled.On()));
   std::printf("DTMF:              %s\n", yesNo(f.DtmfEnabled.On()));

@@ -21,7 +21,7 @@ std::optional<std::vector<std::string>> PortsFromFile(const QString& path) {
   QTextStream in(&file);
   while (!in.atEnd()) {
     const QString line = in.readLine().trimmed();
-    if (!line.isEmpty() && !line.startsWith('#')) ports.push_back(LocalPath(line));
+    if (!line.isEmpty() && !line.startsWith('#')) ports.push_back(PathBytes(line));
   }
   return ports;
 }
@@ -30,7 +30,7 @@ std::optional<std::vector<std::string>> PortsFromFile(const QString& path) {
 // the command must stop.
 std::optional<int> ReadPorts(const CommandLine& line, LinkUse use, LinkOptions& options) {
   options.ports.clear();
-  for (const auto& port : line.Values("port")) options.ports.push_back(LocalPath(port));
+  for (const auto& port : line.Values("port")) options.ports.push_back(PathBytes(port));
   if (SeveralRadios(use) && line.IsSet("ports-from")) {
     const auto listed = PortsFromFile(line.Values("ports-from").constLast());
     if (!listed) {
@@ -74,8 +74,12 @@ void AddLinkOptions(CommandLine& line, LinkUse use) {
 
 std::optional<int> ReadLinkOptions(const CommandLine& line, LinkUse use, LinkOptions& options) {
   if (const auto stop = ReadPorts(line, use, options)) return stop;
-  options.password = line.Value("password");
-  options.traceFile = LocalPath(QString::fromStdString(line.Value("trace")));
+  // The radio holds its password as record bytes, as the password dialog
+  // stores it: "é" is the one byte 0xE9, not its two UTF-8 bytes.
+  const auto password = line.RecordValue("password");
+  if (!password) return line.UsageError("the password holds a character a radio password cannot hold");
+  options.password = *password;
+  options.traceFile = line.PathValue("trace");
   // A command that does not take an option never sees it set.
   options.testMode = line.IsSet("test-mode");
   options.backup = !line.IsSet("no-backup");

@@ -13,6 +13,7 @@
 #include "cli_command.h"
 #include "text/data_folder.h"
 #include "text/language.h"
+#include "text/qstring_text_qt.h"
 
 namespace tolvaro::cli {
 namespace {
@@ -36,7 +37,7 @@ std::string Overview() {
 
 const Command* FindCommand(const QString& name) {
   const auto commands = Commands();
-  const auto found = std::ranges::find_if(commands, [&](const Command& c) { return name.toStdString() == c.name; });
+  const auto found = std::ranges::find_if(commands, [&](const Command& c) { return Utf8Text(name) == c.name; });
   return found == commands.end() ? nullptr : &*found;
 }
 
@@ -56,10 +57,10 @@ int Run(QStringList args) {
   const QString name = first == "help" ? args.takeFirst() : first;
   if (first == "help") args = QStringList{"--help"};
   const Command* command = FindCommand(name);
-  if (command == nullptr) return UsageError("unknown command: " + name.toStdString());
+  if (command == nullptr) return UsageError("unknown command: " + Utf8Text(name));
 
   Environment env;
-  env.dataFolder = ResolveDataFolder(QCoreApplication::applicationDirPath().toStdString());
+  env.dataFolder = ResolveDataFolder(PathBytes(QCoreApplication::applicationDirPath()));
   env.language = Language::Load(env.dataFolder, LanguageIndex::English);
   return command->run(args, env);
 }

@@ -64,8 +64,8 @@ int PrintCommand(const QStringList& args, const Environment& env) {
     return BuildReport(state, language, selection, context);
   };
   QString error;
-  if (!WriteReportPdf(build, QString::fromStdString(files[1]), DefaultReportPageLayout(), error)) {
-    std::cerr << "tolvaro-cli: " << error.toStdString() << "\n";
+  if (!WriteReportPdf(build, QPath(files[1]), DefaultReportPageLayout(), error)) {
+    std::cerr << "tolvaro-cli: " << Utf8Text(error) << "\n";
     return kFailed;
   }
   return kOk;

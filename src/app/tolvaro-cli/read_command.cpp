@@ -30,7 +30,7 @@ std::string SerialNumberName(const AppState& state) {
 // when the number is blank. A radio whose number an earlier one of this run
 // took (radios that were never given one) adds its port: "SN-4711-ttyUSB1".
 int ReadFleet(const LinkOptions& options, const std::string& folder, const Environment& env) {
-  if (!QDir().mkpath(QString::fromLocal8Bit(folder))) {
+  if (!QDir().mkpath(QPath(folder))) {
     std::cerr << "tolvaro-cli: cannot make the folder " << folder << "\n";
     return kFailed;
   }
@@ -73,7 +73,7 @@ int ReadCommand(const QStringList& args, const Environment& env) {
   LinkOptions options;
   if (const auto stop = ReadLinkOptions(line, LinkUse::Read, options)) return *stop;
   if (toFolder) {
-    const auto folder = LocalPath(line.Values("out-dir").constLast());
+    const auto folder = PathBytes(line.Values("out-dir").constLast());
     if (folder.empty()) return line.UsageError("--out-dir needs a folder");
     options.fleet = true;
     return ReadFleet(options, folder, env);

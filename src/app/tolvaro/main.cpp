@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
   tolvaro::AppState state;
   tolvaro::ShellState shell;
   shell.dataFolder = tolvaro::ResolveDataFolder(tolvaro::PathBytes(QCoreApplication::applicationDirPath()));
-  shell.userFolder = tolvaro::UserSettingsFolder("tolvaro");
+  shell.userFolder = tolvaro::UserSettingsFolder(tolvaro::kApplicationFolder);
   tolvaro::DataFileActions data(shell);
   tolvaro::StartupHooks hooks;
   hooks.buildDefaultData = [&data](tolvaro::AppState& s, const tolvaro::ShellState& sh) {

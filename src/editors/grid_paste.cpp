@@ -1,4 +1,4 @@
-#include "shell/grid_tsv.h"
+#include "editors/grid_paste.h"
 
 #include <cmath>
 #include <optional>
@@ -7,15 +7,14 @@
 #include "core/text_helpers.h"
 #include "core/value_tables.h"
 #include "editors/channel_rows.h"
+#include "shell/channel_grid.h"
+#include "shell/grid_sheet.h"
 #include "text/record_text.h"
 
 namespace tolvaro {
 namespace {
 
-// The grid columns a spreadsheet sees, in order: 1..10 without the hidden
-// aux-mode column 6.
-constexpr int kVisibleColumns[] = {1, 2, 3, 4, 5, 7, 8, 9, 10};
-constexpr int kVisibleCount = static_cast<int>(std::size(kVisibleColumns));
+constexpr int kVisibleCount = static_cast<int>(kSheetColumns.size());
 
 std::string Trim(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '"')) text.remove_prefix(1);
@@ -175,25 +174,12 @@ std::vector<std::vector<std::string>> SplitTsv(std::string_view text) {
   return rows;
 }
 
-std::string GridRowsAsTsv(const AppState& state, int firstRow, int lastRow, const GridContext& context) {
-  std::string text;
-  for (int row = firstRow; row <= lastRow; ++row) {
-    const auto cells = GridRowTexts(state, row, context);
-    for (int i = 0; i < kVisibleCount; ++i) {
-      if (i > 0) text += '\t';
-      text += cells[static_cast<std::size_t>(kVisibleColumns[i] - 1)];
-    }
-    text += '\n';
-  }
-  return text;
-}
-
 std::vector<std::string> PasteTsv(AppState& state, const Language& language, std::string_view text, int row,
                                   int column) {
   std::vector<std::string> problems;
   const auto titles = GridTitles(language);
   int first = 0;
-  while (first < kVisibleCount && kVisibleColumns[first] < column) ++first;
+  while (first < kVisibleCount && kSheetColumns[static_cast<std::size_t>(first)] < column) ++first;
   const auto rows = SplitTsv(text);
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const int target = row + static_cast<int>(r);
@@ -208,7 +194,7 @@ std::vector<std::string> PasteTsv(AppState& state, const Language& language, std
         problems.push_back(Place(target, 0, titles) + " \"" + rows[r][c] + "\": beyond the last column");
         continue;
       }
-      const int gridColumn = kVisibleColumns[index];
+      const int gridColumn = kSheetColumns[static_cast<std::size_t>(index)];
       if (const auto why = ReadCell(gridColumn, rows[r][c], state, language, values); !why.empty())
         problems.push_back(Place(target, gridColumn, titles) + " \"" + rows[r][c] + "\": " + why);
     }
