@@ -15,7 +15,7 @@ int main() {
   ChannelList full;
   for (int slot = 0; slot <= kLastSlot; ++slot) {
     ChannelRecord r = BlankChannel(slot + 1);
-    r.InUse = 1;
+    r.InUse = ChannelUse::Defined;
     char rx[16];
     std::snprintf(rx, sizeof rx, "%09d", 44500000 + 625 * slot);
     r.RxFreq = FixedText<9>::From(rx);

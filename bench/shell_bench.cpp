@@ -57,7 +57,7 @@ void FillAllChannels(AppState& state) {
   state.channels.count = 0;
   for (int number = 1; number <= kSlotCount; ++number) {
     ChannelRecord r = BlankChannel(number);
-    r.InUse = 1;
+    r.InUse = ChannelUse::Defined;
     r.RxFreq = FixedText<9>::From(FreqTextToStored(std::to_string(400 + number * 0.025)));
     r.TxOffset = FixedText<9>::From("000500000");
     r.OffsetDirection = static_cast<OffsetSign>(number % 3);

@@ -14,34 +14,14 @@
 #include "core/channels.h"
 #include "core/identity.h"
 #include "core/radio_image.h"
+#include "core/stored_flag.h"
 
 namespace tolvaro {
 
 // A feature switch as "Setting.ini" stores it: a 16-bit integer, 0 off and
-// any other value on. The code sees a bool; the stored integer is kept, so a
-// flag read from the file is written back with the same bytes.
-class FeatureFlag {
- public:
-  // What the program stores when it turns a feature on.
-  static constexpr std::int16_t kStoredOn = -1;
-
-  constexpr FeatureFlag() = default;
-  constexpr FeatureFlag(bool on) : stored_(on ? kStoredOn : 0) {}  // NOLINT: a flag is a bool in the code
-  static constexpr FeatureFlag FromStored(std::int16_t stored) {
-    FeatureFlag flag;
-    flag.stored_ = stored;
-    return flag;
-  }
-
-  constexpr bool On() const { return stored_ != 0; }
-  constexpr explicit operator bool() const { return On(); }
-  constexpr std::int16_t Stored() const { return stored_; }
-
-  friend bool operator==(const FeatureFlag&, const FeatureFlag&) = default;
-
- private:
-  std::int16_t stored_ = 0;
-};
+// any other value on; the program writes -1 for on. The stored integer is
+// kept, so a flag read from the file is written back with the same bytes.
+using FeatureFlag = StoredFlag<std::int16_t, -1>;
 
 struct FeatureFlags {
   FeatureFlag FiveToneEnabled;

@@ -4,17 +4,20 @@
 
 #include "core/byte_store.h"
 #include "core/image_field.h"
+#include "core/stored_field.h"
 
 namespace tolvaro {
 namespace {
 
 // The record's bytes in file order.
-template <typename Alert>
-auto Bytes(Alert& a) {
-  return std::array{&a.AlarmMode,        &a.AlarmIdType,  &a.AlarmIdCode,  &a.AlarmTime,
-                    &a.AlarmTxTime,      &a.AlarmRxTime,  &a.AlarmChannelMode, &a.AlarmChannel,
-                    &a.AlarmCycle,       &a.LoneWorker,   &a.LoneWorkerPreAlert, &a.LoneWorkerTime};
-}
+constexpr std::array<StoredField<AlertSettings, std::uint8_t>, 12> kFileBytes = {
+    StoredFieldOf<&AlertSettings::AlarmMode>,        StoredFieldOf<&AlertSettings::AlarmIdType>,
+    StoredFieldOf<&AlertSettings::AlarmIdCode>,      StoredFieldOf<&AlertSettings::AlarmTime>,
+    StoredFieldOf<&AlertSettings::AlarmTxTime>,      StoredFieldOf<&AlertSettings::AlarmRxTime>,
+    StoredFieldOf<&AlertSettings::AlarmChannelMode>, StoredFieldOf<&AlertSettings::AlarmChannel>,
+    StoredFieldOf<&AlertSettings::AlarmCycle>,       StoredFieldOf<&AlertSettings::LoneWorker>,
+    StoredFieldOf<&AlertSettings::LoneWorkerPreAlert>, StoredFieldOf<&AlertSettings::LoneWorkerTime>,
+};
 
 // Alert region at 0x03A0:
 //
@@ -53,11 +56,11 @@ void DecodeAlert(const RadioImage& image, AlertSettings& alert) {
 }
 
 void Serialize(ByteWriter& out, const AlertSettings& alert) {
-  for (const auto* field : Bytes(alert)) out.U8(*field);
+  for (const auto& field : kFileBytes) out.U8(field.get(alert));
 }
 
 void Deserialize(ByteReader& in, AlertSettings& alert) {
-  for (auto* field : Bytes(alert)) *field = in.U8();
+  for (const auto& field : kFileBytes) field.set(alert, in.U8());
 }
 
 }  // namespace tolvaro

@@ -7,20 +7,27 @@
 
 #include "core/byte_stream.h"
 #include "core/radio_image.h"
+#include "core/stored_flag.h"
 
 namespace tolvaro {
 
+// The identity an alert sends: none, a DTMF dial memory or a 5-Tone entry
+// (AlarmIdCode says which).
+enum class AlarmIdKind : std::uint8_t { None = 0, Dtmf = 1, FiveTone = 2 };
+// The channel an alert goes out on: the chosen AlarmChannel or the current one.
+enum class AlarmChannelChoice : std::uint8_t { Selected = 0, Current = 1 };
+
 struct AlertSettings {
   std::uint8_t AlarmMode = 0;           // 0..3
-  std::uint8_t AlarmIdType = 0;         // 0 none, 1 DTMF, 2 5-Tone
+  AlarmIdKind AlarmIdType = AlarmIdKind::None;
   std::uint8_t AlarmIdCode = 0;         // DTMF dial memory 0..15 or 5-Tone entry 0..99
   std::uint8_t AlarmTime = 0;           // 1..255 s
   std::uint8_t AlarmTxTime = 0;         // 1..255 s
   std::uint8_t AlarmRxTime = 0;         // 1..255 s
-  std::uint8_t AlarmChannelMode = 0;    // 0 lets the user pick AlarmChannel
+  AlarmChannelChoice AlarmChannelMode = AlarmChannelChoice::Selected;
   std::uint8_t AlarmChannel = 0;        // channel Number 1..200, 0 none
   std::uint8_t AlarmCycle = 0;          // 0 off, 1..255
-  std::uint8_t LoneWorker = 0;          // check box
+  ByteCheckFlag LoneWorker;             // lone-worker automatic detection
   std::uint8_t LoneWorkerPreAlert = 1;  // 1..254 s
   std::uint8_t LoneWorkerTime = 5;      // 5..255 s
 

@@ -192,8 +192,8 @@ void DecodeChannels(RadioImage& image, ChannelList& list) {
     // Fields the image does not hold keep the values of the entry it lands on.
     ChannelRecord& r = list.records[static_cast<std::size_t>(list.count)];
     r.Number = static_cast<std::int16_t>(slot + 1);
-    r.InUse = 1;
-    if (HasBitmapBits(slot)) r.ScanSkip = image.Bit(region::kScanSkipBitmap, n) ? 1 : 0;
+    r.InUse = ChannelUse::Defined;
+    if (HasBitmapBits(slot)) r.ScanSkip = image.Bit(region::kScanSkipBitmap, n);
     BcdToRecordDigits(rx, r.RxFreq.bytes);
     if (IsBcdFrequency(offset)) {
       BcdToRecordDigits(offset, r.TxOffset.bytes);
@@ -233,8 +233,8 @@ bool EncodeChannels(ChannelList& list, RadioImage& image, Prompt& prompt) {
     if (HasBitmapBits(slot)) {
       // Both bitmaps start all ones after the clear: a used channel clears its
       // empty bit and a scanned channel its skip bit.
-      if (r.InUse == 1) image.SetBit(region::kChannelEmptyBitmap, n, false);
-      if (r.ScanSkip == 0) image.SetBit(region::kScanSkipBitmap, n, false);
+      if (r.InUse == ChannelUse::Defined) image.SetBit(region::kChannelEmptyBitmap, n, false);
+      if (!r.ScanSkip) image.SetBit(region::kScanSkipBitmap, n, false);
     }
     auto w = image.Span(ChannelRecordAddress(slot), kRecordBytes);
     // Byte +0x1F is not the channel's: it keeps what the clear left there.

@@ -73,7 +73,7 @@ bool ChannelExists(const ChannelList& list, int number) { return FindChannelInde
 
 bool ChannelIsUsed(const ChannelList& list, int number) {
   const int i = FindChannelIndex(list, number);
-  return i >= 0 && list.records[static_cast<std::size_t>(i)].InUse == 1;
+  return i >= 0 && list.records[static_cast<std::size_t>(i)].InUse == ChannelUse::Defined;
 }
 
 void DeleteChannel(ChannelList& list, int number) {
@@ -93,10 +93,10 @@ ChannelRecord BlankChannel(int number) {
 void CopyChannel(const ChannelList& list, ChannelRecord& clipboard, int gridList, int number) {
   if (gridList != kMemoryGridList) return;
   const int i = FindChannelIndex(list, number);
-  if (i >= 0 && list.records[static_cast<std::size_t>(i)].InUse == 1) {
+  if (i >= 0 && list.records[static_cast<std::size_t>(i)].InUse == ChannelUse::Defined) {
     clipboard = list.records[static_cast<std::size_t>(i)];
   } else {
-    clipboard.InUse = 0;
+    clipboard.InUse = ChannelUse::Empty;
   }
 }
 
@@ -108,7 +108,7 @@ void CutChannel(ChannelList& list, ChannelRecord& clipboard, int gridList, int n
 
 void PasteChannel(ChannelList& list, const ChannelRecord& clipboard, int gridList, int number) {
   if (gridList != kMemoryGridList) return;
-  if (clipboard.InUse != 1) {
+  if (clipboard.InUse != ChannelUse::Defined) {
     DeleteChannel(list, number);
     return;
   }
@@ -125,8 +125,8 @@ void PasteChannel(ChannelList& list, const ChannelRecord& clipboard, int gridLis
 
 ChannelRecord DefaultVfoChannel(const BandLimits& limits) {
   ChannelRecord r = BlankChannel(kSlotVFO + 1);
-  r.InUse = 1;
-  r.ScanSkip = 1;
+  r.InUse = ChannelUse::Defined;
+  r.ScanSkip = true;
   // Midway between the low edge and the high edge rounded to whole MHz,
   // written with four decimals.
   const double mid = (RoundHalfEven(limits.RxHigh) + limits.RxLow) / 2;
@@ -156,8 +156,8 @@ int NearestChannelNumber(const ChannelList& list, int number) {
 
 void Serialize(ByteWriter& out, const ChannelRecord& record) {
   out.I16(record.Number);
-  out.I16(record.InUse);
-  out.I16(record.ScanSkip);
+  out.I16(StoredValue(record.InUse));
+  out.I16(StoredValue(record.ScanSkip));
   out.Text(record.RxFreq);
   out.Text(record.TxOffset);
   out.Text(record.Name);
@@ -167,8 +167,8 @@ void Serialize(ByteWriter& out, const ChannelRecord& record) {
 
 void Deserialize(ByteReader& in, ChannelRecord& record) {
   record.Number = in.I16();
-  record.InUse = in.I16();
-  record.ScanSkip = in.I16();
+  record.InUse = FromStoredValue<ChannelUse>(in.I16());
+  record.ScanSkip = FromStoredValue<CheckFlag>(in.I16());
   in.Text(record.RxFreq);
   in.Text(record.TxOffset);
   in.Text(record.Name);

@@ -36,14 +36,14 @@ inline constexpr std::string_view kNoOffset = "000000000";
 // form: 9 decimal digits in 10 Hz units ("014502500" is 145.025 MHz).
 struct ChannelRecord {
   std::int16_t Number = 0;    // slot + 1, 1..203
-  std::int16_t InUse = 0;     // 1 = defined; 0 = empty (clipboard or blank record)
-  std::int16_t ScanSkip = 0;  // 1 = skipped by scan
+  ChannelUse InUse = ChannelUse::Empty;  // Empty only in a clipboard or blank record
+  CheckFlag ScanSkip;  // skipped by scan
   FixedText<9> RxFreq = FixedText<9>::From(kNoFrequency);
   FixedText<9> TxOffset = FixedText<9>::From(kNoOffset);  // magnitude; sign in OffsetDirection
   FixedText<7> Name = FixedText<7>::Blank();
   std::int16_t StepIndex = 0;  // 0..9, see kStepTexts
-  std::int16_t TxInhibit = 0;
-  std::int16_t Bandwidth = 0;  // 0 25K, 1 20K, 2 12.5K
+  CheckFlag TxInhibit;
+  ChannelBandwidth Bandwidth = ChannelBandwidth::Khz25;
   std::int16_t RxDcsInverted = 0;
   std::int16_t RxDcsHighBit = 0;  // bit 8 of RxDcsCode, recomputed on encode
   std::int16_t AuxMode = 0;       // not in the image
@@ -51,10 +51,10 @@ struct ChannelRecord {
   std::int16_t Reserved14 = 0;
   OffsetSign OffsetDirection = OffsetSign::Off;
   TxPowerLevel TxPower = TxPowerLevel::High;
-  std::int16_t TalkAround = 0;
+  CheckFlag TalkAround;
   std::int16_t TxDcsInverted = 0;
   std::int16_t TxDcsHighBit = 0;  // bit 8 of TxDcsCode, recomputed on encode
-  std::int16_t Compander = 0;
+  CheckFlag Compander;
   std::int16_t Reserved21 = 0;
   ToneMode RxToneMode = ToneMode::None;
   ToneMode TxToneMode = ToneMode::None;
@@ -67,16 +67,16 @@ struct ChannelRecord {
   std::int16_t TwoToneCode = 0;   // 2-Tone entry 0..31
   std::int16_t FiveToneCode = 0;  // 5-Tone entry 0..99
   std::int16_t Reserved32 = 0;    // written by the channel editor's add path, not in the image
-  std::int16_t Reverse = 0;
+  CheckFlag Reverse;
   std::int16_t Scrambler = 0;
   std::int16_t DtmfPttId = 0;      // 0..15
   std::int16_t FiveTonePttId = 0;  // 0..15
-  std::int16_t SquelchMode = 0;
+  SquelchType SquelchMode = SquelchType::Carrier;
   std::int16_t DtmfCode = 0;  // DTMF code group 0..15 (shown as M1..M16)
   std::int16_t ExtraDisplay = 0;  // not in the image; set by the channel editor
-  std::int16_t BusyLock = 0;
+  BusyLockMode BusyLock = BusyLockMode::Off;
   std::int16_t ChannelByte27 = 0;  // an image byte carried through unchanged
-  std::int16_t PttIdDecode = 0;
+  CheckFlag PttIdDecode;
   FixedText<5> PttIdCode = FixedText<5>::From("00000");  // five hexadecimal digits
 
   friend bool operator==(const ChannelRecord&, const ChannelRecord&) = default;

@@ -36,8 +36,9 @@ template <auto Member>
 constexpr auto FieldAt(std::size_t offset, std::string_view name, ImageNumber form = ImageNumber::Byte) {
   using Record = typename detail::MemberOf<decltype(Member)>::RecordType;
   using Value = typename detail::MemberOf<decltype(Member)>::ValueType;
-  return ImageField<Record>{offset, form, [](const Record& r) { return static_cast<int>(r.*Member); },
-                            [](Record& r, int v) { r.*Member = static_cast<Value>(v); }, name};
+  return ImageField<Record>{offset, form, [](const Record& r) { return static_cast<int>(StoredValue(r.*Member)); },
+                            [](Record& r, int v) { r.*Member = FromStoredValue<Value>(static_cast<StoredInt<Value>>(v)); },
+                            name};
 }
 
 // A channel Number (1.., 0 for none) stored as its slot: Number - 1, none

@@ -4,18 +4,21 @@
 
 #include "core/byte_store.h"
 #include "core/image_field.h"
+#include "core/stored_field.h"
 
 namespace tolvaro {
 namespace {
 
 // The record's bytes in file order.
-template <typename Scan>
-auto Bytes(Scan& s) {
-  return std::array{&s.ScanMode,      &s.PriorityMode,   &s.RevertChannel,    &s.LookBackTimeA,
-                    &s.LookBackTimeB, &s.RxResumeDelay,  &s.TxResumeDelay,    &s.ScanType,
-                    &s.ScanEntryTone, &s.ScanWaitTime,   &s.PriorityGroup1,   &s.PriorityChannel1,
-                    &s.PriorityGroup2, &s.PriorityChannel2};
-}
+constexpr std::array<StoredField<ScanSettings, std::uint8_t>, 14> kFileBytes = {
+    StoredFieldOf<&ScanSettings::ScanMode>,       StoredFieldOf<&ScanSettings::PriorityMode>,
+    StoredFieldOf<&ScanSettings::RevertChannel>,  StoredFieldOf<&ScanSettings::LookBackTimeA>,
+    StoredFieldOf<&ScanSettings::LookBackTimeB>,  StoredFieldOf<&ScanSettings::RxResumeDelay>,
+    StoredFieldOf<&ScanSettings::TxResumeDelay>,  StoredFieldOf<&ScanSettings::ScanType>,
+    StoredFieldOf<&ScanSettings::ScanEntryTone>,  StoredFieldOf<&ScanSettings::ScanWaitTime>,
+    StoredFieldOf<&ScanSettings::PriorityGroup1>, StoredFieldOf<&ScanSettings::PriorityChannel1>,
+    StoredFieldOf<&ScanSettings::PriorityGroup2>, StoredFieldOf<&ScanSettings::PriorityChannel2>,
+};
 
 // Scan region at 0x03B0:
 //
@@ -54,11 +57,11 @@ void EncodeScan(const ScanSettings& scan, RadioImage& image) {
 void DecodeScan(const RadioImage& image, ScanSettings& scan) { GetFields<kScanFields>(image, region::kScan, scan); }
 
 void Serialize(ByteWriter& out, const ScanSettings& scan) {
-  for (const auto* field : Bytes(scan)) out.U8(*field);
+  for (const auto& field : kFileBytes) out.U8(field.get(scan));
 }
 
 void Deserialize(ByteReader& in, ScanSettings& scan) {
-  for (auto* field : Bytes(scan)) *field = in.U8();
+  for (const auto& field : kFileBytes) field.set(scan, in.U8());
 }
 
 }  // namespace tolvaro

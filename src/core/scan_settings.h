@@ -10,9 +10,14 @@
 
 namespace tolvaro {
 
+// Off leaves every other scan setting inactive.
+enum class ScanModeSetting : std::uint8_t { Off = 0, On = 1 };
+// Which priority channels the scan watches.
+enum class PriorityScan : std::uint8_t { None = 0, Channel1 = 1, Channel2 = 2, Both = 3 };
+
 struct ScanSettings {
-  std::uint8_t ScanMode = 0;          // 0 or 1; 0 leaves the rest inactive
-  std::uint8_t PriorityMode = 0;      // 0 none, 1 channel 1, 2 channel 2, 3 both
+  ScanModeSetting ScanMode = ScanModeSetting::Off;
+  PriorityScan PriorityMode = PriorityScan::None;
   std::uint8_t RevertChannel = 0;     // 0..7 in the revert-channel list
   std::uint8_t LookBackTimeA = 5;     // (value + 5) x 0.1 s
   std::uint8_t LookBackTimeB = 5;     // (value + 5) x 0.1 s

@@ -1,32 +1,76 @@
 #pragma once
-// Record fields as their stored 16-bit integers. A record keeps a mode as an
-// enum class over the integer the file and the image hold, so any stored value
-// (even one no mode names) survives a load and a save unchanged; tables that
-// pack or serialise fields work on the integer through StoredField.
+// Record fields as their stored integers. A record keeps a mode as an enum
+// class over the integer the file and the image hold, and an on/off field as a
+// StoredFlag, so any stored value (even one no mode names) survives a load and
+// a save unchanged; tables that pack or serialise fields work on the integer
+// through StoredField.
 
+#include <concepts>
 #include <cstdint>
 #include <type_traits>
 
 namespace tolvaro {
 
-// The integer stored for a mode or a number.
+// A flag type that keeps its stored integer (StoredFlag).
 template <typename T>
-constexpr std::int16_t StoredValue(T value) {
+concept StoredFlagValue = requires(T flag) {
+  typename T::StoredType;
+  { flag.Stored() } -> std::same_as<typename T::StoredType>;
+  { T::FromStored(flag.Stored()) } -> std::same_as<T>;
+};
+
+namespace detail {
+template <typename T>
+struct StoredIntOf {
+  using Type = T;
+};
+template <typename T>
+  requires std::is_enum_v<T>
+struct StoredIntOf<T> {
+  using Type = std::underlying_type_t<T>;
+};
+template <StoredFlagValue T>
+struct StoredIntOf<T> {
+  using Type = typename T::StoredType;
+};
+}  // namespace detail
+
+// The integer type a number, a mode or a flag is stored as.
+template <typename T>
+using StoredInt = typename detail::StoredIntOf<T>::Type;
+
+// The integer stored for a mode, a flag or a number.
+template <typename T>
+constexpr StoredInt<T> StoredValue(T value) {
+  static_assert(std::is_integral_v<StoredInt<T>>, "a stored field is an integer");
   if constexpr (std::is_enum_v<T>) {
-    static_assert(std::is_same_v<std::underlying_type_t<T>, std::int16_t>, "a stored mode is 16 bits");
-    return static_cast<std::int16_t>(value);
+    return static_cast<StoredInt<T>>(value);
+  } else if constexpr (StoredFlagValue<T>) {
+    return value.Stored();
   } else {
-    static_assert(std::is_same_v<T, std::int16_t>, "a stored number is 16 bits");
     return value;
   }
 }
 
-// Reads and writes one 16-bit field of a record as its stored integer,
-// whether the field is a number or a mode.
-template <typename Record>
+// The mode, flag or number for a stored integer.
+template <typename T>
+constexpr T FromStoredValue(StoredInt<T> stored) {
+  if constexpr (std::is_enum_v<T>) {
+    return static_cast<T>(stored);
+  } else if constexpr (StoredFlagValue<T>) {
+    return T::FromStored(stored);
+  } else {
+    return stored;
+  }
+}
+
+// Reads and writes one field of a record as its stored integer (16 bits
+// unless the table says otherwise), whether the field is a number, a mode or
+// a flag.
+template <typename Record, typename Int = std::int16_t>
 struct StoredField {
-  std::int16_t (*get)(const Record&);
-  void (*set)(Record&, std::int16_t);
+  Int (*get)(const Record&);
+  void (*set)(Record&, Int);
 };
 
 namespace detail {
@@ -39,12 +83,16 @@ struct MemberOf<Value Record::*> {
 };
 }  // namespace detail
 
-// StoredFieldOf<&ChannelRecord::TxPower>: the accessor of one member.
+// StoredFieldOf<&ChannelRecord::TxPower>: the accessor of one member, over
+// the integer type the member is stored as.
 template <auto Member>
-inline constexpr StoredField<typename detail::MemberOf<decltype(Member)>::RecordType> StoredFieldOf = {
-    [](const typename detail::MemberOf<decltype(Member)>::RecordType& r) { return StoredValue(r.*Member); },
-    [](typename detail::MemberOf<decltype(Member)>::RecordType& r, std::int16_t v) {
-      r.*Member = static_cast<typename detail::MemberOf<decltype(Member)>::ValueType>(v);
-    }};
+inline constexpr StoredField<typename detail::MemberOf<decltype(Member)>::RecordType,
+                             StoredInt<typename detail::MemberOf<decltype(Member)>::ValueType>>
+    StoredFieldOf = {
+        [](const typename detail::MemberOf<decltype(Member)>::RecordType& r) { return StoredValue(r.*Member); },
+        [](typename detail::MemberOf<decltype(Member)>::RecordType& r,
+           StoredInt<typename detail::MemberOf<decltype(Member)>::ValueType> v) {
+          r.*Member = FromStoredValue<typename detail::MemberOf<decltype(Member)>::ValueType>(v);
+        }};
 
 }  // namespace tolvaro

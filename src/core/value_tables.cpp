@@ -35,8 +35,9 @@ std::string DcsDisplayText(int value, bool inverted) {
   return "D" + DcsCodeText(value) + (inverted ? "I" : "N");
 }
 
-int GridBandwidthIndex(int stored) {
+int GridBandwidthIndex(ChannelBandwidth bandwidth) {
   // Codes beyond the three known bandwidths show as 20K.
+  const int stored = StoredValue(bandwidth);
   if (stored > 2) return 1;
   return stored >= 0 ? stored : 0;
 }

@@ -48,7 +48,7 @@ inline constexpr std::array<std::string_view, 3> kBandwidthTexts = {"25K", "20K"
 inline constexpr std::array<std::string_view, 3> kBandwidthEditorTexts = {"25KHz", "20KHz", "12.5KHz"};
 // The index the grid shows for a stored bandwidth: the unused code 3 (and any
 // other code above 2) shows and is stored back as 20K (1).
-int GridBandwidthIndex(int stored);
+int GridBandwidthIndex(ChannelBandwidth stored);
 
 // Offset direction, index 0..2 (the stored OffsetSign; the image stores 0, 2, 3).
 inline constexpr std::array<std::string_view, 3> kOffsetDirectionTexts = {"off", "-", "+"};

@@ -57,16 +57,16 @@ AlertEditorForm::AlertEditorForm(const AppState& state, const Language& language
   loneWorkerLists[1].items = Numbers(5, 255);
 
   lists[0].Show(working_.AlarmMode);
-  lists[kIdTypeList].Show(working_.AlarmIdType);
+  lists[kIdTypeList].Show(FieldValue(working_.AlarmIdType));
   RebuildIdCodes();
   lists[3].Show(working_.AlarmTime - 1);
   lists[4].Show(working_.AlarmTxTime - 1);
   lists[5].Show(working_.AlarmRxTime - 1);
-  lists[6].Show(working_.AlarmChannelMode);
+  lists[6].Show(FieldValue(working_.AlarmChannelMode));
   lists[kChannelList].ShowText(std::to_string(working_.AlarmChannel - 1));
   lists[9].Show(working_.AlarmCycle);
-  if (working_.LoneWorker > 1) working_.LoneWorker = 0;
-  loneWorker = working_.LoneWorker == 1;
+  if (working_.LoneWorker.Stored() > 1) working_.LoneWorker = false;
+  loneWorker = working_.LoneWorker.On();
   loneWorkerLists[0].ShowText(std::to_string(working_.LoneWorkerPreAlert));
   loneWorkerLists[1].ShowText(std::to_string(working_.LoneWorkerTime));
 }
@@ -110,7 +110,7 @@ void AlertEditorForm::Accept(AppState& state) {
   SetField(working_.AlarmChannelMode, at(6));
   SetField(working_.AlarmChannel, TextToLongOr(lists[kChannelList].Text(), -1) + 1);
   SetField(working_.AlarmCycle, at(9));
-  SetField(working_.LoneWorker, loneWorker ? 1 : 0);
+  working_.LoneWorker = loneWorker;
   SetField(working_.LoneWorkerPreAlert, TextToLongOr(loneWorkerLists[0].Text(), 1));
   SetField(working_.LoneWorkerTime, TextToLongOr(loneWorkerLists[1].Text(), 5));
   state.config.Alert = working_;

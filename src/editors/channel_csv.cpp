@@ -62,7 +62,7 @@ std::vector<std::string> ExportRow(const ChannelRecord& r, const AppState& state
   f["Name"] = RecordBytesAsUtf8(TrimAtNul(r.Name.Raw()));  // the file is UTF-8
   f["Frequency"] = Decimals(rx, 6);
   const double offset = StoredMhz(r.TxOffset.View()).value_or(0.0);
-  if (r.TxInhibit != 0) {
+  if (r.TxInhibit) {
     f["Duplex"] = "off";
     f["Offset"] = Decimals(0, 6);
   } else {
@@ -101,7 +101,7 @@ std::vector<std::string> ExportRow(const ChannelRecord& r, const AppState& state
     if (!step.empty() && step.back() == 'K') step.pop_back();
     f["TStep"] = Decimals(NumericValue(step), 2);
   }
-  f["Skip"] = r.ScanSkip != 0 ? "S" : "";
+  f["Skip"] = r.ScanSkip ? "S" : "";
   const int power = StoredValue(r.TxPower);
   f["Power"] = power >= 0 && power < 3 ? std::string(kPowerWords[static_cast<std::size_t>(power)]) : "";
 

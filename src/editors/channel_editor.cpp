@@ -77,7 +77,7 @@ void ChannelEditorForm::FillLists(const AppState& state) {
   for (int m = 1; m <= 16; ++m) dtmfCode.items.push_back("M" + std::to_string(m));
   const auto& twoTone = state.config.TwoTone.Entry;
   for (std::size_t k = 0; k < twoTone.size(); ++k)
-    if (twoTone[k].Free == 0) twoToneCode.items.push_back(std::to_string(k));
+    if (!twoTone[k].Free) twoToneCode.items.push_back(std::to_string(k));
   const auto& fiveTone = state.config.FiveTone.Entry;
   for (std::size_t k = 0; k < fiveTone.size(); ++k)
     if (fiveTone[k].Free == 0) fiveToneCode.items.push_back(std::to_string(k));
@@ -144,11 +144,11 @@ void ChannelEditorForm::ShowBuffer(Prompt& prompt) {
   showSide(tx, FieldValue(r.TxCtcssIndex), FieldValue(r.TxDcsCode), FieldValue(r.TxDcsInverted));
   showSide(rx, FieldValue(r.RxCtcssIndex), FieldValue(r.RxDcsCode), FieldValue(r.RxDcsInverted));
 
-  txInhibit = FieldValue(r.TxInhibit) != 0;
-  reverse = FieldValue(r.Reverse) != 0;
-  talkAround = FieldValue(r.TalkAround) != 0;
-  compander = FieldValue(r.Compander) != 0;
-  scanSkip = FieldValue(r.ScanSkip) != 0;
+  txInhibit = r.TxInhibit.On();
+  reverse = r.Reverse.On();
+  talkAround = r.TalkAround.On();
+  compander = r.Compander.On();
+  scanSkip = r.ScanSkip.On();
 
   RebuildSquelch();
   const int storedSquelch = FieldValue(r.SquelchMode);
@@ -161,7 +161,7 @@ void ChannelEditorForm::ShowBuffer(Prompt& prompt) {
   direction.Show(dir);
   extraDisplay.Show(ExtraDisplayPosition(FieldValue(r.ExtraDisplay)));
   pttIdCode = TrimAtNul(r.PttIdCode.View());
-  pttIdDecode = FieldValue(r.PttIdDecode) != 0;
+  pttIdDecode = r.PttIdDecode.On();
 }
 
 int ChannelEditorForm::ShownCodeList() const {
@@ -285,7 +285,7 @@ ChannelEditorForm::Outcome ChannelEditorForm::Accept(AppState& state, Prompt& pr
   } else {
     if (state.channels.count >= kSlotCount) return Outcome::KeptOpen;  // cannot happen: Numbers are unique
     ChannelRecord created = BlankChannel(row_);
-    created.InUse = 1;
+    created.InUse = ChannelUse::Defined;
     WriteRecord(created, rxText, offsetDirection, storedOffset);
     created.PttIdCode = FixedText<kPttIdCodeDigits>::From(
         std::string(kPttIdCodeDigits - std::min(pttIdCode.size(), kPttIdCodeDigits), '0') + pttIdCode);
@@ -330,15 +330,15 @@ void ChannelEditorForm::WriteRecord(ChannelRecord& r, const std::string& rxFreq,
   SetField(r.Scrambler, scrambler.StoredOr(FieldValue(r.Scrambler)));
   SetField(r.BusyLock, busyLock.StoredOr(FieldValue(r.BusyLock)));
 
-  SetField(r.TxInhibit, txInhibit ? 1 : 0);
-  SetField(r.Reverse, reverse ? 1 : 0);
-  SetField(r.TalkAround, talkAround ? 1 : 0);
-  SetField(r.Compander, compander ? 1 : 0);
-  SetField(r.ScanSkip, scanSkip ? 1 : 0);
+  r.TxInhibit = txInhibit;
+  r.Reverse = reverse;
+  r.TalkAround = talkAround;
+  r.Compander = compander;
+  r.ScanSkip = scanSkip;
 
   SetField(r.ExtraDisplay,
            extraDisplay.keepsStored ? FieldValue(r.ExtraDisplay) : ExtraDisplayValue(std::max(extraDisplay.position, 0)));
-  SetField(r.PttIdDecode, pttIdDecode ? 1 : 0);
+  r.PttIdDecode = pttIdDecode;
   // An untouched PTT-ID code keeps its bytes; a typed one is padded on the
   // left with "0" to five digits.
   if (pttIdCodeEdited_) {

@@ -3,16 +3,18 @@
 // number, a flag, a mode enumeration): the editors work with list positions
 // and check box states, the records keep their own types.
 
+#include "core/stored_field.h"
+
 namespace tolvaro {
 
 template <typename Field>
 constexpr int FieldValue(const Field& field) {
-  return static_cast<int>(field);
+  return static_cast<int>(StoredValue(field));
 }
 
 template <typename Field>
 constexpr void SetField(Field& field, int value) {
-  field = static_cast<Field>(value);
+  field = FromStoredValue<Field>(static_cast<StoredInt<Field>>(value));
 }
 
 }  // namespace tolvaro

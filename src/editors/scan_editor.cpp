@@ -78,8 +78,8 @@ ScanEditorForm::ScanEditorForm(AppState& state, const Language& language) : work
                         language.Text(TextKey::ScanLastCalled), language.Text(TextKey::ScanLastUsed),
                         priority + "1 + " + talkBack, priority + "2 + " + talkBack};
 
-  lists[0].Show(working_.ScanMode);
-  lists[1].Show(working_.PriorityMode);
+  lists[0].Show(FieldValue(working_.ScanMode));
+  lists[1].Show(FieldValue(working_.PriorityMode));
   Choose(1, lists[1].position);  // the priority mode's rules: revert list and revert channel
   lists[2].ShowText(std::to_string(working_.PriorityChannel1 - 1));
   lists[4].ShowText(std::to_string(working_.PriorityChannel2 - 1));

@@ -59,7 +59,7 @@ void TwoToneEditorForm::ShowRecord() {
   for (int row = 1; row < kTwoToneGridRows; ++row) {
     const TwoToneEntry& e = EntryOfRow(row);
     auto& cells = cells_[static_cast<std::size_t>(row)];
-    if (e.Free == 0 && e.Count1 != 0) {
+    if (!e.Free && e.Count1 != 0) {
       cells[0] = ToneText(e.Tone1);
       cells[1] = e.Count2 != 0 ? ToneText(e.Tone2) : "";
       cells[2] = e.Name.Text();
@@ -149,7 +149,7 @@ bool TwoToneEditorForm::CommitCell(GridCell cell, std::string_view text) {
   if (cell.column == 1) {
     e.Tone1 = Tenths(hz);
     e.Count1 = ToneCount(hz, 16);
-    e.Free = 0;
+    e.Free = false;
   } else {
     e.Tone2 = Tenths(hz);
     e.Count2 = ToneCount(hz, 16);

@@ -67,7 +67,7 @@ void ListChannels(Listing& l, const AppState& state) {
                   ToneText(c.RxToneMode, c.RxCtcssIndex, c.RxDcsCode, c.RxDcsInverted).c_str(),
                   ToneText(c.TxToneMode, c.TxCtcssIndex, c.TxDcsCode, c.TxDcsInverted).c_str(),
                   Pick(std::array<std::string_view, 3>{"High", "Middle", "Low"}, StoredValue(c.TxPower)).c_str(),
-                  Pick(kBandwidthTexts, c.Bandwidth).c_str(), c.ScanSkip ? "yes" : "no");
+                  Pick(kBandwidthTexts, StoredValue(c.Bandwidth)).c_str(), c.ScanSkip ? "yes" : "no");
     l.Raw() << line;
   }
   l.Raw() << "  (" << state.channels.count << " channels)\n";
@@ -105,8 +105,8 @@ void ListOptions(Listing& l, const OptionSettings& o) {
 
 void ListScanAndAlert(Listing& l, const ScanSettings& s, const AlertSettings& a) {
   l.Heading("Scan");
-  l.Field("ScanMode", s.ScanMode);
-  l.Field("PriorityMode", s.PriorityMode);
+  l.Field("ScanMode", StoredValue(s.ScanMode));
+  l.Field("PriorityMode", StoredValue(s.PriorityMode));
   l.Field("PriorityChannel1", s.PriorityChannel1);
   l.Field("PriorityChannel2", s.PriorityChannel2);
   l.Field("RevertChannel", s.RevertChannel);
@@ -119,15 +119,15 @@ void ListScanAndAlert(Listing& l, const ScanSettings& s, const AlertSettings& a)
   l.Field("ScanWaitTime", s.ScanWaitTime);
   l.Heading("Emergency alert");
   l.Field("AlarmMode", a.AlarmMode);
-  l.Field("AlarmIdType", a.AlarmIdType);
+  l.Field("AlarmIdType", StoredValue(a.AlarmIdType));
   l.Field("AlarmIdCode", a.AlarmIdCode);
   l.Field("AlarmTime", a.AlarmTime);
   l.Field("AlarmTxTime", a.AlarmTxTime);
   l.Field("AlarmRxTime", a.AlarmRxTime);
-  l.Field("AlarmChannelMode", a.AlarmChannelMode);
+  l.Field("AlarmChannelMode", StoredValue(a.AlarmChannelMode));
   l.Field("AlarmChannel", a.AlarmChannel);
   l.Field("AlarmCycle", a.AlarmCycle);
-  l.Field("LoneWorker", a.LoneWorker);
+  l.Field("LoneWorker", StoredValue(a.LoneWorker));
   l.Field("LoneWorkerPreAlert", a.LoneWorkerPreAlert);
   l.Field("LoneWorkerTime", a.LoneWorkerTime);
 }
@@ -169,7 +169,7 @@ void ListTwoTone(Listing& l, const TwoToneSettings& t) {
   l.Field("SideTone", t.SideTone);
   for (std::size_t i = 0; i < t.Entry.size(); ++i) {
     const auto& e = t.Entry[i];
-    if (e.Free != 0) continue;
+    if (e.Free) continue;
     l.Field("Entry " + std::to_string(i + 1),
             std::to_string(e.Tone1) + " / " + std::to_string(e.Tone2) + " (0.1 Hz)  " + Shown(e.Name.Text()));
   }

@@ -55,7 +55,7 @@ void AddDemoChannels(ChannelList& list, const BandLimits& limits) {
   int number = 1;
   for (const auto& c : kDemoChannels) {
     auto r = BlankChannel(number++);
-    r.InUse = 1;
+    r.InUse = ChannelUse::Defined;
     r.RxFreq = FixedText<9>::From(FrequencyRecordText(limits.RxLow + c.aboveLowEdge));
     r.TxOffset = FixedText<9>::From(FrequencyRecordText(c.repeater ? offset : 0.0));
     r.OffsetDirection = c.repeater ? OffsetSign::Minus : OffsetSign::Off;
@@ -65,7 +65,7 @@ void AddDemoChannels(ChannelList& list, const BandLimits& limits) {
     r.RxCtcssIndex = r.TxCtcssIndex = static_cast<std::int16_t>(c.ctcssIndex);
     r.RxDcsCode = r.TxDcsCode = static_cast<std::int16_t>(c.dcsCode);
     r.OptionalSignal = c.optionalSignal;
-    r.Bandwidth = static_cast<std::int16_t>(c.bandwidth);
+    r.Bandwidth = static_cast<ChannelBandwidth>(c.bandwidth);
     r.TxPower = c.power;
     list.records[static_cast<std::size_t>(list.count++)] = r;
   }
@@ -87,7 +87,7 @@ void AddDemoSignalling(ConfigRecord& config) {
   constexpr TwoTone kTwoTones[] = {{10600, 14000, "FIRE"}, {8850, 12300, "DEPOT"}, {15000, 0, "ALARM"}};
   for (std::size_t i = 0; i < std::size(kTwoTones); ++i) {
     auto& e = config.TwoTone.Entry[i];
-    e.Free = 0;
+    e.Free = false;
     e.Tone1 = kTwoTones[i].tone1;
     e.Tone2 = kTwoTones[i].tone2;
     e.Count1 = static_cast<std::uint16_t>(6000000 / e.Tone1);

@@ -24,7 +24,7 @@ RadioImage SampleRadioImage(std::uint8_t bandCode) {
   // Three channels 1, 2 and 3 MHz above the band's low edge.
   for (int n = 1; n <= 3; ++n) {
     auto record = BlankChannel(n);
-    record.InUse = 1;
+    record.InUse = ChannelUse::Defined;
     char text[32];
     std::snprintf(text, sizeof text, "%08.4f", limits.RxLow + n);
     record.RxFreq = FixedText<9>::From(FreqTextToStored(text));

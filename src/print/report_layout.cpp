@@ -139,7 +139,7 @@ std::string ItemAt(const ComboList& list, int position) {
 
 void PrintChannelBlock(PageWriter& out, const ChannelRecord& r, const ChannelEditorForm& editor,
                        const GridContext& grid, const Language& lang, Prompt& prompt) {
-  const auto on = [&](int value) { return OnOffText(value, lang.Index()); };
+  const auto on = [&](CheckFlag flag) { return OnOffText(flag.Stored(), lang.Index()); };
   const auto tones = ChannelCellTexts(r, grid);  // transmit tone, receive tone, signalling: columns 8..10
   const ComboList squelch = [&] {
     ComboList list;
@@ -157,14 +157,14 @@ void PrintChannelBlock(PageWriter& out, const ChannelRecord& r, const ChannelEdi
            StoredToOffsetText(r.TxOffset.Raw(), prompt) + " MHz"},
       {lang.Text(TextKey::ChannelName), RecordBytesAsUtf8(TrimAtNul(r.Name.Raw())), lang.Text(TextKey::Step),
        ItemAt(editor.step.items, r.StepIndex)},
-      {lang.Text(TextKey::Bandwidth), ItemAt(editor.bandwidth.items, r.Bandwidth), lang.Text(TextKey::Power),
+      {lang.Text(TextKey::Bandwidth), ItemAt(editor.bandwidth.items, StoredValue(r.Bandwidth)), lang.Text(TextKey::Power),
        ItemAt(editor.power.items, StoredValue(r.TxPower))},
       {lang.Text(TextKey::CtcssDcs) + " " + lang.Text(TextKey::Encode), tones[7],
        lang.Text(TextKey::CtcssDcs) + " " + lang.Text(TextKey::Decode), tones[8]},
-      {lang.Text(TextKey::Signalling), tones[9], lang.Text(TextKey::SquelchMode), ItemAt(squelch, r.SquelchMode)},
+      {lang.Text(TextKey::Signalling), tones[9], lang.Text(TextKey::SquelchMode), ItemAt(squelch, StoredValue(r.SquelchMode))},
       {lang.Text(TextKey::DtmfPttId), ItemAt(editor.dtmfPttId.items, r.DtmfPttId), lang.Text(TextKey::FiveTonePttId),
        ItemAt(editor.fiveTonePttId.items, r.FiveTonePttId)},
-      {lang.Text(TextKey::BusyLock), ItemAt(editor.busyLock.items, r.BusyLock), lang.Text(TextKey::Scrambler),
+      {lang.Text(TextKey::BusyLock), ItemAt(editor.busyLock.items, StoredValue(r.BusyLock)), lang.Text(TextKey::Scrambler),
        ItemAt(editor.scrambler.items, r.Scrambler)},
       {lang.Text(TextKey::TxInhibit), on(r.TxInhibit), lang.Text(TextKey::Compander), on(r.Compander)},
       {lang.Text(TextKey::Reverse), on(r.Reverse), lang.Text(TextKey::TalkAround), on(r.TalkAround)},

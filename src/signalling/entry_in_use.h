@@ -10,9 +10,9 @@ namespace tolvaro {
 // Entry i when it is in use (Free == 0), else the lowest entry in use, else 0.
 template <typename Entry, std::size_t N>
 int EntryInUseOr(const std::array<Entry, N>& entries, int i) {
-  if (i >= 0 && static_cast<std::size_t>(i) < N && entries[static_cast<std::size_t>(i)].Free == 0) return i;
+  if (i >= 0 && static_cast<std::size_t>(i) < N && !entries[static_cast<std::size_t>(i)].Free) return i;
   for (std::size_t e = 0; e < N; ++e)
-    if (entries[e].Free == 0) return static_cast<int>(e);
+    if (!entries[e].Free) return static_cast<int>(e);
   return 0;
 }
 

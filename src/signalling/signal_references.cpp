@@ -4,10 +4,6 @@
 
 namespace tolvaro {
 
-namespace {
-constexpr std::uint8_t kAlarmIdFiveTone = 2;
-}  // namespace
-
 void RepairSignalReferences(ChannelList& channels, const TwoToneSettings& twoTone, const FiveToneSettings& fiveTone) {
   for (int i = 0; i < channels.count && i < kSlotCount; ++i) {
     auto& ch = channels.records[static_cast<std::size_t>(i)];
@@ -19,7 +15,7 @@ void RepairSignalReferences(ChannelList& channels, const TwoToneSettings& twoTon
 }
 
 void RevalidateAlertCode(AlertSettings& alert, const FiveToneSettings& fiveTone) {
-  if (alert.AlarmIdType == kAlarmIdFiveTone)
+  if (alert.AlarmIdType == AlarmIdKind::FiveTone)
     alert.AlarmIdCode = static_cast<std::uint8_t>(ValidFiveToneEntry(fiveTone, alert.AlarmIdCode));
 }
 

@@ -9,6 +9,7 @@
 #include "core/image_text.h"
 #include "core/prompt.h"
 #include "core/radio_image.h"
+#include "core/stored_field.h"
 #include "signalling/entry_in_use.h"
 
 namespace tolvaro {
@@ -95,7 +96,7 @@ bool SetCommDataBy2Tone(const TwoToneSettings& t, RadioImage& image, Prompt& pro
   PutFields<kSettingFields>(store, region::kTwoToneSettings, t);
   for (std::size_t e = 0; e < kTwoToneEntryCount; ++e) {
     const auto& entry = t.Entry[e];
-    if (entry.Free == 0) store.PutBits(region::kTwoToneEmptyBitmap + e / 8, e % 8, 1, 0);
+    if (!entry.Free) store.PutBits(region::kTwoToneEmptyBitmap + e / 8, e % 8, 1, 0);
     PutFields<kEntryFields>(store, EntryAddress(e), entry);
     PutName(store, EntryAddress(e) + kEntryName, kTwoToneNameWidth, entry.Name.View());
   }
@@ -109,7 +110,7 @@ void GetCommDataBy2Tone(const RadioImage& image, TwoToneSettings& t) {
   GetFields<kSettingFields>(image, region::kTwoToneSettings, t);
   for (std::size_t e = 0; e < kTwoToneEntryCount; ++e) {
     auto& entry = t.Entry[e];
-    entry.Free = image.Bit(region::kTwoToneEmptyBitmap, e) ? 1 : 0;
+    entry.Free = image.Bit(region::kTwoToneEmptyBitmap, e);
     GetFields<kEntryFields>(image, EntryAddress(e), entry);
     ReadImageText(image, EntryAddress(e) + kEntryName, entry.Name);
   }
@@ -129,7 +130,7 @@ void Serialize(ByteWriter& out, const TwoToneSettings& t) {
   for (auto v : {t.ToneA, t.ToneB, t.ToneC, t.ToneD}) out.I16(static_cast<std::int16_t>(v));
   for (auto v : {t.Timing1, t.Timing2, t.Timing3, t.Timing4}) out.U8(v);
   for (const auto& e : t.Entry) {
-    out.I16(e.Free);
+    out.I16(StoredValue(e.Free));
     for (auto v : {e.Count1, e.Count2, e.Tone1, e.Tone2}) WriteHighFirst(out, v);
     out.Text(e.Name);
   }
@@ -147,7 +148,7 @@ void Deserialize(ByteReader& in, TwoToneSettings& t) {
   for (auto* v : {&t.ToneA, &t.ToneB, &t.ToneC, &t.ToneD}) *v = static_cast<std::uint16_t>(in.I16());
   for (auto* v : {&t.Timing1, &t.Timing2, &t.Timing3, &t.Timing4}) *v = in.U8();
   for (auto& e : t.Entry) {
-    e.Free = in.I16();
+    e.Free = FromStoredValue<CheckFlag>(in.I16());
     for (auto* v : {&e.Count1, &e.Count2, &e.Tone1, &e.Tone2}) *v = ReadHighFirst(in);
     in.Text(e.Name);
   }

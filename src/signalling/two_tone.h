@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "core/fixed_text.h"
+#include "core/stored_flag.h"
 
 namespace tolvaro {
 
@@ -27,7 +28,7 @@ inline constexpr std::size_t kTwoToneNameWidth = 7;
 inline constexpr int kTwoToneSequenceCount = 15;
 
 struct TwoToneEntry {
-  std::int16_t Free = 1;     // 0 in use, 1 free
+  CheckFlag Free = true;     // the entry holds no tone pair
   std::uint16_t Count1 = 0;  // 600 000 / tone 1 (Hz)
   std::uint16_t Count2 = 0;  // 0 when the entry has one tone
   std::uint16_t Tone1 = 0;   // 0.1 Hz
@@ -41,7 +42,7 @@ struct TwoToneEntry {
 // when the user commits its tone.)
 inline TwoToneEntry NewDataTwoToneEntry() {
   TwoToneEntry e;
-  e.Free = 0;
+  e.Free = false;
   e.Count1 = 14920;
   e.Count2 = 5172;
   e.Tone1 = 3217;

@@ -19,11 +19,11 @@ namespace {
 std::unique_ptr<AppState> MarkedState() {
   auto state = std::make_unique<AppState>();
   auto& c = state->config;
-  c.Scan.ScanMode = 1;
+  c.Scan.ScanMode = ScanModeSetting::On;
   c.Alert.AlarmMode = 2;
   ChannelRecord ch;
   ch.Number = 1;
-  ch.InUse = 1;
+  ch.InUse = ChannelUse::Defined;
   ch.RxFreq = FixedText<9>::From("014502500");
   state->channels.records[0] = ch;
   state->channels.count = 1;

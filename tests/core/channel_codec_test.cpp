@@ -37,22 +37,22 @@ ChannelList ListOf(std::initializer_list<ChannelRecord> records) {
 // bytes.
 ChannelRecord FullChannel(int number) {
   ChannelRecord r = BlankChannel(number);
-  r.InUse = 1;
-  r.ScanSkip = 0;
+  r.InUse = ChannelUse::Defined;
+  r.ScanSkip = false;
   r.RxFreq = FixedText<9>::From("014500625");
   r.TxOffset = FixedText<9>::From("000060000");
   r.Name = FixedText<7>::From("CH1");
   r.StepIndex = 2;
-  r.TxInhibit = 1;
-  r.Reverse = 0;
-  r.Bandwidth = 2;
+  r.TxInhibit = true;
+  r.Reverse = false;
+  r.Bandwidth = ChannelBandwidth::Khz12_5;
   r.RxDcsInverted = 1;
-  r.PttIdDecode = 0;
+  r.PttIdDecode = false;
   r.OffsetDirection = OffsetSign::Plus;
   r.TxPower = TxPowerLevel::Middle;
   r.TxDcsInverted = 1;
-  r.Compander = 1;
-  r.TalkAround = 0;
+  r.Compander = true;
+  r.TalkAround = false;
   r.RxToneMode = ToneMode::Dcs;
   r.TxToneMode = ToneMode::Ctcss;
   r.DtmfCode = 15;
@@ -63,11 +63,11 @@ ChannelRecord FullChannel(int number) {
   r.OptionalSignal = OptionalSignalling::FiveTone;
   r.TwoToneCode = 31;
   r.FiveToneCode = 99;
-  r.BusyLock = 2;
+  r.BusyLock = BusyLockMode::Busy;
   r.ChannelByte27 = 0xA5;
   r.DtmfPttId = 3;
   r.FiveTonePttId = 12;
-  r.SquelchMode = 1;
+  r.SquelchMode = SquelchType::Tone;
   r.Scrambler = 7;
   r.PttIdCode = FixedText<5>::From("12");
   return r;
@@ -110,7 +110,7 @@ TEST(ChannelCodec, EncodesTheRecordLayout) {
 
 TEST(ChannelCodec, SpecialSlotsAndBitmaps) {
   ChannelRecord pa = FullChannel(201), pb = FullChannel(202), vfo = FullChannel(203);
-  pa.ScanSkip = 1;
+  pa.ScanSkip = true;
   ChannelList list = ListOf({vfo, pb, pa});
   RadioImage image;
   ClearRadioImage(image);
@@ -132,16 +132,16 @@ TEST(ChannelCodec, SpecialSlotsAndBitmaps) {
   image.SetBit(256, 202, true);
   ChannelList back;
   back.records[2].PttIdCode = FixedText<5>::From("ABCDE");
-  back.records[2].ScanSkip = 1;
+  back.records[2].ScanSkip = true;
   DecodeChannels(image, back);
   ASSERT_EQ(back.count, 3);
   EXPECT_EQ(back.records[0].Number, 201);
-  EXPECT_EQ(back.records[0].ScanSkip, 1);
+  EXPECT_EQ(back.records[0].ScanSkip, CheckFlag(true));
   EXPECT_EQ(back.records[1].Number, 202);
-  EXPECT_EQ(back.records[1].ScanSkip, 0);
+  EXPECT_EQ(back.records[1].ScanSkip, CheckFlag(false));
   EXPECT_EQ(back.records[2].Number, 203);
   EXPECT_EQ(back.records[2].PttIdCode.Raw(), "ABCDE");
-  EXPECT_EQ(back.records[2].ScanSkip, 1);
+  EXPECT_EQ(back.records[2].ScanSkip, CheckFlag(true));
 }
 
 // A cleared image with one used memory channel in slot 0, for decode cases.
@@ -214,7 +214,7 @@ TEST(ChannelCodec, DecodeKeepsFieldsTheImageDoesNotHold) {
   DecodeChannels(image, list);
   ASSERT_EQ(list.count, 1);
   EXPECT_EQ(list.records[0].Number, 1);
-  EXPECT_EQ(list.records[0].InUse, 1);
+  EXPECT_EQ(list.records[0].InUse, ChannelUse::Defined);
   EXPECT_EQ(list.records[0].AuxMode, 3);
   EXPECT_EQ(list.records[0].ExtraDisplay, 1);
   EXPECT_EQ(list.records[0].Reserved32, 9);
@@ -271,8 +271,8 @@ TEST(ChannelCodec, EncodeRefusesValuesThatDoNotFit) {
       {"step above a byte", [](ChannelRecord& r) { r.StepIndex = 256; }},
       {"negative CTCSS index", [](ChannelRecord& r) { r.RxCtcssIndex = -1; }},
       {"DTMF group above a nibble", [](ChannelRecord& r) { r.DtmfCode = 16; }},
-      {"flag wider than its bit", [](ChannelRecord& r) { r.TxInhibit = 2; }},
-      {"bandwidth wider than two bits", [](ChannelRecord& r) { r.Bandwidth = 4; }},
+      {"flag wider than its bit", [](ChannelRecord& r) { r.TxInhibit = CheckFlag::FromStored(2); }},
+      {"bandwidth wider than two bits", [](ChannelRecord& r) { r.Bandwidth = static_cast<ChannelBandwidth>(4); }},
       {"direction without a code", [](ChannelRecord& r) { r.OffsetDirection = static_cast<OffsetSign>(3); }},
       {"DCS code above 511", [](ChannelRecord& r) { r.TxDcsCode = 512; }},
       {"negative DCS code", [](ChannelRecord& r) { r.RxDcsCode = -1; }},

@@ -12,7 +12,7 @@ namespace {
 
 ChannelRecord UsedChannel(int number, std::string_view name = "") {
   ChannelRecord r = BlankChannel(number);
-  r.InUse = 1;
+  r.InUse = ChannelUse::Defined;
   r.RxFreq = FixedText<9>::From("044500000");
   r.Name = FixedText<7>::From(name);
   return r;
@@ -32,7 +32,7 @@ std::vector<int> Numbers(const ChannelList& list) {
 
 TEST(ChannelList, LookupAndDelete) {
   ChannelRecord unused = UsedChannel(9);
-  unused.InUse = 0;
+  unused.InUse = ChannelUse::Empty;
   ChannelList list = ListOf({UsedChannel(5), UsedChannel(203), unused});
   list.records[3] = UsedChannel(7);  // beyond count: not listed
 
@@ -53,13 +53,13 @@ TEST(ChannelList, LookupAndDelete) {
 TEST(ChannelList, BlankChannel) {
   const ChannelRecord r = BlankChannel(12);
   EXPECT_EQ(r.Number, 12);
-  EXPECT_EQ(r.InUse, 0);
+  EXPECT_EQ(r.InUse, ChannelUse::Empty);
   EXPECT_EQ(r.RxFreq.Raw(), "FFFFFFFFF");
   EXPECT_EQ(r.TxOffset.Raw(), "000000000");
   EXPECT_EQ(r.Name.Text(), "");
   EXPECT_EQ(r.PttIdCode.Raw(), "00000");
   EXPECT_EQ(r.RxCtcssIndex, 0);
-  EXPECT_EQ(r.ScanSkip, 0);
+  EXPECT_EQ(r.ScanSkip, CheckFlag(false));
 }
 
 TEST(ChannelList, ClipboardOperations) {
@@ -86,7 +86,7 @@ TEST(ChannelList, ClipboardOperations) {
   EXPECT_EQ(Numbers(list), (std::vector<int>{2}));
   EXPECT_EQ(clipboard.Name.Text(), "ONE");
   CopyChannel(list, clipboard, 0, 77);
-  EXPECT_EQ(clipboard.InUse, 0);
+  EXPECT_EQ(clipboard.InUse, ChannelUse::Empty);
   PasteChannel(list, clipboard, 0, 2);
   EXPECT_EQ(list.count, 0);
 
@@ -122,8 +122,8 @@ TEST(ChannelList, DefaultVfoChannel) {
     const ChannelRecord& vfo = list.records[0];
     EXPECT_EQ(vfo.RxFreq.Raw(), c.rx);
     EXPECT_EQ(vfo.Number, 203);
-    EXPECT_EQ(vfo.InUse, 1);
-    EXPECT_EQ(vfo.ScanSkip, 1);
+    EXPECT_EQ(vfo.InUse, ChannelUse::Defined);
+    EXPECT_EQ(vfo.ScanSkip, CheckFlag(true));
     EXPECT_EQ(vfo.TxOffset.Raw(), "000000000");
     EXPECT_EQ(vfo.Name.Raw(), std::string("\0      ", 7));
     EXPECT_EQ(vfo.RxCtcssIndex, 20);
@@ -145,10 +145,10 @@ TEST(ChannelList, NearestChannelNumber) {
 
 TEST(ChannelFile, RecordLayout) {
   ChannelRecord r = UsedChannel(17, "AB");
-  r.ScanSkip = 1;
+  r.ScanSkip = true;
   r.TxOffset = FixedText<9>::From("000060000");
   r.StepIndex = 0x0102;
-  r.PttIdDecode = -2;
+  r.PttIdDecode = CheckFlag::FromStored(-2);
   r.Reserved32 = 0x3344;
   r.PttIdCode = FixedText<5>::From("1A2B3");
   ByteWriter out;

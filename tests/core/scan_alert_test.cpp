@@ -15,8 +15,8 @@ using test::ImageBytes;
 
 TEST(ScanCodec, ChannelReferencesAreStoredAsSlots) {
   ScanSettings s;
-  s.ScanMode = 1;
-  s.PriorityMode = 3;
+  s.ScanMode = ScanModeSetting::On;
+  s.PriorityMode = PriorityScan::Both;
   s.RevertChannel = 7;
   s.LookBackTimeA = 45;
   s.LookBackTimeB = 0;
@@ -40,15 +40,15 @@ TEST(ScanCodec, ChannelReferencesAreStoredAsSlots) {
 TEST(AlertCodec, AlarmChannelIsStoredAsSlotAndByte935IsLeftAlone) {
   AlertSettings a;
   a.AlarmMode = 3;
-  a.AlarmIdType = 2;
+  a.AlarmIdType = AlarmIdKind::FiveTone;
   a.AlarmIdCode = 99;
   a.AlarmTime = 255;
   a.AlarmTxTime = 1;
   a.AlarmRxTime = 10;
-  a.AlarmChannelMode = 1;
+  a.AlarmChannelMode = AlarmChannelChoice::Current;
   a.AlarmChannel = 200;
   a.AlarmCycle = 0;
-  a.LoneWorker = 1;
+  a.LoneWorker = true;
   a.LoneWorkerPreAlert = 254;
   a.LoneWorkerTime = 5;
   RadioImage untouched;
@@ -85,7 +85,7 @@ TEST(ScanAlertCodec, ClearedImageReadsAsSlotZeroReferences) {
 
 TEST(ScanAlertDefaults, OnlyTheDocumentedBytesAreNonZero) {
   ScanSettings s;
-  s.ScanMode = 1;
+  s.ScanMode = ScanModeSetting::On;
   s.PriorityChannel2 = 4;
   SetDefaultScan(s);
   ByteWriter scanBytes;
@@ -108,7 +108,7 @@ TEST(ScanAlertFile, BytesInRecordOrderAndBack) {
   ByteReader scanIn(scanFile);
   Deserialize(scanIn, s);
   EXPECT_TRUE(scanIn.AtEnd());
-  EXPECT_EQ(s.ScanMode, 100);
+  EXPECT_EQ(StoredValue(s.ScanMode), 100);  // a value no mode names is kept
   EXPECT_EQ(s.ScanWaitTime, 109);
   EXPECT_EQ(s.PriorityChannel2, 113);
   ByteWriter scanOut;

@@ -39,12 +39,12 @@ TEST(ValueTables, DcsCodes) {
 }
 
 TEST(ValueTables, GridTexts) {
-  EXPECT_EQ(GridBandwidthIndex(0), 0);
-  EXPECT_EQ(GridBandwidthIndex(2), 2);
-  EXPECT_EQ(GridBandwidthIndex(3), 1);  // the unused code shows as 20K
-  EXPECT_EQ(GridBandwidthIndex(7), 1);
-  EXPECT_EQ(GridBandwidthIndex(-1), 0);
-  EXPECT_EQ(kBandwidthTexts[static_cast<std::size_t>(GridBandwidthIndex(3))], "20K");
+  EXPECT_EQ(GridBandwidthIndex(static_cast<ChannelBandwidth>(0)), 0);
+  EXPECT_EQ(GridBandwidthIndex(static_cast<ChannelBandwidth>(2)), 2);
+  EXPECT_EQ(GridBandwidthIndex(static_cast<ChannelBandwidth>(3)), 1);  // the unused code shows as 20K
+  EXPECT_EQ(GridBandwidthIndex(static_cast<ChannelBandwidth>(7)), 1);
+  EXPECT_EQ(GridBandwidthIndex(static_cast<ChannelBandwidth>(-1)), 0);
+  EXPECT_EQ(kBandwidthTexts[static_cast<std::size_t>(GridBandwidthIndex(static_cast<ChannelBandwidth>(3)))], "20K");
 
   EXPECT_EQ(OptionalSignalGridText(0, 0, 0, 0, "None"), "None");
   EXPECT_EQ(OptionalSignalGridText(1, 2, 0, 0, "None"), "DTMF M3");

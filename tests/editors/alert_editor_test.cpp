@@ -21,7 +21,7 @@ class AlertEditorTest : public ::testing::Test {
 TEST_F(AlertEditorTest, DtmfIdentificationCodesAreTheFilledMemories) {
   state.config.Dtmf.Memory[1].Len = 3;
   state.config.Dtmf.Memory[4].Len = 1;
-  state.config.Alert.AlarmIdType = 1;
+  state.config.Alert.AlarmIdType = AlarmIdKind::Dtmf;
   state.config.Alert.AlarmIdCode = 0;
   AlertEditorForm form(state, en);
   EXPECT_EQ(form.lists[2].items, (ComboList{"M2", "M5"}));
@@ -37,7 +37,7 @@ TEST_F(AlertEditorTest, DtmfIdentificationCodesAreTheFilledMemories) {
 }
 
 TEST_F(AlertEditorTest, FiveToneWithoutEntriesOffersZeroAndTypeNoneStoresZero) {
-  state.config.Alert.AlarmIdType = 2;
+  state.config.Alert.AlarmIdType = AlarmIdKind::FiveTone;
   state.config.Alert.AlarmIdCode = 9;
   AlertEditorForm form(state, en);
   EXPECT_EQ(form.lists[2].items, ComboList{"0"});
@@ -58,12 +58,12 @@ TEST_F(AlertEditorTest, FiveToneWithoutEntriesOffersZeroAndTypeNoneStoresZero) {
 TEST_F(AlertEditorTest, TimesChannelAndLoneWorkerDefaults) {
   for (int n : {3, 9}) {
     ChannelRecord r = BlankChannel(n);
-    r.InUse = 1;
+    r.InUse = ChannelUse::Defined;
     state.channels.records[static_cast<std::size_t>(state.channels.count++)] = r;
   }
   state.config.Alert.AlarmTime = 0;
   state.config.Alert.AlarmChannel = 0;
-  state.config.Alert.LoneWorker = 1;
+  state.config.Alert.LoneWorker = true;
   state.config.Alert.LoneWorkerTime = 0;
   AlertEditorForm form(state, en);
   EXPECT_EQ(form.lists[3].Text(), "1");
@@ -78,10 +78,10 @@ TEST_F(AlertEditorTest, TimesChannelAndLoneWorkerDefaults) {
   form.Accept(state);
   EXPECT_EQ(state.config.Alert.AlarmTime, 1);
   EXPECT_EQ(state.config.Alert.AlarmChannel, 3);
-  EXPECT_EQ(state.config.Alert.LoneWorker, 0);
+  EXPECT_EQ(state.config.Alert.LoneWorker, ByteCheckFlag(false));
   EXPECT_EQ(state.config.Alert.LoneWorkerTime, 5);
   EXPECT_EQ(state.config.Alert.LoneWorkerPreAlert, 1);
-  EXPECT_EQ(state.config.Alert.AlarmChannelMode, 1);
+  EXPECT_EQ(state.config.Alert.AlarmChannelMode, AlarmChannelChoice::Current);
 }
 
 }  // namespace

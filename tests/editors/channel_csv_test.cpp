@@ -110,7 +110,7 @@ TEST_F(ChannelTableTest, ExportThenImportGivesBackEveryCarriedField) {
       SCOPED_TRACE(number);
       ChannelRecord expected = original.records[static_cast<std::size_t>(FindChannelIndex(original, number))];
       // "FM" is the wide channel: a new channel takes 25K, an existing 20K one stays 20K.
-      if (empty && expected.Bandwidth == 1) expected.Bandwidth = 0;
+      if (empty && expected.Bandwidth == ChannelBandwidth::Khz20) expected.Bandwidth = ChannelBandwidth::Khz25;
       ASSERT_NE(Find(number), nullptr);
       EXPECT_EQ(Carried(*Find(number)), Carried(expected));
     }
@@ -224,8 +224,8 @@ TEST_F(ChannelTableTest, HandWrittenFileWithEveryToneAndDuplexFormAndBadRows) {
   EXPECT_EQ(minus->TxToneMode, ToneMode::Ctcss);
   EXPECT_EQ(CtcssToneText(minus->TxCtcssIndex), "100.0");
   EXPECT_EQ(minus->RxToneMode, ToneMode::None);
-  EXPECT_EQ(minus->Bandwidth, 2);
-  EXPECT_EQ(minus->ScanSkip, 1);
+  EXPECT_EQ(minus->Bandwidth, ChannelBandwidth::Khz12_5);
+  EXPECT_EQ(minus->ScanSkip, CheckFlag(true));
   EXPECT_EQ(minus->TxPower, TxPowerLevel::Low);
   EXPECT_EQ(StepList(3)[static_cast<std::size_t>(minus->StepIndex)], "12.5K");
 
@@ -260,7 +260,7 @@ TEST_F(ChannelTableTest, HandWrittenFileWithEveryToneAndDuplexFormAndBadRows) {
 
   const auto* off = Find(8);
   ASSERT_NE(off, nullptr);
-  EXPECT_EQ(off->TxInhibit, 1);
+  EXPECT_EQ(off->TxInhibit, CheckFlag(true));
   EXPECT_EQ(off->OffsetDirection, OffsetSign::Off);
 
   // Refused rows left nothing behind.
@@ -315,7 +315,7 @@ TEST_F(ChannelTableTest, SpreadsheetRowsCopyAndPasteCellByCell) {
   const auto* simplex = Find(10);
   ASSERT_NE(simplex, nullptr);
   EXPECT_EQ(simplex->Name.Text(), "SIMPLEX");
-  EXPECT_EQ(simplex->Bandwidth, 2);
+  EXPECT_EQ(simplex->Bandwidth, ChannelBandwidth::Khz12_5);
   EXPECT_EQ(simplex->TxPower, TxPowerLevel::Low);
   const auto* partly = Find(11);
   ASSERT_NE(partly, nullptr) << "the cells that could be stored were";

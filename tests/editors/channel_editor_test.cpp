@@ -20,7 +20,7 @@ class ChannelEditorTest : public ::testing::Test {
 
   ChannelRecord& Add(int number, std::string_view rx) {
     ChannelRecord r = BlankChannel(number);
-    r.InUse = 1;
+    r.InUse = ChannelUse::Defined;
     r.RxFreq = FixedText<9>::From(rx);
     r.TxOffset = FixedText<9>::From("000000000");
     state.channels.records[static_cast<std::size_t>(state.channels.count)] = r;
@@ -58,7 +58,7 @@ TEST_F(ChannelEditorTest, NewChannelStoresDirectionOffsetAndPaddedName) {
     const ChannelRecord* r = Find(10);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(state.channels.count, 1);
-    EXPECT_EQ(r->InUse, 1);
+    EXPECT_EQ(r->InUse, ChannelUse::Defined);
     EXPECT_EQ(StoredValue(r->OffsetDirection), c.direction);
     EXPECT_EQ(r->TxOffset.Raw(), c.offset);
     EXPECT_EQ(r->Name.Raw(), "AB     ");
@@ -98,7 +98,7 @@ TEST_F(ChannelEditorTest, EmptyReceiveDeletesNonNumbersWarnAndVfoMustStay) {
 TEST_F(ChannelEditorTest, SignallingListFollowsFeatureFlagsAndEmptyCodeListStoresZero) {
   state.features = {};
   state.features.TwoToneEnabled = true;
-  for (auto& entry : state.config.TwoTone.Entry) entry.Free = 1;
+  for (auto& entry : state.config.TwoTone.Entry) entry.Free = true;
   Add(5, "014500000").TwoToneCode = 7;
   ChannelEditorForm form(state, en, 5, prompt);
   EXPECT_EQ(form.signal.items, (ComboList{en.Text(TextKey::None), "2Tone"}));
@@ -110,8 +110,8 @@ TEST_F(ChannelEditorTest, SignallingListFollowsFeatureFlagsAndEmptyCodeListStore
   EXPECT_EQ(Find(5)->OptionalSignal, OptionalSignalling::TwoTone);
   EXPECT_EQ(Find(5)->TwoToneCode, 0);  // mend: an empty code list stores 0
 
-  state.config.TwoTone.Entry[3].Free = 0;
-  state.config.TwoTone.Entry[9].Free = 0;
+  state.config.TwoTone.Entry[3].Free = false;
+  state.config.TwoTone.Entry[9].Free = false;
   ChannelEditorForm again(state, en, 5, prompt);
   EXPECT_EQ(again.twoToneCode.items, (ComboList{"3", "9"}));
   EXPECT_EQ(again.twoToneCode.Text(), "3");  // 0 is not listed: the first entry
@@ -159,9 +159,9 @@ TEST_F(ChannelEditorTest, SquelchModeListFollowsTonesSignallingAndReverse) {
   EXPECT_FALSE(reverse.reverse);
   reverse.ChooseSignal(0);
   ASSERT_EQ(reverse.Accept(state, prompt), ChannelEditorForm::Outcome::Stored);
-  EXPECT_EQ(Find(1)->SquelchMode, 0);
+  EXPECT_EQ(Find(1)->SquelchMode, SquelchType::Carrier);
   EXPECT_EQ(Find(1)->TxToneMode, ToneMode::Dcs);
-  EXPECT_EQ(Find(1)->TalkAround, 1);
+  EXPECT_EQ(Find(1)->TalkAround, CheckFlag(true));
 }
 
 TEST_F(ChannelEditorTest, PttIdListsExcludeEachOther) {
@@ -193,12 +193,12 @@ TEST_F(ChannelEditorTest, ValuesOutsideTheirListsAreKeptUntilChosen) {
   state.band.SetDataBand(49);  // no "2.5K": step 9 is outside the step list
   ChannelRecord& r = Add(1, "043000000");
   r.StepIndex = 9;
-  r.Bandwidth = 3;
+  r.Bandwidth = static_cast<ChannelBandwidth>(3);
   r.RxToneMode = ToneMode::Ctcss;
   r.RxCtcssIndex = 60;
   r.TxToneMode = static_cast<ToneMode>(3);
   r.DtmfPttId = 5;
-  r.SquelchMode = 7;
+  r.SquelchMode = static_cast<SquelchType>(7);
   r.TxPower = static_cast<TxPowerLevel>(9);
   const ChannelRecord before = r;
   ChannelEditorForm form(state, en, 1, prompt);
@@ -207,9 +207,9 @@ TEST_F(ChannelEditorTest, ValuesOutsideTheirListsAreKeptUntilChosen) {
   EXPECT_EQ(form.tx.type.position, 0);
   ASSERT_EQ(form.Accept(state, prompt), ChannelEditorForm::Outcome::Stored);
   const ChannelRecord* after = Find(1);
-  for (auto [field, was] : {std::pair{after->StepIndex, before.StepIndex}, {after->Bandwidth, before.Bandwidth},
+  for (auto [field, was] : {std::pair{after->StepIndex, before.StepIndex}, {StoredValue(after->Bandwidth), StoredValue(before.Bandwidth)},
                             {after->RxCtcssIndex, before.RxCtcssIndex}, {StoredValue(after->TxToneMode), StoredValue(before.TxToneMode)},
-                            {after->DtmfPttId, before.DtmfPttId}, {after->SquelchMode, before.SquelchMode},
+                            {after->DtmfPttId, before.DtmfPttId}, {StoredValue(after->SquelchMode), StoredValue(before.SquelchMode)},
                             {StoredValue(after->TxPower), StoredValue(before.TxPower)}})
     EXPECT_EQ(field, was);
 
@@ -218,7 +218,7 @@ TEST_F(ChannelEditorTest, ValuesOutsideTheirListsAreKeptUntilChosen) {
   chosen.bandwidth.Choose(1);
   chosen.Accept(state, prompt);
   EXPECT_EQ(Find(1)->StepIndex, 2);
-  EXPECT_EQ(Find(1)->Bandwidth, 1);
+  EXPECT_EQ(Find(1)->Bandwidth, ChannelBandwidth::Khz20);
   EXPECT_EQ(Find(1)->RxCtcssIndex, 60);
 }
 

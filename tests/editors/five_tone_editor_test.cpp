@@ -203,7 +203,7 @@ TEST(FiveToneEditor, OkReplacesThePlaceholderAndRepairsReferences) {
   ConfigRecord live = WithIdentity("11223");
   live.FiveTone.Entry[3] = InUse("12345DSelfID");
   live.FiveTone.Entry[7] = InUse("E6SelfID");
-  live.Alert.AlarmIdType = 2;
+  live.Alert.AlarmIdType = AlarmIdKind::FiveTone;
   live.Alert.AlarmIdCode = 50;  // free
   ChannelList channels;
   channels.count = 1;

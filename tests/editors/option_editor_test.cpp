@@ -12,7 +12,7 @@ class OptionEditorTest : public ::testing::Test {
  protected:
   void Use(int number) {
     ChannelRecord r = BlankChannel(number);
-    r.InUse = 1;
+    r.InUse = ChannelUse::Defined;
     state.channels.records[static_cast<std::size_t>(state.channels.count++)] = r;
   }
   AppState state;

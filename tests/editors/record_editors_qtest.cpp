@@ -211,7 +211,7 @@ class RecordEditorsTest : public QObject {
       Cancel(d);
     });
     h.window->Action(Command::ViewScan)->trigger();
-    QCOMPARE(int(h.state.config.Scan.ScanMode), 0);
+    QCOMPARE(h.state.config.Scan.ScanMode, ScanModeSetting::Off);
     QCOMPARE(int(h.state.config.Scan.ScanEntryTone), 0);
 
     WhenDialogOpens([](QDialog& d) {
@@ -222,7 +222,7 @@ class RecordEditorsTest : public QObject {
       Ok(d);
     });
     ClickTreeNode(h, "N10");
-    QCOMPARE(int(h.state.config.Scan.ScanMode), 1);
+    QCOMPARE(h.state.config.Scan.ScanMode, ScanModeSetting::On);
     QCOMPARE(int(h.state.config.Scan.ScanEntryTone), 1);
   }
 
@@ -250,7 +250,7 @@ class RecordEditorsTest : public QObject {
     });
     h.window->Action(Command::ViewAlert)->trigger();
     QCOMPARE(int(h.state.config.Alert.AlarmMode), 2);
-    QCOMPARE(int(h.state.config.Alert.LoneWorker), 1);
+    QCOMPARE(h.state.config.Alert.LoneWorker, ByteCheckFlag(true));
     QCOMPARE(int(h.state.config.Alert.AlarmTime), 1);
   }
 
@@ -320,10 +320,10 @@ class RecordEditorsTest : public QObject {
   // shown label and check box captioned and every shown list filled.
   void editorsOpenInChineseWithEveryLabelFilled() {
     Harness h(LanguageIndex::Chinese);
-    h.state.features = {1, 1, 1, 0};
+    h.state.features = {true, true, true, false};
     h.window->LoadShowTree();
     ChannelRecord memory = BlankChannel(4);
-    memory.InUse = 1;
+    memory.InUse = ChannelUse::Defined;
     h.state.channels.records[static_cast<std::size_t>(h.state.channels.count++)] = memory;
     for (const char* node : {"N4", "N10", "N11", "N8"}) {
       WhenDialogOpens([node](QDialog& d) {

@@ -14,7 +14,7 @@ class ScanEditorTest : public ::testing::Test {
   void List(std::initializer_list<int> numbers) {
     for (int n : numbers) {
       ChannelRecord r = BlankChannel(n);
-      r.InUse = 1;
+      r.InUse = ChannelUse::Defined;
       state.channels.records[static_cast<std::size_t>(state.channels.count++)] = r;
     }
   }
@@ -56,7 +56,7 @@ TEST_F(ScanEditorTest, LoadNormalisesTheRevertChannelEvenWhenCancelled) {
   for (const Case c : {Case{0, 2, 0}, Case{0, 5, 5}, Case{1, 6, 6}, Case{2, 6, 0}, Case{3, 7, 7}, Case{3, 9, 0},
                        Case{2, 255, 0}}) {
     SCOPED_TRACE(testing::Message() << c.mode << " " << c.revert);
-    state.config.Scan.PriorityMode = static_cast<std::uint8_t>(c.mode);
+    state.config.Scan.PriorityMode = static_cast<PriorityScan>(c.mode);
     state.config.Scan.RevertChannel = static_cast<std::uint8_t>(c.revert);
     state.config.Scan.ScanEntryTone = 4;
     ScanEditorForm form(state, en);  // cancelled: no Accept
@@ -67,7 +67,7 @@ TEST_F(ScanEditorTest, LoadNormalisesTheRevertChannelEvenWhenCancelled) {
 }
 
 TEST_F(ScanEditorTest, PriorityModeOffersItsRevertChoicesAndEnablesItsLists) {
-  state.config.Scan.ScanMode = 1;
+  state.config.Scan.ScanMode = ScanModeSetting::On;
   ScanEditorForm form(state, en);
   EXPECT_EQ(form.OfferedReverts(), (std::vector<int>{0, 1, 4, 5}));
   EXPECT_FALSE(form.ListEnabled(2));
@@ -85,8 +85,8 @@ TEST_F(ScanEditorTest, PriorityModeOffersItsRevertChoicesAndEnablesItsLists) {
   EXPECT_FALSE(form.EntryToneEnabled());
   form.Choose(7, 3);
   form.Accept(state);
-  EXPECT_EQ(state.config.Scan.ScanMode, 0);
-  EXPECT_EQ(state.config.Scan.PriorityMode, 1);
+  EXPECT_EQ(state.config.Scan.ScanMode, ScanModeSetting::Off);
+  EXPECT_EQ(state.config.Scan.PriorityMode, PriorityScan::Channel1);
   EXPECT_EQ(state.config.Scan.RevertChannel, 6);
   EXPECT_EQ(state.config.Scan.LookBackTimeA, 3);
   EXPECT_EQ(form.lists[7].items.front(), "0.5");

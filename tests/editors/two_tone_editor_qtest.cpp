@@ -41,7 +41,7 @@ class TwoToneEditorTest : public QObject {
     emit h.window->Tree()->itemClicked(h.TreeNode(QStringLiteral("N6")), 0);
     QVERIFY(shown);
     const TwoToneEntry& e = h.state.config.TwoTone.Entry[2];
-    QCOMPARE(int(e.Free), 0);
+    QCOMPARE(e.Free, CheckFlag(false));
     QCOMPARE(int(e.Tone1), 10000);
     QCOMPARE(int(e.Count1), 600);
     QCOMPARE(int(h.state.config.TwoTone.ToneA), 3217);

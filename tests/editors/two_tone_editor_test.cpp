@@ -91,7 +91,7 @@ TEST(TwoToneEditor, CommittingTonesAndNamesInTheTable) {
   EXPECT_TRUE(form.CommitCell({3, 1}, "1000"));
   EXPECT_EQ(form.Cell(3, 1), "1000.0");
   const TwoToneEntry& e = form.Working().TwoTone.Entry[2];
-  EXPECT_EQ(e.Free, 0);
+  EXPECT_EQ(e.Free, CheckFlag(false));
   EXPECT_EQ(e.Tone1, 10000);
   EXPECT_EQ(e.Count1, 600);
   EXPECT_TRUE(form.CommitCell({3, 2}, "4000"));
@@ -107,16 +107,16 @@ TEST(TwoToneEditor, CommittingTonesAndNamesInTheTable) {
   // Text that is no number is refused; the cell and the entry stay.
   EXPECT_FALSE(form.CommitCell({3, 1}, "1..5"));
   EXPECT_EQ(form.Cell(3, 1), "1000.0");
-  EXPECT_EQ(e.Free, 0);
+  EXPECT_EQ(e.Free, CheckFlag(false));
   EXPECT_EQ(form.Cell(3, 3), "Abcdefg");
 
   // An empty tone 2 removes only tone 2; an empty tone 1 frees the entry.
   EXPECT_TRUE(form.CommitCell({3, 2}, ""));
   EXPECT_EQ(e.Tone2, 0);
   EXPECT_EQ(e.Count2, 0);
-  EXPECT_EQ(e.Free, 0);
+  EXPECT_EQ(e.Free, CheckFlag(false));
   EXPECT_TRUE(form.CommitCell({3, 1}, ""));
-  EXPECT_EQ(e.Free, 1);
+  EXPECT_EQ(e.Free, CheckFlag(true));
   EXPECT_EQ(e.Tone1, 0);
   EXPECT_EQ(e.Name.Text(), "");
   EXPECT_EQ(form.Cell(3, 3), "");
@@ -142,7 +142,7 @@ TEST(TwoToneEditor, CellEntryAndEnterRules) {
 
 TEST(TwoToneEditor, OkCopiesBackAndRepairsChannelReferences) {
   ConfigRecord live;
-  live.TwoTone.Entry[4].Free = 0;
+  live.TwoTone.Entry[4].Free = false;
   live.TwoTone.Entry[4].Count1 = 600;
   live.TwoTone.Entry[4].Tone1 = 10000;
   ChannelList channels;
@@ -152,7 +152,7 @@ TEST(TwoToneEditor, OkCopiesBackAndRepairsChannelReferences) {
   TwoToneEditorForm form(live);
   form.EnterCell({5, 1}, "");
   form.Accept("", form.ToneTexts(), live, channels);  // the open editor was emptied: entry 4 is free
-  EXPECT_EQ(live.TwoTone.Entry[4].Free, 1);
+  EXPECT_EQ(live.TwoTone.Entry[4].Free, CheckFlag(true));
   EXPECT_EQ(channels.records[0].TwoToneCode, 0);  // the lowest entry in use
 }
 

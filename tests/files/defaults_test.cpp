@@ -93,7 +93,7 @@ TEST(DefaultData, ShippedFactoryFilesKeepTheBandAndOnlyTheVfoUnlessAsked) {
     for (int i = 0; i < 16; ++i) {
       const auto& channel = t.channels.records[static_cast<std::size_t>(i)];
       EXPECT_EQ(channel.Number, i + 1);
-      EXPECT_EQ(channel.InUse, 1);
+      EXPECT_EQ(channel.InUse, ChannelUse::Defined);
       const double mhz = std::stod(channel.RxFreq.Text()) / 100000.0;
       EXPECT_GE(mhz, t.band.Limits.TxLow) << band;
       EXPECT_LE(mhz, t.band.Limits.TxHigh) << band;

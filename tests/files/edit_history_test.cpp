@@ -34,7 +34,7 @@ class EditHistoryTest : public ::testing::Test {
  protected:
   EditHistoryTest() {
     testing::FillRandomConfiguration(state, 3, 12, 7);
-    for (int i = 0; i < state.channels.count; ++i) state.channels.records[static_cast<std::size_t>(i)].InUse = 1;
+    for (int i = 0; i < state.channels.count; ++i) state.channels.records[static_cast<std::size_t>(i)].InUse = ChannelUse::Defined;
     TakeSnapshot(state);
   }
 
@@ -119,14 +119,14 @@ TEST_F(EditHistoryTest, NoStepForNoChangeNewStepDropsRedoAndDepthIsKept) {
   for (int i = 0; i < 105; ++i) {
     auto before = CaptureConfiguration(state);
     state.config.DecodeTime = static_cast<std::uint8_t>(i % 2 == 0 ? 3 : 4);
-    state.channels.records[0].ScanSkip = static_cast<std::int16_t>(i);
+    state.channels.records[0].ScanSkip = CheckFlag::FromStored(static_cast<std::int16_t>(i));
     shallow.Record("Step " + std::to_string(i), std::move(before), state);
   }
   EXPECT_EQ(shallow.UndoSteps(), 100u);
   int undone = 0;
   while (shallow.Undo(state)) ++undone;
   EXPECT_EQ(undone, 100);
-  EXPECT_EQ(state.channels.records[0].ScanSkip, 4) << "the oldest five steps were dropped";
+  EXPECT_EQ(state.channels.records[0].ScanSkip.Stored(), 4) << "the oldest five steps were dropped";
 
   shallow.Redo(state);
   ASSERT_TRUE(shallow.CanRedo());

@@ -25,7 +25,7 @@ TEST(Snapshot, EachKindOfChangeIsDetected) {
       {"band", [](AppState& s) { s.band.SetDataBand(50); }},
       {"channel count", [](AppState& s) { s.channels.count = 5; }},
       {"decode time", [](AppState& s) { s.config.DecodeTime ^= 1; }},
-      {"channel field", [](AppState& s) { s.channels.records[2].ScanSkip ^= 1; }},
+      {"channel field", [](AppState& s) { s.channels.records[2].ScanSkip = !s.channels.records[2].ScanSkip; }},
       {"channel name", [](AppState& s) { s.channels.records[2].Name = FixedText<7>::From("X"); }},
       {"channel Number", [](AppState& s) { s.channels.records[5].Number = 150; }},
       {"DTMF", [](AppState& s) { s.config.Dtmf = DtmfSettings{}; }},
@@ -33,7 +33,7 @@ TEST(Snapshot, EachKindOfChangeIsDetected) {
       {"5-Tone", [](AppState& s) { s.config.FiveTone = FiveToneSettings{}; }},
       {"options", [](AppState& s) { s.config.Options = OptionSettings{}; }},
       {"book", [](AppState& s) { s.config.Book = CommBook{}; }},
-      {"scan", [](AppState& s) { s.config.Scan.ScanMode ^= 1; }},
+      {"scan", [](AppState& s) { s.config.Scan.ScanMode = s.config.Scan.ScanMode == ScanModeSetting::On ? ScanModeSetting::Off : ScanModeSetting::On; }},
       {"alert", [](AppState& s) { s.config.Alert = AlertSettings{}; }},
   };
   for (const auto& c : cases) {

@@ -30,9 +30,9 @@ TEST(DemoRadio, ReadBringsFeaturesIdentityChannelsAndSignalling) {
     ASSERT_TRUE(rig.Run());
 
     const auto& app = rig.app;
-    EXPECT_NE(app.features.FiveToneEnabled, 0);
-    EXPECT_NE(app.features.TwoToneEnabled, 0);
-    EXPECT_NE(app.features.DtmfEnabled, 0);
+    EXPECT_TRUE(app.features.FiveToneEnabled.On());
+    EXPECT_TRUE(app.features.TwoToneEnabled.On());
+    EXPECT_TRUE(app.features.DtmfEnabled.On());
     EXPECT_EQ(app.band.DataBandCode, band);
 
     const auto& id = app.identity;
@@ -63,7 +63,7 @@ TEST(DemoRadio, ReadBringsFeaturesIdentityChannelsAndSignalling) {
     EXPECT_EQ(repeater->OffsetDirection, OffsetSign::Minus);
 
     EXPECT_EQ(app.config.Dtmf.Memory[0].Len, 3);
-    EXPECT_EQ(app.config.TwoTone.Entry[0].Free, 0);
+    EXPECT_EQ(app.config.TwoTone.Entry[0].Free, CheckFlag(false));
     EXPECT_EQ(TrimAtNul(app.config.TwoTone.Entry[0].Name.Raw()), "FIRE");
     EXPECT_EQ(app.config.FiveTone.Entry[1].Free, 0);
     EXPECT_EQ(TrimAtNul(app.config.FiveTone.Entry[1].Name.Raw()), "MOBILE");

@@ -38,7 +38,7 @@ class ReportLayoutTest : public ::testing::Test {
     state.channels.count = 0;
     for (const int n : numbers) {
       ChannelRecord r = BlankChannel(n);
-      r.InUse = 1;
+      r.InUse = ChannelUse::Defined;
       r.RxFreq = FixedText<9>::From("014502500");
       state.channels.records[static_cast<std::size_t>(state.channels.count++)] = r;
     }
@@ -135,8 +135,8 @@ TEST_F(ReportLayoutTest, ChannelBlockShowsTheGridsToneAndSignallingTexts) {
   r.OptionalSignal = OptionalSignalling::Dtmf;
   r.DtmfCode = 0;
   r.Name = FixedText<7>::From("BASE   ");
-  r.TxInhibit = 1;
-  r.SquelchMode = 9;  // outside its list: prints nothing
+  r.TxInhibit = true;
+  r.SquelchMode = static_cast<SquelchType>(9);  // outside its list: prints nothing
   const ReportPage page = Print(Only({PrintSection::Channels})).pages.at(0);
   EXPECT_EQ(OnLineOf(page, "CTCSS/DCS Encode", 0.10, 0.30), "D023I");
   EXPECT_EQ(OnLineOf(page, "CTCSS/DCS Decode", 0.55, 0.75), "D023N");

@@ -127,8 +127,7 @@ class MainWindowTest : public QObject {
     QFETCH(int, dtmf);
     QFETCH(bool, testMode);
     QFETCH(QStringList, keys);
-    Harness h({static_cast<std::int16_t>(five), static_cast<std::int16_t>(two), static_cast<std::int16_t>(dtmf), 0},
-              testMode);
+    Harness h({five != 0, two != 0, dtmf != 0, false}, testMode);
     QCOMPARE(h.TreeKeys(), keys);
     QVERIFY(h.w().Tree()->topLevelItem(0)->isExpanded());
     QCOMPARE(h.Visible(Command::View5Tone), five != 0);

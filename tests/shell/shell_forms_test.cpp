@@ -156,8 +156,8 @@ TEST(MainWindowModel, TreeFollowsFeatureFlagsAndTestMode) {
   const Case cases[] = {
       {{}, false, {"N0", "N1", "N4", "N10", "N11", "N8", "N9"}},
       {{}, true, {"N0", "N1", "N4", "N10", "N11", "N8", "N9", "N14"}},
-      {{1, 1, 1, 0}, false, {"N0", "N1", "N4", "N5", "N6", "N7", "N10", "N11", "N8", "N9"}},
-      {{0, 0, 1, 1}, false, {"N0", "N1", "N4", "N5", "N10", "N11", "N8", "N9"}},
+      {{true, true, true, false}, false, {"N0", "N1", "N4", "N5", "N6", "N7", "N10", "N11", "N8", "N9"}},
+      {{false, false, true, true}, false, {"N0", "N1", "N4", "N5", "N10", "N11", "N8", "N9"}},
   };
   for (const auto& c : cases) {
     std::vector<std::string> keys;

@@ -8,7 +8,7 @@ namespace {
 ChannelRecord Channel(int number, int signal, int twoTone, int fiveTone) {
   ChannelRecord ch;
   ch.Number = static_cast<std::int16_t>(number);
-  ch.InUse = 1;
+  ch.InUse = ChannelUse::Defined;
   ch.OptionalSignal = static_cast<OptionalSignalling>(signal);
   ch.TwoToneCode = static_cast<std::int16_t>(twoTone);
   ch.FiveToneCode = static_cast<std::int16_t>(fiveTone);
@@ -17,9 +17,9 @@ ChannelRecord Channel(int number, int signal, int twoTone, int fiveTone) {
 
 TEST(SignalReferences, ChannelsPointAtEntriesInUse) {
   TwoToneSettings twoTone;  // entry 0 in use
-  twoTone.Entry[0].Free = 1;
-  twoTone.Entry[4].Free = 0;
-  twoTone.Entry[9].Free = 0;
+  twoTone.Entry[0].Free = true;
+  twoTone.Entry[4].Free = false;
+  twoTone.Entry[9].Free = false;
   FiveToneSettings fiveTone;
   fiveTone.Entry[30].Free = 0;
 
@@ -60,7 +60,7 @@ TEST(SignalReferences, AlertCodeFollowsTheFiveToneEntries) {
   };
   for (const auto& c : cases) {
     AlertSettings alert;
-    alert.AlarmIdType = c.type;
+    alert.AlarmIdType = static_cast<AlarmIdKind>(c.type);
     alert.AlarmIdCode = c.code;
     RevalidateAlertCode(alert, fiveTone);
     EXPECT_EQ(alert.AlarmIdCode, c.expected) << int(c.type) << "/" << int(c.code);

@@ -60,12 +60,12 @@ TEST(TwoToneCodec, NewDataEntryAndTheInUseBitmap) {
   EXPECT_EQ(ImageValues(image, 896, 4), (Bytes{0xFE, 0xFF, 0xFF, 0xFF}));
 
   TwoToneSettings allFree;
-  allFree.Entry[0].Free = 1;
+  allFree.Entry[0].Free = true;
   EXPECT_EQ(ImageValues(Encoded(allFree), 896, 4), Bytes(4, 0xFF));
 
   TwoToneSettings some;
-  some.Entry[9].Free = 0;
-  some.Entry[31].Free = 0;
+  some.Entry[9].Free = false;
+  some.Entry[31].Free = false;
   EXPECT_EQ(ImageValues(Encoded(some), 896, 4), (Bytes{0xFE, 0xFD, 0xFF, 0x7F}));
 }
 
@@ -100,14 +100,14 @@ TEST(TwoToneCodec, RandomRecordsSurviveEncodeAndDecode) {
 
 TEST(TwoToneEntries, ValidEntryFallsBackToTheLowestInUse) {
   TwoToneSettings t;  // entry 0 in use
-  t.Entry[5].Free = 0;
+  t.Entry[5].Free = false;
   EXPECT_EQ(ValidTwoToneEntry(t, 5), 5);
   EXPECT_EQ(ValidTwoToneEntry(t, 6), 0);
   EXPECT_EQ(ValidTwoToneEntry(t, -1), 0);
   EXPECT_EQ(ValidTwoToneEntry(t, 32), 0);
-  t.Entry[0].Free = 1;
+  t.Entry[0].Free = true;
   EXPECT_EQ(ValidTwoToneEntry(t, 31), 5);
-  t.Entry[5].Free = 1;
+  t.Entry[5].Free = true;
   EXPECT_EQ(ValidTwoToneEntry(t, 7), 0);  // none in use
 }
 

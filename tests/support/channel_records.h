@@ -11,7 +11,7 @@ namespace tolvaro::test {
 // A channel in use with receive frequency `rx` (record text, "043850000").
 inline ChannelRecord ChannelInUse(int number, std::string_view rx) {
   ChannelRecord r = BlankChannel(number);
-  r.InUse = 1;
+  r.InUse = ChannelUse::Defined;
   r.RxFreq = FixedText<9>::From(rx);
   return r;
 }

@@ -23,7 +23,7 @@ inline AppState FullConfiguration() {
   state.config.Dtmf = random.Dtmf();
   state.config.TwoTone = random.TwoTone();
   state.config.FiveTone = random.FiveTone();
-  for (auto& e : state.config.TwoTone.Entry) e.Free = 0;
+  for (auto& e : state.config.TwoTone.Entry) e.Free = false;
   for (auto& e : state.config.FiveTone.Entry) {
     e.Free = 0;
     e.Len = std::max<std::uint8_t>(e.Len, 1);
@@ -40,7 +40,7 @@ inline AppState FullConfiguration() {
   for (int slot = 0; slot < kSlotCount; ++slot) {
     ChannelRecord c = vfo;
     c.Number = static_cast<std::int16_t>(slot + 1);
-    c.ScanSkip = static_cast<std::int16_t>(slot % 3 == 0);
+    c.ScanSkip = slot % 3 == 0;
     char mhz[16];
     std::snprintf(mhz, sizeof mhz, "%.4f", 400.0 + 0.025 * slot);
     c.RxFreq = FixedText<9>::From(FreqTextToStored(mhz));

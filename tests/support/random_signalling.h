@@ -94,7 +94,7 @@ class SignallingRandom {
     t.Timing3 = Byte(5, 100);
     t.Timing4 = Byte(0, 20);
     for (auto& e : t.Entry) {
-      e.Free = static_cast<std::int16_t>(Int(0, 1));
+      e.Free = Int(0, 1) == 1;
       e.Count1 = Word();
       e.Count2 = Word();
       e.Tone1 = Word();

@@ -93,7 +93,7 @@ bool BuildConfiguration(const FileBlock& block, ConfigRecord& config, ChannelLis
     }
     ChannelRecord record = vfo;
     record.Number = static_cast<std::int16_t>(line.number);
-    record.ScanSkip = 0;  // memory channels take part in scans (the VFO does not)
+    record.ScanSkip = false;  // memory channels take part in scans (the VFO does not)
     record.RxFreq = decltype(record.RxFreq)::From(FreqTextToStored(line.mhz));
     record.Name = decltype(record.Name)::From(line.name);
     channels.records[static_cast<std::size_t>(channels.count++)] = record;
