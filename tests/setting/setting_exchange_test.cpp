@@ -350,7 +350,7 @@ TEST(SettingExchange, WriteIsRefusedUntilAReadOfThisRadioCompleted) {
   EXPECT_FALSE(rig.exchange.StartWrite());  // nothing read yet
   EXPECT_EQ(rig.outcome, SettingOutcome::NotRead);
   EXPECT_TRUE(rig.port.written.empty());
-  EXPECT_EQ(rig.prompt.Texts(), std::vector<std::string>{readFirst});
+  ASSERT_EQ(rig.prompt.Texts(), std::vector<std::string>{readFirst});
   EXPECT_EQ(rig.prompt.Messages().back().icon, PromptIcon::Warning);
 
   ASSERT_TRUE(rig.exchange.StartRead());  // a read that fails does not count

@@ -82,7 +82,9 @@ class TestDataDialogTest : public QObject {
     QMimeData mime;
     mime.setText(QStringLiteral("Z9"));
     QDropEvent drop(QPointF(4, 4), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(field, &drop);
+    // Straight to the field: the application passes a drop on only within a
+    // drag it started itself.
+    static_cast<QObject*>(field)->event(&drop);
     QCOMPARE(field->text(), QStringLiteral("Z9"));
     dialog.Field(5)->setText(QStringLiteral("44"));
     dialog.accept();

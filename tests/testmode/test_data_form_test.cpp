@@ -84,6 +84,7 @@ TEST(TestDataForm, FieldsThatHoldNoByteAreRefused) {
       FixedChooser chooser(dir.File("out.ted"));
       EXPECT_FALSE(form.Save(chooser, prompt, LanguageIndex::Chinese));
       EXPECT_TRUE(chooser.filter_.empty());  // no file dialog
+      ASSERT_EQ(prompt.Texts().size(), 2u);
       EXPECT_EQ(prompt.Texts().back(), "“12.5K频偏”必须是一到两位十六进制数字（0-9、A-F）。");
     }
   }
