@@ -198,7 +198,7 @@ std::vector<std::string> PasteTsv(AppState& state, const Language& language, std
       if (const auto why = ReadCell(gridColumn, rows[r][c], state, language, values); !why.empty())
         problems.push_back(Place(target, gridColumn, titles) + " \"" + rows[r][c] + "\": " + why);
     }
-    if (const auto why = ApplyChannelValues(state, language, target, values); !why.empty())
+    for (const auto& why : StoreChannelValues(state, language.Index(), target, values).refusals)
       problems.push_back(Place(target, 0, titles) + ": " + why);
   }
   return problems;
