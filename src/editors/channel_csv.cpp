@@ -383,6 +383,18 @@ class RowReader {
   ChannelValues values_;
 };
 
+// Where the header puts each column of the layout; their order is free,
+// unknown ones are ignored (the first of a repeated name counts).
+std::array<std::optional<std::size_t>, kColumnCount> ColumnsOf(const CsvRecord& header) {
+  std::array<std::optional<std::size_t>, kColumnCount> at{};
+  for (std::size_t i = 0; i < header.fields.size(); ++i) {
+    const std::string name = Lower(Trim(header.fields[i]));
+    for (std::size_t c = 0; c < kColumnCount; ++c)
+      if (!at[c] && name == Lower(kColumnNames[c])) at[c] = i;
+  }
+  return at;
+}
+
 std::string Joined(const std::vector<std::string>& parts) {
   std::string out;
   for (const auto& part : parts) out += (out.empty() ? "" : "; ") + part;
@@ -400,7 +412,7 @@ int PowerLevelOfWatts(double watts) {
   return nearest;
 }
 
-CsvReader::CsvReader(std::string_view text) : text_(text) {
+CsvReader::CsvReader(std::string_view text, char delimiter) : text_(text), delimiter_(delimiter) {
   if (text_.starts_with(kByteOrderMark)) at_ = kByteOrderMark.size();
 }
 
@@ -457,7 +469,7 @@ bool CsvReader::Next(CsvRecord& record, std::size_t maxFields) {
         quoted = true;
         fieldStarted = true;
         blank = false;
-      } else if (c == ',') {
+      } else if (c == delimiter_) {
         endField();
         blank = false;
       } else if (c == '\n' || c == '\r') {
@@ -499,9 +511,22 @@ std::string ExportChannelsCsv(const AppState& state) {
 }
 
 CsvImportResult ImportChannelsCsv(AppState& state, const Language& language, std::string_view text) {
+  return ImportChannelsTable(state, language, text, ',');
+}
+
+bool IsChannelTableHeader(std::string_view text, char delimiter) {
+  CsvReader reader(text, delimiter);
+  CsvRecord header;
+  if (!reader.Next(header, kMaxColumns + 1) || header.fieldCount > kMaxColumns) return false;
+  const auto at = ColumnsOf(header);
+  return at[kLocation] && at[kFrequency];
+}
+
+CsvImportResult ImportChannelsTable(AppState& state, const Language& language, std::string_view text,
+                                    char delimiter) {
   const LanguageIndex lang = language.Index();
   CsvImportResult result;
-  CsvReader reader(text);
+  CsvReader reader(text, delimiter);
   CsvRecord header;
   if (!reader.Next(header, kMaxColumns + 1)) {
     result.refused.push_back({1, RowTextOf(RowText::NoHeader, lang)});
@@ -511,14 +536,7 @@ CsvImportResult ImportChannelsCsv(AppState& state, const Language& language, std
     result.refused.push_back({header.line, RowTextOf(RowText::HeaderTooWide, lang, {std::to_string(kMaxColumns)})});
     return result;
   }
-  // The header names the columns; their order is free, unknown ones are
-  // ignored (the first of a repeated name counts).
-  std::array<std::optional<std::size_t>, kColumnCount> at{};
-  for (std::size_t i = 0; i < header.fields.size(); ++i) {
-    const std::string name = Lower(Trim(header.fields[i]));
-    for (std::size_t c = 0; c < kColumnCount; ++c)
-      if (!at[c] && name == Lower(kColumnNames[c])) at[c] = i;
-  }
+  const auto at = ColumnsOf(header);
   if (!at[kLocation] || !at[kFrequency]) {
     result.refused.push_back({header.line, RowTextOf(RowText::HeaderLacksColumns, lang)});
     return result;

@@ -61,6 +61,13 @@ struct CsvImportResult {
 };
 
 CsvImportResult ImportChannelsCsv(AppState& state, const Language& language, std::string_view text);
+// The same for a table whose fields are separated by `delimiter` (a tab for
+// cells copied from a spreadsheet).
+CsvImportResult ImportChannelsTable(AppState& state, const Language& language, std::string_view text,
+                                    char delimiter);
+// Whether the first line of a table names the columns of this layout (at
+// least Location and Frequency).
+bool IsChannelTableHeader(std::string_view text, char delimiter);
 
 // "line 7: receive 530 MHz is outside the band 400-489.995 MHz".
 std::string CsvProblemText(const CsvRowProblem& problem, LanguageIndex language = LanguageIndex::English);
@@ -86,13 +93,14 @@ struct CsvRecord {
 class CsvReader {
  public:
   static constexpr std::size_t kMaxFieldBytes = 1024;
-  explicit CsvReader(std::string_view text);
+  explicit CsvReader(std::string_view text, char delimiter = ',');
   // The next record that is not blank, keeping at most `maxFields` fields;
   // false at the end of the text.
   bool Next(CsvRecord& record, std::size_t maxFields);
 
  private:
   std::string_view text_;
+  char delimiter_;
   std::size_t at_ = 0;
   int line_ = 1;
 };

@@ -61,7 +61,6 @@ constexpr std::array kRowTexts = {
         "发射 %1 MHz 已调整为频段栅格上的 %2 MHz"},
     Row{RowText::LineReason, "line %1: %2", "第 %1 行：%2"},
     Row{RowText::ImportSummary, "%1 channel(s) stored, %2 row(s) refused", "已保存 %1 个信道，拒绝 %2 行"},
-    Row{RowText::NoticesHeading, "Stored with a change:", "已保存，但有改动："},
 };
 
 }  // namespace

@@ -64,7 +64,6 @@ enum class RowText {
   // "line 7: ..." and the summary.
   LineReason,
   ImportSummary,
-  NoticesHeading,
 };
 
 std::string RowTextOf(RowText id, LanguageIndex language, std::initializer_list<std::string_view> values = {});

@@ -190,7 +190,7 @@ PreparedChannel PrepareChannelValues(const AppState& state, LanguageIndex langua
     const long long units = std::llround(fitted * 1e5);
     if (units != std::llround(mhz * 1e5))
       out.notices.push_back(RowTextOf(receive ? RowText::RxMoved : RowText::TxMoved, language,
-                                      {ShownValue(text), FormatMhz(fitted)}));
+                                      {MhzValueText(mhz), FormatMhz(fitted)}));
     return units;
   };
 

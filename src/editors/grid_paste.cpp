@@ -6,6 +6,7 @@
 #include "core/channels.h"
 #include "core/text_helpers.h"
 #include "core/value_tables.h"
+#include "editors/channel_csv.h"
 #include "editors/channel_rows.h"
 #include "shell/channel_grid.h"
 #include "shell/grid_sheet.h"
@@ -177,6 +178,13 @@ std::vector<std::vector<std::string>> SplitTsv(std::string_view text) {
 std::vector<std::string> PasteTsv(AppState& state, const Language& language, std::string_view text, int row,
                                   int column) {
   std::vector<std::string> problems;
+  // A block copied from a spreadsheet that holds the CSV layout, header
+  // first, goes by its column names through the rules of CSV import.
+  if (IsChannelTableHeader(text, '\t')) {
+    const auto result = ImportChannelsTable(state, language, text, '\t');
+    for (const auto& refused : result.refused) problems.push_back(CsvProblemText(refused, language.Index()));
+    return problems;
+  }
   const auto titles = GridTitles(language);
   int first = 0;
   while (first < kVisibleCount && kSheetColumns[static_cast<std::size_t>(first)] < column) ++first;

@@ -8,6 +8,7 @@
 #include "core/frequency.h"
 #include "core/value_tables.h"
 #include "text/record_text.h"
+#include "text/shown_value.h"
 
 namespace tolvaro {
 namespace {
@@ -25,7 +26,11 @@ std::string Pick(const T& table, int index) {
 }
 
 // A record's text as the listing prints it: UTF-8, as every other text.
-std::string Shown(std::string_view recordBytes) { return RecordBytesAsUtf8(recordBytes); }
+// Texts from a file, as a terminal may show them: control bytes (a name
+// holding ESC [2J) are written escaped ("\x1B[2J"), never sent.
+std::string Shown(std::string_view recordBytes) {
+  return ShownValue(RecordBytesAsUtf8(recordBytes), std::string::npos);
+}
 
 // UTF-8 text padded with spaces to `width` characters (printf pads bytes).
 std::string PaddedTo(std::string text, std::size_t width) {

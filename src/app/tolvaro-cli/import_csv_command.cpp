@@ -7,6 +7,8 @@
 #include "command_line.h"
 #include "configuration_files.h"
 #include "core/atomic_write.h"
+#include "core/file_read.h"
+#include "text/messages.h"
 #include "editors/channel_csv.h"
 #include "editors/channel_row_texts.h"
 #include "link/batch_prompt.h"
@@ -27,13 +29,18 @@ int ImportCsvCommand(const QStringList& args, const Environment& env) {
   AppState state;
   BatchPrompt prompt(std::cerr, 0);
   if (!OpenConfiguration(state, files[0], env, prompt)) return kFailed;
-  const auto bytes = ReadWholeFile(files[1]);
-  if (!bytes) {
+  const auto read = ReadFileUpTo(files[1], kCsvFileLimit);
+  if (read.error == FileReadError::TooLarge) {
+    std::cerr << "tolvaro-cli: "
+              << TerminalSafe(FileTooLargeText(files[1], read.size, kCsvFileLimit, env.language.Index())) << "\n";
+    return kFailed;
+  }
+  if (!read.Ok()) {
     std::cerr << "tolvaro-cli: " << files[1] << " cannot be read\n";
     return kFailed;
   }
   const auto result = ImportChannelsCsv(
-      state, env.language, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+      state, env.language, std::string_view(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()));
   // Texts quote values from the file: printed with their control characters
   // escaped, so a name cannot drive the terminal.
   const auto language = env.language.Index();
