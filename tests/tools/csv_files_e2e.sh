@@ -17,18 +17,18 @@ head -c 16384 /dev/zero | tr '\0' '\377' >erased.bin
 
 # --- numbers with "." whatever the locale ------------------------------------
 # The comma-decimal locale is made in the test folder when the system lacks it.
-locale_ok() { [ "$(LC_ALL=de_DE.UTF-8 LOCPATH="${LOCPATH:-}" printf '%.1f' 1.5 2>/dev/null)" = "1,5" ]; }
+locale_ok() { [ "$(LC_ALL=de_DE.UTF-8 locale decimal_point 2>/dev/null)" = "," ]; }
 if ! locale_ok; then
   mkdir -p locales
   localedef -i de_DE -f UTF-8 locales/de_DE.UTF-8 >/dev/null 2>&1 && export LOCPATH="$work/locales"
 fi
+printf 'Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,Power\r\n' >in.csv
+printf '0,GMRS1,462.562500,,0.000000,,88.5,5.0W\r\n' >>in.csv
+printf '1,RPT,462.575000,+,5.000000,TSQL,141.3,2.0W\r\n' >>in.csv
 if locale_ok; then
-  printf 'Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,Power\r\n' >in.csv
-  printf '0,GMRS1,462.562500,,0.000000,,88.5,5.0W\r\n' >>in.csv
-  printf '1,RPT,462.575000,+,5.000000,TSQL,141.3,2.0W\r\n' >>in.csv
   if LC_ALL=de_DE.UTF-8 expect_exit 0 import_de "$cli" import-csv base.dat in.csv de.dat \
     && LC_ALL=de_DE.UTF-8 expect_exit 0 export_de "$cli" export-csv de.dat de.csv; then
-    grep -q '^1,RPT,462.575000,+,5.000000,TSQL,141.3,88.5,' de.csv && ! grep -q '462,5' de.csv \
+    grep -q '^1,RPT,462.575000,+,5.000000,TSQL,141.3,141.3,' de.csv && ! grep -q '462,5' de.csv \
       && pass "under de_DE.UTF-8 import reads and export writes \".\" numbers" \
       || { fail "export under de_DE.UTF-8"; sed 's/^/    /' de.csv; }
     LC_ALL=de_DE.UTF-8 "$cli" show de.dat >show_de.out 2>&1
@@ -48,10 +48,10 @@ fi
 
 # --- a 100 GB sparse file is refused at once by every reader -----------------
 # Each command must end within a few seconds with exit 1 and a message.
-cp base.dat real.dat 2>/dev/null; cp base.fre real.fre 2>/dev/null
 truncate -s 100G huge.bin huge.csv huge.dat
-"$cli" import-csv base.dat in.csv big.dat >/dev/null 2>&1 || true
-cp big.dat bigfre.dat && truncate -s 100G bigfre.fre
+# A data file with channels whose channel file is huge.
+"$cli" import-csv base.dat in.csv bigfre.dat >/dev/null 2>&1 || fail "import-csv of in.csv"
+truncate -s 100G bigfre.fre
 refuses() {  # NAME WORDS COMMAND...: exit 1 within 5 s, WORDS on stderr
   local name="$1" words="$2"; shift 2
   local start end
