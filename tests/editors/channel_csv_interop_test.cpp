@@ -282,5 +282,23 @@ TEST_F(CsvInteropTest, SpreadsheetBlockWithTheHeaderPastesByColumnName) {
   EXPECT_EQ(Find(1)->Name.Text(), "PLAIN");
 }
 
+// Pasted text of any size gives a few short lines: cells beyond the last
+// column are counted per row, rows beyond the grid make one line.
+TEST_F(CsvInteropTest, AHugePasteGivesAFewShortLines) {
+  const auto wide = PasteTsv(state, en, "145.5" + std::string(1000000, '\t') + "\n", 1, 1);
+  ASSERT_EQ(wide.size(), 1u);
+  EXPECT_NE(wide[0].find(": 999992 cells beyond the last column"), std::string::npos) << wide[0];
+  ASSERT_NE(Find(1), nullptr);  // the cells that fit are stored
+
+  const auto tall = PasteTsv(state, en, "146.5\n" + std::string(500000, '\n') + std::string(100000, 'x'), 200, 1);
+  ASSERT_EQ(tall.size(), 1u);
+  EXPECT_NE(tall[0].find(" after it: beyond the last row of the grid"), std::string::npos) << tall[0];
+  ASSERT_NE(Find(200), nullptr);
+
+  const auto longCell = PasteTsv(state, en, std::string(100000, '9'), 1, 1);
+  ASSERT_EQ(longCell.size(), 1u);
+  EXPECT_LT(longCell[0].size(), 200u) << longCell[0];
+}
+
 }  // namespace
 }  // namespace tolvaro
