@@ -125,8 +125,13 @@ std::array<std::string, kColumnCount> ExportRow(const ChannelRecord& r, const Ap
     f[kTStep] = Decimals(NumericValue(step), 2);
   }
   f[kSkip] = r.ScanSkip ? "S" : "";
-  const int power = StoredValue(r.TxPower);
-  f[kPower] = power >= 0 && power < 3 ? WattsText(kPowerWatts[static_cast<std::size_t>(power)]) : "";
+  // Every row carries watts, so that readers that parse watts load it: a
+  // stored value outside the three levels is written as the level the
+  // channel editor shows for it (3 shows Low, others High). Importing the
+  // row into the same configuration keeps the stored value.
+  const int stored = StoredValue(r.TxPower);
+  const int power = stored == 3 ? 2 : stored >= 0 && stored < 3 ? stored : 0;
+  f[kPower] = WattsText(kPowerWatts[static_cast<std::size_t>(power)]);
   return f;
 }
 

@@ -254,6 +254,18 @@ TEST_F(CsvInteropTest, ExportIsReadByTheCommonReaderRulesAndComesBackExactly) {
     EXPECT_EQ(Find(number)->RxDcsInverted, before.RxDcsInverted);
   }
   EXPECT_EQ(ExportChannelsCsv(state), exported);
+
+  // A stored power outside the three levels is written as the level the
+  // editor shows, and the same configuration keeps its value on import.
+  state.channels.records[0].TxPower = FromStoredValue<TxPowerLevel>(3);
+  state.channels.records[1].TxPower = FromStoredValue<TxPowerLevel>(7);
+  const std::string odd = ExportChannelsCsv(state);
+  EXPECT_NE(odd.find(",FM,2.50,,0.5W,"), std::string::npos) << odd;
+  EXPECT_NE(odd.find(",DTCS,88.5,88.5,754,NR,754,Tone->Tone,FM,2.50,,5.0W,"), std::string::npos) << odd;
+  const ChannelList held = state.channels;
+  EXPECT_TRUE(Import(odd).refused.empty());
+  EXPECT_EQ(state.channels.records[0], held.records[0]);
+  EXPECT_EQ(state.channels.records[1], held.records[1]);
 }
 
 // Cells copied from a spreadsheet that holds the CSV layout, header first,
