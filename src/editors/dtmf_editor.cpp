@@ -81,9 +81,10 @@ void DtmfEditorForm::Show() {
 
   if (!InRange(d.Separator, 10, 15)) d.Separator = 14;
   f.separator = d.Separator - 10;
-  // Any group code outside A..# is "off", the list's first entry.
-  if (!InRange(d.GroupCode, 10, 15)) d.GroupCode = 9;
-  f.groupCode = d.GroupCode - 9;
+  // Any group code outside A..# is "off", the list's first entry. The stored
+  // "off" (255, as a read gives it) is already that and stays as it is.
+  if (!InRange(d.GroupCode, 10, 15) && d.GroupCode != kDtmfGroupCodeOff) d.GroupCode = 9;
+  f.groupCode = InRange(d.GroupCode, 10, 15) ? d.GroupCode - 9 : 0;
 
   ForEachCode(d, [&](int field, const auto& code, std::int16_t len) {
     f.codes[static_cast<std::size_t>(field)] = ShownCode(code, len);

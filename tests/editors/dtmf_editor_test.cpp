@@ -28,6 +28,7 @@ TEST(DtmfEditor, ShowingCorrectsTheLiveRecordAndOkKeepsOffValues) {
     EXPECT_EQ(form.Fields().separator, 4);
     EXPECT_EQ(form.Fields().selfId, "000");
   }
+  EXPECT_EQ(d.GroupCode, 255);  // "off" as a read gives it needs no correction
   EXPECT_EQ(d.PauseTime, 0);
   EXPECT_EQ(d.Separator, 14);
   EXPECT_EQ(d.AniEnabled, 0);

@@ -134,6 +134,7 @@ TEST(FiveToneEditor, InformationCodeCheck) {
   };
   const std::vector<Case> cases = {
       {{{3, "123"}, {0, "1"}}, {OptionKey::WakeUpCodeMissing}},           // kill without wake-up
+      {{{0, "1"}, {4, "123"}}, {OptionKey::WakeUpCodeMissing}},           // stun without wake-up
       {{{3, "123"}, {5, "123"}, {0, "9"}}, {OptionKey::InfoCodesClash}},  // kill and wake-up with the same code
       {{{3, ""}},
        {OptionKey::WakeUpCodeMissing,
