@@ -122,6 +122,9 @@ GridCell TwoToneEditorForm::EnterCell(GridCell cell, std::string_view openText) 
 
 bool TwoToneEditorForm::CommitCell(GridCell cell, std::string_view text) {
   if (cell.row < 1 || cell.row >= kTwoToneGridRows) return false;
+  // A cell only visited keeps its entry as it is (its counts, a name read
+  // from a radio, the bytes of a free entry).
+  if (text == Cell(cell.row, cell.column)) return true;
   TwoToneEntry& e = EntryOfRow(cell.row);
   auto& cells = cells_[static_cast<std::size_t>(cell.row)];
   if (cell.column == 3) {

@@ -150,6 +150,24 @@ TEST(TwoToneEditor, CellsAndFieldsShowTheToneTheRecordStores) {
   }
 }
 
+// Entering and leaving cells without typing keeps every entry's bytes: a
+// count the radio holds, a name with a byte from 0x80 up, a free entry.
+TEST(TwoToneEditor, VisitedCellsKeepTheirEntries) {
+  ConfigRecord live;
+  live.TwoTone.Entry[1].Free = false;
+  live.TwoTone.Entry[1].Tone1 = 10003;
+  live.TwoTone.Entry[1].Count1 = 123;
+  live.TwoTone.Entry[1].Name = FixedText<kTwoToneNameWidth>::WithNul("a\xE9~");
+  live.TwoTone.Entry[2].Tone2 = 777;  // a free entry holding bytes
+  ChannelList channels;
+  const ConfigRecord before = live;
+  TwoToneEditorForm form(live);
+  for (int row = 1; row <= 4; ++row)
+    for (int column : {1, 2, 3}) form.EnterCell({row, column}, form.Cell(form.OpenCell().row, form.OpenCell().column));
+  form.Accept(form.Cell(form.OpenCell().row, form.OpenCell().column), form.ToneTexts(), live, channels);
+  EXPECT_EQ(live.TwoTone.Entry, before.TwoTone.Entry);
+}
+
 TEST(TwoToneEditor, CellEntryAndEnterRules) {
   ConfigRecord live;
   TwoToneEditorForm form(live);

@@ -234,13 +234,18 @@ void RepairTwoTone(AppState& before, const AppState& after) {
   RepairSignalReferences(before.channels, b, before.config.FiveTone);
 }
 
+// The decode table's cells are all visited, each editor opening with its
+// cell's text: a visit is no edit.
 void ConfirmTwoTone(AppState& state, bool repick) {
   TwoToneEditorForm form(state.config);
+  const auto openText = [&form] { return form.Cell(form.OpenCell().row, form.OpenCell().column); };
+  for (int row = 1; row < kTwoToneGridRows; ++row)
+    for (int column : {1, 2, 3}) form.EnterCell({row, column}, openText());
   if (repick)
     for (StoredChoice* choice : {&form.sequence, &form.timing1, &form.timing2, &form.timing3, &form.timing4,
                                  &form.resetTime, &form.decodeResponse})
       choice->Pick(choice->position);
-  form.Accept("", form.ToneTexts(), state.config, state.channels);
+  form.Accept(openText(), form.ToneTexts(), state.config, state.channels);
 }
 
 void ConfirmFiveTone(AppState& state, bool) {
