@@ -254,13 +254,27 @@ void ConfirmFiveTone(AppState& state, bool) {
   form.Accept("", prompt, state.config, state.channels);
 }
 
+// OK refuses an identity that is not five digits and information codes that
+// fail their check; random data mostly has both, so the identity is set to
+// five digits and the information codes' functions to none first.
+void MakeFiveToneAcceptable(AppState& state) {
+  FiveToneSettings& tones = state.config.FiveTone;
+  tones.SelfId = FixedText<kFiveToneSelfIdWidth>::WithNul("12345");
+  tones.IdLen = 5;
+  for (InfoCodeEntry& info : tones.InfoCode) info.Function = 0;
+}
+
 // The 5-Tone editor repairs its header lists, information codes and codes to
 // what it can show on the first OK; a second OK changes nothing more.
 void ConfirmFiveToneTwice(AppState& state, bool repick) {
+  MakeFiveToneAcceptable(state);
   ConfirmFiveTone(state, false);
   ConfirmFiveTone(state, repick);
 }
-void RepairFiveTone(AppState& before, const AppState&) { ConfirmFiveTone(before, false); }
+void RepairFiveTone(AppState& before, const AppState&) {
+  MakeFiveToneAcceptable(before);
+  ConfirmFiveTone(before, false);
+}
 
 void NoRepair(AppState&, const AppState&) {}
 
