@@ -60,7 +60,7 @@ TEST(DtmfEditor, CodesShowStarAndHashAndStoreTheirDigits) {
   ASSERT_TRUE(form.Accept(prompt, English()));
   EXPECT_EQ(d.BeginCode.Text(), "EF0A");
   EXPECT_EQ(d.BeginLen, 4);
-  EXPECT_EQ(d.KillCode.Text(), "EF1");
+  EXPECT_EQ(d.KillCode.Text(), "EF12");  // not edited: its bytes are kept
   EXPECT_EQ(d.KillLen, 3);
   EXPECT_EQ(d.Memory[5].Len, 24);
 }
