@@ -46,6 +46,7 @@ void LinkEngine::TellError(std::string_view text, PromptIcon icon) { context_.pr
 bool LinkEngine::BeginExchange(CommMode mode, std::optional<Msg> confirmation) {
   if (Busy()) return false;
   searchDone_ = false;
+  writeAccepted_ = false;
   verifying_ = false;
   differingBlocks_.clear();
   blocksVerified_ = 0;
@@ -439,12 +440,10 @@ void LinkEngine::OnDataReceived(std::span<const std::uint8_t> bytes) {
   }
   // 6. Factory test block.
   if (data->address == frame::kTestBlock) {
-    auto& test = context_.testData;
-    if (commMode_ == CommMode::Read) {
-      std::ranges::copy(data->data, test.begin());
-    } else {
-      for (const std::size_t i : {0, 1, 14, 15}) test[i] = data->data[i];
-    }
+    if (commMode_ == CommMode::Read)
+      std::ranges::copy(data->data, context_.testData.begin());
+    else if (!TakeRadiosFactoryBlock(data->data))
+      return;
     DoNextCommStep();
     return;
   }
@@ -512,6 +511,60 @@ void LinkEngine::HandlePasswordMismatch(const frame::Block& block) {
   RestartExchange();
 }
 
+namespace {
+
+// Bytes 2-13 of a factory block: the adjustment values.
+constexpr std::size_t kFirstAdjustment = 2;
+constexpr std::size_t kAdjustmentEnd = 14;
+
+std::string AdjustmentHex(std::span<const std::uint8_t> block) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string text;
+  for (std::size_t i = kFirstAdjustment; i < kAdjustmentEnd; ++i) {
+    if (!text.empty()) text.push_back(' ');
+    text.push_back(kHex[block[i] >> 4U]);
+    text.push_back(kHex[block[i] & 0x0FU]);
+  }
+  return text;
+}
+
+std::string Substitute(std::string text, std::string_view marker, std::string_view value) {
+  if (const auto at = text.find(marker); at != std::string::npos) text.replace(at, marker.size(), value);
+  return text;
+}
+
+}  // namespace
+
+bool LinkEngine::TakeRadiosFactoryBlock(const frame::Block& block) {
+  auto& test = context_.testData;
+  // Bytes 0, 1, 14 and 15 are the radio's own and always kept.
+  for (const std::size_t i : {0, 1, 14, 15}) test[i] = block[i];
+  const auto radios = std::span(block).subspan(kFirstAdjustment, kAdjustmentEnd - kFirstAdjustment);
+  const auto live = std::span(test).subspan(kFirstAdjustment, kAdjustmentEnd - kFirstAdjustment);
+  if (std::ranges::equal(radios, live)) return true;
+
+  // The radio's calibration is never lost silently: overwrite only when the
+  // user (or the caller's policy) says so.
+  const auto radioText = AdjustmentHex(block);
+  const auto liveText = AdjustmentHex(test);
+  bool overwrite = calibrationPolicy_ == CalibrationPolicy::Overwrite;
+  if (calibrationPolicy_ == CalibrationPolicy::Ask) {
+    context_.waitTimer.Stop();
+    lastSent_ = Sent::Nothing;  // bytes that arrive while the question is open are not a reply
+    const auto serial = exchangeSerial_;
+    const auto text = Substitute(Substitute(Message(Msg::CalibrationDiffers), "%1", radioText), "%2", liveText);
+    const auto answer = context_.prompt.Show({text, PromptButtons::YesNo, PromptIcon::Warning, {}});
+    if (!StillRunning(serial)) return false;
+    overwrite = answer == PromptAnswer::Yes;
+  }
+  if (!overwrite) std::ranges::copy(radios, live.begin());
+  const auto report = overwrite ? Message(Msg::CalibrationOverwritten) + liveText
+                                : Message(Msg::CalibrationKept) + radioText;
+  Note(report);
+  context_.host.Report(report);
+  return true;
+}
+
 // ---------------------------------------------------------------- next step
 
 void LinkEngine::DoNextCommStep() {
@@ -528,6 +581,15 @@ void LinkEngine::DoNextCommStep() {
       SendReadRequest(frame::kPasswordBlock);
       break;
     case CommStep::Password:
+      if (commMode_ == CommMode::Write && !verifying_ && !writeAccepted_) {
+        // The radio has answered and passed every check: only now is there
+        // something to back up before it is written.
+        writeAccepted_ = true;
+        lastSent_ = Sent::Nothing;  // the host may show a message
+        const auto serial = exchangeSerial_;
+        context_.host.WriteAccepted();
+        if (!StillRunning(serial)) return;
+      }
       commStep_ = CommStep::Transfer;
       if (commMode_ == CommMode::Read && context_.app.testModeEnabled) {
         testBlockSends_ = kSendsPerCommand;

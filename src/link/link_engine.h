@@ -40,6 +40,14 @@ inline constexpr int kResendRequestsPerFrame = 16;
 inline constexpr std::string_view kExpectedModel = "ZT-914";
 inline constexpr std::string_view kExpectedVersion = "V100";
 
+// What a factory write does when the adjustment values it is about to send
+// (bytes 2-13 of block 0x0000) differ from the ones the radio holds.
+enum class CalibrationPolicy {
+  Ask,          // ask the user, showing both; No keeps the radio's
+  KeepRadios,   // keep the radio's values (runs without a user)
+  Overwrite,    // send the live values
+};
+
 struct LinkContext {
   AppState& app;
   SerialPort& port;
@@ -94,6 +102,10 @@ class LinkEngine {
   const std::vector<std::uint16_t>& DifferingBlocks() const { return differingBlocks_; }
   std::size_t BlocksVerified() const { return blocksVerified_; }
   bool Verifying() const { return verifying_; }
+
+  // Factory write: what to do when the radio's adjustment values differ from
+  // the live test data (Ask by default).
+  void SetCalibrationPolicy(CalibrationPolicy policy) { calibrationPolicy_ = policy; }
 
   CommMode Mode() const { return commMode_; }
   CommStep Step() const { return commStep_; }
@@ -155,6 +167,10 @@ class LinkEngine {
   // Nothing when the radio's identity allows the exchange, else why not.
   std::optional<LinkOutcome> IdentityCheckFailure();
   void HandlePasswordMismatch(const frame::Block& block);
+  // A factory write's read of block 0x0000: the radio's own bytes go into the
+  // live test data, and its adjustment values are overwritten only when
+  // allowed. False when the exchange ended while the user was asked.
+  bool TakeRadiosFactoryBlock(const frame::Block& block);
   void AskRetryOrFail(bool reopenPort);
 
   void StartCommSearch();
@@ -189,6 +205,8 @@ class LinkEngine {
   std::int16_t testBlockSends_ = kSendsPerCommand;  // the factory block 0x0000
   std::vector<std::int16_t> blockSends_;
   bool factoryExchange_ = false;
+  bool writeAccepted_ = false;  // LinkHost::WriteAccepted has been called in this exchange
+  CalibrationPolicy calibrationPolicy_ = CalibrationPolicy::Ask;
   LinkOutcome lastOutcome_ = LinkOutcome::Success;
   std::uint64_t exchangeSerial_ = 0;  // advances whenever an exchange begins or ends
   SerialTraceLog* trace_ = nullptr;
