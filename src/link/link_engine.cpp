@@ -14,18 +14,31 @@ namespace {
 constexpr int kBlock = static_cast<int>(frame::kBlockSize);
 constexpr int kLastBlock = 0x3FF0;
 
-// Total reply lengths after the echo.
-constexpr std::size_t kWakeUpReply = frame::kWakeUpAck.size();
-constexpr std::size_t kIdentityReply = frame::kIdentityReplyLength;
-constexpr std::size_t kReadReply = frame::kDataFrameLength;
-constexpr std::size_t kAckReply = 1;
+// The blocks each exchange transfers: from `first` to `last`, 16 bytes each.
+struct BlockRange {
+  int first;
+  int last;
+  std::size_t Blocks() const { return static_cast<std::size_t>((last - first) / kBlock + 1); }
+};
+constexpr BlockRange kReadRange{0x0010, kLastBlock};   // 1023 blocks
+constexpr BlockRange kWriteRange{0x0100, kLastBlock};  // 1008 blocks
+constexpr BlockRange kInfoRange{0x0010, 0x00F0};       // 15 blocks: the identity area
+
+std::optional<BlockRange> RangeOf(CommMode mode) {
+  switch (mode) {
+    case CommMode::Read: return kReadRange;
+    case CommMode::Write: return kWriteRange;
+    case CommMode::EmbeddedInfo: return kInfoRange;
+    default: return std::nullopt;
+  }
+}
 
 bool IsBandThreeOrSeven(int code) { return code == 3 || code == 7; }
 
 }  // namespace
 
 LinkEngine::LinkEngine(LinkContext context, PortSettings settings)
-    : context_(context), settings_(std::move(settings)) {
+    : context_(context), settings_(std::move(settings)), wire_(context_.port, context_.waitTimer, kWaitTimerMs, Framing::Exact) {
   context_.port.SetReceiveHandler([this](std::span<const std::uint8_t> bytes) { OnDataReceived(bytes); });
   context_.port.SetLostHandler([this] { OnPortLost(); });
   context_.waitTimer.SetExpiryHandler([this] { OnWaitTimerExpired(); });
@@ -119,22 +132,10 @@ bool LinkEngine::StartEmbeddedInfoRead() {
 // ---------------------------------------------------------------- port and state
 
 void LinkEngine::SetRange() {
-  switch (commMode_) {
-    case CommMode::Read:
-      startAddress_ = 0x0010;
-      endAddress_ = kLastBlock;
-      break;
-    case CommMode::Write:
-      startAddress_ = 0x0100;
-      endAddress_ = kLastBlock;
-      break;
-    case CommMode::EmbeddedInfo:
-      startAddress_ = 0x0010;
-      endAddress_ = 0x00FF;
-      break;
-    default:
-      return;
-  }
+  const auto range = RangeOf(commMode_);
+  if (!range) return;
+  startAddress_ = range->first;
+  endAddress_ = range->last;
   // Every transfer step advances before it sends.
   currentAddress_ = startAddress_ - kBlock;
 }
@@ -163,16 +164,11 @@ bool LinkEngine::OpenWithCurrentSettings() {
 }
 
 void LinkEngine::ResetRetryCounters() {
-  wakeUpSends_ = identitySends_ = passwordSends_ = testBlockSends_ = kSendsPerCommand;
-  resendsOfFrame_ = 0;
-  std::size_t blocks = 0;
-  switch (commMode_) {
-    case CommMode::Read: blocks = (kLastBlock - 0x0010) / kBlock + 1; break;   // 1023
-    case CommMode::Write: blocks = (kLastBlock - 0x0100) / kBlock + 1; break;  // 1008
-    case CommMode::EmbeddedInfo: blocks = (0x00F0 - 0x0010) / kBlock + 1; break;  // 15
-    default: return;
-  }
-  blockSends_.assign(blocks, kSendsPerCommand);
+  for (auto* budget : {&wakeUpSends_, &identitySends_, &passwordSends_, &testBlockSends_}) budget->Reset();
+  wire_.ResetResendRequests();
+  const auto range = RangeOf(commMode_);
+  if (!range) return;
+  blockSends_.assign(range->Blocks(), SendBudget{});
 }
 
 // A restart goes back to the wake-up and to the first block of the range, so
@@ -188,42 +184,22 @@ void LinkEngine::RestartExchange() {
 
 // ---------------------------------------------------------------- senders
 
-void LinkEngine::Send(std::span<const std::uint8_t> bytes, std::size_t replyLength, Sent kind) {
-  echoLength_ = bytes.size();
-  replyLength_ = replyLength;
-  lastSent_ = kind;
-  context_.waitTimer.Start(kWaitTimerMs);
-  context_.port.ClearBuffers();
-  context_.port.SetReceiveThreshold(echoLength_ + replyLength_);
-  context_.port.Write(bytes);
-}
-
 void LinkEngine::SendWakeUp(bool factory) {
   if (!context_.port.IsOpen()) OpenWithCurrentSettings();
   lastPercent_ = 0;
   commStep_ = CommStep::WakeUp;
   factoryExchange_ = factory;
-  Send(factory ? frame::kFactoryWakeUp : frame::kWakeUp, kWakeUpReply, Sent::WakeUp);
+  wire_.Send(WakeUpCommand(factory));
 }
 
 void LinkEngine::SendProgramCommand() { SendWakeUp(false); }
 void LinkEngine::SendFactoryCommand() { SendWakeUp(true); }
 
-void LinkEngine::SendIdentityRequest() {
-  const std::array<std::uint8_t, 1> request{frame::kIdentityRequest};
-  Send(request, kIdentityReply, Sent::Identity);
-}
+void LinkEngine::SendIdentityRequest() { wire_.Send(IdentityCommand()); }
 
-void LinkEngine::SendReadRequest(std::uint16_t address) {
-  requestedAddress_ = address;
-  Send(frame::BuildReadRequest(address), kReadReply, Sent::ReadRequest);
-}
+void LinkEngine::SendReadRequest(std::uint16_t address) { wire_.Send(ReadRequestCommand(address)); }
 
-void LinkEngine::SendDataFrame(const frame::DataFrame& f) {
-  if (f != lastFrame_) resendsOfFrame_ = 0;
-  lastFrame_ = f;
-  Send(lastFrame_, kAckReply, Sent::DataFrame);
-}
+void LinkEngine::SendDataFrame(const frame::DataFrame& f) { wire_.Send(DataFrameCommand(f)); }
 
 void LinkEngine::ReadNextBlock(bool advance) {
   if (advance) currentAddress_ += kBlock;
@@ -255,7 +231,7 @@ void LinkEngine::SendTestBlockWrite() {
 
 void LinkEngine::SendEndCommand(CommStep step) {
   commStep_ = step;
-  Send(frame::kEnd, kAckReply, Sent::End);
+  wire_.Send(EndCommand());
 }
 
 // ---------------------------------------------------------------- progress and end
@@ -304,7 +280,7 @@ void LinkEngine::FinishComm(LinkOutcome outcome) {
   // open (a late reply, the port's loss) find no exchange.
   commStep_ = CommStep::Idle;
   commMode_ = CommMode::Idle;
-  lastSent_ = Sent::Nothing;
+  wire_.Forget();
   lastOutcome_ = outcome;
   ++exchangeSerial_;
   verifying_ = false;
@@ -378,84 +354,76 @@ void LinkEngine::OnPortLost() {
 }
 
 bool LinkEngine::TestBlockInFlight() const {
-  if (lastSent_ == Sent::ReadRequest) return requestedAddress_ == frame::kTestBlock;
-  if (lastSent_ == Sent::DataFrame) return lastFrame_[1] == 0 && lastFrame_[2] == 0;  // address 0x0000
-  return false;
+  if (!wire_.Waiting()) return false;
+  const auto& command = wire_.InFlight();
+  return (command.expect == ReplyKind::Block || command.IsDataFrame()) && command.block == frame::kTestBlock;
 }
 
 // ---------------------------------------------------------------- receive handler
 
 void LinkEngine::OnDataReceived(std::span<const std::uint8_t> bytes) {
-  if (commMode_ == CommMode::Idle || lastSent_ == Sent::Nothing) return;
-  // Every reply follows the echo of the command; the echoed part is skipped,
-  // not compared, and the total length must be exact.
-  if (bytes.size() != echoLength_ + replyLength_) return;
-  const auto reply = bytes.subspan(echoLength_);
-  if (commMode_ == CommMode::Search) {
-    HandleSearchReply(reply);
-    return;
-  }
+  if (commMode_ == CommMode::Idle) return;
+  // Only a reply to the command in flight counts: its echo skipped, its
+  // length exact, its kind the one the command waits for.
+  const auto reply = wire_.Match(bytes);
+  if (!reply) return;
+  if (commMode_ == CommMode::Search)
+    HandleSearchReply(*reply);
+  else
+    HandleReply(*reply);
+}
 
-  // 1. Acknowledge (of a data frame or of END).
-  if (reply.size() == 1 && reply[0] == frame::kAck) {
-    if (lastSent_ == Sent::DataFrame || lastSent_ == Sent::End) DoNextCommStep();
-    return;
-  }
-  // 2. Resend request: the same data frame again, without using a retry.
-  if (reply.size() == 1 && reply[0] == frame::kResendRequest) {
-    if (lastSent_ == Sent::DataFrame && resendsOfFrame_ < kResendRequestsPerFrame) {
-      ++resendsOfFrame_;
-      context_.waitTimer.Stop();
-      Send(lastFrame_, kAckReply, Sent::DataFrame);
-    }
-    return;
-  }
-  // 3. Wake-up acknowledgement.
-  if (std::ranges::equal(reply, frame::kWakeUpAck)) {
-    if (lastSent_ == Sent::WakeUp) DoNextCommStep();
-    return;
-  }
-  // 4. Identity reply.
-  if (lastSent_ == Sent::Identity) {
-    if (const auto identity = frame::ParseIdentityReply(reply)) {
-      DecodeIdentity(*identity);
+void LinkEngine::HandleReply(const Reply& reply) {
+  switch (reply.kind) {
+    case Reply::Kind::Ack:  // of a data frame or of END
+    case Reply::Kind::WakeUpAck:
+      DoNextCommStep();
+      return;
+    case Reply::Kind::ResendRequest:
+      // The same data frame again, without using a retry.
+      if (wire_.TakeResendRequest()) {
+        context_.waitTimer.Stop();
+        wire_.Resend();
+      }
+      return;
+    case Reply::Kind::Identity:
+      DecodeIdentity(reply.identity);
       if (const auto failure = IdentityCheckFailure()) {
         FinishComm(*failure);
         return;
       }
       DoNextCommStep();
-    }
-    return;
+      return;
+    case Reply::Kind::Block:
+      break;
   }
-  if (lastSent_ != Sent::ReadRequest) return;
-  const auto data = frame::ParseDataFrame(reply);
-  if (!data || data->address != requestedAddress_) return;
-  // 5. Password block.
-  if (data->address == frame::kPasswordBlock && commStep_ == CommStep::Password) {
-    if (PasswordMatches(data->data, context_.enteredPassword))
+  const auto& data = reply.block;
+  // The password block.
+  if (data.address == frame::kPasswordBlock && commStep_ == CommStep::Password) {
+    if (PasswordMatches(data.data, context_.enteredPassword))
       DoNextCommStep();
     else
-      HandlePasswordMismatch(data->data);
+      HandlePasswordMismatch(data.data);
     return;
   }
-  // 6. Factory test block.
-  if (data->address == frame::kTestBlock) {
+  // The factory test block.
+  if (data.address == frame::kTestBlock) {
     if (commMode_ == CommMode::Read)
-      std::ranges::copy(data->data, context_.testData.begin());
-    else if (!TakeRadiosFactoryBlock(data->data))
+      std::ranges::copy(data.data, context_.testData.begin());
+    else if (!TakeRadiosFactoryBlock(data.data))
       return;
     DoNextCommStep();
     return;
   }
-  // 7. Data block at the current address.
-  if (commStep_ == CommStep::Transfer && data->address == currentAddress_) {
-    const auto block = context_.app.image.Span(data->address, frame::kBlockSize);
+  // A data block at the current address.
+  if (commStep_ == CommStep::Transfer && data.address == currentAddress_) {
+    const auto block = context_.app.image.Span(data.address, frame::kBlockSize);
     if (verifying_) {
       // The image still holds what the write sent.
       ++blocksVerified_;
-      if (!std::ranges::equal(data->data, block)) differingBlocks_.push_back(data->address);
+      if (!std::ranges::equal(data.data, block)) differingBlocks_.push_back(data.address);
     } else {
-      std::ranges::copy(data->data, block.begin());
+      std::ranges::copy(data.data, block.begin());
     }
     DoNextCommStep();
   }
@@ -498,7 +466,7 @@ std::optional<LinkOutcome> LinkEngine::IdentityCheckFailure() {
 
 void LinkEngine::HandlePasswordMismatch(const frame::Block& block) {
   context_.waitTimer.Stop();
-  lastSent_ = Sent::Nothing;  // bytes that arrive while the dialog is open are not a reply
+  wire_.Forget();  // bytes that arrive while the dialog is open are not a reply
   const auto serial = exchangeSerial_;
   Note("the radio's password does not match the one given");
   const auto typed = context_.prompt.AskPassword(Text(TextKey::PasswordTitle));
@@ -550,7 +518,7 @@ bool LinkEngine::TakeRadiosFactoryBlock(const frame::Block& block) {
   bool overwrite = calibrationPolicy_ == CalibrationPolicy::Overwrite;
   if (calibrationPolicy_ == CalibrationPolicy::Ask) {
     context_.waitTimer.Stop();
-    lastSent_ = Sent::Nothing;  // bytes that arrive while the question is open are not a reply
+    wire_.Forget();  // bytes that arrive while the question is open are not a reply
     const auto serial = exchangeSerial_;
     const auto text = Substitute(Substitute(Message(Msg::CalibrationDiffers), "%1", radioText), "%2", liveText);
     const auto answer = context_.prompt.Show({text, PromptButtons::YesNo, PromptIcon::Warning, {}});
@@ -585,14 +553,14 @@ void LinkEngine::DoNextCommStep() {
         // The radio has answered and passed every check: only now is there
         // something to back up before it is written.
         writeAccepted_ = true;
-        lastSent_ = Sent::Nothing;  // the host may show a message
+        wire_.Forget();  // the host may show a message
         const auto serial = exchangeSerial_;
         context_.host.WriteAccepted();
         if (!StillRunning(serial)) return;
       }
       commStep_ = CommStep::Transfer;
       if (commMode_ == CommMode::Read && context_.app.testModeEnabled) {
-        testBlockSends_ = kSendsPerCommand;
+        testBlockSends_.Reset();
         SendReadRequest(frame::kTestBlock);
       } else if (commMode_ == CommMode::Write && !verifying_) {
         if (context_.app.testModeEnabled && factoryExchange_) {
@@ -618,7 +586,7 @@ void LinkEngine::DoNextCommStep() {
       break;
     case CommStep::FactoryTestWrite:
       commStep_ = CommStep::Transfer;
-      testBlockSends_ = kSendsPerCommand;
+      testBlockSends_.Reset();
       SendTestBlockWrite();
       break;
     case CommStep::Restart:
@@ -639,7 +607,7 @@ void LinkEngine::DoNextCommStep() {
 
 // ---------------------------------------------------------------- response timer
 
-std::int16_t& LinkEngine::StepCounter() {
+SendBudget& LinkEngine::StepBudget() {
   return commStep_ == CommStep::WakeUp ? wakeUpSends_
          : commStep_ == CommStep::Identity ? identitySends_
                                              : passwordSends_;
@@ -652,8 +620,7 @@ void LinkEngine::OnWaitTimerExpired() {
 
   if (commMode_ == CommMode::Search) {
     if (commStep_ != CommStep::WakeUp && commStep_ != CommStep::Identity) return;
-    const auto sendsLeft = StepCounter()--;
-    if (sendsLeft < 2)
+    if (!StepBudget().SpendOnSilence())
       TryNextCommSetting(true);
     else if (commStep_ == CommStep::WakeUp)
       SendProgramCommand();
@@ -665,8 +632,7 @@ void LinkEngine::OnWaitTimerExpired() {
   switch (commStep_) {
     case CommStep::WakeUp:
     case CommStep::Identity: {
-      const auto sendsLeft = StepCounter()--;
-      if (sendsLeft >= 2) {
+      if (StepBudget().SpendOnSilence()) {
         if (commStep_ == CommStep::WakeUp)
           SendProgramCommand();
         else
@@ -682,8 +648,7 @@ void LinkEngine::OnWaitTimerExpired() {
       break;
     }
     case CommStep::Password: {
-      const auto sendsLeft = passwordSends_--;
-      if (sendsLeft >= 2)
+      if (passwordSends_.SpendOnSilence())
         SendReadRequest(frame::kPasswordBlock);
       else if (commMode_ == CommMode::EmbeddedInfo)
         FinishComm(LinkOutcome::NoAnswer);
@@ -694,10 +659,10 @@ void LinkEngine::OnWaitTimerExpired() {
     case CommStep::Transfer: {
       if (TestBlockInFlight()) {
         // The factory block: three sends like every other block.
-        if (--testBlockSends_ >= 1) {
+        if (testBlockSends_.SpendOnSilence()) {
           Note("resend of the factory block");
-          if (lastSent_ == Sent::DataFrame)
-            SendDataFrame(lastFrame_);
+          if (wire_.InFlight().IsDataFrame())
+            wire_.Resend();
           else
             SendReadRequest(frame::kTestBlock);
         } else {
@@ -710,11 +675,9 @@ void LinkEngine::OnWaitTimerExpired() {
         FinishComm(LinkOutcome::NoAnswer);
         break;
       }
-      auto& sendsLeft = blockSends_[static_cast<std::size_t>(index)];
-      --sendsLeft;
-      if (sendsLeft >= 1) {
+      if (blockSends_[static_cast<std::size_t>(index)].SpendOnSilence()) {
         if (!Reading())
-          SendDataFrame(lastFrame_);
+          wire_.Resend();
         else
           ReadNextBlock(false);
       } else if (commMode_ == CommMode::EmbeddedInfo) {
@@ -726,7 +689,7 @@ void LinkEngine::OnWaitTimerExpired() {
     }
     case CommStep::FactoryTestWrite:
       // The factory block read of a factory write: three sends, then the question.
-      if (--testBlockSends_ >= 1) {
+      if (testBlockSends_.SpendOnSilence()) {
         Note("resend of the factory block request");
         SendReadRequest(frame::kTestBlock);
         break;
@@ -735,7 +698,7 @@ void LinkEngine::OnWaitTimerExpired() {
       AskRetryOrFail(true);
       break;
     case CommStep::Restart: {
-      lastSent_ = Sent::Nothing;
+      wire_.Forget();
       const auto serial = exchangeSerial_;
       const auto answer = context_.prompt.Show(
           {Text(TextKey::NoAnswerRetry), PromptButtons::RetryCancel, PromptIcon::Question, {}});
@@ -758,7 +721,7 @@ void LinkEngine::OnWaitTimerExpired() {
 }
 
 void LinkEngine::AskRetryOrFail(bool reopenPort) {
-  lastSent_ = Sent::Nothing;  // bytes that arrive while the question is open are not a reply
+  wire_.Forget();  // bytes that arrive while the question is open are not a reply
   const auto serial = exchangeSerial_;
   const auto answer = context_.prompt.Show(
       {Text(TextKey::NoAnswerRetry), PromptButtons::RetryCancel, PromptIcon::Question, {}});
@@ -826,7 +789,8 @@ void LinkEngine::TryNextCommSetting(bool advance) {
     settings_.handshaking = 0;
     settings_.stopBits = 1;
   }
-  wakeUpSends_ = identitySends_ = kSendsPerCommand;
+  wakeUpSends_.Reset();
+  identitySends_.Reset();
   if (trace_ != nullptr)
     trace_->Note("search tries " + settings_.port + " " + LineSettingsText(settings_) + " handshaking " +
                  std::to_string(settings_.handshaking));
@@ -853,18 +817,16 @@ void LinkEngine::EndSearchProgress() {
   context_.host.SetProgressValue(0);
 }
 
-void LinkEngine::HandleSearchReply(std::span<const std::uint8_t> reply) {
-  if (commStep_ == CommStep::WakeUp && lastSent_ == Sent::WakeUp && std::ranges::equal(reply, frame::kWakeUpAck)) {
+void LinkEngine::HandleSearchReply(const Reply& reply) {
+  if (commStep_ == CommStep::WakeUp && reply.kind == Reply::Kind::WakeUpAck) {
     context_.waitTimer.Stop();
     commStep_ = CommStep::Identity;
     SendIdentityRequest();
     return;
   }
-  if (commStep_ != CommStep::Identity || lastSent_ != Sent::Identity) return;
-  const auto identity = frame::ParseIdentityReply(reply);
-  if (!identity) return;
+  if (commStep_ != CommStep::Identity || reply.kind != Reply::Kind::Identity) return;
   context_.waitTimer.Stop();
-  DecodeIdentity(*identity);
+  DecodeIdentity(reply.identity);
   if (context_.app.band.ModelCodeText == kExpectedModel) {
     commMode_ = searchingFor_;
     context_.host.SaveCommSetting(settings_);

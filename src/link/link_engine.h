@@ -27,16 +27,13 @@
 #include "link/link_outcome.h"
 #include "link/serial_port.h"
 #include "link/serial_trace.h"
+#include "link/transaction.h"
 #include "text/language.h"
 #include "text/messages.h"
 
 namespace tolvaro {
 
 inline constexpr int kWaitTimerMs = 300;
-inline constexpr int kSendsPerCommand = 3;
-// Resend requests answered for one data frame; later ones are left to the
-// response timer, so a radio that asks again and again cannot hold the link.
-inline constexpr int kResendRequestsPerFrame = 16;
 inline constexpr std::string_view kExpectedModel = "ZT-914";
 inline constexpr std::string_view kExpectedVersion = "V100";
 
@@ -116,9 +113,6 @@ class LinkEngine {
   LinkOutcome LastOutcome() const { return lastOutcome_; }
 
  private:
-  // Command kinds, so that a reply is accepted only for the command it answers.
-  enum class Sent { Nothing, WakeUp, Identity, ReadRequest, DataFrame, End };
-
   // Opens the port for `mode`, asks the confirmation when one is given and
   // clears the image; false (and idle again) when any of that fails.
   bool BeginExchange(CommMode mode, std::optional<Msg> confirmation);
@@ -130,7 +124,6 @@ class LinkEngine {
   void ResetRetryCounters();
   void RestartExchange();
 
-  void Send(std::span<const std::uint8_t> bytes, std::size_t replyLength, Sent kind);
   void SendProgramCommand();
   void SendFactoryCommand();
   void SendWakeUp(bool factory);
@@ -162,7 +155,8 @@ class LinkEngine {
     if (trace_ != nullptr) trace_->Note(text);
   }
 
-  void HandleSearchReply(std::span<const std::uint8_t> reply);
+  void HandleReply(const Reply& reply);
+  void HandleSearchReply(const Reply& reply);
   void DecodeIdentity(const frame::RadioIdentity& identity);
   // Nothing when the radio's identity allows the exchange, else why not.
   std::optional<LinkOutcome> IdentityCheckFailure();
@@ -182,28 +176,23 @@ class LinkEngine {
   std::string Text(TextKey key) const { return context_.language.Text(key); }
   std::string Message(Msg msg) const;
   void TellError(std::string_view text, PromptIcon icon);
-  std::int16_t& StepCounter();
+  SendBudget& StepBudget();
 
   LinkContext context_;
   PortSettings settings_;
 
   CommMode commMode_ = CommMode::Idle;
   CommStep commStep_ = CommStep::Idle;
-  std::size_t echoLength_ = 0;
-  std::size_t replyLength_ = 0;
-  Sent lastSent_ = Sent::Nothing;
-  std::uint16_t requestedAddress_ = 0;  // block of the last read request
-  frame::DataFrame lastFrame_{};        // the last data frame sent, for resends
-  int resendsOfFrame_ = 0;              // resend requests answered for lastFrame_
+  Transactions wire_;
   int currentAddress_ = 0;
   int startAddress_ = 0;
   int endAddress_ = 0;
   std::int16_t lastPercent_ = 0;
-  std::int16_t wakeUpSends_ = kSendsPerCommand;
-  std::int16_t identitySends_ = kSendsPerCommand;
-  std::int16_t passwordSends_ = kSendsPerCommand;
-  std::int16_t testBlockSends_ = kSendsPerCommand;  // the factory block 0x0000
-  std::vector<std::int16_t> blockSends_;
+  SendBudget wakeUpSends_;
+  SendBudget identitySends_;
+  SendBudget passwordSends_;
+  SendBudget testBlockSends_;  // the factory block 0x0000
+  std::vector<SendBudget> blockSends_;  // one per block of the range
   bool factoryExchange_ = false;
   bool writeAccepted_ = false;  // LinkHost::WriteAccepted has been called in this exchange
   CalibrationPolicy calibrationPolicy_ = CalibrationPolicy::Ask;
