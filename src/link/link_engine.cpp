@@ -103,7 +103,7 @@ bool LinkEngine::StartRead() {
   context_.host.OfferToSaveChanges();
   if (!BeginExchange(CommMode::Read, Msg::ReadConfirm)) return false;
   ShowExchangeProgress(Msg::OperationTitleRead);
-  SendProgramCommand();
+  BeginPlan(PlanOf(CommMode::Read));
   return true;
 }
 
@@ -115,18 +115,86 @@ bool LinkEngine::StartWrite() {
     return false;
   }
   ShowExchangeProgress(Msg::OperationTitleWrite);
-  if (context_.app.testModeEnabled)
-    SendFactoryCommand();
-  else
-    SendProgramCommand();
+  BeginPlan(PlanOf(CommMode::Write));
   return true;
 }
 
 bool LinkEngine::StartEmbeddedInfoRead() {
   if (!BeginExchange(CommMode::EmbeddedInfo, std::nullopt)) return false;
   progressCaption_.clear();
-  SendProgramCommand();
+  BeginPlan(PlanOf(CommMode::EmbeddedInfo));
   return true;
+}
+
+// ---------------------------------------------------------------- the plan
+
+// Every exchange is a list of phases, fixed when it starts:
+//   read:                 session, [test block,] blocks 0x0010..0x3FF0
+//   embedded information: session, blocks 0x0010..0x00F0
+//   write:                [factory session, radio's factory block, factory block,]
+//                         session, blocks 0x0100..0x3FF0
+//                         [read back: session, blocks 0x0100..0x3FF0]
+// A session is wake-up, identity and password block; a run of blocks ends
+// with END. A restart begins the pass it is in again from its first phase.
+std::vector<LinkEngine::Phase> LinkEngine::PlanOf(CommMode mode) const {
+  const bool testMode = context_.app.testModeEnabled;
+  switch (mode) {
+    case CommMode::Read:
+      if (testMode) return {Phase::Session, Phase::TestBlockRead, Phase::Blocks};
+      return {Phase::Session, Phase::Blocks};
+    case CommMode::Write: {
+      std::vector<Phase> plan;
+      if (testMode) plan = {Phase::FactorySession, Phase::FactoryBlockRead, Phase::FactoryBlockWrite};
+      plan.insert(plan.end(), {Phase::Session, Phase::Blocks});
+      if (verifyAfterWrite_) plan.insert(plan.end(), {Phase::ReadBack, Phase::Session, Phase::Blocks});
+      return plan;
+    }
+    default:
+      return {Phase::Session, Phase::Blocks};
+  }
+}
+
+void LinkEngine::BeginPlan(std::vector<Phase> plan) {
+  plan_ = std::move(plan);
+  passStart_ = 0;
+  BeginPhase(0);
+}
+
+void LinkEngine::BeginPhase(std::size_t index) {
+  phase_ = index;
+  switch (plan_[index]) {
+    case Phase::FactorySession:
+      SendFactoryCommand();
+      break;
+    case Phase::Session:
+      ResetRetryCounters();
+      SendProgramCommand();
+      break;
+    case Phase::TestBlockRead:
+      commStep_ = CommStep::Transfer;
+      testBlockSends_.Reset();
+      SendReadRequest(frame::kTestBlock);
+      break;
+    case Phase::FactoryBlockRead:
+      commStep_ = CommStep::FactoryTestWrite;
+      SendReadRequest(frame::kTestBlock);
+      break;
+    case Phase::FactoryBlockWrite:
+      commStep_ = CommStep::Transfer;
+      testBlockSends_.Reset();
+      SendTestBlockWrite();
+      break;
+    case Phase::Blocks:
+      commStep_ = CommStep::Transfer;
+      if (Reading())
+        ReadNextBlock(true);
+      else
+        WriteNextBlock(true);
+      break;
+    case Phase::ReadBack:
+      StartVerify();
+      break;
+  }
 }
 
 // ---------------------------------------------------------------- port and state
@@ -188,7 +256,6 @@ void LinkEngine::SendWakeUp(bool factory) {
   if (!context_.port.IsOpen()) OpenWithCurrentSettings();
   lastPercent_ = 0;
   commStep_ = CommStep::WakeUp;
-  factoryExchange_ = factory;
   wire_.Send(WakeUpCommand(factory));
 }
 
@@ -318,8 +385,8 @@ std::string LinkEngine::ReasonText(LinkOutcome outcome, CommMode mode) const {
 }
 
 void LinkEngine::TransferFinished() {
-  if (commMode_ == CommMode::Write && verifyAfterWrite_ && !verifying_) {
-    StartVerify();
+  if (phase_ + 1 < plan_.size()) {
+    BeginPhase(phase_ + 1);
     return;
   }
   FinishComm(verifying_ && !differingBlocks_.empty() ? LinkOutcome::VerifyFailed : LinkOutcome::Success);
@@ -338,6 +405,9 @@ void LinkEngine::StartVerify() {
   context_.host.SetProgressCaption(progressCaption_);
   lastPercent_ = 0;
   context_.host.SetProgressValue(0);
+  // A restart from here reads back again; the write itself is done.
+  passStart_ = phase_ + 1;
+  phase_ = passStart_;
   SendProgramCommand();
 }
 
@@ -537,7 +607,6 @@ bool LinkEngine::TakeRadiosFactoryBlock(const frame::Block& block) {
 
 void LinkEngine::DoNextCommStep() {
   context_.waitTimer.Stop();
-  const bool factoryWrite = commMode_ == CommMode::Write && factoryExchange_;
   switch (commStep_) {
     case CommStep::WakeUp:
       commStep_ = CommStep::Identity;
@@ -558,44 +627,22 @@ void LinkEngine::DoNextCommStep() {
         context_.host.WriteAccepted();
         if (!StillRunning(serial)) return;
       }
-      commStep_ = CommStep::Transfer;
-      if (commMode_ == CommMode::Read && context_.app.testModeEnabled) {
-        testBlockSends_.Reset();
-        SendReadRequest(frame::kTestBlock);
-      } else if (commMode_ == CommMode::Write && !verifying_) {
-        if (context_.app.testModeEnabled && factoryExchange_) {
-          commStep_ = CommStep::FactoryTestWrite;
-          SendReadRequest(frame::kTestBlock);
-        } else {
-          WriteNextBlock(true);
-        }
-      } else {
-        ReadNextBlock(true);
-      }
+      BeginPhase(phase_ + 1);
       break;
     case CommStep::Transfer:
-      if (Reading()) {
-        ReadNextBlock(true);
-      } else if (factoryWrite) {
-        // The factory part is done; the ordinary write follows its own wake-up.
-        ResetRetryCounters();
-        SendProgramCommand();
-      } else {
-        WriteNextBlock(true);
-      }
-      break;
     case CommStep::FactoryTestWrite:
-      commStep_ = CommStep::Transfer;
-      testBlockSends_.Reset();
-      SendTestBlockWrite();
+      if (plan_[phase_] != Phase::Blocks)
+        BeginPhase(phase_ + 1);
+      else if (Reading())
+        ReadNextBlock(true);
+      else
+        WriteNextBlock(true);
       break;
     case CommStep::Restart:
-      // A factory write starts again from the factory wake-up, so the factory
-      // block is written before the write can succeed.
-      if (commMode_ == CommMode::Write && context_.app.testModeEnabled && !verifying_)
-        SendFactoryCommand();
-      else
-        SendProgramCommand();
+      // The pass starts again from its first phase: a factory write from the
+      // factory wake-up, so the factory block is written before the write
+      // can succeed; a read-back from its own session.
+      BeginPhase(passStart_);
       break;
     case CommStep::Finish:
       TransferFinished();
@@ -697,20 +744,10 @@ void LinkEngine::OnWaitTimerExpired() {
       context_.port.Close();
       AskRetryOrFail(true);
       break;
-    case CommStep::Restart: {
-      wire_.Forget();
-      const auto serial = exchangeSerial_;
-      const auto answer = context_.prompt.Show(
-          {Text(TextKey::NoAnswerRetry), PromptButtons::RetryCancel, PromptIcon::Question, {}});
-      if (!StillRunning(serial)) break;
-      if (answer == PromptAnswer::Retry) {
-        ResetRetryCounters();
-        SendEndCommand(CommStep::Restart);
-      } else {
-        FinishComm(LinkOutcome::NoAnswer);
-      }
+    case CommStep::Restart:
+      // The END that restarts the exchange went unanswered.
+      AskRetryOrFail(false);
       break;
-    }
     case CommStep::Finish:
       // A missing acknowledgement of the final END does not fail the exchange.
       TransferFinished();

@@ -115,6 +115,20 @@ class LinkEngine {
  private:
   // Opens the port for `mode`, asks the confirmation when one is given and
   // clears the image; false (and idle again) when any of that fails.
+  // The parts of an exchange, in the order they run (see PlanOf).
+  enum class Phase : std::uint8_t {
+    FactorySession,     // factory wake-up, identity, password block
+    Session,            // wake-up, identity, password block
+    TestBlockRead,      // test mode read: block 0x0000 into the test data
+    FactoryBlockRead,   // factory write: the radio's block 0x0000
+    FactoryBlockWrite,  // factory write: block 0x0000 from the test data
+    Blocks,             // the range of the mode, block by block, then END
+    ReadBack,           // verify after write: the read-back pass begins
+  };
+  std::vector<Phase> PlanOf(CommMode mode) const;
+  void BeginPlan(std::vector<Phase> plan);
+  void BeginPhase(std::size_t index);
+
   bool BeginExchange(CommMode mode, std::optional<Msg> confirmation);
   void AbandonExchange(LinkOutcome outcome);
   void ShowExchangeProgress(Msg title);
@@ -193,7 +207,9 @@ class LinkEngine {
   SendBudget passwordSends_;
   SendBudget testBlockSends_;  // the factory block 0x0000
   std::vector<SendBudget> blockSends_;  // one per block of the range
-  bool factoryExchange_ = false;
+  std::vector<Phase> plan_;  // the running exchange, fixed when it starts
+  std::size_t phase_ = 0;
+  std::size_t passStart_ = 0;  // where a restart begins: the write, or its read-back
   bool writeAccepted_ = false;  // LinkHost::WriteAccepted has been called in this exchange
   CalibrationPolicy calibrationPolicy_ = CalibrationPolicy::Ask;
   LinkOutcome lastOutcome_ = LinkOutcome::Success;
