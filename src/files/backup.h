@@ -1,5 +1,6 @@
 #pragma once
-// Automatic backups: after every completed read and before every write, the
+// Automatic backups: after every completed read and before every write (once
+// the radio has answered and passed its checks, before any block is sent), the
 // radio's memory image and the configuration as a data file pair go to the
 // backup folder ($XDG_DATA_HOME/tolvaro/backups, by default
 // ~/.local/share/tolvaro/backups), named by date and time, model, band and,

@@ -14,18 +14,31 @@ namespace {
 constexpr int kBlock = static_cast<int>(frame::kBlockSize);
 constexpr int kLastBlock = 0x3FF0;
 
-// Total reply lengths after the echo.
-constexpr std::size_t kWakeUpReply = frame::kWakeUpAck.size();
-constexpr std::size_t kIdentityReply = frame::kIdentityReplyLength;
-constexpr std::size_t kReadReply = frame::kDataFrameLength;
-constexpr std::size_t kAckReply = 1;
+// The blocks each exchange transfers: from `first` to `last`, 16 bytes each.
+struct BlockRange {
+  int first;
+  int last;
+  std::size_t Blocks() const { return static_cast<std::size_t>((last - first) / kBlock + 1); }
+};
+constexpr BlockRange kReadRange{0x0010, kLastBlock};   // 1023 blocks
+constexpr BlockRange kWriteRange{0x0100, kLastBlock};  // 1008 blocks
+constexpr BlockRange kInfoRange{0x0010, 0x00F0};       // 15 blocks: the identity area
+
+std::optional<BlockRange> RangeOf(CommMode mode) {
+  switch (mode) {
+    case CommMode::Read: return kReadRange;
+    case CommMode::Write: return kWriteRange;
+    case CommMode::EmbeddedInfo: return kInfoRange;
+    default: return std::nullopt;
+  }
+}
 
 bool IsBandThreeOrSeven(int code) { return code == 3 || code == 7; }
 
 }  // namespace
 
 LinkEngine::LinkEngine(LinkContext context, PortSettings settings)
-    : context_(context), settings_(std::move(settings)) {
+    : context_(context), settings_(std::move(settings)), wire_(context_.port, context_.waitTimer, kWaitTimerMs, Framing::Exact) {
   context_.port.SetReceiveHandler([this](std::span<const std::uint8_t> bytes) { OnDataReceived(bytes); });
   context_.port.SetLostHandler([this] { OnPortLost(); });
   context_.waitTimer.SetExpiryHandler([this] { OnWaitTimerExpired(); });
@@ -46,6 +59,7 @@ void LinkEngine::TellError(std::string_view text, PromptIcon icon) { context_.pr
 bool LinkEngine::BeginExchange(CommMode mode, std::optional<Msg> confirmation) {
   if (Busy()) return false;
   searchDone_ = false;
+  writeAccepted_ = false;
   verifying_ = false;
   differingBlocks_.clear();
   blocksVerified_ = 0;
@@ -89,7 +103,7 @@ bool LinkEngine::StartRead() {
   context_.host.OfferToSaveChanges();
   if (!BeginExchange(CommMode::Read, Msg::ReadConfirm)) return false;
   ShowExchangeProgress(Msg::OperationTitleRead);
-  SendProgramCommand();
+  BeginPlan(PlanOf(CommMode::Read));
   return true;
 }
 
@@ -101,39 +115,95 @@ bool LinkEngine::StartWrite() {
     return false;
   }
   ShowExchangeProgress(Msg::OperationTitleWrite);
-  if (context_.app.testModeEnabled)
-    SendFactoryCommand();
-  else
-    SendProgramCommand();
+  BeginPlan(PlanOf(CommMode::Write));
   return true;
 }
 
 bool LinkEngine::StartEmbeddedInfoRead() {
   if (!BeginExchange(CommMode::EmbeddedInfo, std::nullopt)) return false;
   progressCaption_.clear();
-  SendProgramCommand();
+  BeginPlan(PlanOf(CommMode::EmbeddedInfo));
   return true;
+}
+
+// ---------------------------------------------------------------- the plan
+
+// Every exchange is a list of phases, fixed when it starts:
+//   read:                 session, [test block,] blocks 0x0010..0x3FF0
+//   embedded information: session, blocks 0x0010..0x00F0
+//   write:                [factory session, radio's factory block, factory block,]
+//                         session, blocks 0x0100..0x3FF0
+//                         [read back: session, blocks 0x0100..0x3FF0]
+// A session is wake-up, identity and password block; a run of blocks ends
+// with END. A restart begins the pass it is in again from its first phase.
+std::vector<LinkEngine::Phase> LinkEngine::PlanOf(CommMode mode) const {
+  const bool testMode = context_.app.testModeEnabled;
+  switch (mode) {
+    case CommMode::Read:
+      if (testMode) return {Phase::Session, Phase::TestBlockRead, Phase::Blocks};
+      return {Phase::Session, Phase::Blocks};
+    case CommMode::Write: {
+      std::vector<Phase> plan;
+      if (testMode) plan = {Phase::FactorySession, Phase::FactoryBlockRead, Phase::FactoryBlockWrite};
+      plan.insert(plan.end(), {Phase::Session, Phase::Blocks});
+      if (verifyAfterWrite_) plan.insert(plan.end(), {Phase::ReadBack, Phase::Session, Phase::Blocks});
+      return plan;
+    }
+    default:
+      return {Phase::Session, Phase::Blocks};
+  }
+}
+
+void LinkEngine::BeginPlan(std::vector<Phase> plan) {
+  plan_ = std::move(plan);
+  passStart_ = 0;
+  BeginPhase(0);
+}
+
+void LinkEngine::BeginPhase(std::size_t index) {
+  phase_ = index;
+  switch (plan_[index]) {
+    case Phase::FactorySession:
+      SendFactoryCommand();
+      break;
+    case Phase::Session:
+      ResetRetryCounters();
+      SendProgramCommand();
+      break;
+    case Phase::TestBlockRead:
+      commStep_ = CommStep::Transfer;
+      testBlockSends_.Reset();
+      SendReadRequest(frame::kTestBlock);
+      break;
+    case Phase::FactoryBlockRead:
+      commStep_ = CommStep::FactoryTestWrite;
+      SendReadRequest(frame::kTestBlock);
+      break;
+    case Phase::FactoryBlockWrite:
+      commStep_ = CommStep::Transfer;
+      testBlockSends_.Reset();
+      SendTestBlockWrite();
+      break;
+    case Phase::Blocks:
+      commStep_ = CommStep::Transfer;
+      if (Reading())
+        ReadNextBlock(true);
+      else
+        WriteNextBlock(true);
+      break;
+    case Phase::ReadBack:
+      StartVerify();
+      break;
+  }
 }
 
 // ---------------------------------------------------------------- port and state
 
 void LinkEngine::SetRange() {
-  switch (commMode_) {
-    case CommMode::Read:
-      startAddress_ = 0x0010;
-      endAddress_ = kLastBlock;
-      break;
-    case CommMode::Write:
-      startAddress_ = 0x0100;
-      endAddress_ = kLastBlock;
-      break;
-    case CommMode::EmbeddedInfo:
-      startAddress_ = 0x0010;
-      endAddress_ = 0x00FF;
-      break;
-    default:
-      return;
-  }
+  const auto range = RangeOf(commMode_);
+  if (!range) return;
+  startAddress_ = range->first;
+  endAddress_ = range->last;
   // Every transfer step advances before it sends.
   currentAddress_ = startAddress_ - kBlock;
 }
@@ -162,16 +232,11 @@ bool LinkEngine::OpenWithCurrentSettings() {
 }
 
 void LinkEngine::ResetRetryCounters() {
-  wakeUpSends_ = identitySends_ = passwordSends_ = testBlockSends_ = kSendsPerCommand;
-  resendsOfFrame_ = 0;
-  std::size_t blocks = 0;
-  switch (commMode_) {
-    case CommMode::Read: blocks = (kLastBlock - 0x0010) / kBlock + 1; break;   // 1023
-    case CommMode::Write: blocks = (kLastBlock - 0x0100) / kBlock + 1; break;  // 1008
-    case CommMode::EmbeddedInfo: blocks = (0x00F0 - 0x0010) / kBlock + 1; break;  // 15
-    default: return;
-  }
-  blockSends_.assign(blocks, kSendsPerCommand);
+  for (auto* budget : {&wakeUpSends_, &identitySends_, &passwordSends_, &testBlockSends_}) budget->Reset();
+  wire_.ResetResendRequests();
+  const auto range = RangeOf(commMode_);
+  if (!range) return;
+  blockSends_.assign(range->Blocks(), SendBudget{});
 }
 
 // A restart goes back to the wake-up and to the first block of the range, so
@@ -187,42 +252,21 @@ void LinkEngine::RestartExchange() {
 
 // ---------------------------------------------------------------- senders
 
-void LinkEngine::Send(std::span<const std::uint8_t> bytes, std::size_t replyLength, Sent kind) {
-  echoLength_ = bytes.size();
-  replyLength_ = replyLength;
-  lastSent_ = kind;
-  context_.waitTimer.Start(kWaitTimerMs);
-  context_.port.ClearBuffers();
-  context_.port.SetReceiveThreshold(echoLength_ + replyLength_);
-  context_.port.Write(bytes);
-}
-
 void LinkEngine::SendWakeUp(bool factory) {
   if (!context_.port.IsOpen()) OpenWithCurrentSettings();
   lastPercent_ = 0;
   commStep_ = CommStep::WakeUp;
-  factoryExchange_ = factory;
-  Send(factory ? frame::kFactoryWakeUp : frame::kWakeUp, kWakeUpReply, Sent::WakeUp);
+  wire_.Send(WakeUpCommand(factory));
 }
 
 void LinkEngine::SendProgramCommand() { SendWakeUp(false); }
 void LinkEngine::SendFactoryCommand() { SendWakeUp(true); }
 
-void LinkEngine::SendIdentityRequest() {
-  const std::array<std::uint8_t, 1> request{frame::kIdentityRequest};
-  Send(request, kIdentityReply, Sent::Identity);
-}
+void LinkEngine::SendIdentityRequest() { wire_.Send(IdentityCommand()); }
 
-void LinkEngine::SendReadRequest(std::uint16_t address) {
-  requestedAddress_ = address;
-  Send(frame::BuildReadRequest(address), kReadReply, Sent::ReadRequest);
-}
+void LinkEngine::SendReadRequest(std::uint16_t address) { wire_.Send(ReadRequestCommand(address)); }
 
-void LinkEngine::SendDataFrame(const frame::DataFrame& f) {
-  if (f != lastFrame_) resendsOfFrame_ = 0;
-  lastFrame_ = f;
-  Send(lastFrame_, kAckReply, Sent::DataFrame);
-}
+void LinkEngine::SendDataFrame(const frame::DataFrame& f) { wire_.Send(DataFrameCommand(f)); }
 
 void LinkEngine::ReadNextBlock(bool advance) {
   if (advance) currentAddress_ += kBlock;
@@ -254,7 +298,7 @@ void LinkEngine::SendTestBlockWrite() {
 
 void LinkEngine::SendEndCommand(CommStep step) {
   commStep_ = step;
-  Send(frame::kEnd, kAckReply, Sent::End);
+  wire_.Send(EndCommand());
 }
 
 // ---------------------------------------------------------------- progress and end
@@ -303,7 +347,7 @@ void LinkEngine::FinishComm(LinkOutcome outcome) {
   // open (a late reply, the port's loss) find no exchange.
   commStep_ = CommStep::Idle;
   commMode_ = CommMode::Idle;
-  lastSent_ = Sent::Nothing;
+  wire_.Forget();
   lastOutcome_ = outcome;
   ++exchangeSerial_;
   verifying_ = false;
@@ -341,8 +385,8 @@ std::string LinkEngine::ReasonText(LinkOutcome outcome, CommMode mode) const {
 }
 
 void LinkEngine::TransferFinished() {
-  if (commMode_ == CommMode::Write && verifyAfterWrite_ && !verifying_) {
-    StartVerify();
+  if (phase_ + 1 < plan_.size()) {
+    BeginPhase(phase_ + 1);
     return;
   }
   FinishComm(verifying_ && !differingBlocks_.empty() ? LinkOutcome::VerifyFailed : LinkOutcome::Success);
@@ -361,6 +405,9 @@ void LinkEngine::StartVerify() {
   context_.host.SetProgressCaption(progressCaption_);
   lastPercent_ = 0;
   context_.host.SetProgressValue(0);
+  // A restart from here reads back again; the write itself is done.
+  passStart_ = phase_ + 1;
+  phase_ = passStart_;
   SendProgramCommand();
 }
 
@@ -377,86 +424,76 @@ void LinkEngine::OnPortLost() {
 }
 
 bool LinkEngine::TestBlockInFlight() const {
-  if (lastSent_ == Sent::ReadRequest) return requestedAddress_ == frame::kTestBlock;
-  if (lastSent_ == Sent::DataFrame) return lastFrame_[1] == 0 && lastFrame_[2] == 0;  // address 0x0000
-  return false;
+  if (!wire_.Waiting()) return false;
+  const auto& command = wire_.InFlight();
+  return (command.expect == ReplyKind::Block || command.IsDataFrame()) && command.block == frame::kTestBlock;
 }
 
 // ---------------------------------------------------------------- receive handler
 
 void LinkEngine::OnDataReceived(std::span<const std::uint8_t> bytes) {
-  if (commMode_ == CommMode::Idle || lastSent_ == Sent::Nothing) return;
-  // Every reply follows the echo of the command; the echoed part is skipped,
-  // not compared, and the total length must be exact.
-  if (bytes.size() != echoLength_ + replyLength_) return;
-  const auto reply = bytes.subspan(echoLength_);
-  if (commMode_ == CommMode::Search) {
-    HandleSearchReply(reply);
-    return;
-  }
+  if (commMode_ == CommMode::Idle) return;
+  // Only a reply to the command in flight counts: its echo skipped, its
+  // length exact, its kind the one the command waits for.
+  const auto reply = wire_.Match(bytes);
+  if (!reply) return;
+  if (commMode_ == CommMode::Search)
+    HandleSearchReply(*reply);
+  else
+    HandleReply(*reply);
+}
 
-  // 1. Acknowledge (of a data frame or of END).
-  if (reply.size() == 1 && reply[0] == frame::kAck) {
-    if (lastSent_ == Sent::DataFrame || lastSent_ == Sent::End) DoNextCommStep();
-    return;
-  }
-  // 2. Resend request: the same data frame again, without using a retry.
-  if (reply.size() == 1 && reply[0] == frame::kResendRequest) {
-    if (lastSent_ == Sent::DataFrame && resendsOfFrame_ < kResendRequestsPerFrame) {
-      ++resendsOfFrame_;
-      context_.waitTimer.Stop();
-      Send(lastFrame_, kAckReply, Sent::DataFrame);
-    }
-    return;
-  }
-  // 3. Wake-up acknowledgement.
-  if (std::ranges::equal(reply, frame::kWakeUpAck)) {
-    if (lastSent_ == Sent::WakeUp) DoNextCommStep();
-    return;
-  }
-  // 4. Identity reply.
-  if (lastSent_ == Sent::Identity) {
-    if (const auto identity = frame::ParseIdentityReply(reply)) {
-      DecodeIdentity(*identity);
+void LinkEngine::HandleReply(const Reply& reply) {
+  switch (reply.kind) {
+    case Reply::Kind::Ack:  // of a data frame or of END
+    case Reply::Kind::WakeUpAck:
+      DoNextCommStep();
+      return;
+    case Reply::Kind::ResendRequest:
+      // The same data frame again, without using a retry.
+      if (wire_.TakeResendRequest()) {
+        context_.waitTimer.Stop();
+        wire_.Resend();
+      }
+      return;
+    case Reply::Kind::Identity:
+      DecodeIdentity(reply.identity);
       if (const auto failure = IdentityCheckFailure()) {
         FinishComm(*failure);
         return;
       }
       DoNextCommStep();
-    }
-    return;
+      return;
+    case Reply::Kind::Block:
+      break;
   }
-  if (lastSent_ != Sent::ReadRequest) return;
-  const auto data = frame::ParseDataFrame(reply);
-  if (!data || data->address != requestedAddress_) return;
-  // 5. Password block.
-  if (data->address == frame::kPasswordBlock && commStep_ == CommStep::Password) {
-    if (PasswordMatches(data->data, context_.enteredPassword))
+  const auto& data = reply.block;
+  // The password block.
+  if (data.address == frame::kPasswordBlock && commStep_ == CommStep::Password) {
+    if (PasswordMatches(data.data, context_.enteredPassword))
       DoNextCommStep();
     else
-      HandlePasswordMismatch(data->data);
+      HandlePasswordMismatch(data.data);
     return;
   }
-  // 6. Factory test block.
-  if (data->address == frame::kTestBlock) {
-    auto& test = context_.testData;
-    if (commMode_ == CommMode::Read) {
-      std::ranges::copy(data->data, test.begin());
-    } else {
-      for (const std::size_t i : {0, 1, 14, 15}) test[i] = data->data[i];
-    }
+  // The factory test block.
+  if (data.address == frame::kTestBlock) {
+    if (commMode_ == CommMode::Read)
+      std::ranges::copy(data.data, context_.testData.begin());
+    else if (!TakeRadiosFactoryBlock(data.data))
+      return;
     DoNextCommStep();
     return;
   }
-  // 7. Data block at the current address.
-  if (commStep_ == CommStep::Transfer && data->address == currentAddress_) {
-    const auto block = context_.app.image.Span(data->address, frame::kBlockSize);
+  // A data block at the current address.
+  if (commStep_ == CommStep::Transfer && data.address == currentAddress_) {
+    const auto block = context_.app.image.Span(data.address, frame::kBlockSize);
     if (verifying_) {
       // The image still holds what the write sent.
       ++blocksVerified_;
-      if (!std::ranges::equal(data->data, block)) differingBlocks_.push_back(data->address);
+      if (!std::ranges::equal(data.data, block)) differingBlocks_.push_back(data.address);
     } else {
-      std::ranges::copy(data->data, block.begin());
+      std::ranges::copy(data.data, block.begin());
     }
     DoNextCommStep();
   }
@@ -499,7 +536,7 @@ std::optional<LinkOutcome> LinkEngine::IdentityCheckFailure() {
 
 void LinkEngine::HandlePasswordMismatch(const frame::Block& block) {
   context_.waitTimer.Stop();
-  lastSent_ = Sent::Nothing;  // bytes that arrive while the dialog is open are not a reply
+  wire_.Forget();  // bytes that arrive while the dialog is open are not a reply
   const auto serial = exchangeSerial_;
   Note("the radio's password does not match the one given");
   const auto typed = context_.prompt.AskPassword(Text(TextKey::PasswordTitle));
@@ -512,11 +549,64 @@ void LinkEngine::HandlePasswordMismatch(const frame::Block& block) {
   RestartExchange();
 }
 
+namespace {
+
+// Bytes 2-13 of a factory block: the adjustment values.
+constexpr std::size_t kFirstAdjustment = 2;
+constexpr std::size_t kAdjustmentEnd = 14;
+
+std::string AdjustmentHex(std::span<const std::uint8_t> block) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string text;
+  for (std::size_t i = kFirstAdjustment; i < kAdjustmentEnd; ++i) {
+    if (!text.empty()) text.push_back(' ');
+    text.push_back(kHex[block[i] >> 4U]);
+    text.push_back(kHex[block[i] & 0x0FU]);
+  }
+  return text;
+}
+
+std::string Substitute(std::string text, std::string_view marker, std::string_view value) {
+  if (const auto at = text.find(marker); at != std::string::npos) text.replace(at, marker.size(), value);
+  return text;
+}
+
+}  // namespace
+
+bool LinkEngine::TakeRadiosFactoryBlock(const frame::Block& block) {
+  auto& test = context_.testData;
+  // Bytes 0, 1, 14 and 15 are the radio's own and always kept.
+  for (const std::size_t i : {0, 1, 14, 15}) test[i] = block[i];
+  const auto radios = std::span(block).subspan(kFirstAdjustment, kAdjustmentEnd - kFirstAdjustment);
+  const auto live = std::span(test).subspan(kFirstAdjustment, kAdjustmentEnd - kFirstAdjustment);
+  if (std::ranges::equal(radios, live)) return true;
+
+  // The radio's calibration is never lost silently: overwrite only when the
+  // user (or the caller's policy) says so.
+  const auto radioText = AdjustmentHex(block);
+  const auto liveText = AdjustmentHex(test);
+  bool overwrite = calibrationPolicy_ == CalibrationPolicy::Overwrite;
+  if (calibrationPolicy_ == CalibrationPolicy::Ask) {
+    context_.waitTimer.Stop();
+    wire_.Forget();  // bytes that arrive while the question is open are not a reply
+    const auto serial = exchangeSerial_;
+    const auto text = Substitute(Substitute(Message(Msg::CalibrationDiffers), "%1", radioText), "%2", liveText);
+    const auto answer = context_.prompt.Show({text, PromptButtons::YesNo, PromptIcon::Warning, {}});
+    if (!StillRunning(serial)) return false;
+    overwrite = answer == PromptAnswer::Yes;
+  }
+  if (!overwrite) std::ranges::copy(radios, live.begin());
+  const auto report = overwrite ? Message(Msg::CalibrationOverwritten) + liveText
+                                : Message(Msg::CalibrationKept) + radioText;
+  Note(report);
+  context_.host.Report(report);
+  return true;
+}
+
 // ---------------------------------------------------------------- next step
 
 void LinkEngine::DoNextCommStep() {
   context_.waitTimer.Stop();
-  const bool factoryWrite = commMode_ == CommMode::Write && factoryExchange_;
   switch (commStep_) {
     case CommStep::WakeUp:
       commStep_ = CommStep::Identity;
@@ -528,44 +618,31 @@ void LinkEngine::DoNextCommStep() {
       SendReadRequest(frame::kPasswordBlock);
       break;
     case CommStep::Password:
-      commStep_ = CommStep::Transfer;
-      if (commMode_ == CommMode::Read && context_.app.testModeEnabled) {
-        testBlockSends_ = kSendsPerCommand;
-        SendReadRequest(frame::kTestBlock);
-      } else if (commMode_ == CommMode::Write && !verifying_) {
-        if (context_.app.testModeEnabled && factoryExchange_) {
-          commStep_ = CommStep::FactoryTestWrite;
-          SendReadRequest(frame::kTestBlock);
-        } else {
-          WriteNextBlock(true);
-        }
-      } else {
-        ReadNextBlock(true);
+      if (commMode_ == CommMode::Write && !verifying_ && !writeAccepted_) {
+        // The radio has answered and passed every check: only now is there
+        // something to back up before it is written.
+        writeAccepted_ = true;
+        wire_.Forget();  // the host may show a message
+        const auto serial = exchangeSerial_;
+        context_.host.WriteAccepted();
+        if (!StillRunning(serial)) return;
       }
+      BeginPhase(phase_ + 1);
       break;
     case CommStep::Transfer:
-      if (Reading()) {
-        ReadNextBlock(true);
-      } else if (factoryWrite) {
-        // The factory part is done; the ordinary write follows its own wake-up.
-        ResetRetryCounters();
-        SendProgramCommand();
-      } else {
-        WriteNextBlock(true);
-      }
-      break;
     case CommStep::FactoryTestWrite:
-      commStep_ = CommStep::Transfer;
-      testBlockSends_ = kSendsPerCommand;
-      SendTestBlockWrite();
+      if (plan_[phase_] != Phase::Blocks)
+        BeginPhase(phase_ + 1);
+      else if (Reading())
+        ReadNextBlock(true);
+      else
+        WriteNextBlock(true);
       break;
     case CommStep::Restart:
-      // A factory write starts again from the factory wake-up, so the factory
-      // block is written before the write can succeed.
-      if (commMode_ == CommMode::Write && context_.app.testModeEnabled && !verifying_)
-        SendFactoryCommand();
-      else
-        SendProgramCommand();
+      // The pass starts again from its first phase: a factory write from the
+      // factory wake-up, so the factory block is written before the write
+      // can succeed; a read-back from its own session.
+      BeginPhase(passStart_);
       break;
     case CommStep::Finish:
       TransferFinished();
@@ -577,7 +654,7 @@ void LinkEngine::DoNextCommStep() {
 
 // ---------------------------------------------------------------- response timer
 
-std::int16_t& LinkEngine::StepCounter() {
+SendBudget& LinkEngine::StepBudget() {
   return commStep_ == CommStep::WakeUp ? wakeUpSends_
          : commStep_ == CommStep::Identity ? identitySends_
                                              : passwordSends_;
@@ -590,8 +667,7 @@ void LinkEngine::OnWaitTimerExpired() {
 
   if (commMode_ == CommMode::Search) {
     if (commStep_ != CommStep::WakeUp && commStep_ != CommStep::Identity) return;
-    const auto sendsLeft = StepCounter()--;
-    if (sendsLeft < 2)
+    if (!StepBudget().SpendOnSilence())
       TryNextCommSetting(true);
     else if (commStep_ == CommStep::WakeUp)
       SendProgramCommand();
@@ -603,8 +679,7 @@ void LinkEngine::OnWaitTimerExpired() {
   switch (commStep_) {
     case CommStep::WakeUp:
     case CommStep::Identity: {
-      const auto sendsLeft = StepCounter()--;
-      if (sendsLeft >= 2) {
+      if (StepBudget().SpendOnSilence()) {
         if (commStep_ == CommStep::WakeUp)
           SendProgramCommand();
         else
@@ -620,8 +695,7 @@ void LinkEngine::OnWaitTimerExpired() {
       break;
     }
     case CommStep::Password: {
-      const auto sendsLeft = passwordSends_--;
-      if (sendsLeft >= 2)
+      if (passwordSends_.SpendOnSilence())
         SendReadRequest(frame::kPasswordBlock);
       else if (commMode_ == CommMode::EmbeddedInfo)
         FinishComm(LinkOutcome::NoAnswer);
@@ -632,10 +706,10 @@ void LinkEngine::OnWaitTimerExpired() {
     case CommStep::Transfer: {
       if (TestBlockInFlight()) {
         // The factory block: three sends like every other block.
-        if (--testBlockSends_ >= 1) {
+        if (testBlockSends_.SpendOnSilence()) {
           Note("resend of the factory block");
-          if (lastSent_ == Sent::DataFrame)
-            SendDataFrame(lastFrame_);
+          if (wire_.InFlight().IsDataFrame())
+            wire_.Resend();
           else
             SendReadRequest(frame::kTestBlock);
         } else {
@@ -648,11 +722,9 @@ void LinkEngine::OnWaitTimerExpired() {
         FinishComm(LinkOutcome::NoAnswer);
         break;
       }
-      auto& sendsLeft = blockSends_[static_cast<std::size_t>(index)];
-      --sendsLeft;
-      if (sendsLeft >= 1) {
+      if (blockSends_[static_cast<std::size_t>(index)].SpendOnSilence()) {
         if (!Reading())
-          SendDataFrame(lastFrame_);
+          wire_.Resend();
         else
           ReadNextBlock(false);
       } else if (commMode_ == CommMode::EmbeddedInfo) {
@@ -664,7 +736,7 @@ void LinkEngine::OnWaitTimerExpired() {
     }
     case CommStep::FactoryTestWrite:
       // The factory block read of a factory write: three sends, then the question.
-      if (--testBlockSends_ >= 1) {
+      if (testBlockSends_.SpendOnSilence()) {
         Note("resend of the factory block request");
         SendReadRequest(frame::kTestBlock);
         break;
@@ -672,20 +744,10 @@ void LinkEngine::OnWaitTimerExpired() {
       context_.port.Close();
       AskRetryOrFail(true);
       break;
-    case CommStep::Restart: {
-      lastSent_ = Sent::Nothing;
-      const auto serial = exchangeSerial_;
-      const auto answer = context_.prompt.Show(
-          {Text(TextKey::NoAnswerRetry), PromptButtons::RetryCancel, PromptIcon::Question, {}});
-      if (!StillRunning(serial)) break;
-      if (answer == PromptAnswer::Retry) {
-        ResetRetryCounters();
-        SendEndCommand(CommStep::Restart);
-      } else {
-        FinishComm(LinkOutcome::NoAnswer);
-      }
+    case CommStep::Restart:
+      // The END that restarts the exchange went unanswered.
+      AskRetryOrFail(false);
       break;
-    }
     case CommStep::Finish:
       // A missing acknowledgement of the final END does not fail the exchange.
       TransferFinished();
@@ -696,7 +758,7 @@ void LinkEngine::OnWaitTimerExpired() {
 }
 
 void LinkEngine::AskRetryOrFail(bool reopenPort) {
-  lastSent_ = Sent::Nothing;  // bytes that arrive while the question is open are not a reply
+  wire_.Forget();  // bytes that arrive while the question is open are not a reply
   const auto serial = exchangeSerial_;
   const auto answer = context_.prompt.Show(
       {Text(TextKey::NoAnswerRetry), PromptButtons::RetryCancel, PromptIcon::Question, {}});
@@ -764,7 +826,8 @@ void LinkEngine::TryNextCommSetting(bool advance) {
     settings_.handshaking = 0;
     settings_.stopBits = 1;
   }
-  wakeUpSends_ = identitySends_ = kSendsPerCommand;
+  wakeUpSends_.Reset();
+  identitySends_.Reset();
   if (trace_ != nullptr)
     trace_->Note("search tries " + settings_.port + " " + LineSettingsText(settings_) + " handshaking " +
                  std::to_string(settings_.handshaking));
@@ -791,18 +854,16 @@ void LinkEngine::EndSearchProgress() {
   context_.host.SetProgressValue(0);
 }
 
-void LinkEngine::HandleSearchReply(std::span<const std::uint8_t> reply) {
-  if (commStep_ == CommStep::WakeUp && lastSent_ == Sent::WakeUp && std::ranges::equal(reply, frame::kWakeUpAck)) {
+void LinkEngine::HandleSearchReply(const Reply& reply) {
+  if (commStep_ == CommStep::WakeUp && reply.kind == Reply::Kind::WakeUpAck) {
     context_.waitTimer.Stop();
     commStep_ = CommStep::Identity;
     SendIdentityRequest();
     return;
   }
-  if (commStep_ != CommStep::Identity || lastSent_ != Sent::Identity) return;
-  const auto identity = frame::ParseIdentityReply(reply);
-  if (!identity) return;
+  if (commStep_ != CommStep::Identity || reply.kind != Reply::Kind::Identity) return;
   context_.waitTimer.Stop();
-  DecodeIdentity(*identity);
+  DecodeIdentity(reply.identity);
   if (context_.app.band.ModelCodeText == kExpectedModel) {
     commMode_ = searchingFor_;
     context_.host.SaveCommSetting(settings_);

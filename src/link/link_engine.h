@@ -27,18 +27,23 @@
 #include "link/link_outcome.h"
 #include "link/serial_port.h"
 #include "link/serial_trace.h"
+#include "link/transaction.h"
 #include "text/language.h"
 #include "text/messages.h"
 
 namespace tolvaro {
 
 inline constexpr int kWaitTimerMs = 300;
-inline constexpr int kSendsPerCommand = 3;
-// Resend requests answered for one data frame; later ones are left to the
-// response timer, so a radio that asks again and again cannot hold the link.
-inline constexpr int kResendRequestsPerFrame = 16;
 inline constexpr std::string_view kExpectedModel = "ZT-914";
 inline constexpr std::string_view kExpectedVersion = "V100";
+
+// What a factory write does when the adjustment values it is about to send
+// (bytes 2-13 of block 0x0000) differ from the ones the radio holds.
+enum class CalibrationPolicy {
+  Ask,          // ask the user, showing both; No keeps the radio's
+  KeepRadios,   // keep the radio's values (runs without a user)
+  Overwrite,    // send the live values
+};
 
 struct LinkContext {
   AppState& app;
@@ -95,6 +100,10 @@ class LinkEngine {
   std::size_t BlocksVerified() const { return blocksVerified_; }
   bool Verifying() const { return verifying_; }
 
+  // Factory write: what to do when the radio's adjustment values differ from
+  // the live test data (Ask by default).
+  void SetCalibrationPolicy(CalibrationPolicy policy) { calibrationPolicy_ = policy; }
+
   CommMode Mode() const { return commMode_; }
   CommStep Step() const { return commStep_; }
   bool Busy() const { return commMode_ != CommMode::Idle; }
@@ -104,11 +113,22 @@ class LinkEngine {
   LinkOutcome LastOutcome() const { return lastOutcome_; }
 
  private:
-  // Command kinds, so that a reply is accepted only for the command it answers.
-  enum class Sent { Nothing, WakeUp, Identity, ReadRequest, DataFrame, End };
-
   // Opens the port for `mode`, asks the confirmation when one is given and
   // clears the image; false (and idle again) when any of that fails.
+  // The parts of an exchange, in the order they run (see PlanOf).
+  enum class Phase : std::uint8_t {
+    FactorySession,     // factory wake-up, identity, password block
+    Session,            // wake-up, identity, password block
+    TestBlockRead,      // test mode read: block 0x0000 into the test data
+    FactoryBlockRead,   // factory write: the radio's block 0x0000
+    FactoryBlockWrite,  // factory write: block 0x0000 from the test data
+    Blocks,             // the range of the mode, block by block, then END
+    ReadBack,           // verify after write: the read-back pass begins
+  };
+  std::vector<Phase> PlanOf(CommMode mode) const;
+  void BeginPlan(std::vector<Phase> plan);
+  void BeginPhase(std::size_t index);
+
   bool BeginExchange(CommMode mode, std::optional<Msg> confirmation);
   void AbandonExchange(LinkOutcome outcome);
   void ShowExchangeProgress(Msg title);
@@ -118,7 +138,6 @@ class LinkEngine {
   void ResetRetryCounters();
   void RestartExchange();
 
-  void Send(std::span<const std::uint8_t> bytes, std::size_t replyLength, Sent kind);
   void SendProgramCommand();
   void SendFactoryCommand();
   void SendWakeUp(bool factory);
@@ -150,11 +169,16 @@ class LinkEngine {
     if (trace_ != nullptr) trace_->Note(text);
   }
 
-  void HandleSearchReply(std::span<const std::uint8_t> reply);
+  void HandleReply(const Reply& reply);
+  void HandleSearchReply(const Reply& reply);
   void DecodeIdentity(const frame::RadioIdentity& identity);
   // Nothing when the radio's identity allows the exchange, else why not.
   std::optional<LinkOutcome> IdentityCheckFailure();
   void HandlePasswordMismatch(const frame::Block& block);
+  // A factory write's read of block 0x0000: the radio's own bytes go into the
+  // live test data, and its adjustment values are overwritten only when
+  // allowed. False when the exchange ended while the user was asked.
+  bool TakeRadiosFactoryBlock(const frame::Block& block);
   void AskRetryOrFail(bool reopenPort);
 
   void StartCommSearch();
@@ -166,29 +190,28 @@ class LinkEngine {
   std::string Text(TextKey key) const { return context_.language.Text(key); }
   std::string Message(Msg msg) const;
   void TellError(std::string_view text, PromptIcon icon);
-  std::int16_t& StepCounter();
+  SendBudget& StepBudget();
 
   LinkContext context_;
   PortSettings settings_;
 
   CommMode commMode_ = CommMode::Idle;
   CommStep commStep_ = CommStep::Idle;
-  std::size_t echoLength_ = 0;
-  std::size_t replyLength_ = 0;
-  Sent lastSent_ = Sent::Nothing;
-  std::uint16_t requestedAddress_ = 0;  // block of the last read request
-  frame::DataFrame lastFrame_{};        // the last data frame sent, for resends
-  int resendsOfFrame_ = 0;              // resend requests answered for lastFrame_
+  Transactions wire_;
   int currentAddress_ = 0;
   int startAddress_ = 0;
   int endAddress_ = 0;
   std::int16_t lastPercent_ = 0;
-  std::int16_t wakeUpSends_ = kSendsPerCommand;
-  std::int16_t identitySends_ = kSendsPerCommand;
-  std::int16_t passwordSends_ = kSendsPerCommand;
-  std::int16_t testBlockSends_ = kSendsPerCommand;  // the factory block 0x0000
-  std::vector<std::int16_t> blockSends_;
-  bool factoryExchange_ = false;
+  SendBudget wakeUpSends_;
+  SendBudget identitySends_;
+  SendBudget passwordSends_;
+  SendBudget testBlockSends_;  // the factory block 0x0000
+  std::vector<SendBudget> blockSends_;  // one per block of the range
+  std::vector<Phase> plan_;  // the running exchange, fixed when it starts
+  std::size_t phase_ = 0;
+  std::size_t passStart_ = 0;  // where a restart begins: the write, or its read-back
+  bool writeAccepted_ = false;  // LinkHost::WriteAccepted has been called in this exchange
+  CalibrationPolicy calibrationPolicy_ = CalibrationPolicy::Ask;
   LinkOutcome lastOutcome_ = LinkOutcome::Success;
   std::uint64_t exchangeSerial_ = 0;  // advances whenever an exchange begins or ends
   SerialTraceLog* trace_ = nullptr;

@@ -40,6 +40,13 @@ class LinkHost {
   // Clears and encodes the records into the image before a write; false when
   // an encoder failed (it has shown its own message).
   virtual bool EncodeForWrite() { return true; }
+  // A write's radio has answered and passed the identity, band and password
+  // checks; nothing has been written to it yet. Called once per write, just
+  // before its first block goes out (the place for a backup of what is sent).
+  virtual void WriteAccepted() {}
+  // Something the exchange did on its own that the user should hear of (for
+  // example that a factory write kept the radio's adjustment values).
+  virtual void Report(std::string_view /*text*/) {}
   // A read finished: adopt the radio's band, decode the image into the
   // records, mark the data as a new untitled file and redraw.
   virtual void ReadCompleted() {}

@@ -31,6 +31,10 @@ struct RadioFleet::Radio : LinkHost {
                PortSettings{this->portName, 0, 1}) {
     engine.SetTrace(trace);
     engine.SetVerifyAfterWrite(fleet.options_.verifyAfterWrite);
+    // Nobody is asked in a batch: the radio's adjustment values stay unless
+    // the caller said to overwrite them.
+    engine.SetCalibrationPolicy(fleet.options_.overwriteCalibration ? CalibrationPolicy::Overwrite
+                                                                    : CalibrationPolicy::KeepRadios);
     // The outcome says what happened, once, at the end.
     prompt.SetQuiet(true);
   }
@@ -50,11 +54,11 @@ struct RadioFleet::Radio : LinkHost {
   // The setting search stays on this radio's own port.
   std::vector<std::string> CandidatePorts() override { return {portName}; }
   void SaveCommSetting(const PortSettings& settings) override { fleet.listener_.RadioSettingFound(index, settings); }
-  bool EncodeForWrite() override {
-    if (!EncodeAllRegions(state, prompt)) return false;
-    Backup(BackupKind::BeforeWrite);
-    return true;
-  }
+  bool EncodeForWrite() override { return EncodeAllRegions(state, prompt); }
+  // The backup of what is sent, once the radio has answered and passed its
+  // checks: a write that never reaches a radio leaves none.
+  void WriteAccepted() override { Backup(BackupKind::BeforeWrite); }
+  void Report(std::string_view text) override { fleet.listener_.RadioMessage(index, text); }
   void ReadCompleted() override {
     CompleteRadioRead(state);
     Backup(BackupKind::AfterRead);

@@ -41,10 +41,14 @@ struct FleetOptions {
   std::string password;  // as the user typed it; trailing spaces do not count
   int retries = 2;       // Retry/Cancel questions answered Retry per radio, then Cancel
   bool verifyAfterWrite = false;  // a write reads the written range back and compares
-  // Where each radio's backups go (after a completed read, before a write);
+  // Where each radio's backups go (after a completed read; before a write,
+  // once the radio has answered and passed its checks);
   // empty makes none. The file written, or why none could be, is a message
   // of the radio.
   std::string backupFolder;
+  // A factory write (test mode) sends the live adjustment values even where
+  // they differ from the radio's; otherwise the radio's are kept.
+  bool overwriteCalibration = false;
 };
 
 class RadioFleet {

@@ -122,11 +122,11 @@ void RadioLink::SaveCommSetting(const PortSettings& settings) {
   if (hooks_.saveCommSetting) hooks_.saveCommSetting(settings);
 }
 
-bool RadioLink::EncodeForWrite() {
-  if (!EncodeAllRegions(state_, prompt_)) return false;
-  Backup(BackupKind::BeforeWrite);
-  return true;
-}
+bool RadioLink::EncodeForWrite() { return EncodeAllRegions(state_, prompt_); }
+
+// The backup of what is sent, once the radio has answered and passed its
+// checks: a write that never reaches a radio leaves none.
+void RadioLink::WriteAccepted() { Backup(BackupKind::BeforeWrite); }
 
 void RadioLink::Backup(BackupKind kind) {
   if (!hooks_.backupFolder) return;

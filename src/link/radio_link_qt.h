@@ -89,6 +89,7 @@ class RadioLink : public LinkHost {
   std::vector<std::string> CandidatePorts() override;
   void SaveCommSetting(const PortSettings& settings) override;
   bool EncodeForWrite() override;
+  void WriteAccepted() override;
   void ReadCompleted() override;
   void EmbeddedInfoCompleted() override;
   void ExchangeFinished(CommMode mode, LinkOutcome outcome) override;

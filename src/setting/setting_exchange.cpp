@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "link/link_engine.h"
 #include "text/messages.h"
 
 namespace tolvaro {
@@ -11,17 +10,10 @@ namespace {
 // The cable's line as this program opens it: RTS handshaking, one stop bit.
 constexpr std::int16_t kRtsHandshaking = 2;
 
-constexpr std::size_t kWakeUpReply = frame::kWakeUpAck.size();
-constexpr std::size_t kBlockReply = frame::kDataFrameLength;
-constexpr std::size_t kAckReply = 1;
-
-bool EndsWith(std::span<const std::uint8_t> bytes, std::span<const std::uint8_t> tail) {
-  return bytes.size() >= tail.size() && std::ranges::equal(bytes.last(tail.size()), tail);
-}
-
 }  // namespace
 
-SettingExchange::SettingExchange(SettingContext context) : context_(context) {
+SettingExchange::SettingExchange(SettingContext context)
+    : context_(context), wire_(context_.port, context_.timer, kSettingTimerMs, Framing::Accumulate) {
   context_.port.SetReceiveHandler([this](std::span<const std::uint8_t> bytes) { OnDataReceived(bytes); });
   context_.timer.SetExpiryHandler([this] { OnTimerExpired(); });
   context_.port.SetLostHandler([this] { OnPortLost(); });
@@ -39,6 +31,49 @@ void SettingExchange::Tell(SetText text, PromptIcon icon) {
                        SettingText(SetText::WindowCaption, context_.language));
 }
 
+// ---------------------------------------------------------------- the steps
+
+// wake-up, R 0010 .. R 00F0, END
+std::vector<SettingExchange::PlannedStep> SettingExchange::ReadSteps() {
+  std::vector<PlannedStep> steps{{SettingStep::WakeUp, [] { return WakeUpCommand(true); }}};
+  for (unsigned address = kSettingFirstAddress; address <= kSettingLastBlock; address += SettingBuffer::kBlock)
+    steps.push_back({SettingStep::ReadBlocks, [address] { return ReadRequestCommand(static_cast<std::uint16_t>(address)); }});
+  steps.push_back({SettingStep::End, [] { return EndCommand(); }});
+  return steps;
+}
+
+// wake-up, R 0010, W 0010, R 0040, W 0040, W 0010, W 0060 .. W 0090, END.
+// Blocks 0x0010 and 0x0040 are the radio's own, patched with the window's
+// data just before they go out.
+std::vector<SettingExchange::PlannedStep> SettingExchange::WriteSteps() {
+  std::vector<PlannedStep> steps{
+      {SettingStep::WakeUp, [] { return WakeUpCommand(true); }},
+      {SettingStep::RadioBand, [] { return ReadRequestCommand(0x0010); }},
+      {SettingStep::BandWritten,
+       [this] {
+         EncodeForWrite();
+         return SendBlock(0x0010);
+       }},
+      {SettingStep::Password, [] { return ReadRequestCommand(frame::kPasswordBlock); }},
+      {SettingStep::PasswordWritten,
+       [this] {
+         EncodeForWrite();
+         return SendBlock(frame::kPasswordBlock);
+       }},
+  };
+  for (const auto address : kSettingWriteList)
+    steps.push_back({SettingStep::BlockList, [this, address] { return SendBlock(address); }});
+  steps.push_back({SettingStep::End, [] { return EndCommand(); }});
+  return steps;
+}
+
+WireCommand SettingExchange::SendBlock(std::uint16_t address) {
+  // Every block of the write starts its count of resend requests afresh.
+  wire_.ResetResendRequests();
+  return DataFrameCommand(
+      frame::BuildDataFrame(address, std::span<const std::uint8_t, frame::kBlockSize>(buffer_.Block(address))));
+}
+
 // ---------------------------------------------------------------- starting
 
 bool SettingExchange::Begin(SetMode mode) {
@@ -50,7 +85,6 @@ bool SettingExchange::Begin(SetMode mode) {
     return false;
   }
   mode_ = mode;
-  address_ = 0;
   context_.timer.Stop();
   context_.port.Close();
   if (!context_.port.Open(PortSettings{port_, kRtsHandshaking, 1})) {
@@ -59,10 +93,8 @@ bool SettingExchange::Begin(SetMode mode) {
     context_.host.ExchangeFinished(mode, SettingOutcome::PortError);
     return false;
   }
-  step_ = SettingStep::WakeUp;
-  // The wake-up acknowledgement is looked for at the end of whatever arrives,
-  // so every byte is handed over as it comes.
-  Send(frame::kFactoryWakeUp, 0, Expect::WakeUpAck);
+  steps_ = mode == SetMode::Read ? ReadSteps() : WriteSteps();
+  BeginStep(0);
   return true;
 }
 
@@ -83,78 +115,45 @@ void SettingExchange::Cancel() {
   context_.port.Close();
   mode_ = SetMode::Idle;
   step_ = SettingStep::Idle;
-  expect_ = Expect::Nothing;
+  wire_.Forget();
 }
 
-// ---------------------------------------------------------------- senders
-
-void SettingExchange::Send(std::span<const std::uint8_t> bytes, std::size_t replyLength, Expect expect) {
-  echoLength_ = bytes.size();
-  expect_ = expect;
-  received_.clear();
-  context_.port.ClearBuffers();
-  context_.port.SetReceiveThreshold(replyLength == 0 ? 1 : echoLength_ + replyLength);
-  context_.timer.Start(kSettingTimerMs);
-  context_.port.Write(bytes);
+void SettingExchange::BeginStep(std::size_t index) {
+  stepIndex_ = index;
+  step_ = steps_[index].step;
+  wire_.Send(steps_[index].command());
 }
 
-void SettingExchange::SendReadRequest(std::uint16_t address) {
-  address_ = address;
-  Send(frame::BuildReadRequest(address), kBlockReply, Expect::Block);
-}
-
-void SettingExchange::SendBlock(std::uint16_t address) {
-  address_ = address;
-  lastFrame_ = frame::BuildDataFrame(address, std::span<const std::uint8_t, 16>(buffer_.Block(address)));
-  resendsOfFrame_ = 0;
-  Send(lastFrame_, kAckReply, Expect::Ack);
-}
-
-void SettingExchange::SendEnd() {
-  step_ = SettingStep::End;
-  Send(frame::kEnd, kAckReply, Expect::Ack);
-}
-
-// ---------------------------------------------------------------- receive handler
+// ---------------------------------------------------------------- events
 
 void SettingExchange::OnDataReceived(std::span<const std::uint8_t> bytes) {
-  if (!Busy() || expect_ == Expect::Nothing) return;
-  const auto room = kSettingReceiveLimit - std::min(received_.size(), kSettingReceiveLimit);
-  const auto kept = bytes.first(std::min(bytes.size(), room));
-  received_.insert(received_.end(), kept.begin(), kept.end());
-  const std::span<const std::uint8_t> all(received_);
-
-  switch (expect_) {
-    case Expect::WakeUpAck:
-      // The echo and any noise before the acknowledgement are ignored.
-      if (EndsWith(all, frame::kWakeUpAck)) NextStep();
-      return;
-    case Expect::Ack: {
-      if (all.size() != echoLength_ + kAckReply) return;
-      const auto reply = all[echoLength_];
-      if (reply == frame::kAck) {
-        NextStep();
-      } else if (reply == frame::kResendRequest && step_ != SettingStep::End &&
-                 resendsOfFrame_ < kResendRequestsPerFrame) {
-        // The radio refused the frame: the same frame again. A radio that keeps
-        // refusing is left to the response timer.
-        ++resendsOfFrame_;
-        Send(lastFrame_, kAckReply, Expect::Ack);
-      }
-      return;
-    }
-    case Expect::Block: {
-      if (all.size() != echoLength_ + kBlockReply) return;
-      const auto block = frame::ParseDataFrame(all.subspan(echoLength_));
-      if (!block || block->address != address_) return;
-      std::ranges::copy(block->data, buffer_.Block(block->address).begin());
-      if (step_ == SettingStep::RadioBand) radioBand_ = block->data[identity_layout::kBandCode - kSettingFirstAddress];
-      NextStep();
-      return;
-    }
-    case Expect::Nothing:
-      return;
+  if (!Busy()) return;
+  const auto reply = wire_.Match(bytes);
+  if (!reply) return;
+  if (reply->kind == Reply::Kind::ResendRequest) {
+    // The radio refused the frame: the same frame again. A radio that keeps
+    // refusing is left to the response timer.
+    if (wire_.TakeResendRequest()) wire_.Resend();
+    return;
   }
+  if (reply->kind == Reply::Kind::Block) {
+    std::ranges::copy(reply->block.data, buffer_.Block(reply->block.address).begin());
+    if (step_ == SettingStep::RadioBand) {
+      radioBand_ = reply->block.data[identity_layout::kBandCode - kSettingFirstAddress];
+      // A write goes only to the radio that was read: its identity block must
+      // match apart from the bits the write itself changes.
+      if (!SameRadioAsRead(0x0010)) {
+        Finish(SettingOutcome::OtherRadio);
+        return;
+      }
+    }
+  }
+  context_.timer.Stop();
+  wire_.Forget();  // the next step may ask a question, which runs its own event loop
+  if (stepIndex_ + 1 < steps_.size())
+    BeginStep(stepIndex_ + 1);
+  else
+    Finish(SettingOutcome::Completed);
 }
 
 void SettingExchange::OnTimerExpired() {
@@ -167,78 +166,12 @@ void SettingExchange::OnPortLost() {
   Finish(SettingOutcome::PortLost);
 }
 
-// ---------------------------------------------------------------- steps
-
 void SettingExchange::EncodeForWrite() {
   // The band the write sends starts from the radio's own at both points, so
   // a band change is confirmed at each.
   context_.record.identity.BandCode = radioBand_;
   context_.host.GetDataByShow(context_.record);
   EncodeSettingRecord(context_.record, buffer_);
-}
-
-void SettingExchange::NextStep() {
-  context_.timer.Stop();
-  expect_ = Expect::Nothing;  // questions below may run a nested event loop
-  if (mode_ == SetMode::Read) {
-    switch (step_) {
-      case SettingStep::WakeUp:
-        step_ = SettingStep::ReadBlocks;
-        SendReadRequest(kSettingFirstAddress);
-        return;
-      case SettingStep::ReadBlocks:
-        if (address_ < kSettingLastBlock)
-          SendReadRequest(static_cast<std::uint16_t>(address_ + SettingBuffer::kBlock));
-        else
-          SendEnd();
-        return;
-      case SettingStep::End:
-        Finish(SettingOutcome::Completed);
-        return;
-      default:
-        return;
-    }
-  }
-  switch (step_) {
-    case SettingStep::WakeUp:
-      step_ = SettingStep::RadioBand;
-      SendReadRequest(0x0010);
-      return;
-    case SettingStep::RadioBand:
-      if (!SameRadioAsRead(0x0010)) {
-        Finish(SettingOutcome::OtherRadio);
-        return;
-      }
-      EncodeForWrite();
-      step_ = SettingStep::BandWritten;
-      SendBlock(0x0010);
-      return;
-    case SettingStep::BandWritten:
-      step_ = SettingStep::Password;
-      SendReadRequest(frame::kPasswordBlock);
-      return;
-    case SettingStep::Password:
-      EncodeForWrite();
-      step_ = SettingStep::PasswordWritten;
-      SendBlock(frame::kPasswordBlock);
-      return;
-    case SettingStep::PasswordWritten:
-      step_ = SettingStep::BlockList;
-      listIndex_ = 0;
-      SendBlock(kSettingWriteList[0]);
-      return;
-    case SettingStep::BlockList:
-      if (++listIndex_ < kSettingWriteList.size())
-        SendBlock(kSettingWriteList[listIndex_]);
-      else
-        SendEnd();
-      return;
-    case SettingStep::End:
-      Finish(SettingOutcome::Completed);
-      return;
-    default:
-      return;
-  }
 }
 
 bool SettingExchange::SameRadioAsRead(std::uint16_t block) const {
@@ -258,7 +191,7 @@ void SettingExchange::Finish(SettingOutcome outcome) {
   const auto mode = mode_;
   mode_ = SetMode::Idle;
   step_ = SettingStep::Idle;
-  expect_ = Expect::Nothing;
+  wire_.Forget();
   if (outcome == SettingOutcome::Completed) {
     if (mode == SetMode::Read) {
       // Only a read that completed reaches the record.

@@ -25,6 +25,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -33,6 +34,7 @@
 #include "core/prompt.h"
 #include "link/frames.h"
 #include "link/serial_port.h"
+#include "link/transaction.h"
 #include "setting/setting_record.h"
 #include "setting/setting_texts.h"
 #include "text/language.h"
@@ -58,7 +60,7 @@ inline constexpr int kSettingTimerMs = 500;
 // The blocks the last write step sends, in order.
 inline constexpr std::array<std::uint16_t, 5> kSettingWriteList = {0x0010, 0x0060, 0x0070, 0x0080, 0x0090};
 // The accumulation buffer keeps at most this many bytes of one reply.
-inline constexpr std::size_t kSettingReceiveLimit = 101;
+inline constexpr std::size_t kSettingReceiveLimit = kAccumulateLimit;
 
 enum class SettingOutcome {
   Completed,
@@ -126,31 +128,30 @@ class SettingExchange {
   bool HasRead(const std::string& port) const { return lastRead_ && lastRead_->port == port; }
 
  private:
-  // What the last command expects back; nothing while a question is open.
-  enum class Expect { Nothing, WakeUpAck, Block, Ack };
+  // One step of an exchange: the command it sends, built when the step
+  // begins (a write encodes the window's data just before sending a block).
+  struct PlannedStep {
+    SettingStep step;
+    std::function<WireCommand()> command;
+  };
+  std::vector<PlannedStep> ReadSteps();
+  std::vector<PlannedStep> WriteSteps();
 
   bool Begin(SetMode mode);
-  void Send(std::span<const std::uint8_t> bytes, std::size_t replyLength, Expect expect);
-  void SendReadRequest(std::uint16_t address);
-  void SendBlock(std::uint16_t address);
-  void SendEnd();
-  void NextStep();
+  void BeginStep(std::size_t index);
+  WireCommand SendBlock(std::uint16_t address);
   void EncodeForWrite();
   void Finish(SettingOutcome outcome);
   bool SameRadioAsRead(std::uint16_t block) const;
   void Tell(SetText text, PromptIcon icon);
 
   SettingContext context_;
+  Transactions wire_;
   std::string port_;
   SetMode mode_ = SetMode::Idle;
   SettingStep step_ = SettingStep::Idle;
-  std::uint16_t address_ = 0;      // block requested or sent last
-  std::size_t listIndex_ = 0;      // position in kSettingWriteList
-  std::size_t echoLength_ = 0;
-  Expect expect_ = Expect::Nothing;
-  std::vector<std::uint8_t> received_;
-  frame::DataFrame lastFrame_{};
-  int resendsOfFrame_ = 0;
+  std::vector<PlannedStep> steps_;  // the running exchange, built when it starts
+  std::size_t stepIndex_ = 0;
   std::uint8_t radioBand_ = 0;     // byte 23 as the radio sent it in this write
   SettingBuffer buffer_;
   // The last read that completed: its port and the identity area it found.

@@ -121,7 +121,9 @@ void FleetWriteDialog::Write() {
   form_.Begin();
   // As a single write: the run's password, verify after write when it is on,
   // and a backup of what each radio is given.
-  const FleetOptions options{shell_.enteredPassword, 2, shell_.settings.VerifyAfterWrite, DefaultBackupFolder()};
+  // Nobody answers questions per radio here: a factory write keeps each
+  // radio's own adjustment values.
+  const FleetOptions options{shell_.enteredPassword, 2, shell_.settings.VerifyAfterWrite, DefaultBackupFolder(), false};
   fleet_ = std::make_unique<RadioFleet>(state_, shell_.language, form_, options);
   table_->setRowCount(static_cast<int>(form_.Radios().size()));
   for (std::size_t i = 0; i < form_.Radios().size(); ++i) {

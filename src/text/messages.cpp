@@ -68,6 +68,13 @@ constexpr std::array kMessages = {
     Pair{Msg::VerifyCancelled,
          "The data was written to the radio, but checking it was cancelled: what the radio holds was not verified.",
          "数据已写入对讲机，但校验已取消：对讲机中的数据未经校验。"},
+    Pair{Msg::CalibrationDiffers,
+         "The factory adjustment values to be written differ from those the radio holds.\n"
+         "Radio:    %1\nTo write: %2\nOverwrite the radio's adjustment values?",
+         "要写入的出厂调整值与对讲机中的不同。\n对讲机：%1\n写入：%2\n是否覆盖对讲机的调整值？"},
+    Pair{Msg::CalibrationKept, "The radio's factory adjustment values were kept: ", "已保留对讲机的出厂调整值："},
+    Pair{Msg::CalibrationOverwritten, "The radio's factory adjustment values were overwritten with: ",
+         "对讲机的出厂调整值已被覆盖为："},
     Pair{Msg::ImportChannels, "&Import channels...", "导入信道(&I)..."},
     Pair{Msg::ExportChannels, "&Export channels...", "导出信道(&E)..."},
     Pair{Msg::CsvFilter, "CSV file (*.csv)", "CSV 文件 (*.csv)"},

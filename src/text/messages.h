@@ -63,6 +63,10 @@ enum class Msg {
   VerifyFailed,
   VerifyDifferingBlocks,
   VerifyCancelled,
+  // Factory adjustment values (test mode) during a factory write.
+  CalibrationDiffers,  // "%1": the radio's bytes 2-13, "%2": those to be written
+  CalibrationKept,
+  CalibrationOverwritten,
   // Spreadsheets and CSV files.
   ImportChannels,
   ExportChannels,

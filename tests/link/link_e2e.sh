@@ -177,14 +177,38 @@ stop_sims
 cmp -s ted.ted <(head -c 16 ted.img) && pass "test-mode read saves the factory block as .ted" \
   || fail "test-mode read: .ted differs from the radio's block"
 
-# A factory write sends the .ted bytes, keeping the radio's own bytes 0, 1, 14, 15.
+# A factory write sends the .ted bytes when told to overwrite the radio's
+# adjustment values, keeping the radio's own bytes 0, 1, 14, 15.
 printf '\xa0\xa1\xa2\xa3\xa4\xa5\xa6\xa7\xa8\xa9\xaa\xab\xac\xad\xae\xaf' >ted.ted
 start_sim tedw --image ted.img
-expect_exit 0 tedw "$cli" write --port "$port" --test-mode ted.dat
+expect_exit 0 tedw "$cli" write --port "$port" --test-mode --overwrite-calibration ted.dat
 stop_sims
 printf '\x11\x22\xa2\xa3\xa4\xa5\xa6\xa7\xa8\xa9\xaa\xab\xac\xad\xf0\x0f' >ted.want
-cmp -s ted.want <(head -c 16 tedw.saved) && pass "test-mode write stores the .ted bytes in the factory block" \
+cmp -s ted.want <(head -c 16 tedw.saved) && expect_text tedw.err "values were overwritten with: A2 A3" tedw \
+  && pass "test-mode write --overwrite-calibration stores the .ted bytes in the factory block" \
   || { fail "test-mode write: factory block differs"; od -An -tx1 -N16 tedw.saved; }
+
+# With no ".ted" beside the data file the live adjustment values are zero: a
+# factory write keeps the radio's calibration and says so, unless told to
+# overwrite it.
+cp ted.img cal.img
+printf '\xa0\xa1\x12\x34\x56\x78\x9a\xbc\xde\xf0\x11\x22\x33\x44\xae\xaf' | dd of=cal.img conv=notrunc status=none
+start_sim calkeep --image cal.img
+expect_exit 0 calkeep "$cli" write --port "$port" --test-mode clean.dat
+stop_sims
+cmp -s <(head -c 16 cal.img) <(head -c 16 calkeep.saved) \
+  && expect_text calkeep.err "values were kept: 12 34 56 78 9A BC DE F0 11 22 33 44" calkeep \
+  && pass "test-mode write keeps the radio's calibration and says so" \
+  || { fail "test-mode write: the radio's calibration changed"; od -An -tx1 -N16 calkeep.saved; }
+start_sim calover --image cal.img
+expect_exit 0 calover "$cli" write --port "$port" --test-mode --overwrite-calibration clean.dat
+stop_sims
+printf '\xa0\xa1\0\0\0\0\0\0\0\0\0\0\0\0\xae\xaf' >cal.want
+cmp -s cal.want <(head -c 16 calover.saved) && expect_text calover.err "values were overwritten with: 00 00" calover \
+  && pass "test-mode write --overwrite-calibration writes the live values" \
+  || { fail "test-mode write --overwrite-calibration: factory block differs"; od -An -tx1 -N16 calover.saved; }
+expect_exit 2 calusage "$cli" write --port "$port" --overwrite-calibration clean.dat \
+  && pass "--overwrite-calibration without --test-mode is a usage error"
 
 # --- encoding that fails sends nothing ---------------------------------------------
 cp clean.dat broken.dat; cp clean.fre broken.fre
@@ -214,6 +238,12 @@ expect_exit 1 verify "$cli" write --verify --port "$port" safety.dat \
 expect_exit 0 verify-again "$cli" write --verify --no-backup --port "$port" safety.dat \
   && [ "$(ls "$backups"/*_write.img | wc -l)" -eq 1 ] && pass "written again it verifies; --no-backup makes none"
 stop_sims
+# A write that never reaches a radio leaves no backup.
+start_sim silentw --silent
+expect_exit 1 silentw "$cli" write --port "$port" safety.dat
+stop_sims
+[ "$(ls "$backups"/*_write.img | wc -l)" -eq 1 ] && pass "a write to a silent radio leaves no backup" \
+  || fail "a write to a silent radio left a backup"
 # A backup folder that cannot be made is a warning; the read goes on.
 start_sim nobackup
 XDG_DATA_HOME="$work/clean.dat" expect_exit 0 nobackup "$cli" read --port "$port" nobackup.dat \

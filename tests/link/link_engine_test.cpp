@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <functional>
 #include <numeric>
+#include <sstream>
 
 #include "link/link_rig.h"
 #include "files/snapshot.h"
 #include "link/password.h"
 #include "link/read_completion.h"
 #include "link/sample_image.h"
+#include "link/serial_trace.h"
 
 namespace tolvaro {
 namespace {
@@ -598,27 +600,78 @@ TEST(LinkTestMode, ReadFetchesTheFactoryBlockFirst) {
   for (std::size_t i = 0; i < 16; ++i) EXPECT_EQ(rig.testData[i], rig.radio.Image()[i]);
 }
 
-TEST(LinkTestMode, FactoryWriteKeepsTheRadiosOwnBytesThenWritesNormally) {
-  LinkRig rig;
-  rig.app.testModeEnabled = true;
-  FillPattern(rig.radio.Image(), 0, 16, 0x40);
-  const auto radioBlock = rig.radio.Image();
-  for (std::size_t i = 0; i < 16; ++i) rig.testData[i] = static_cast<std::uint8_t>(0xC0 + i);
-  ASSERT_TRUE(rig.engine.StartWrite());
-  EXPECT_TRUE(rig.Run());
+// A factory write keeps the radio's bytes 0, 1, 14 and 15 and sends the live
+// adjustment values (bytes 2-13) only when they equal the radio's or the
+// user (or the caller's policy) allows overwriting them; the radio's
+// calibration is never lost silently.
+TEST(LinkTestMode, FactoryWriteNeverOverwritesTheCalibrationSilently) {
+  constexpr std::array<std::uint8_t, 16> kRadio{0xA0, 0xA1, 0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC,
+                                                0xDE, 0xF0, 0x11, 0x22, 0x33, 0x44, 0xAE, 0xAF};
+  std::array<std::uint8_t, 16> same = kRadio;
+  same[0] = same[1] = same[14] = same[15] = 0;  // only the radio's own bytes differ
+  struct Case {
+    const char* name;
+    std::array<std::uint8_t, 16> live;
+    CalibrationPolicy policy;
+    std::optional<PromptAnswer> answer;  // the question is asked
+    bool overwritten;
+    LanguageIndex language = LanguageIndex::English;
+  };
+  const std::array<std::uint8_t, 16> zeros{};  // no ".ted" loaded
+  const Case cases[] = {
+      {"asked, No", zeros, CalibrationPolicy::Ask, PromptAnswer::No, false},
+      {"asked in Chinese, No", zeros, CalibrationPolicy::Ask, PromptAnswer::No, false, LanguageIndex::Chinese},
+      {"asked, Yes", zeros, CalibrationPolicy::Ask, PromptAnswer::Yes, true},
+      {"batch keeps", zeros, CalibrationPolicy::KeepRadios, std::nullopt, false},
+      {"batch overwrites", zeros, CalibrationPolicy::Overwrite, std::nullopt, true},
+      {"same values, nothing asked", same, CalibrationPolicy::Ask, std::nullopt, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LinkRig rig;
+    rig.language = Language::Load(TOLVARO_TEST_DATA_DIR, c.language);
+    rig.app.testModeEnabled = true;
+    std::ranges::copy(kRadio, rig.radio.Image().All().begin());
+    rig.testData = c.live;
+    rig.engine.SetCalibrationPolicy(c.policy);
+    rig.prompt.Answer(PromptAnswer::Ok);  // the write confirmation
+    if (c.answer) rig.prompt.Answer(*c.answer);
+    ASSERT_TRUE(rig.engine.StartWrite());
+    EXPECT_TRUE(rig.Run());
 
-  const auto& log = rig.radio.History();
-  EXPECT_EQ(log.factoryWakeUps, 1);
-  EXPECT_EQ(log.wakeUps, 1);
-  EXPECT_EQ(log.reads, (std::vector<std::uint16_t>{0x0040, 0x0000, 0x0040}));
-  auto expected = Blocks(0x0100, 0x3FF0);
-  expected.insert(expected.begin(), 0x0000);
-  EXPECT_EQ(log.writes, expected);
-  for (std::size_t i = 0; i < 16; ++i) {
-    const bool radiosOwn = i == 0 || i == 1 || i == 14 || i == 15;
-    const std::uint8_t want = radiosOwn ? radioBlock[i] : static_cast<std::uint8_t>(0xC0 + i);
-    EXPECT_EQ(rig.testData[i], want) << i;
-    EXPECT_EQ(rig.radio.Image()[i], want) << i;
+    // The factory block went out first, then the normal range.
+    const auto& log = rig.radio.History();
+    EXPECT_EQ(log.factoryWakeUps, 1);
+    EXPECT_EQ(log.wakeUps, 1);
+    EXPECT_EQ(log.reads, (std::vector<std::uint16_t>{0x0040, 0x0000, 0x0040}));
+    auto expected = Blocks(0x0100, 0x3FF0);
+    expected.insert(expected.begin(), 0x0000);
+    EXPECT_EQ(log.writes, expected);
+
+    std::array<std::uint8_t, 16> want = c.overwritten ? c.live : kRadio;
+    for (const std::size_t i : {0, 1, 14, 15}) want[i] = kRadio[i];
+    EXPECT_TRUE(std::ranges::equal(rig.radio.Image().All().first(16), want));
+    EXPECT_EQ(rig.testData, want);  // the live record holds what the radio now holds
+
+    const auto& messages = rig.prompt.Messages();
+    const auto question = std::ranges::find(messages, PromptButtons::YesNo, &PromptMessage::buttons);
+    ASSERT_EQ(question != messages.end(), c.answer.has_value());
+    if (c.answer) {
+      // The question in the run's language, with the radio's values and the ones to be written.
+      const auto heading = MessageText(Msg::CalibrationDiffers, c.language);
+      EXPECT_TRUE(question->text.starts_with(heading.substr(0, heading.find('\n')))) << question->text;
+      EXPECT_NE(question->text.find("12 34 56 78 9A BC DE F0 11 22 33 44"), std::string::npos) << question->text;
+      EXPECT_NE(question->text.find("00 00 00 00 00 00 00 00 00 00 00 00"), std::string::npos) << question->text;
+      EXPECT_EQ(question->text.find('%'), std::string::npos) << question->text;
+    }
+    // What was done is said (the command line prints it).
+    if (c.live == same) {
+      EXPECT_TRUE(rig.reports.empty());
+    } else {
+      ASSERT_EQ(rig.reports.size(), 1u);
+      EXPECT_TRUE(rig.reports[0].starts_with(
+          MessageText(c.overwritten ? Msg::CalibrationOverwritten : Msg::CalibrationKept, c.language)));
+    }
   }
 }
 
@@ -674,25 +727,90 @@ TEST(LinkRobustness, RandomNoiseOnTheLine) {
   EXPECT_GT(completed, 20);
 }
 
+// Frames that are well formed but answer another command arrive while a block
+// is due: a data frame for another block (far off, and the next one), an
+// acknowledge, a wake-up acknowledgement. Each is ignored on the spot: no
+// block is stored, no request goes out, the exchange does not move on; the
+// block that was due still comes and the read completes without a retry.
 TEST(LinkRobustness, StrayFramesAreIgnored) {
-  // Frames that are well formed but answer another command: a data frame for
-  // another block, an acknowledge where a block is due, a wake-up ack.
-  LinkRig rig;
+  LinkRig rig({}, VirtualLine{.microsPerByte = 1000, .turnaroundMicros = 0, .ports = {}, .answersOn = {}});
   FillPattern(rig.radio.Image(), 0x10, kImageSize, 5);
   ASSERT_TRUE(rig.engine.StartRead());
+  // The request for the tenth block is out; its answer is still on the wire.
   while (rig.radio.History().reads.size() < 10 && rig.clock.RunNext()) {
   }
   ASSERT_EQ(rig.engine.Step(), CommStep::Transfer);
+  const std::uint16_t due = rig.radio.History().reads.back();
+  const auto request = frame::BuildReadRequest(due);  // its echo comes first in every reply
+  auto afterEcho = [&request](std::span<const std::uint8_t> reply) {
+    std::vector<std::uint8_t> bytes(request.begin(), request.end());
+    bytes.insert(bytes.end(), reply.begin(), reply.end());
+    return bytes;
+  };
   frame::Block junk{};
   junk.fill(0xEE);
-  const auto otherBlock = frame::BuildDataFrame(0x2000, junk);
-  std::vector<std::uint8_t> stray(4 + otherBlock.size(), 'R');
-  std::ranges::copy(otherBlock, stray.begin() + 4);
-  rig.port.ClearBuffers();
-  rig.port.Inject(stray);                                   // 26 bytes, wrong address
-  rig.port.Inject({'R', 'R', 'R', 'R', 0x06});              // wrong kind (threshold not reached)
+  const std::vector<std::pair<const char*, std::vector<std::uint8_t>>> strays{
+      {"data frame for a block far off", afterEcho(frame::BuildDataFrame(0x2000, junk))},
+      {"data frame for the next block", afterEcho(frame::BuildDataFrame(static_cast<std::uint16_t>(due + 16), junk))},
+      {"acknowledge", afterEcho(std::array<std::uint8_t, 1>{frame::kAck})},
+      {"wake-up acknowledgement", afterEcho(frame::kWakeUpAck)},
+  };
+  for (const auto& [name, bytes] : strays) {
+    SCOPED_TRACE(name);
+    const auto image = rig.app.image;
+    const auto requests = rig.radio.History().reads.size();
+    rig.engine.OnDataReceived(bytes);
+    EXPECT_EQ(rig.app.image, image);  // nothing stored
+    EXPECT_EQ(rig.radio.History().reads.size(), requests);  // nothing sent
+    EXPECT_EQ(rig.engine.Step(), CommStep::Transfer);
+  }
   EXPECT_TRUE(rig.Run());
   for (std::size_t i = 0x10; i < kImageSize; ++i) ASSERT_EQ(rig.app.image[i], rig.radio.Image()[i]) << i;
+  auto expected = Blocks(0x0010, 0x3FF0);
+  expected.insert(expected.begin(), 0x0040);
+  EXPECT_EQ(rig.radio.History().reads, expected);  // every block once: no retry, no skip
+}
+
+// The response timer runs 300 ms from every command sent: a reply that comes
+// 299 ms after its command is taken; one that would come at 300 ms is too
+// late and the command goes out again at 300 ms, at most three times.
+TEST(LinkTiming, ResponseTimerIs300MsFromEveryCommand) {
+  struct Case {
+    std::int64_t replyAfterMicros;
+    bool completes;
+    std::vector<std::string> expiries;  // trace lines of the timer
+  };
+  const Case cases[] = {
+      {299'000, true, {}},
+      {300'000, false,
+       {"     300 ms  --  response timer expired (step 1)", "     600 ms  --  response timer expired (step 1)",
+        "     900 ms  --  response timer expired (step 1)"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.replyAfterMicros);
+    // The embedded-information read gives up after the three sends, without searching.
+    LinkRig rig({}, VirtualLine{.microsPerByte = 0, .turnaroundMicros = c.replyAfterMicros, .ports = {}, .answersOn = {}});
+    std::ostringstream trace;
+    SerialTraceLog log(trace, [&rig] { return rig.clock.NowMicros(); });
+    rig.engine.SetTrace(&log);
+    ASSERT_TRUE(rig.engine.StartEmbeddedInfoRead());
+    EXPECT_EQ(rig.Run(), c.completes);
+    std::vector<std::string> expiries;
+    std::istringstream lines(trace.str());
+    for (std::string line; std::getline(lines, line);)
+      if (line.find("timer expired") != std::string::npos) expiries.push_back(line);
+    EXPECT_EQ(expiries, c.expiries);
+    if (c.completes) {
+      // wake-up, identity, password block, 15 blocks, END: each sent once,
+      // each answered 299 ms after it went out.
+      EXPECT_EQ(rig.radio.History().wakeUps, 1);
+      EXPECT_EQ(rig.radio.History().reads.size(), 16u);
+      EXPECT_EQ(rig.clock.NowMicros(), 19 * 299'000);
+    } else {
+      EXPECT_EQ(rig.radio.History().wakeUps, 3);
+      EXPECT_EQ(rig.result, LinkOutcome::NoAnswer);
+    }
+  }
 }
 
 // The records change only after a read that completed, and then hold the

@@ -121,6 +121,7 @@ TEST(LinkFactory, WriteRestartedAfterRetryBeginsAgainWithTheFactoryBlock) {
   rig.prompt.whileAsking = [&] { rig.radio.Config().silentAfter = 0; };
   rig.prompt.Answer(PromptAnswer::Ok);
   rig.prompt.Answer(PromptAnswer::Retry);
+  rig.prompt.Answer(PromptAnswer::Yes);  // overwrite the radio's adjustment values
   ASSERT_TRUE(rig.engine.StartWrite());
   EXPECT_TRUE(rig.Run());
   const auto& log = rig.radio.History();
@@ -156,6 +157,35 @@ TEST(LinkFactory, FactoryBlockHasThreeSendsLikeEveryBlock) {
                                : std::ranges::count(log.reads, frame::kTestBlock);
     EXPECT_EQ(sends, 3);
     EXPECT_EQ(std::ranges::count(rig.prompt.Texts(), rig.language.Text(TextKey::NoAnswerRetry)), 1);
+  }
+}
+
+// The host hears that a write was accepted (the moment for the backup of
+// what is sent) only once the radio has answered and passed the identity,
+// band, state and password checks, once per write, before any block is sent.
+TEST(LinkWriteAccepted, OnlyForARadioThatPassedEveryCheckAndBeforeAnyBlock) {
+  struct Case {
+    const char* name;
+    std::function<void(LinkRig&)> setUp;
+    std::vector<std::size_t> accepted;  // blocks the radio held at each call
+  };
+  const Case cases[] = {
+      {"answering radio", [](LinkRig&) {}, {0}},
+      {"factory write (two sessions, one call)", [](LinkRig& r) { r.app.testModeEnabled = true; }, {0}},
+      {"silent radio", [](LinkRig& r) { r.radio.Config().silent = true; }, {}},
+      {"another band", [](LinkRig& r) { r.radio.Config().identity.bandCode = 0x22; }, {}},
+      {"killed radio", [](LinkRig& r) { r.radio.Config().identity.state = 0x01; }, {}},
+      {"wrong password", [](LinkRig& r) { r.radio.SetPassword("9"); }, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LinkRig rig;
+    c.setUp(rig);
+    rig.prompt.Answer(PromptAnswer::Ok);
+    ASSERT_TRUE(rig.engine.StartWrite());
+    rig.clock.RunUntilIdle(1'000'000);
+    ASSERT_TRUE(rig.Finished());
+    EXPECT_EQ(rig.writesBeforeAccepted, c.accepted);
   }
 }
 

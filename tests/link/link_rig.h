@@ -53,6 +53,8 @@ struct LinkRig : LinkHost {
     if (encodeResult) FillPattern(app.image, 0x100, kImageSize, 0x5A);
     return encodeResult;
   }
+  void WriteAccepted() override { writesBeforeAccepted.push_back(radio.History().writes.size()); }
+  void Report(std::string_view text) override { reports.emplace_back(text); }
   void ReadCompleted() override { ++readsCompleted; }
   void EmbeddedInfoCompleted() override { ++infoCompleted; }
   void ExchangeFinished(CommMode mode, LinkOutcome how) override {
@@ -89,6 +91,9 @@ struct LinkRig : LinkHost {
   int saves = 0;
   bool encodeResult = true;
   int encodes = 0;
+  // Blocks the radio had stored each time the write was accepted.
+  std::vector<std::size_t> writesBeforeAccepted;
+  std::vector<std::string> reports;
   int readsCompleted = 0;
   int infoCompleted = 0;
   std::optional<CommMode> finishedMode;

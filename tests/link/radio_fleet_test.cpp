@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -10,6 +11,7 @@
 #include "config/regions.h"
 #include "core/radio_image.h"
 #include "core/scripted_prompt.h"
+#include "files/backup.h"
 #include "files/default_data.h"
 #include "link/manual_clock.h"
 #include "link/serial_trace.h"
@@ -146,6 +148,43 @@ TEST_F(RadioFleetTest, WritesEveryRadioAtOnceAndKeepsEachFailureToItsRadio) {
     EXPECT_EQ(line.compare(at + 5, benches[1]->name.size(), benches[1]->name), 0) << line;
   }
   EXPECT_EQ(opens, benches[1]->port.Opens());
+}
+
+// A write leaves a backup only for a radio that answered and passed its
+// checks: tries against a silent radio, a refused password or another band
+// leave nothing behind in the backup folder.
+TEST_F(RadioFleetTest, BackupOnlyForARadioThatWasWritten) {
+  const auto folder = std::filesystem::path(::testing::TempDir()) / "fleet-backups";
+  std::filesystem::remove_all(folder);
+  SimulatedRadioConfig silent;
+  silent.silent = true;
+  AddBench("/dev/ttyD0", silent);
+  AddBench("/dev/ttyD1").radio.SetPassword("12ab");
+  SimulatedRadioConfig otherBand;
+  otherBand.identity.bandCode = 50;
+  AddBench("/dev/ttyD2", otherBand);
+  auto recorder = std::make_unique<Recorder>(clock);
+  FleetOptions options;
+  options.backupFolder = folder.string();
+  {
+    RadioFleet fleet(configuration, language, *recorder, options);
+    for (auto& b : benches) fleet.Add(b->name, b->traced, b->timer);
+    fleet.Start(CommMode::Write);
+    clock.RunUntilIdle();
+    ASSERT_TRUE(fleet.AllFinished());
+    EXPECT_TRUE(ListBackups(folder.string()).empty());
+  }
+  benches.clear();
+  AddBench("/dev/ttyD3");
+  RadioFleet fleet(configuration, language, *recorder, options);
+  fleet.Add(benches[0]->name, benches[0]->traced, benches[0]->timer);
+  fleet.Start(CommMode::Write);
+  clock.RunUntilIdle();
+  ASSERT_EQ(fleet.Outcome(0), LinkOutcome::Success);
+  const auto backups = ListBackups(folder.string());
+  ASSERT_EQ(backups.size(), 1u);
+  EXPECT_NE(backups[0].find("_write.img"), std::string::npos) << backups[0];
+  std::filesystem::remove_all(folder);
 }
 
 // Each radio is read into its own copy of the configuration (told apart by

@@ -72,7 +72,11 @@ void AddLinkOptions(CommandLine& line, LinkUse use) {
   if (use == LinkUse::Query) return;
   line.AddOption("test-mode", "Also carries the factory adjustment block, as the \".ted\" file beside the data file.");
   line.AddOption("no-backup", "Makes no backup in $XDG_DATA_HOME/tolvaro/backups for this run.");
-  if (use == LinkUse::Write) line.AddOption("verify", "Reads the written range back and fails when any block differs.");
+  if (use != LinkUse::Write) return;
+  line.AddOption("verify", "Reads the written range back and fails when any block differs.");
+  line.AddOption("overwrite-calibration",
+                 "With --test-mode: writes the factory adjustment values (bytes 2-13 of the \".ted\" file) even "
+                 "where the radio holds other ones. Without it the radio's own values are kept.");
 }
 
 std::optional<int> ReadLinkOptions(const CommandLine& line, LinkUse use, LinkOptions& options) {
@@ -87,6 +91,9 @@ std::optional<int> ReadLinkOptions(const CommandLine& line, LinkUse use, LinkOpt
   options.testMode = line.IsSet("test-mode");
   options.backup = !line.IsSet("no-backup");
   options.verify = line.IsSet("verify");
+  options.overwriteCalibration = line.IsSet("overwrite-calibration");
+  if (options.overwriteCalibration && !options.testMode)
+    return line.UsageError("--overwrite-calibration is taken only with --test-mode");
   return std::nullopt;
 }
 

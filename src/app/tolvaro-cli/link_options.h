@@ -28,6 +28,9 @@ struct LinkOptions {
   bool fleet = false;
   bool backup = true;   // read and write: automatic backups (--no-backup turns them off)
   bool verify = false;  // write: read the written range back and compare (--verify)
+  // write --test-mode: send the adjustment values even where the radio holds
+  // others (--overwrite-calibration); otherwise the radio's are kept.
+  bool overwriteCalibration = false;
 };
 
 // Adds the options `use` takes to the command's line, with their help texts.

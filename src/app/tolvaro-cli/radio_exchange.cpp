@@ -86,7 +86,8 @@ FleetOptions TransferOptions(const LinkOptions& options) {
   return {.password = options.password,
           .retries = kBatchRetries,
           .verifyAfterWrite = options.verify,
-          .backupFolder = options.backup ? DefaultBackupFolder() : std::string()};
+          .backupFolder = options.backup ? DefaultBackupFolder() : std::string(),
+          .overwriteCalibration = options.overwriteCalibration};
 }
 
 }  // namespace

@@ -15,14 +15,17 @@ namespace tolvaro::cli {
 int WriteCommand(const QStringList& args, const Environment& env) {
   CommandLine line("write",
                    "--port DEVICE [--port DEVICE ...] [--ports-from FILE] [--password PW] [--test-mode] "
-                   "[--trace FILE] [--no-backup] [--verify] IN.dat",
+                   "[--overwrite-calibration] [--trace FILE] [--no-backup] [--verify] IN.dat",
                    "Loads IN.dat and its channel file, encodes them and writes them to the radio.\n"
                    "When encoding fails nothing is sent. Every radio given (--port once per radio,\n"
                    "--ports-from for a list) is written at the same time, each with its own checks\n"
                    "and retries: a line per radio while they run, a summary at the end, exit status\n"
                    "0 only when every radio was written. Before the write a backup of what is sent\n"
                    "goes to $XDG_DATA_HOME/tolvaro/backups; --verify reads the written range back\n"
-                   "and fails naming the blocks the radio does not hold as sent.");
+                   "and fails naming the blocks the radio does not hold as sent. With --test-mode the\n"
+                   "factory block is written too, keeping the radio's adjustment values where they\n"
+                   "differ from the \".ted\" file unless --overwrite-calibration is given; the\n"
+                   "command says which it did.");
   AddLinkOptions(line, LinkUse::Write);
   line.AddPositional("IN.dat", "The data file to write; its channel file is read from beside it.");
   if (const auto stop = line.Parse(args, 1)) return *stop;
