@@ -22,13 +22,7 @@ ComboList Numbers(int from, int to) {
 
 }  // namespace
 
-TextKey AlertListLabelKey(int list) {
-  static constexpr std::array<TextKey, kAlertListCount> kLabels = {
-      TextKey::AlarmMode,    TextKey::AlarmIdType, TextKey::AlarmIdCode,      TextKey::AlarmTime,
-      TextKey::AlarmTxTime,  TextKey::AlarmRxTime, TextKey::AlarmChannelMode, TextKey::Blank,
-      TextKey::AlarmChannel, TextKey::AlarmCycle};
-  return kLabels.at(static_cast<std::size_t>(list));
-}
+TextKey AlertListLabelKey(int list) { return kAlertListRows.at(static_cast<std::size_t>(list)).label; }
 
 ComboList AlertIdCodes(const ConfigRecord& config, int type) {
   ComboList codes;

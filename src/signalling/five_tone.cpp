@@ -12,6 +12,7 @@
 #include "core/image_text.h"
 #include "core/prompt.h"
 #include "core/radio_image.h"
+#include "core/stored_field.h"
 #include "core/text_helpers.h"
 #include "signalling/entry_in_use.h"
 
@@ -226,7 +227,7 @@ void ReadCodeSlot(const RadioImage& image, std::size_t p, int capacity, bool wit
 
 void WriteInfoSlot(InfoCodeEntry& info, std::size_t p, ByteStore& store) {
   const std::size_t n = std::min<std::size_t>(info.Len, kFiveToneInfoCapacity);
-  store.Put(p + kInfoFunction, info.Function);
+  store.Put(p + kInfoFunction, StoredValue(info.Function));
   store.Put(p + kInfoResponse, info.Response);
   store.Put(p + kInfoLength, static_cast<int>(n));
   const std::string_view code = info.Code.TextView();
@@ -240,7 +241,7 @@ void WriteInfoSlot(InfoCodeEntry& info, std::size_t p, ByteStore& store) {
 std::uint8_t ZeroIfErased(std::uint8_t b) { return b == 0xFF ? 0 : b; }
 
 void ReadInfoSlot(const RadioImage& image, std::size_t p, InfoCodeEntry& info) {
-  info.Function = ZeroIfErased(image[p + kInfoFunction]);
+  info.Function = FromStoredValue<InfoFunction>(ZeroIfErased(image[p + kInfoFunction]));
   info.Response = ZeroIfErased(image[p + kInfoResponse]);
   const std::size_t n = std::min<std::size_t>(ZeroIfErased(image[p + kInfoLength]), kFiveToneInfoCapacity);
   info.Len = static_cast<std::uint8_t>(n);
@@ -331,7 +332,7 @@ void Serialize(ByteWriter& out, const FiveToneSettings& f) {
   for (auto v : {f.ResetTime, f.PreSendDelay, f.PostSendDelay, f.PauseTime}) out.U8(v);
   for (auto v : {f.FirstDigitDelay, f.PauseCodeTime, f.PauseCode, f.SideTone, f.Separator}) out.I16(v);
   for (const auto& info : f.InfoCode) {
-    for (auto v : {info.Function, info.Response, info.Len}) out.U8(v);
+    for (auto v : {StoredValue(info.Function), info.Response, info.Len}) out.U8(v);
     out.Text(info.Code);
     out.Text(info.Name);
   }
@@ -346,7 +347,8 @@ void Deserialize(ByteReader& in, FiveToneSettings& f) {
   for (auto* v : {&f.ResetTime, &f.PreSendDelay, &f.PostSendDelay, &f.PauseTime}) *v = in.U8();
   for (auto* v : {&f.FirstDigitDelay, &f.PauseCodeTime, &f.PauseCode, &f.SideTone, &f.Separator}) *v = in.I16();
   for (auto& info : f.InfoCode) {
-    for (auto* v : {&info.Function, &info.Response, &info.Len}) *v = in.U8();
+    info.Function = FromStoredValue<InfoFunction>(in.U8());
+    for (auto* v : {&info.Response, &info.Len}) *v = in.U8();
     in.Text(info.Code);
     in.Text(info.Name);
   }

@@ -55,7 +55,7 @@ class FiveToneEditorTest : public QObject {
     tones.Entry[0].Code = FixedText<kFiveToneCodeWidth>::WithNul("12345");
     tones.Entry[0].Len = 5;
     tones.Entry[0].Name = FixedText<kFiveToneNameWidth>::WithNul("Caf\xE9");
-    tones.InfoCode[0].Function = 1;
+    tones.InfoCode[0].Function = InfoFunction::IndividualCall;
     tones.InfoCode[0].Name = FixedText<kFiveToneNameWidth>::WithNul("\xC4nna");
     const auto infoName = tones.InfoCode[0].Name;
     WhenShown<FiveToneEditorDialog>([](FiveToneEditorDialog* d) {

@@ -143,7 +143,7 @@ TEST(FiveToneEditor, InformationCodeCheck) {
   for (const Case& c : cases) {
     std::array<InfoCodeEntry, kFiveToneInfoCodeCount> codes{};
     for (std::size_t i = 0; i < c.infos.size(); ++i) {
-      codes[i].Function = static_cast<std::uint8_t>(c.infos[i].function);
+      codes[i].Function = static_cast<InfoFunction>(c.infos[i].function);
       codes[i].Code = FixedText<kFiveToneInfoCodeWidth>::WithNul(c.infos[i].code);
       codes[i].Len = static_cast<std::uint8_t>(std::string_view(c.infos[i].code).size());
     }
@@ -157,7 +157,7 @@ TEST(FiveToneEditor, InformationCodeCheck) {
 
 TEST(FiveToneEditor, InformationCodesFollowTheirFunction) {
   ConfigRecord c;
-  c.FiveTone.InfoCode[1].Function = 9;  // outside the list: shows the first function
+  c.FiveTone.InfoCode[1].Function = static_cast<InfoFunction>(9);  // outside the list: shows the first function
   c.FiveTone.InfoCode[1].Response = 7;
   FiveToneEditorForm form(c, English());
   EXPECT_EQ(form.CurrentInfoCode(), 1);
@@ -176,7 +176,7 @@ TEST(FiveToneEditor, InformationCodesFollowTheirFunction) {
   form.ChooseInfoFunction(6);
   EXPECT_FALSE(info.nameEnabled);
   const InfoCodeEntry& first = form.Working().FiveTone.InfoCode[0];
-  EXPECT_EQ(first.Function, 3);
+  EXPECT_EQ(first.Function, InfoFunction::Kill);
   EXPECT_EQ(first.Response, 2);
   EXPECT_EQ(first.Code.Text(), "12AB");
   EXPECT_EQ(first.Len, 4);

@@ -128,10 +128,10 @@ TEST_F(ReportLayoutTest, ChannelBlockShowsTheGridsToneAndSignallingTexts) {
   ChannelRecord& r = Channel(0);
   r.TxToneMode = ToneMode::Dcs;
   r.TxDcsCode = 023 /* octal, as the radio writes it */;
-  r.TxDcsInverted = 1;
+  r.TxDcsInverted = true;
   r.RxToneMode = ToneMode::Dcs;
   r.RxDcsCode = 023;
-  r.RxDcsInverted = 0;
+  r.RxDcsInverted = false;
   r.OptionalSignal = OptionalSignalling::Dtmf;
   r.DtmfCode = 0;
   r.Name = FixedText<7>::From("BASE   ");
@@ -184,7 +184,7 @@ TEST_F(ReportLayoutTest, FiveToneEntriesPrintTheirTonePeriod) {
 TEST_F(ReportLayoutTest, FiveToneSectionPrintsEveryInformationCode) {
   for (std::size_t k = 0; k < kFiveToneInfoCodeCount; ++k) {
     InfoCodeEntry& info = state.config.FiveTone.InfoCode[k];
-    info.Function = 1;
+    info.Function = InfoFunction::IndividualCall;
     info.Code = FixedText<kFiveToneInfoCodeWidth>::WithNul("90" + std::to_string(k));
     info.Len = 3;
     info.Name = FixedText<kFiveToneNameWidth>::WithNul("INFO" + std::to_string(k));

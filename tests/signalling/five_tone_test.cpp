@@ -185,7 +185,7 @@ TEST(FiveToneCodec, SettingsOwnIdentityAndNames) {
   f.PauseCode = 11;
   f.PauseCodeTime = 255;
   f.Entry[4].Name = FixedText<7>::From("AB");
-  f.InfoCode[0] = {3, 2, 2, FixedText<12>::From("1F"), FixedText<7>::From("Kill")};
+  f.InfoCode[0] = {InfoFunction::Kill, 2, 2, FixedText<12>::From("1F"), FixedText<7>::From("Kill")};
   std::uint8_t decodeTime = 0;
   test::ExpectImageRoundTrip(
       f, [](FiveToneSettings& r, RadioImage& image) { Encode(r, 200, image); },

@@ -135,7 +135,7 @@ class SignallingRandom {
     f.SideTone = static_cast<std::int16_t>(Int(0, 1));
     f.Separator = static_cast<std::int16_t>(Int(0, 15));
     for (auto& info : f.InfoCode) {
-      info.Function = Byte(0, 6);
+      info.Function = static_cast<InfoFunction>(Byte(0, 6));
       info.Response = Byte(0, 2);
       const int n = Int(0, 12);
       info.Len = static_cast<std::uint8_t>(n);
