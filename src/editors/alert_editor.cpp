@@ -31,7 +31,7 @@ ComboList AlertIdCodes(const ConfigRecord& config, int type) {
       if (config.Dtmf.Memory[k].Len > 0) codes.push_back("M" + std::to_string(k + 1));
   } else if (type == 2) {
     for (std::size_t i = 0; i < config.FiveTone.Entry.size(); ++i)
-      if (config.FiveTone.Entry[i].Free == 0) codes.push_back(std::to_string(i));
+      if (!config.FiveTone.Entry[i].Free) codes.push_back(std::to_string(i));
     if (codes.empty()) codes.emplace_back("0");
   }
   return codes;

@@ -143,7 +143,7 @@ void FiveToneEditorForm::ShowRow(int row) {
   if (e.Standard > kLastToneStandard) e.Standard = 0;
   if (e.ToneLength < 3 || e.ToneLength > 10) e.ToneLength = kFiveToneDefaultToneLength;
   auto& cells = cells_[static_cast<std::size_t>(row)];
-  if (e.Free != 0) {
+  if (e.Free) {
     cells = {"", "", StandardName(0), "70", ""};
     return;
   }
@@ -269,7 +269,7 @@ void FiveToneEditorForm::CommitCell(GridCell cell, std::string_view text) {
       const std::string code = StoreToneCode(FilterText(text, HexDigitKey, kFiveToneCodeWidth), fields_.ownId);
       e.Code = TextField<kFiveToneCodeWidth>(code);
       e.Len = static_cast<std::uint8_t>(code.size());
-      e.Free = code.empty() ? 1 : 0;
+      e.Free = code.empty();
       SetCell(cell.row, kCodeColumn, code);
       break;
     }

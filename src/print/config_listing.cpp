@@ -7,19 +7,10 @@
 #include "core/channels.h"
 #include "core/options.h"
 #include "print/shown_configuration.h"
-#include "print/print_texts.h"
 #include "shell/channel_grid.h"
 
 namespace tolvaro {
 namespace {
-
-// Answers nothing and shows nothing: a stored frequency that is not numeric
-// is listed as the grid shows it.
-class SilentPrompt : public Prompt {
- public:
-  PromptAnswer Show(const PromptMessage&) override { return PromptAnswer::Ok; }
-  std::optional<std::string> AskPassword(std::string_view) override { return std::nullopt; }
-};
 
 std::size_t Characters(const std::string& text) {
   return static_cast<std::size_t>(

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <optional>
 #include <set>
 #include <type_traits>
 #include <utility>
@@ -32,59 +31,80 @@ std::string Escaped(std::string_view bytes) {
   return out;
 }
 
-// The keys of both sides in one order: the first side's, with each key only
-// the second side has placed after the key it follows there.
+// The keys of both sides in one order: the first side's, each key only the
+// second side has placed after the last key both share before it there.
 std::vector<Key> MergedKeys(const std::vector<ShownItem>& first, const std::vector<ShownItem>& second) {
-  std::vector<Key> keys;
-  std::set<Key> seen;
+  std::map<Key, std::size_t> inFirst;
+  std::vector<Key> firstKeys;
   for (const ShownItem& item : first)
-    if (seen.insert({item.owner, item.label}).second) keys.push_back({item.owner, item.label});
-  std::size_t insertAt = 0;
+    if (inFirst.emplace(Key{item.owner, item.label}, firstKeys.size()).second) firstKeys.push_back({item.owner, item.label});
+  // The second side's own keys, by the shared key they follow (0: before
+  // every shared key, n + 1: after the first side's key n).
+  std::map<std::size_t, std::vector<Key>> after;
+  std::set<Key> placed;
+  std::size_t anchor = 0;
   for (const ShownItem& item : second) {
     const Key key{item.owner, item.label};
-    const auto at = std::find(keys.begin(), keys.end(), key);
-    if (at != keys.end()) {
-      insertAt = static_cast<std::size_t>(at - keys.begin()) + 1;
-    } else if (seen.insert(key).second) {
-      keys.insert(keys.begin() + static_cast<std::ptrdiff_t>(insertAt), key);
-      ++insertAt;
+    if (const auto at = inFirst.find(key); at != inFirst.end()) {
+      anchor = at->second + 1;
+    } else if (placed.insert(key).second) {
+      after[anchor].push_back(key);
     }
+  }
+  std::vector<Key> keys;
+  const auto appendAfter = [&](std::size_t position) {
+    if (const auto found = after.find(position); found != after.end())
+      keys.insert(keys.end(), found->second.begin(), found->second.end());
+  };
+  appendAfter(0);
+  for (std::size_t i = 0; i < firstKeys.size(); ++i) {
+    keys.push_back(firstKeys[i]);
+    appendAfter(i + 1);
   }
   return keys;
 }
 
-std::optional<std::string> ValueOf(const std::vector<ShownItem>& items, const Key& key) {
-  for (const ShownItem& item : items)
-    if (item.owner == key.first && item.label == key.second) return item.value;
-  return std::nullopt;
-}
-
-bool HasOwner(const std::vector<ShownItem>& items, const std::string& owner) {
-  return std::any_of(items.begin(), items.end(), [&](const ShownItem& i) { return i.owner == owner; });
-}
+// A side's items by key, and the owners it has.
+struct Indexed {
+  explicit Indexed(const std::vector<ShownItem>& items) {
+    for (const ShownItem& item : items) {
+      byKey.emplace(Key{item.owner, item.label}, &item);
+      owners.insert(item.owner);
+    }
+  }
+  const ShownItem* Find(const Key& key) const {
+    const auto found = byKey.find(key);
+    return found == byKey.end() ? nullptr : found->second;
+  }
+  std::map<Key, const ShownItem*> byKey;
+  std::set<std::string> owners;
+};
 
 // The shown fields of one section that differ; `named` collects, per owner,
 // the record numbers they stand for.
 void CompareSection(const ShownSection& first, const ShownSection& second, std::vector<ConfigDifference>& out,
                     std::map<std::string, std::set<std::string_view>>& named) {
+  const Indexed a(first.items), b(second.items);
   std::set<std::string> ownersDone;
   for (const Key& key : MergedKeys(first.items, second.items)) {
     const auto& [owner, label] = key;
-    const bool inFirst = owner.empty() || HasOwner(first.items, owner);
-    const bool inSecond = owner.empty() || HasOwner(second.items, owner);
+    const bool inFirst = owner.empty() || a.owners.contains(owner);
+    const bool inSecond = owner.empty() || b.owners.contains(owner);
+    const ShownItem* itemA = a.Find(key);
+    const ShownItem* itemB = b.Find(key);
     if (!inFirst || !inSecond) {
       // A channel or entry only one side has: one line, by its first field.
       if (!ownersDone.insert(owner).second) continue;
-      const auto value = ValueOf(inFirst ? first.items : second.items, key);
-      out.push_back({first.title, owner, label, inFirst ? value.value_or("") : kNoValue,
-                     inSecond ? value.value_or("") : kNoValue});
+      const ShownItem* item = inFirst ? itemA : itemB;
+      const std::string value = item != nullptr ? item->value : std::string();
+      out.push_back({first.title, owner, label, inFirst ? value : kNoValue, inSecond ? value : kNoValue});
       continue;
     }
-    const auto a = ValueOf(first.items, key), b = ValueOf(second.items, key);
-    if (a == b) continue;
-    out.push_back({first.title, owner, label, a.value_or(kNoValue), b.value_or(kNoValue)});
-    for (const ShownItem& item : first.items)
-      if (item.owner == owner && item.label == label) named[owner].insert(item.fields.begin(), item.fields.end());
+    if (itemA != nullptr && itemB != nullptr && itemA->value == itemB->value) continue;
+    out.push_back({first.title, owner, label, itemA != nullptr ? itemA->value : kNoValue,
+                   itemB != nullptr ? itemB->value : kNoValue});
+    for (const ShownItem* item : {itemA, itemB})
+      if (item != nullptr) named[owner].insert(item->fields.begin(), item->fields.end());
   }
 }
 

@@ -18,23 +18,6 @@
 namespace tolvaro {
 namespace {
 
-// Answers every question of a form model without showing anything: building
-// the view never asks the user, and a stored frequency that is not numeric
-// shows as the grid shows it.
-class SilentPrompt : public Prompt {
- public:
-  PromptAnswer Show(const PromptMessage& message) override {
-    switch (message.buttons) {
-      case PromptButtons::YesNo:
-      case PromptButtons::YesNoCancel: return PromptAnswer::No;
-      case PromptButtons::OkCancel:
-      case PromptButtons::RetryCancel: return PromptAnswer::Cancel;
-      default: return PromptAnswer::Ok;
-    }
-  }
-  std::optional<std::string> AskPassword(std::string_view) override { return std::nullopt; }
-};
-
 std::string ItemAt(const ComboList& list, int position) {
   return position >= 0 && position < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(position)]
                                                                     : std::string();
@@ -291,6 +274,18 @@ void MoveUnitToValue(ShownItem& item) {
 }
 
 }  // namespace
+
+PromptAnswer SilentPrompt::Show(const PromptMessage& message) {
+  switch (message.buttons) {
+    case PromptButtons::YesNo:
+    case PromptButtons::YesNoCancel: return PromptAnswer::No;
+    case PromptButtons::OkCancel:
+    case PromptButtons::RetryCancel: return PromptAnswer::Cancel;
+    default: return PromptAnswer::Ok;
+  }
+}
+
+std::optional<std::string> SilentPrompt::AskPassword(std::string_view) { return std::nullopt; }
 
 std::string OtherSectionTitle(LanguageIndex language) { return PrintTextOf(PrintText::OtherSection, language); }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "config/app_state.h"
+#include "core/prompt.h"
 #include "text/language.h"
 
 namespace tolvaro {
@@ -31,6 +32,15 @@ struct ShownSection {
   ConfigSection section;
   std::string title;
   std::vector<ShownItem> items;
+};
+
+// Answers every question of a form model without showing anything (No,
+// Cancel or OK): showing a configuration never asks the user, and a stored
+// frequency that is not numeric shows as the grid shows it.
+class SilentPrompt : public Prompt {
+ public:
+  PromptAnswer Show(const PromptMessage& message) override;
+  std::optional<std::string> AskPassword(std::string_view prompt) override;
 };
 
 std::vector<ShownSection> ShowConfiguration(const AppState& state, const Language& language);

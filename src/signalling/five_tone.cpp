@@ -269,7 +269,7 @@ void WriteFiveToneRegion(FiveToneSettings& f, std::uint8_t decodeTime, ByteStore
   for (std::size_t i = 0; i < kFiveToneInfoCodeCount && store.Ok(); ++i)
     WriteInfoSlot(f.InfoCode[i], InfoAddress(i), store);
   for (std::size_t j = 0; j < kFiveToneEntryCount && store.Ok(); ++j) {
-    if (f.Entry[j].Free == 0) store.PutBits(region::kFiveToneEmptyBitmap + j / 8, j % 8, 1, 0);
+    if (!f.Entry[j].Free) store.PutBits(region::kFiveToneEmptyBitmap + j / 8, j % 8, 1, 0);
     WriteCodeSlot(f.Entry[j], EntryAddress(j), kFiveToneEntryCapacity, true, store);
   }
 }
@@ -301,7 +301,7 @@ void GetCommDataBy5Tone(const RadioImage& image, FiveToneSettings& f, std::uint8
   ReadCodeSlot(image, kEndSlot, kFiveTonePttIdCapacity, false, f.EndCode);
   for (std::size_t i = 0; i < kFiveToneInfoCodeCount; ++i) ReadInfoSlot(image, InfoAddress(i), f.InfoCode[i]);
   for (std::size_t j = 0; j < kFiveToneEntryCount; ++j) {
-    f.Entry[j].Free = image.Bit(region::kFiveToneEmptyBitmap, j) ? 1 : 0;
+    f.Entry[j].Free = image.Bit(region::kFiveToneEmptyBitmap, j);
     ReadCodeSlot(image, EntryAddress(j), kFiveToneEntryCapacity, true, f.Entry[j]);
   }
 }
@@ -311,14 +311,14 @@ int ValidFiveToneEntry(const FiveToneSettings& f, int i) { return EntryInUseOr(f
 namespace {
 
 void SerializeCodeEntry(ByteWriter& out, const ToneCodeEntry& e) {
-  out.I16(e.Free);
+  out.I16(e.Free.Stored());
   for (auto v : {e.Spare, e.Standard, e.Len, e.ToneLength}) out.U8(v);
   out.Text(e.Code);
   out.Text(e.Name);
 }
 
 void DeserializeCodeEntry(ByteReader& in, ToneCodeEntry& e) {
-  e.Free = in.I16();
+  e.Free = CheckFlag::FromStored(in.I16());
   for (auto* v : {&e.Spare, &e.Standard, &e.Len, &e.ToneLength}) *v = in.U8();
   in.Text(e.Code);
   in.Text(e.Name);

@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "core/fixed_text.h"
+#include "core/stored_flag.h"
 
 namespace tolvaro {
 
@@ -66,7 +67,7 @@ struct InfoCodeEntry {
 };
 
 struct ToneCodeEntry {
-  std::int16_t Free = 1;       // 0 in use, 1 free
+  CheckFlag Free = true;       // the entry holds no code
   std::uint8_t Spare = 0;      // record and data file only
   std::uint8_t Standard = 0;   // position in kToneStandards
   std::uint8_t Len = 0;        // number of digits

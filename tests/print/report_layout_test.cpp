@@ -170,7 +170,7 @@ TEST_F(ReportLayoutTest, FiveToneEntriesPrintTheirTonePeriod) {
   const std::vector<Case> cases = {{5, "50"}, {3, "30"}, {10, "100"}, {0, "70"}, {11, "70"}, {2, "70"}};
   for (std::size_t j = 0; j < cases.size(); ++j) {
     ToneCodeEntry& e = state.config.FiveTone.Entry[j];
-    e.Free = 0;
+    e.Free = false;
     e.Len = 5;
     e.Code = FixedText<kFiveToneCodeWidth>::WithNul("12345");
     e.ToneLength = static_cast<std::uint8_t>(cases[j].toneLength);
@@ -200,7 +200,7 @@ TEST_F(ReportLayoutTest, FiveToneSectionPrintsEveryInformationCode) {
 TEST_F(ReportLayoutTest, FiveToneListGoesOnToNewPagesWithHeaderAndFooter) {
   for (std::size_t j = 0; j < kFiveToneEntryCount; ++j) {
     ToneCodeEntry& e = state.config.FiveTone.Entry[j];
-    e.Free = 0;
+    e.Free = false;
     e.Len = 2;
     e.Code = FixedText<kFiveToneCodeWidth>::WithNul("12");
   }
@@ -250,7 +250,7 @@ TEST_F(ReportLayoutTest, PrintingChangesNoData) {
   state.config.Dtmf.AniEnabled = 7;
   state.config.Dtmf.Separator = 0;
   state.config.Dtmf.SelfId = FixedText<3>::From("1  ");
-  state.config.FiveTone.Entry[4].Free = 0;
+  state.config.FiveTone.Entry[4].Free = false;
   state.config.FiveTone.Entry[4].Standard = 40;
   state.config.FiveTone.Entry[4].ToneLength = 0;
   state.config.TwoTone.Timing1 = 0;

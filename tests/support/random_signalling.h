@@ -106,7 +106,7 @@ class SignallingRandom {
 
   ToneCodeEntry ToneCode(int capacity, bool withName) {
     ToneCodeEntry e;
-    e.Free = static_cast<std::int16_t>(Int(0, 1));
+    e.Free = Int(0, 1) == 1;
     e.Spare = Byte();
     e.Standard = Byte(0, 13);
     const int n = Int(0, capacity);
