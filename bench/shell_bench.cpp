@@ -80,7 +80,7 @@ void FillFiveTone(ConfigRecord& config) {
   for (std::size_t j = 0; j < kFiveToneEntryCount; ++j) {
     ToneCodeEntry& e = config.FiveTone.Entry[j];
     const std::string code = j % 4 == 0 ? "12345D1E2E3" : std::to_string(10000 + j * 37);
-    e.Free = 0;
+    e.Free = false;
     e.Code = FixedText<kFiveToneCodeWidth>::WithNul(code);
     e.Len = static_cast<std::uint8_t>(code.size());
     e.Standard = static_cast<std::uint8_t>(j % kToneStandardCount);

@@ -20,46 +20,6 @@ std::span<const ChannelRecord> Listed(const ChannelList& list) {
   return std::span<const ChannelRecord>(list.records).first(n);
 }
 
-// Fields 7 to 42 of the channel file, in file order.
-constexpr std::array<StoredField<ChannelRecord>, 36> kFileNumberFields = {
-    StoredFieldOf<&ChannelRecord::StepIndex>,
-    StoredFieldOf<&ChannelRecord::TxInhibit>,
-    StoredFieldOf<&ChannelRecord::Bandwidth>,
-    StoredFieldOf<&ChannelRecord::RxDcsInverted>,
-    StoredFieldOf<&ChannelRecord::RxDcsHighBit>,
-    StoredFieldOf<&ChannelRecord::AuxMode>,
-    StoredFieldOf<&ChannelRecord::Reserved13>,
-    StoredFieldOf<&ChannelRecord::Reserved14>,
-    StoredFieldOf<&ChannelRecord::OffsetDirection>,
-    StoredFieldOf<&ChannelRecord::TxPower>,
-    StoredFieldOf<&ChannelRecord::TalkAround>,
-    StoredFieldOf<&ChannelRecord::TxDcsInverted>,
-    StoredFieldOf<&ChannelRecord::TxDcsHighBit>,
-    StoredFieldOf<&ChannelRecord::Compander>,
-    StoredFieldOf<&ChannelRecord::Reserved21>,
-    StoredFieldOf<&ChannelRecord::RxToneMode>,
-    StoredFieldOf<&ChannelRecord::TxToneMode>,
-    StoredFieldOf<&ChannelRecord::RxCtcssIndex>,
-    StoredFieldOf<&ChannelRecord::TxCtcssIndex>,
-    StoredFieldOf<&ChannelRecord::RxDcsCode>,
-    StoredFieldOf<&ChannelRecord::TxDcsCode>,
-    StoredFieldOf<&ChannelRecord::OptionalSignal>,
-    StoredFieldOf<&ChannelRecord::Reserved29>,
-    StoredFieldOf<&ChannelRecord::TwoToneCode>,
-    StoredFieldOf<&ChannelRecord::FiveToneCode>,
-    StoredFieldOf<&ChannelRecord::Reserved32>,
-    StoredFieldOf<&ChannelRecord::Reverse>,
-    StoredFieldOf<&ChannelRecord::Scrambler>,
-    StoredFieldOf<&ChannelRecord::DtmfPttId>,
-    StoredFieldOf<&ChannelRecord::FiveTonePttId>,
-    StoredFieldOf<&ChannelRecord::SquelchMode>,
-    StoredFieldOf<&ChannelRecord::DtmfCode>,
-    StoredFieldOf<&ChannelRecord::ExtraDisplay>,
-    StoredFieldOf<&ChannelRecord::BusyLock>,
-    StoredFieldOf<&ChannelRecord::ChannelByte27>,
-    StoredFieldOf<&ChannelRecord::PttIdDecode>,
-};
-
 }  // namespace
 
 int FindChannelIndex(const ChannelList& list, int number) {
@@ -161,7 +121,7 @@ void Serialize(ByteWriter& out, const ChannelRecord& record) {
   out.Text(record.RxFreq);
   out.Text(record.TxOffset);
   out.Text(record.Name);
-  for (const auto& field : kFileNumberFields) out.I16(field.get(record));
+  for (const ChannelFieldRow& field : kChannelNumberFields) out.I16(field.value.get(record));
   out.Text(record.PttIdCode);
 }
 
@@ -172,7 +132,7 @@ void Deserialize(ByteReader& in, ChannelRecord& record) {
   in.Text(record.RxFreq);
   in.Text(record.TxOffset);
   in.Text(record.Name);
-  for (const auto& field : kFileNumberFields) field.set(record, in.I16());
+  for (const ChannelFieldRow& field : kChannelNumberFields) field.value.set(record, in.I16());
   in.Text(record.PttIdCode);
 }
 

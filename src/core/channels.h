@@ -12,6 +12,7 @@
 #include "core/band.h"
 #include "core/fixed_text.h"
 #include "core/channel_modes.h"
+#include "core/stored_field.h"
 
 namespace tolvaro {
 
@@ -44,7 +45,7 @@ struct ChannelRecord {
   std::int16_t StepIndex = 0;  // 0..9, see kStepTexts
   CheckFlag TxInhibit;
   ChannelBandwidth Bandwidth = ChannelBandwidth::Khz25;
-  std::int16_t RxDcsInverted = 0;
+  CheckFlag RxDcsInverted;  // receive DCS code inverted
   std::int16_t RxDcsHighBit = 0;  // bit 8 of RxDcsCode, recomputed on encode
   std::int16_t AuxMode = 0;       // not in the image
   std::int16_t Reserved13 = 0;    // kept only so the channel file round-trips
@@ -52,7 +53,7 @@ struct ChannelRecord {
   OffsetSign OffsetDirection = OffsetSign::Off;
   TxPowerLevel TxPower = TxPowerLevel::High;
   CheckFlag TalkAround;
-  std::int16_t TxDcsInverted = 0;
+  CheckFlag TxDcsInverted;  // transmit DCS code inverted
   std::int16_t TxDcsHighBit = 0;  // bit 8 of TxDcsCode, recomputed on encode
   CheckFlag Compander;
   std::int16_t Reserved21 = 0;
@@ -81,6 +82,52 @@ struct ChannelRecord {
 
   friend bool operator==(const ChannelRecord&, const ChannelRecord&) = default;
 };
+
+// A number of the channel record and its name.
+struct ChannelFieldRow {
+  StoredField<ChannelRecord> value;
+  std::string_view name;
+};
+// Fields 7 to 42 of the channel file, in file order: every number of the
+// record after Number, InUse and ScanSkip.
+inline constexpr std::array<ChannelFieldRow, 36> kChannelNumberFields = {{
+    {StoredFieldOf<&ChannelRecord::StepIndex>, "StepIndex"},
+    {StoredFieldOf<&ChannelRecord::TxInhibit>, "TxInhibit"},
+    {StoredFieldOf<&ChannelRecord::Bandwidth>, "Bandwidth"},
+    {StoredFieldOf<&ChannelRecord::RxDcsInverted>, "RxDcsInverted"},
+    {StoredFieldOf<&ChannelRecord::RxDcsHighBit>, "RxDcsHighBit"},
+    {StoredFieldOf<&ChannelRecord::AuxMode>, "AuxMode"},
+    {StoredFieldOf<&ChannelRecord::Reserved13>, "Reserved13"},
+    {StoredFieldOf<&ChannelRecord::Reserved14>, "Reserved14"},
+    {StoredFieldOf<&ChannelRecord::OffsetDirection>, "OffsetDirection"},
+    {StoredFieldOf<&ChannelRecord::TxPower>, "TxPower"},
+    {StoredFieldOf<&ChannelRecord::TalkAround>, "TalkAround"},
+    {StoredFieldOf<&ChannelRecord::TxDcsInverted>, "TxDcsInverted"},
+    {StoredFieldOf<&ChannelRecord::TxDcsHighBit>, "TxDcsHighBit"},
+    {StoredFieldOf<&ChannelRecord::Compander>, "Compander"},
+    {StoredFieldOf<&ChannelRecord::Reserved21>, "Reserved21"},
+    {StoredFieldOf<&ChannelRecord::RxToneMode>, "RxToneMode"},
+    {StoredFieldOf<&ChannelRecord::TxToneMode>, "TxToneMode"},
+    {StoredFieldOf<&ChannelRecord::RxCtcssIndex>, "RxCtcssIndex"},
+    {StoredFieldOf<&ChannelRecord::TxCtcssIndex>, "TxCtcssIndex"},
+    {StoredFieldOf<&ChannelRecord::RxDcsCode>, "RxDcsCode"},
+    {StoredFieldOf<&ChannelRecord::TxDcsCode>, "TxDcsCode"},
+    {StoredFieldOf<&ChannelRecord::OptionalSignal>, "OptionalSignal"},
+    {StoredFieldOf<&ChannelRecord::Reserved29>, "Reserved29"},
+    {StoredFieldOf<&ChannelRecord::TwoToneCode>, "TwoToneCode"},
+    {StoredFieldOf<&ChannelRecord::FiveToneCode>, "FiveToneCode"},
+    {StoredFieldOf<&ChannelRecord::Reserved32>, "Reserved32"},
+    {StoredFieldOf<&ChannelRecord::Reverse>, "Reverse"},
+    {StoredFieldOf<&ChannelRecord::Scrambler>, "Scrambler"},
+    {StoredFieldOf<&ChannelRecord::DtmfPttId>, "DtmfPttId"},
+    {StoredFieldOf<&ChannelRecord::FiveTonePttId>, "FiveTonePttId"},
+    {StoredFieldOf<&ChannelRecord::SquelchMode>, "SquelchMode"},
+    {StoredFieldOf<&ChannelRecord::DtmfCode>, "DtmfCode"},
+    {StoredFieldOf<&ChannelRecord::ExtraDisplay>, "ExtraDisplay"},
+    {StoredFieldOf<&ChannelRecord::BusyLock>, "BusyLock"},
+    {StoredFieldOf<&ChannelRecord::ChannelByte27>, "ChannelByte27"},
+    {StoredFieldOf<&ChannelRecord::PttIdDecode>, "PttIdDecode"},
+}};
 
 // The defined channels: records[0 .. count-1], in any order; every lookup is
 // by Number. Numbers are unique and in 1..203.

@@ -37,10 +37,10 @@ struct OptionRegion {
   OptionRegionDtmfValues dtmf;
 };
 
-template <auto Member>
-constexpr ImageField<OptionRegion> Option(std::size_t offset, std::string_view name) {
-  return {offset, ImageNumber::Byte, [](const OptionRegion& r) { return static_cast<int>(r.options.*Member); },
-          [](OptionRegion& r, int v) { r.options.*Member = static_cast<std::int16_t>(v); }, name};
+// A whole-byte option row as an image field of the region.
+template <const OptionFieldRow& Row>
+constexpr ImageField<OptionRegion> OptionByte() {
+  return ImageFieldOfRow<Row, OptionRegion, &OptionRegion::options>();
 }
 
 // A byte the encoder always writes as 0 and the decoder does not read.
@@ -49,72 +49,109 @@ constexpr ImageField<OptionRegion> AlwaysZero(std::size_t offset) {
           "reserved"};
 }
 
-// Option region at 0x0220:
-//
-//   +0x00 Option1702       +0x09 always 0          +0x12 SendTimeIndex (DTMF)
-//   +0x01 Option1703       +0x0A always 0          +0x13 bit0 FunctionOperation
-//   +0x02 OptionChannel    +0x0B ToneFrequency           bit1 InternalFunctionOperation
-//         (slot 0..201)    +0x0C Option1712              bit3 InitializationKey
-//   +0x03 Option1705       +0x0D always 0          +0x14 PhaseShift
-//   +0x04 never touched    +0x0E Option1713        +0x15 Option1719
-//   +0x05 Option1707       +0x0F Option1714        +0x16, +0x17 never touched
-//   +0x06 Option1702Alt    +0x10 bit0 Option1716   +0x18 PowerOnPasswordEnabled
-//         (above 1 reads         bit1 TailToneElimination
-//          as 0)                 bit2 AniEnabled (DTMF)
-//   +0x07 Option1709       +0x11 Option1717
-//   +0x08 Option1710
-//
-// The bytes of one-bit flags (+0x10, +0x13) fail the store when a flag is
-// neither 0 nor 1, as a value outside a byte does, instead of spilling into
-// its neighbours.
+// A flag row as one bit of its byte.
+template <const OptionFieldRow& Row>
+FlagBit BitOf(const OptionRegion& r) {
+  static_assert(Row.form == ImageForm::Bit);
+  return {static_cast<int>(Row.bit), Row.value.get(r.options)};
+}
+template <const OptionFieldRow& Row>
+void SetBitOf(OptionRegion& r, int byte) {
+  Row.value.set(r.options, Bit(byte, static_cast<int>(Row.bit)));
+}
+
+// The names of the flags of one byte, joined with ", " at compile time, as
+// an encode failure names the byte.
+template <const auto&... Named>
+struct JoinedNames {
+  static constexpr std::size_t kSize = (Named.name.size() + ...) + 2 * (sizeof...(Named) - 1);
+  static constexpr std::array<char, kSize> kChars = [] {
+    std::array<char, kSize> out{};
+    std::size_t at = 0;
+    const auto add = [&](std::string_view part) {
+      if (at > 0) {
+        out[at++] = ',';
+        out[at++] = ' ';
+      }
+      for (const char c : part) out[at++] = c;
+    };
+    (add(Named.name), ...);
+    return out;
+  }();
+  static constexpr std::string_view kText{kChars.data(), kSize};
+};
+
+// The DTMF ANI switch shares the byte at +0x10 with two option flags.
+struct NamedValue {
+  std::string_view name;
+};
+constexpr NamedValue kAniEnabled{"AniEnabled"};
+constexpr NamedValue kSendTimeIndex{"SendTimeIndex"};
+constexpr unsigned kAniBit = 2;
+constexpr std::size_t kSendTimeOffset = 0x12;
+
+namespace of = option_field;
+
+// The region in address order. Offsets and bits are the rows'.
 constexpr auto kOptionFields = std::to_array<ImageField<OptionRegion>>({
-    Option<&OptionSettings::Option1702>(0x00, "Option1702"),
-    Option<&OptionSettings::Option1703>(0x01, "Option1703"),
-    Option<&OptionSettings::OptionChannel>(0x02, "OptionChannel"),
-    Option<&OptionSettings::Option1705>(0x03, "Option1705"),
-    Option<&OptionSettings::Option1707>(0x05, "Option1707"),
-    {0x06, ImageNumber::Byte, [](const OptionRegion& r) { return static_cast<int>(r.options.Option1702Alt); },
-     [](OptionRegion& r, int v) { r.options.Option1702Alt = static_cast<std::int16_t>(v > 1 ? 0 : v); },
-     "Option1702Alt"},
-    Option<&OptionSettings::Option1709>(0x07, "Option1709"),
-    Option<&OptionSettings::Option1710>(0x08, "Option1710"),
+    OptionByte<of::kDisplayMode>(),
+    OptionByte<of::kDualWatch>(),
+    OptionByte<of::kPowerOnChannel>(),
+    OptionByte<of::kSquelchLevel>(),
+    OptionByte<of::kBatterySave>(),
+    {of::kChannelDisplayBand.offset, ImageNumber::Byte,
+     [](const OptionRegion& r) { return static_cast<int>(of::kChannelDisplayBand.value.get(r.options)); },
+     [](OptionRegion& r, int v) { of::kChannelDisplayBand.value.set(r.options, static_cast<std::int16_t>(v > 1 ? 0 : v)); },
+     of::kChannelDisplayBand.name},
+    OptionByte<of::kBacklight>(),
+    OptionByte<of::kMicrophoneGain>(),
     AlwaysZero(0x09),
     AlwaysZero(0x0A),
-    Option<&OptionSettings::ToneFrequency>(0x0B, "ToneFrequency"),
-    Option<&OptionSettings::Option1712>(0x0C, "Option1712"),
+    OptionByte<of::kToneBurst>(),
+    OptionByte<of::kTimeOutTimer>(),
     AlwaysZero(0x0D),
-    Option<&OptionSettings::Option1713>(0x0E, "Option1713"),
-    Option<&OptionSettings::Option1714>(0x0F, "Option1714"),
-    {0x10, ImageNumber::Byte,
+    OptionByte<of::kVox>(),
+    OptionByte<of::kKeypadLock>(),
+    {of::kKeyBeep.offset, ImageNumber::Byte,
      [](const OptionRegion& r) {
-       return FlagByte({{0, r.options.Option1716}, {1, r.options.TailToneElimination}, {2, r.dtmf.AniEnabled}});
+       return FlagByte({BitOf<of::kKeyBeep>(r), BitOf<of::kTailToneElimination>(r),
+                        {static_cast<int>(kAniBit), r.dtmf.AniEnabled}});
      },
      [](OptionRegion& r, int v) {
-       r.options.Option1716 = Bit(v, 0);
-       r.options.TailToneElimination = Bit(v, 1);
-       r.dtmf.AniEnabled = Bit(v, 2);
+       SetBitOf<of::kKeyBeep>(r, v);
+       SetBitOf<of::kTailToneElimination>(r, v);
+       r.dtmf.AniEnabled = Bit(v, static_cast<int>(kAniBit));
      },
-     "Option1716, TailToneElimination, AniEnabled"},
-    Option<&OptionSettings::Option1717>(0x11, "Option1717"),
-    {0x12, ImageNumber::Byte, [](const OptionRegion& r) { return static_cast<int>(r.dtmf.SendTimeIndex); },
-     [](OptionRegion& r, int v) { r.dtmf.SendTimeIndex = static_cast<std::int16_t>(v); },
-     "SendTimeIndex"},
-    {0x13, ImageNumber::Byte,
+     JoinedNames<of::kKeyBeep, of::kTailToneElimination, kAniEnabled>::kText},
+    OptionByte<of::kBusyLock>(),
+    {kSendTimeOffset, ImageNumber::Byte, [](const OptionRegion& r) { return static_cast<int>(r.dtmf.SendTimeIndex); },
+     [](OptionRegion& r, int v) { r.dtmf.SendTimeIndex = static_cast<std::int16_t>(v); }, kSendTimeIndex.name},
+    {of::kFunctionKeyOperation.offset, ImageNumber::Byte,
      [](const OptionRegion& r) {
-       return FlagByte({{0, r.options.FunctionOperation},
-                        {1, r.options.InternalFunctionOperation},
-                        {3, r.options.InitializationKey}});
+       return FlagByte({BitOf<of::kFunctionKeyOperation>(r), BitOf<of::kInternalFunctionOperation>(r),
+                        BitOf<of::kInitializationKey>(r)});
      },
      [](OptionRegion& r, int v) {
-       r.options.FunctionOperation = Bit(v, 0);
-       r.options.InternalFunctionOperation = Bit(v, 1);
-       r.options.InitializationKey = Bit(v, 3);
+       SetBitOf<of::kFunctionKeyOperation>(r, v);
+       SetBitOf<of::kInternalFunctionOperation>(r, v);
+       SetBitOf<of::kInitializationKey>(r, v);
      },
-     "FunctionOperation, InternalFunctionOperation, InitializationKey"},
-    Option<&OptionSettings::PhaseShift>(0x14, "PhaseShift"),
-    Option<&OptionSettings::Option1719>(0x15, "Option1719"),
-    Option<&OptionSettings::PowerOnPasswordEnabled>(0x18, "PowerOnPasswordEnabled"),
+     JoinedNames<of::kFunctionKeyOperation, of::kInternalFunctionOperation, of::kInitializationKey>::kText},
+    OptionByte<of::kSquelchTailPhase>(),
+    OptionByte<of::kPowerOnDisplay>(),
+    OptionByte<of::kPowerOnPasswordEnabled>(),
 });
+
+// Every flag of a byte sits in the byte the table writes for its first flag.
+static_assert(of::kTailToneElimination.offset == of::kKeyBeep.offset);
+static_assert(of::kInternalFunctionOperation.offset == of::kFunctionKeyOperation.offset &&
+              of::kInitializationKey.offset == of::kFunctionKeyOperation.offset);
+constexpr bool InAddressOrder() {
+  for (std::size_t i = 1; i < kOptionFields.size(); ++i)
+    if (kOptionFields[i].offset <= kOptionFields[i - 1].offset) return false;
+  return true;
+}
+static_assert(InAddressOrder());
 
 }  // namespace
 
@@ -143,30 +180,17 @@ OptionRegionDtmfValues DecodeOptions(const RadioImage& image, OptionSettings& o)
   return values.dtmf;
 }
 
-namespace {
-// The 23 numbers in file order, shared by both directions.
-template <typename Options, typename Visit>
-void ForEachNumber(Options& o, Visit visit) {
-  for (auto* field : {&o.Option1702, &o.Option1703, &o.OptionChannel, &o.Option1705, &o.Option1707,
-                      &o.Option1702Alt, &o.Option1709, &o.Option1710, &o.ToneFrequency, &o.Option1712,
-                      &o.Option1713, &o.Option1714, &o.Option1716, &o.TailToneElimination, &o.Option1717,
-                      &o.FunctionOperation, &o.InternalFunctionOperation, &o.InitializationKey, &o.PhaseShift,
-                      &o.Option1719, &o.Option1706, &o.Option1708, &o.Option1715})
-    visit(*field);
-}
-}  // namespace
-
 void Serialize(ByteWriter& out, const OptionSettings& o) {
-  ForEachNumber(o, [&out](std::int16_t v) { out.I16(v); });
+  for (const OptionFieldRow* row : kOptionNumberRows) out.I16(row->value.get(o));
   out.Text(o.PowerOnMessage);
-  out.I16(o.PowerOnPasswordEnabled);
+  out.I16(option_field::kPowerOnPasswordEnabled.value.get(o));
   out.Text(o.PowerOnPassword);
 }
 
 void Deserialize(ByteReader& in, OptionSettings& o) {
-  ForEachNumber(o, [&in](std::int16_t& v) { v = in.I16(); });
+  for (const OptionFieldRow* row : kOptionNumberRows) row->value.set(o, in.I16());
   in.Text(o.PowerOnMessage);
-  o.PowerOnPasswordEnabled = in.I16();
+  option_field::kPowerOnPasswordEnabled.value.set(o, in.I16());
   in.Text(o.PowerOnPassword);
 }
 

@@ -22,13 +22,7 @@ ComboList Numbers(int from, int to) {
 
 }  // namespace
 
-TextKey AlertListLabelKey(int list) {
-  static constexpr std::array<TextKey, kAlertListCount> kLabels = {
-      TextKey::AlarmMode,    TextKey::AlarmIdType, TextKey::AlarmIdCode,      TextKey::AlarmTime,
-      TextKey::AlarmTxTime,  TextKey::AlarmRxTime, TextKey::AlarmChannelMode, TextKey::Blank,
-      TextKey::AlarmChannel, TextKey::AlarmCycle};
-  return kLabels.at(static_cast<std::size_t>(list));
-}
+TextKey AlertListLabelKey(int list) { return kAlertListRows.at(static_cast<std::size_t>(list)).label; }
 
 ComboList AlertIdCodes(const ConfigRecord& config, int type) {
   ComboList codes;
@@ -37,7 +31,7 @@ ComboList AlertIdCodes(const ConfigRecord& config, int type) {
       if (config.Dtmf.Memory[k].Len > 0) codes.push_back("M" + std::to_string(k + 1));
   } else if (type == 2) {
     for (std::size_t i = 0; i < config.FiveTone.Entry.size(); ++i)
-      if (config.FiveTone.Entry[i].Free == 0) codes.push_back(std::to_string(i));
+      if (!config.FiveTone.Entry[i].Free) codes.push_back(std::to_string(i));
     if (codes.empty()) codes.emplace_back("0");
   }
   return codes;

@@ -15,11 +15,33 @@ namespace tolvaro {
 inline constexpr int kAlertListCount = 10;
 inline constexpr int kAlertHiddenList = 7;
 
+// One list or box of the alert dialog: the number it edits (none for the
+// hidden list, which stays empty) and its label.
+struct AlertListRow {
+  const AlertFieldRow* field;
+  TextKey label;
+};
+inline constexpr std::array<AlertListRow, kAlertListCount> kAlertListRows = {{
+    {&alert_field::kAlarmMode, TextKey::AlarmMode},
+    {&alert_field::kAlarmIdType, TextKey::AlarmIdType},
+    {&alert_field::kAlarmIdCode, TextKey::AlarmIdCode},
+    {&alert_field::kAlarmTime, TextKey::AlarmTime},
+    {&alert_field::kAlarmTxTime, TextKey::AlarmTxTime},
+    {&alert_field::kAlarmRxTime, TextKey::AlarmRxTime},
+    {&alert_field::kAlarmChannelMode, TextKey::AlarmChannelMode},
+    {nullptr, TextKey::Blank},
+    {&alert_field::kAlarmChannel, TextKey::AlarmChannel},
+    {&alert_field::kAlarmCycle, TextKey::AlarmCycle},
+}};
+inline constexpr AlertListRow kLoneWorkerRow = {&alert_field::kLoneWorker, TextKey::LoneWorkerOn};
+// The two lone-worker lists.
+inline constexpr std::array<AlertListRow, 2> kLoneWorkerListRows = {{
+    {&alert_field::kLoneWorkerPreAlert, TextKey::LoneWorkerPreAlertTime},
+    {&alert_field::kLoneWorkerTime, TextKey::LoneWorkerResponseTime},
+}};
+
 // Label key of list i; Blank for the hidden list.
 TextKey AlertListLabelKey(int list);
-// Label keys of the two lone-worker lists.
-inline constexpr std::array<TextKey, 2> kLoneWorkerLabelKeys = {TextKey::LoneWorkerPreAlertTime,
-                                                                TextKey::LoneWorkerResponseTime};
 
 // The identification codes of a type: 1 DTMF ("M1".."M16" of the dial
 // memories holding digits), 2 5-Tone (the entries in use, or "0"), else none.

@@ -48,7 +48,7 @@ AlertEditorDialog::AlertEditorDialog(AppState& state, const Language& language, 
     combo->setMaxVisibleItems(16);
     ConnectPicked(combo, this, [this, j](int p) { form_.loneWorkerLists[static_cast<std::size_t>(j)].Choose(p); });
     loneLists_[static_cast<std::size_t>(j)] = combo;
-    AddRow(frameGrid, j + 1, 0, QText(language.Text(kLoneWorkerLabelKeys[static_cast<std::size_t>(j)])), combo);
+    AddRow(frameGrid, j + 1, 0, QText(language.Text(kLoneWorkerListRows[static_cast<std::size_t>(j)].label)), combo);
   }
   frameGrid->setColumnStretch(1, 1);
 

@@ -104,7 +104,7 @@ void SpecialCallForm::StoreEntry(const std::string& code, const std::string& mes
   if (type == DataCall) stored = RepeatCode(RepeatCode(code) + messageHex);
   e.Code = FixedText<kFiveToneCodeWidth>::WithNul(stored);
   e.Len = static_cast<std::uint8_t>(stored.size());
-  e.Free = 0;
+  e.Free = false;
 }
 
 }  // namespace tolvaro

@@ -81,7 +81,7 @@ void ChannelEditorForm::FillLists(const AppState& state) {
     if (!twoTone[k].Free) twoToneCode.items.push_back(std::to_string(k));
   const auto& fiveTone = state.config.FiveTone.Entry;
   for (std::size_t k = 0; k < fiveTone.size(); ++k)
-    if (fiveTone[k].Free == 0) fiveToneCode.items.push_back(std::to_string(k));
+    if (!fiveTone[k].Free) fiveToneCode.items.push_back(std::to_string(k));
   for (ToneSide* side : {&tx, &rx}) {
     side->type.items = {language_.Text(TextKey::None), std::string(kToneModeTexts[kToneCtcss]),
                         std::string(kToneModeTexts[kToneDcs])};

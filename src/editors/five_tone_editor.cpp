@@ -22,7 +22,7 @@ int StandardOfName(std::string_view name) {
 }
 
 std::string StandardName(int standard) {
-  return std::string(kToneStandards[static_cast<std::size_t>(std::clamp(standard, 0, 13))].name);
+  return std::string(kToneStandards[static_cast<std::size_t>(std::clamp(standard, 0, kLastToneStandard))].name);
 }
 
 int ToneLengthPosition(int toneLength) { return toneLength >= 3 && toneLength <= 10 ? toneLength - 3 : kDefaultToneLengthPosition; }
@@ -72,7 +72,7 @@ FiveToneEditorLists MakeFiveToneEditorLists(const Language& language) {
 }
 
 std::string StandardInfoText(int standard, const Language& language) {
-  const ToneStandard& s = kToneStandards[static_cast<std::size_t>(std::clamp(standard, 0, 13))];
+  const ToneStandard& s = kToneStandards[static_cast<std::size_t>(std::clamp(standard, 0, kLastToneStandard))];
   std::string text = std::string(s.name) + "\r\n" + language.Option(OptionKey::ToneFrequencies) + "(Hz)\r\n";
   for (unsigned d = 0; d < 16; ++d) text += std::string(1, HexDigitChar(d)) + " " + std::string(s.tones[d]) + "\r\n";
   text +=
@@ -105,7 +105,7 @@ void FiveToneEditorForm::ShowRecord() {
   auto& f = fields_;
   f.ownId = t.SelfId.Text();
   previousId_ = f.ownId;
-  if (t.Standard > 13) t.Standard = 0;
+  if (t.Standard > kLastToneStandard) t.Standard = 0;
   f.standard = t.Standard;
   f.decodeResponse = t.DecodeResponse <= 2 ? t.DecodeResponse : 0;
   if (t.ToneLength == 0) t.ToneLength = kFiveToneDefaultToneLength;
@@ -132,7 +132,7 @@ void FiveToneEditorForm::ShowRecord() {
   for (std::size_t i = 0; i < 2; ++i) {
     ToneCodeEntry& e = i == 0 ? t.BeginCode : t.EndCode;
     if (e.Len > kFiveToneCodeWidth) e.Len = 0;
-    if (e.Standard > 13) e.Standard = 0;
+    if (e.Standard > kLastToneStandard) e.Standard = 0;
     f.ptt[i] = {e.Standard, ToneLengthPosition(e.ToneLength), CodeOf(e)};
   }
 }
@@ -140,10 +140,10 @@ void FiveToneEditorForm::ShowRecord() {
 void FiveToneEditorForm::ShowRow(int row) {
   ToneCodeEntry& e = EntryOfRow(row);
   if (e.Len > kFiveToneCodeWidth) e.Len = 0;
-  if (e.Standard > 13) e.Standard = 0;
+  if (e.Standard > kLastToneStandard) e.Standard = 0;
   if (e.ToneLength < 3 || e.ToneLength > 10) e.ToneLength = kFiveToneDefaultToneLength;
   auto& cells = cells_[static_cast<std::size_t>(row)];
-  if (e.Free != 0) {
+  if (e.Free) {
     cells = {"", "", StandardName(0), "70", ""};
     return;
   }
@@ -173,13 +173,13 @@ void FiveToneEditorForm::ShowRow(int row) {
 }
 
 void FiveToneEditorForm::ChooseStandard(int standard) {
-  fields_.standard = std::clamp(standard, 0, 13);
+  fields_.standard = std::clamp(standard, 0, kLastToneStandard);
   fields_.toneLength = ToneLengthPosition(kToneStandards[static_cast<std::size_t>(fields_.standard)].defaultToneLengthMs / 10);
 }
 
 void FiveToneEditorForm::ChoosePttStandard(int frame, int standard) {
   PttIdFrame& p = fields_.ptt[static_cast<std::size_t>(frame)];
-  p.standard = std::clamp(standard, 0, 13);
+  p.standard = std::clamp(standard, 0, kLastToneStandard);
   p.toneLength = ToneLengthPosition(kToneStandards[static_cast<std::size_t>(p.standard)].defaultToneLengthMs / 10);
 }
 
@@ -192,7 +192,7 @@ void FiveToneEditorForm::ChooseInfoCode(int number) {
 
 void FiveToneEditorForm::ShowInfoCode() {
   const InfoCodeEntry& e = working_.FiveTone.InfoCode[static_cast<std::size_t>(currentInfo_ - 1)];
-  ChooseInfoFunction(e.Function <= 6 ? e.Function : 0);
+  ChooseInfoFunction(e.Function <= kLastInfoFunction ? StoredValue(e.Function) : 0);
   auto& info = fields_.info;
   info.response = e.Response < info.responseCount ? e.Response : 0;
   info.code = std::string(e.Code.TextView()).substr(0, std::min<std::size_t>(e.Len, kFiveToneInfoCodeWidth));
@@ -230,7 +230,7 @@ void FiveToneEditorForm::ChooseInfoFunction(int function) {
 void FiveToneEditorForm::SaveInfoCode() {
   InfoCodeEntry& e = working_.FiveTone.InfoCode[static_cast<std::size_t>(currentInfo_ - 1)];
   const auto& info = fields_.info;
-  e.Function = static_cast<std::uint8_t>(info.function);
+  e.Function = FromStoredValue<InfoFunction>(static_cast<std::uint8_t>(info.function));
   e.Response = static_cast<std::uint8_t>(info.response);
   const std::string code = FilterText(info.code, HexDigitKey, kFiveToneInfoCodeWidth);
   e.Code = TextField<kFiveToneInfoCodeWidth>(code);
@@ -269,7 +269,7 @@ void FiveToneEditorForm::CommitCell(GridCell cell, std::string_view text) {
       const std::string code = StoreToneCode(FilterText(text, HexDigitKey, kFiveToneCodeWidth), fields_.ownId);
       e.Code = TextField<kFiveToneCodeWidth>(code);
       e.Len = static_cast<std::uint8_t>(code.size());
-      e.Free = code.empty() ? 1 : 0;
+      e.Free = code.empty();
       SetCell(cell.row, kCodeColumn, code);
       break;
     }
@@ -310,7 +310,7 @@ std::optional<GridCell> FiveToneEditorForm::EnterKey(std::string_view openText) 
 }
 
 void FiveToneEditorForm::ChooseGridStandard(int row, int standard) {
-  const int s = std::clamp(standard, 0, 13);
+  const int s = std::clamp(standard, 0, kLastToneStandard);
   SetCell(row, kToneLengthColumn, std::to_string(kToneStandards[static_cast<std::size_t>(s)].defaultToneLengthMs));
 }
 
@@ -437,9 +437,10 @@ bool CheckInfoCodes(const std::array<InfoCodeEntry, kFiveToneInfoCodeCount>& cod
   bool wakeUp = false;
   bool clash = false;
   for (const auto& a : codes) {
-    killOrStun = killOrStun || a.Function == 3 || a.Function == 4;
-    wakeUp = wakeUp || a.Function == 5;
-    if (a.Function < 3 || a.Function > 5) continue;
+    killOrStun = killOrStun || a.Function == InfoFunction::Kill || a.Function == InfoFunction::Stun;
+    wakeUp = wakeUp || a.Function == InfoFunction::WakeUp;
+    // Kill, stun and wake-up codes must differ from each other.
+    if (a.Function < InfoFunction::Kill || a.Function > InfoFunction::WakeUp) continue;
     for (const auto& b : codes)
       if (b.Function != a.Function && codeOf(b) == codeOf(a)) clash = true;
   }

@@ -10,14 +10,6 @@ namespace {
 constexpr int kOptionChannelList = 2;
 constexpr int kAltList = 18;
 
-// Labels of lists 0..18, in the order of the dialog.
-constexpr std::array<TextKey, kOptionListCount> kListLabelKeys = {
-    TextKey::DisplayMode,      TextKey::DualWatch,       TextKey::PowerOnChannel, TextKey::SquelchLevel,
-    TextKey::VoxLevel,         TextKey::BatterySave,     TextKey::VoxDelay,       TextKey::Backlight,
-    TextKey::MicrophoneGain,   TextKey::ToneBurst,       TextKey::TimeOutTimer,   TextKey::Vox,
-    TextKey::KeypadLock,       TextKey::OptionScrambler, TextKey::KeyBeep,        TextKey::BusyLock,
-    TextKey::SquelchTailPhase, TextKey::PowerOnDisplay,  TextKey::Blank};
-
 ComboList Keys(const Language& language, std::initializer_list<TextKey> keys) {
   ComboList list;
   for (const TextKey key : keys) list.push_back(language.Text(key));
@@ -30,72 +22,68 @@ ComboList Numbers(int from, int to) {
   return list;
 }
 
-// The member list i edits (list 2, the channel, is mapped separately).
-int Member(const OptionSettings& o, int list) {
-  switch (list) {
-    case 0: return FieldValue(o.Option1702);
-    case 1: return FieldValue(o.Option1703);
-    case 2: return FieldValue(o.OptionChannel);
-    case 3: return FieldValue(o.Option1705);
-    case 4: return FieldValue(o.Option1706);
-    case 5: return FieldValue(o.Option1707);
-    case 6: return FieldValue(o.Option1708);
-    case 7: return FieldValue(o.Option1709);
-    case 8: return FieldValue(o.Option1710);
-    case 9: return FieldValue(o.ToneFrequency);
-    case 10: return FieldValue(o.Option1712);
-    case 11: return FieldValue(o.Option1713);
-    case 12: return FieldValue(o.Option1714);
-    case 13: return FieldValue(o.Option1715);
-    case 14: return FieldValue(o.Option1716);
-    case 15: return FieldValue(o.Option1717);
-    case 16: return FieldValue(o.PhaseShift);
-    case 17: return FieldValue(o.Option1719);
-    default: return FieldValue(o.Option1702Alt);
-  }
+ComboList TimeOutTimerItems(const Language& l, const ChannelList&) {
+  ComboList items = {l.Text(TextKey::Off)};
+  for (int n = 1; n <= 30; ++n) items.push_back(std::to_string(n) + l.Text(TextKey::TimeOutTimerTens));
+  return items;
 }
 
-void SetMember(OptionSettings& o, int list, int v) {
-  switch (list) {
-    case 0: SetField(o.Option1702, v); break;
-    case 1: SetField(o.Option1703, v); break;
-    case 2: SetField(o.OptionChannel, v); break;
-    case 3: SetField(o.Option1705, v); break;
-    case 4: SetField(o.Option1706, v); break;
-    case 5: SetField(o.Option1707, v); break;
-    case 6: SetField(o.Option1708, v); break;
-    case 7: SetField(o.Option1709, v); break;
-    case 8: SetField(o.Option1710, v); break;
-    case 9: SetField(o.ToneFrequency, v); break;
-    case 10: SetField(o.Option1712, v); break;
-    case 11: SetField(o.Option1713, v); break;
-    case 12: SetField(o.Option1714, v); break;
-    case 13: SetField(o.Option1715, v); break;
-    case 14: SetField(o.Option1716, v); break;
-    case 15: SetField(o.Option1717, v); break;
-    case 16: SetField(o.PhaseShift, v); break;
-    case 17: SetField(o.Option1719, v); break;
-    default: SetField(o.Option1702Alt, v); break;
-  }
-}
+}  // namespace
 
-int CheckMember(const OptionSettings& o, int check) {
-  switch (check) {
-    case 0: return FieldValue(o.FunctionOperation);
-    case 1: return FieldValue(o.InternalFunctionOperation);
-    case 2: return FieldValue(o.InitializationKey);
-    default: return FieldValue(o.TailToneElimination);
-  }
-}
+namespace of = option_field;
+using L = const Language&;
+using C = const ChannelList&;
 
-void SetCheckMember(OptionSettings& o, int check, int v) {
-  switch (check) {
-    case 0: SetField(o.FunctionOperation, v); break;
-    case 1: SetField(o.InternalFunctionOperation, v); break;
-    case 2: SetField(o.InitializationKey, v); break;
-    default: SetField(o.TailToneElimination, v); break;
-  }
-}
+// In the order of the dialog.
+const std::array<OptionListRow, kOptionListCount> kOptionListRows = {{
+    {&of::kDisplayMode, TextKey::DisplayMode,
+     [](L l, C) { return Keys(l, {TextKey::DisplayFrequency, TextKey::DisplayChannel, TextKey::DisplayName}); },
+     OptionListShown::Always},
+    {&of::kDualWatch, TextKey::DualWatch, [](L l, C) { return Keys(l, {TextKey::DualWatchOff, TextKey::DualWatchOn}); },
+     OptionListShown::Always},
+    {&of::kPowerOnChannel, TextKey::PowerOnChannel, [](L, C channels) { return OptionChannelLabels(channels); },
+     OptionListShown::Always},
+    {&of::kSquelchLevel, TextKey::SquelchLevel, [](L, C) { return Numbers(0, 20); }, OptionListShown::Always},
+    {&of::kVoxLevel, TextKey::VoxLevel, [](L, C) { return Numbers(0, 25); }, OptionListShown::Never},
+    {&of::kBatterySave, TextKey::BatterySave,
+     [](L l, C) { return Keys(l, {TextKey::BatterySaveOff, TextKey::BatterySave1To1, TextKey::BatterySave1To2}); },
+     OptionListShown::Always},
+    {&of::kVoxDelay, TextKey::VoxDelay,
+     [](L l, C) {
+       return Keys(l, {TextKey::VoxDelayHalfSecond, TextKey::VoxDelayOneSecond, TextKey::VoxDelayTwoSeconds});
+     },
+     OptionListShown::Never},
+    {&of::kBacklight, TextKey::Backlight, [](L, C) { return ComboList{"0s", "1s", "2s", "3s", "Always"}; },
+     OptionListShown::Never},
+    {&of::kMicrophoneGain, TextKey::MicrophoneGain, [](L, C) { return Numbers(1, 32); }, OptionListShown::Always},
+    {&of::kToneBurst, TextKey::ToneBurst, [](L, C) { return ComboList{"1750Hz", "2100Hz", "1000Hz", "1450Hz"}; },
+     OptionListShown::Always},
+    {&of::kTimeOutTimer, TextKey::TimeOutTimer, TimeOutTimerItems, OptionListShown::Always},
+    {&of::kVox, TextKey::Vox,
+     [](L l, C) { return Keys(l, {TextKey::Off, TextKey::VoxLevel1, TextKey::VoxLevel2, TextKey::VoxLevel3}); },
+     OptionListShown::Always},
+    {&of::kKeypadLock, TextKey::KeypadLock,
+     [](L l, C) { return Keys(l, {TextKey::KeypadLockManual, TextKey::KeypadLockAutomatic}); },
+     OptionListShown::Always},
+    {&of::kScrambler, TextKey::OptionScrambler, [](L l, C) { return Keys(l, {TextKey::Off, TextKey::On}); },
+     OptionListShown::Never},
+    {&of::kKeyBeep, TextKey::KeyBeep, [](L l, C) { return Keys(l, {TextKey::KeyBeepOff, TextKey::KeyBeepOn}); },
+     OptionListShown::Always},
+    {&of::kBusyLock, TextKey::BusyLock, [](L l, C) { return ComboList{l.Text(TextKey::Off), "Repeater", "Busy"}; },
+     OptionListShown::Never},
+    {&of::kSquelchTailPhase, TextKey::SquelchTailPhase,
+     [](L l, C) { return Keys(l, {TextKey::Off, TextKey::TailPhase120, TextKey::TailPhase180}); },
+     OptionListShown::Always},
+    {&of::kPowerOnDisplay, TextKey::PowerOnDisplay,
+     [](L l, C) { return Keys(l, {TextKey::PowerOnDisplayMessage, TextKey::PowerOnDisplayVoltage}); },
+     OptionListShown::Always},
+    {&of::kChannelDisplayBand, TextKey::Blank, [](L l, C) { return Keys(l, {TextKey::BandA, TextKey::BandB}); },
+     OptionListShown::BesideDisplayMode},
+}};
+
+namespace {
+
+const OptionListRow& ListRow(int list) { return kOptionListRows.at(static_cast<std::size_t>(list)); }
 
 // "PA" is slot 200, "PB" slot 201, any other label its number.
 int ChannelOfLabel(const std::string& label) {
@@ -112,11 +100,11 @@ std::string LabelOfChannel(int slot) {
 
 }  // namespace
 
-TextKey OptionListLabelKey(int list) { return kListLabelKeys.at(static_cast<std::size_t>(list)); }
+TextKey OptionListLabelKey(int list) { return ListRow(list).label; }
 
-bool OptionListHidden(int list) { return list == 4 || list == 6 || list == 7 || list == 13 || list == 15; }
+bool OptionListHidden(int list) { return ListRow(list).shown == OptionListShown::Never; }
 
-bool OptionCheckHidden(int check) { return check == 0; }
+bool OptionCheckHidden(int check) { return kOptionCheckRows.at(static_cast<std::size_t>(check)).hidden; }
 
 ComboList OptionChannelLabels(const ChannelList& channels) {
   ComboList labels;
@@ -128,42 +116,22 @@ ComboList OptionChannelLabels(const ChannelList& channels) {
 
 OptionEditorForm::OptionEditorForm(const AppState& state, const Language& language)
     : working_(state.config.Options) {
-  const auto& l = language;
-  lists[0].items = Keys(l, {TextKey::DisplayFrequency, TextKey::DisplayChannel, TextKey::DisplayName});
-  lists[1].items = Keys(l, {TextKey::DualWatchOff, TextKey::DualWatchOn});
-  lists[2].items = OptionChannelLabels(state.channels);
-  lists[3].items = Numbers(0, 20);
-  lists[4].items = Numbers(0, 25);
-  lists[5].items = Keys(l, {TextKey::BatterySaveOff, TextKey::BatterySave1To1, TextKey::BatterySave1To2});
-  lists[6].items = Keys(l, {TextKey::VoxDelayHalfSecond, TextKey::VoxDelayOneSecond, TextKey::VoxDelayTwoSeconds});
-  lists[7].items = {"0s", "1s", "2s", "3s", "Always"};
-  lists[8].items = Numbers(1, 32);
-  lists[9].items = {"1750Hz", "2100Hz", "1000Hz", "1450Hz"};
-  lists[10].items = {l.Text(TextKey::Off)};
-  for (int n = 1; n <= 30; ++n) lists[10].items.push_back(std::to_string(n) + l.Text(TextKey::TimeOutTimerTens));
-  lists[11].items = Keys(l, {TextKey::Off, TextKey::VoxLevel1, TextKey::VoxLevel2, TextKey::VoxLevel3});
-  lists[12].items = Keys(l, {TextKey::KeypadLockManual, TextKey::KeypadLockAutomatic});
-  lists[13].items = Keys(l, {TextKey::Off, TextKey::On});
-  lists[14].items = Keys(l, {TextKey::KeyBeepOff, TextKey::KeyBeepOn});
-  lists[15].items = {l.Text(TextKey::Off), "Repeater", "Busy"};
-  lists[16].items = Keys(l, {TextKey::Off, TextKey::TailPhase120, TextKey::TailPhase180});
-  lists[17].items = Keys(l, {TextKey::PowerOnDisplayMessage, TextKey::PowerOnDisplayVoltage});
-  lists[18].items = Keys(l, {TextKey::BandA, TextKey::BandB});
+  for (int i = 0; i < kOptionListCount; ++i) lists[static_cast<std::size_t>(i)].items = ListRow(i).items(language, state.channels);
 
   // Shown without storing: a value a list cannot show stays as it is.
   for (int i = 0; i < kOptionListCount; ++i) {
     if (i == kOptionChannelList) {
       lists[i].ShowText(LabelOfChannel(working_.OptionChannel));
     } else {
-      lists[i].Show(Member(working_, i));
+      lists[i].Show(ListRow(i).field->value.get(working_));
     }
   }
-  for (int j = 0; j < kOptionCheckCount; ++j) checks[j] = CheckMember(working_, j) != 0;
+  for (int j = 0; j < kOptionCheckCount; ++j) checks[j] = kOptionCheckRows[j].field->value.get(working_) != 0;
 
   std::string shown = working_.PowerOnMessage.Text();
   shown.resize(kPowerOnMessageBoxes, ' ');
   for (std::size_t i = 0; i < kPowerOnMessageBoxes; ++i) message[i] = shown.substr(i, 1);
-  passwordEnabled = FieldValue(working_.PowerOnPasswordEnabled) == 1;
+  passwordEnabled = working_.PowerOnPasswordEnabled.Stored() == 1;
   password = working_.PowerOnPassword.Text();
   shownMessage_ = message;
   shownPasswordEnabled_ = passwordEnabled;
@@ -173,7 +141,8 @@ OptionEditorForm::OptionEditorForm(const AppState& state, const Language& langua
 void OptionEditorForm::Store(int list) {
   EditorList& l = lists[static_cast<std::size_t>(list)];
   if (l.position < 0) return;
-  SetMember(working_, list, list == kOptionChannelList ? ChannelOfLabel(l.Text()) : l.position);
+  const int value = list == kOptionChannelList ? ChannelOfLabel(l.Text()) : l.position;
+  ListRow(list).field->value.set(working_, static_cast<std::int16_t>(value));
 }
 
 void OptionEditorForm::Choose(int list, int position) {
@@ -197,7 +166,7 @@ void OptionEditorForm::Choose(int list, int position) {
 void OptionEditorForm::SetCheck(int check, bool on) {
   if (check < 0 || check >= kOptionCheckCount) return;
   checks[static_cast<std::size_t>(check)] = on;
-  SetCheckMember(working_, check, on ? 1 : 0);
+  kOptionCheckRows[static_cast<std::size_t>(check)].field->value.set(working_, on ? 1 : 0);
 }
 
 void OptionEditorForm::SetMessageBox(std::size_t box, const std::string& text) {
@@ -211,7 +180,7 @@ void OptionEditorForm::SetPassword(const std::string& text) {
 void OptionEditorForm::Accept(AppState& state) {
   // What the user did not change keeps its bytes (a switch value other than
   // 0 and 1, a message's NUL and trailing spaces).
-  if (passwordEnabled != shownPasswordEnabled_) SetField(working_.PowerOnPasswordEnabled, passwordEnabled ? 1 : 0);
+  if (passwordEnabled != shownPasswordEnabled_) working_.PowerOnPasswordEnabled = passwordEnabled;
   // Six digits fill the field; a shorter password ends with a NUL.
   if (password != shownPassword_) working_.PowerOnPassword = FixedText<kPowerOnPasswordDigits>::WithNul(password);
   if (message != shownMessage_) {

@@ -6,6 +6,7 @@
 // and replaces the live options.
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "config/app_state.h"
@@ -19,14 +20,42 @@ inline constexpr int kOptionCheckCount = 4;
 inline constexpr std::size_t kPowerOnMessageBoxes = 7;
 inline constexpr std::size_t kPowerOnPasswordDigits = 6;
 
-// The label key of list i (Blank for list 18, whose label is hidden).
+// When a list of the dialog is shown.
+enum class OptionListShown : std::uint8_t {
+  Always,
+  Never,               // carries its number without being shown
+  BesideDisplayMode,   // only while the display mode shows channels, beside it, without a label
+};
+
+// One list of the option dialog: the number it edits, its label, its items
+// and when it is shown. The dialog, the report, the listing and the
+// comparison of configurations walk these rows.
+struct OptionListRow {
+  const OptionFieldRow* field;
+  TextKey label;
+  ComboList (*items)(const Language&, const ChannelList&);
+  OptionListShown shown;
+};
+extern const std::array<OptionListRow, kOptionListCount> kOptionListRows;
+
+// One check box of the dialog.
+struct OptionCheckRow {
+  const OptionFieldRow* field;
+  TextKey label;
+  bool hidden;
+};
+inline constexpr std::array<OptionCheckRow, kOptionCheckCount> kOptionCheckRows = {{
+    {&option_field::kFunctionKeyOperation, TextKey::FunctionKeyOperation, true},
+    {&option_field::kInternalFunctionOperation, TextKey::InternalFunctionOperation, false},
+    {&option_field::kInitializationKey, TextKey::InitializationKey, false},
+    {&option_field::kTailToneElimination, TextKey::TailToneElimination, false},
+}};
+
+// The label key of list i (Blank for the list shown beside the display mode).
 TextKey OptionListLabelKey(int list);
 // Lists and check boxes that carry their members without being shown.
 bool OptionListHidden(int list);
 bool OptionCheckHidden(int check);
-inline constexpr std::array<TextKey, kOptionCheckCount> kOptionCheckKeys = {
-    TextKey::FunctionKeyOperation, TextKey::InternalFunctionOperation, TextKey::InitializationKey,
-    TextKey::TailToneElimination};
 
 // The channel list's labels: "0".."199", "PA", "PB" of the channels in use,
 // in order, or the single label "0".

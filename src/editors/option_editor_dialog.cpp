@@ -56,7 +56,7 @@ OptionEditorDialog::OptionEditorDialog(AppState& state, const Language& language
 
   auto* checks = new QHBoxLayout;
   for (int j = 0; j < kOptionCheckCount; ++j) {
-    auto* box = new QCheckBox(QText(language.Text(kOptionCheckKeys[static_cast<std::size_t>(j)])), this);
+    auto* box = new QCheckBox(QText(language.Text(kOptionCheckRows[static_cast<std::size_t>(j)].label)), this);
     box->setObjectName(QStringLiteral("Check1_%1").arg(j));
     connect(box, &QCheckBox::toggled, this, [this, j](bool on) { form_.SetCheck(j, on); });
     checks_[static_cast<std::size_t>(j)] = box;

@@ -40,16 +40,9 @@ int ChannelOfLabel(const EditorList& list, int stored) {
 
 }  // namespace
 
-TextKey ScanListLabelKey(int list) {
-  static constexpr std::array<TextKey, kScanListCount> kLabels = {
-      TextKey::ScanMode,          TextKey::ScanPriority,      TextKey::ScanPriorityChannel1, TextKey::Blank,
-      TextKey::ScanPriorityChannel2, TextKey::Blank,          TextKey::ScanRevertChannel,    TextKey::ScanLookBackTimeA,
-      TextKey::ScanLookBackTimeB, TextKey::ScanRxResumeDelay, TextKey::ScanTxResumeDelay,    TextKey::ScanType,
-      TextKey::ScanWaitTime};
-  return kLabels.at(static_cast<std::size_t>(list));
-}
+TextKey ScanListLabelKey(int list) { return kScanListRows.at(static_cast<std::size_t>(list)).label; }
 
-bool ScanListHidden(int list) { return list == 3 || list == 5 || list == 11 || list == 12; }
+bool ScanListHidden(int list) { return kScanListRows.at(static_cast<std::size_t>(list)).hidden; }
 
 ComboList ScanChannelLabels(const ChannelList& channels) {
   ComboList labels;

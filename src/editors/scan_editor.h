@@ -16,6 +16,31 @@ namespace tolvaro {
 
 inline constexpr int kScanListCount = 13;
 
+// One list of the scan dialog: the number it edits, its label, and whether it
+// carries its number without being shown.
+struct ScanListRow {
+  const ScanFieldRow* field;
+  TextKey label;
+  bool hidden;
+};
+inline constexpr std::array<ScanListRow, kScanListCount> kScanListRows = {{
+    {&scan_field::kScanMode, TextKey::ScanMode, false},
+    {&scan_field::kPriorityMode, TextKey::ScanPriority, false},
+    {&scan_field::kPriorityChannel1, TextKey::ScanPriorityChannel1, false},
+    {&scan_field::kPriorityGroup1, TextKey::Blank, true},
+    {&scan_field::kPriorityChannel2, TextKey::ScanPriorityChannel2, false},
+    {&scan_field::kPriorityGroup2, TextKey::Blank, true},
+    {&scan_field::kRevertChannel, TextKey::ScanRevertChannel, false},
+    {&scan_field::kLookBackTimeA, TextKey::ScanLookBackTimeA, false},
+    {&scan_field::kLookBackTimeB, TextKey::ScanLookBackTimeB, false},
+    {&scan_field::kRxResumeDelay, TextKey::ScanRxResumeDelay, false},
+    {&scan_field::kTxResumeDelay, TextKey::ScanTxResumeDelay, false},
+    {&scan_field::kScanType, TextKey::ScanType, true},
+    {&scan_field::kScanWaitTime, TextKey::ScanWaitTime, true},
+}};
+// The entry-tone check box.
+inline constexpr ScanListRow kScanEntryToneRow = {&scan_field::kScanEntryTone, TextKey::ScanEntryTone, false};
+
 // Label key of list i; Blank for the two lists that stay empty and hidden.
 TextKey ScanListLabelKey(int list);
 bool ScanListHidden(int list);

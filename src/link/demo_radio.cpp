@@ -104,7 +104,7 @@ void AddDemoSignalling(ConfigRecord& config) {
   constexpr FiveTone kFiveTones[] = {{"12345", "BASE"}, {"12346", "MOBILE"}, {"12300", "GROUP"}};
   for (std::size_t i = 0; i < std::size(kFiveTones); ++i) {
     auto& e = five.Entry[i];
-    e.Free = 0;
+    e.Free = false;
     e.Len = static_cast<std::uint8_t>(kFiveTones[i].code.size());
     e.Code = FixedText<kFiveToneCodeWidth>::WithNul(kFiveTones[i].code);
     e.Name = FixedText<kFiveToneNameWidth>::WithNul(kFiveTones[i].name);

@@ -28,6 +28,8 @@ constexpr std::array kPrintTexts = {
     Pair{PrintText::FrequencyLabel, "Frequency", "频率"},
     Pair{PrintText::SelectPrintItems, "Please select printing items.", "请选择打印项目。"},
     Pair{PrintText::PreviewCaption, "Pre&view", "预览(&V)"},
+    Pair{PrintText::ChannelsSection, "Channels", "信道"},
+    Pair{PrintText::OtherSection, "Other", "其他"},
 };
 
 }  // namespace

@@ -29,6 +29,8 @@ enum class PrintText {
   FrequencyLabel,
   SelectPrintItems,
   PreviewCaption,
+  ChannelsSection,
+  OtherSection,
 };
 
 std::string PrintTextOf(PrintText text, LanguageIndex language);

@@ -12,6 +12,7 @@
 #include "editors/option_editor.h"
 #include "editors/two_tone_editor.h"
 #include "core/frequency.h"
+#include "print/shown_fields.h"
 #include "shell/channel_grid.h"
 #include "shell/embedded_info_form.h"
 #include "text/record_text.h"
@@ -203,17 +204,12 @@ void PrintOptions(PageWriter& out, AppState& state, const Language& lang) {
   std::string message;
   for (const std::string& box : form.message) message += box.empty() ? std::string(" ") : box;
   out.Line({{0.10, lang.Text(TextKey::PowerOnMessage)}, {0.35, RecordBytesAsUtf8(message)}});
-  for (const int i : {0, 1, 2, 3, 5, 8, 9, 10, 11, 12, 14, 16, 17}) {
-    std::string text = form.lists[static_cast<std::size_t>(i)].Text();
-    if (i == 0 && form.lists[0].position == 1) text += form.lists[18].Text();
-    out.Line({{0.10, lang.Text(OptionListLabelKey(i))}, {0.50, text}});
-  }
+  for (const ShownField& line : OptionListLines(form, lang)) out.Line({{0.10, line.label}, {0.50, line.value}});
   // Labels 19 to 23 exist without lists; they print only where the language has a text for them.
   for (const TextKey key : {TextKey::OptionLabel19, TextKey::OptionLabel20, TextKey::OptionLabel21,
                             TextKey::OptionLabel22, TextKey::OptionLabel23})
     if (const std::string label = lang.Text(key); !label.empty()) out.Line({{0.10, label}});
-  for (std::size_t j = 1; j < kOptionCheckCount; ++j)
-    out.Line({{0.10, lang.Text(kOptionCheckKeys[j])}, {0.55, OnOffText(form.checks[j], lang.Index())}});
+  for (const ShownField& line : OptionCheckLines(form, lang)) out.Line({{0.10, line.label}, {0.55, line.value}});
   out.EndPage();
 }
 
@@ -434,14 +430,12 @@ void PrintAlert(PageWriter& out, const AppState& state, const Language& lang) {
   const AlertEditorForm form(state, lang);
   out.BeginPage();
   out.SectionTitle(lang.Text(TextKey::AlertTitle));
-  for (int i = 0; i < kAlertListCount; ++i) {
-    if (i == kAlertHiddenList) continue;
-    out.Line({{0.10, lang.Text(AlertListLabelKey(i))}, {0.45, form.lists[static_cast<std::size_t>(i)].Text()}});
-  }
+  // The lists, then the lone-worker box and its lists in their frame.
+  const ShownFields lines = AlertLines(form, lang);
+  const std::size_t frameStart = lines.size() - 1 - kLoneWorkerListRows.size();
+  for (std::size_t i = 0; i < frameStart; ++i) out.Line({{0.10, lines[i].label}, {0.45, lines[i].value}});
   out.Line({{0.10, lang.Text(TextKey::LoneWorker)}});
-  out.Line({{0.15, lang.Text(TextKey::LoneWorkerOn)}, {0.50, OnOffText(form.loneWorker, lang.Index())}});
-  for (std::size_t j = 0; j < form.loneWorkerLists.size(); ++j)
-    out.Line({{0.15, lang.Text(kLoneWorkerLabelKeys[j])}, {0.50, form.loneWorkerLists[j].Text()}});
+  for (std::size_t i = frameStart; i < lines.size(); ++i) out.Line({{0.15, lines[i].label}, {0.50, lines[i].value}});
   out.EndPage();
 }
 

@@ -75,8 +75,8 @@ std::vector<std::string> ChannelCellTexts(const ChannelRecord& r, const GridCont
   cells[4] = std::string(kBandwidthTexts[static_cast<std::size_t>(GridBandwidthIndex(r.Bandwidth))]);
   cells[5] = c.language.Text(r.AuxMode == 1 ? TextKey::AuxSpecial : TextKey::AuxNormal);
   cells[6] = c.language.Text(AtOrFirst(kTxPowerKeys, StoredValue(r.TxPower)));
-  cells[7] = ToneText(r.TxToneMode, r.TxCtcssIndex, r.TxDcsCode, r.TxDcsInverted, c.language);
-  cells[8] = ToneText(r.RxToneMode, r.RxCtcssIndex, r.RxDcsCode, r.RxDcsInverted, c.language);
+  cells[7] = ToneText(r.TxToneMode, r.TxCtcssIndex, r.TxDcsCode, r.TxDcsInverted.Stored(), c.language);
+  cells[8] = ToneText(r.RxToneMode, r.RxCtcssIndex, r.RxDcsCode, r.RxDcsInverted.Stored(), c.language);
   cells[9] = OptionalSignalGridText(StoredValue(r.OptionalSignal), r.DtmfCode, r.TwoToneCode, r.FiveToneCode,
                                     c.language.Text(TextKey::None));
   return cells;

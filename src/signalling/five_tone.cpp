@@ -12,6 +12,7 @@
 #include "core/image_text.h"
 #include "core/prompt.h"
 #include "core/radio_image.h"
+#include "core/stored_field.h"
 #include "core/text_helpers.h"
 #include "signalling/entry_in_use.h"
 
@@ -226,7 +227,7 @@ void ReadCodeSlot(const RadioImage& image, std::size_t p, int capacity, bool wit
 
 void WriteInfoSlot(InfoCodeEntry& info, std::size_t p, ByteStore& store) {
   const std::size_t n = std::min<std::size_t>(info.Len, kFiveToneInfoCapacity);
-  store.Put(p + kInfoFunction, info.Function);
+  store.Put(p + kInfoFunction, StoredValue(info.Function));
   store.Put(p + kInfoResponse, info.Response);
   store.Put(p + kInfoLength, static_cast<int>(n));
   const std::string_view code = info.Code.TextView();
@@ -240,7 +241,7 @@ void WriteInfoSlot(InfoCodeEntry& info, std::size_t p, ByteStore& store) {
 std::uint8_t ZeroIfErased(std::uint8_t b) { return b == 0xFF ? 0 : b; }
 
 void ReadInfoSlot(const RadioImage& image, std::size_t p, InfoCodeEntry& info) {
-  info.Function = ZeroIfErased(image[p + kInfoFunction]);
+  info.Function = FromStoredValue<InfoFunction>(ZeroIfErased(image[p + kInfoFunction]));
   info.Response = ZeroIfErased(image[p + kInfoResponse]);
   const std::size_t n = std::min<std::size_t>(ZeroIfErased(image[p + kInfoLength]), kFiveToneInfoCapacity);
   info.Len = static_cast<std::uint8_t>(n);
@@ -268,7 +269,7 @@ void WriteFiveToneRegion(FiveToneSettings& f, std::uint8_t decodeTime, ByteStore
   for (std::size_t i = 0; i < kFiveToneInfoCodeCount && store.Ok(); ++i)
     WriteInfoSlot(f.InfoCode[i], InfoAddress(i), store);
   for (std::size_t j = 0; j < kFiveToneEntryCount && store.Ok(); ++j) {
-    if (f.Entry[j].Free == 0) store.PutBits(region::kFiveToneEmptyBitmap + j / 8, j % 8, 1, 0);
+    if (!f.Entry[j].Free) store.PutBits(region::kFiveToneEmptyBitmap + j / 8, j % 8, 1, 0);
     WriteCodeSlot(f.Entry[j], EntryAddress(j), kFiveToneEntryCapacity, true, store);
   }
 }
@@ -300,7 +301,7 @@ void GetCommDataBy5Tone(const RadioImage& image, FiveToneSettings& f, std::uint8
   ReadCodeSlot(image, kEndSlot, kFiveTonePttIdCapacity, false, f.EndCode);
   for (std::size_t i = 0; i < kFiveToneInfoCodeCount; ++i) ReadInfoSlot(image, InfoAddress(i), f.InfoCode[i]);
   for (std::size_t j = 0; j < kFiveToneEntryCount; ++j) {
-    f.Entry[j].Free = image.Bit(region::kFiveToneEmptyBitmap, j) ? 1 : 0;
+    f.Entry[j].Free = image.Bit(region::kFiveToneEmptyBitmap, j);
     ReadCodeSlot(image, EntryAddress(j), kFiveToneEntryCapacity, true, f.Entry[j]);
   }
 }
@@ -310,14 +311,14 @@ int ValidFiveToneEntry(const FiveToneSettings& f, int i) { return EntryInUseOr(f
 namespace {
 
 void SerializeCodeEntry(ByteWriter& out, const ToneCodeEntry& e) {
-  out.I16(e.Free);
+  out.I16(e.Free.Stored());
   for (auto v : {e.Spare, e.Standard, e.Len, e.ToneLength}) out.U8(v);
   out.Text(e.Code);
   out.Text(e.Name);
 }
 
 void DeserializeCodeEntry(ByteReader& in, ToneCodeEntry& e) {
-  e.Free = in.I16();
+  e.Free = CheckFlag::FromStored(in.I16());
   for (auto* v : {&e.Spare, &e.Standard, &e.Len, &e.ToneLength}) *v = in.U8();
   in.Text(e.Code);
   in.Text(e.Name);
@@ -331,7 +332,7 @@ void Serialize(ByteWriter& out, const FiveToneSettings& f) {
   for (auto v : {f.ResetTime, f.PreSendDelay, f.PostSendDelay, f.PauseTime}) out.U8(v);
   for (auto v : {f.FirstDigitDelay, f.PauseCodeTime, f.PauseCode, f.SideTone, f.Separator}) out.I16(v);
   for (const auto& info : f.InfoCode) {
-    for (auto v : {info.Function, info.Response, info.Len}) out.U8(v);
+    for (auto v : {StoredValue(info.Function), info.Response, info.Len}) out.U8(v);
     out.Text(info.Code);
     out.Text(info.Name);
   }
@@ -346,7 +347,8 @@ void Deserialize(ByteReader& in, FiveToneSettings& f) {
   for (auto* v : {&f.ResetTime, &f.PreSendDelay, &f.PostSendDelay, &f.PauseTime}) *v = in.U8();
   for (auto* v : {&f.FirstDigitDelay, &f.PauseCodeTime, &f.PauseCode, &f.SideTone, &f.Separator}) *v = in.I16();
   for (auto& info : f.InfoCode) {
-    for (auto* v : {&info.Function, &info.Response, &info.Len}) *v = in.U8();
+    info.Function = FromStoredValue<InfoFunction>(in.U8());
+    for (auto* v : {&info.Response, &info.Len}) *v = in.U8();
     in.Text(info.Code);
     in.Text(info.Name);
   }

@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "core/fixed_text.h"
+#include "core/stored_flag.h"
 
 namespace tolvaro {
 
@@ -43,8 +44,21 @@ inline constexpr int kFiveToneInfoCapacity = 12;           // digits in an infor
 inline constexpr std::uint8_t kFiveToneDefaultToneLength = 7;  // 70 ms
 inline constexpr std::uint8_t kDefaultDecodeTime = 2;      // ConfigRecord::DecodeTime of new data
 
+// What an information code does when it is received. A stored value no
+// function names is kept as it is.
+enum class InfoFunction : std::uint8_t {
+  None = 0,
+  IndividualCall = 1,
+  GroupCall = 2,
+  Kill = 3,
+  Stun = 4,
+  WakeUp = 5,
+  Emergency = 6,
+};
+inline constexpr InfoFunction kLastInfoFunction = InfoFunction::Emergency;
+
 struct InfoCodeEntry {
-  std::uint8_t Function = 0;  // 0..6; 3 remote kill, 4 remote stun
+  InfoFunction Function = InfoFunction::None;
   std::uint8_t Response = 0;  // 0..2
   std::uint8_t Len = 0;       // 0..12
   FixedText<kFiveToneInfoCodeWidth> Code = FixedText<kFiveToneInfoCodeWidth>::WithNul("");
@@ -53,7 +67,7 @@ struct InfoCodeEntry {
 };
 
 struct ToneCodeEntry {
-  std::int16_t Free = 1;       // 0 in use, 1 free
+  CheckFlag Free = true;       // the entry holds no code
   std::uint8_t Spare = 0;      // record and data file only
   std::uint8_t Standard = 0;   // position in kToneStandards
   std::uint8_t Len = 0;        // number of digits
@@ -100,6 +114,8 @@ struct ToneStandard {
 };
 
 inline constexpr std::size_t kToneStandardCount = 14;
+// The position of the last standard in kToneStandards.
+inline constexpr int kLastToneStandard = static_cast<int>(kToneStandardCount) - 1;
 extern const std::array<ToneStandard, kToneStandardCount> kToneStandards;
 
 // The 5-Tone values of new data (DecodeTime, outside this record, starts at

@@ -58,7 +58,7 @@ TEST(Regions, AFailingGroupStopsTheGroupsAfterIt) {
        "SetCommDataByFrequencyError", "Region: channels\nItem: channel 0\nField: TxToneMode"},
       {"option value beyond a byte", [](AppState& s) { s.config.Options.Option1702 = 300; }, 3,
        "SetCommDataByOptionError", "Region: options\nField: Option1702\nImage address: 0x0220"},
-      {"option flag neither 0 nor 1", [](AppState& s) { s.config.Options.InitializationKey = 2; }, 3,
+      {"option flag neither 0 nor 1", [](AppState& s) { s.config.Options.InitializationKey = CheckFlag::FromStored(2); }, 3,
        "SetCommDataByOptionError",
        "Region: options\nField: FunctionOperation, InternalFunctionOperation, InitializationKey\n"
        "Image address: 0x0233"},

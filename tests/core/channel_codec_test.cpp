@@ -46,11 +46,11 @@ ChannelRecord FullChannel(int number) {
   r.TxInhibit = true;
   r.Reverse = false;
   r.Bandwidth = ChannelBandwidth::Khz12_5;
-  r.RxDcsInverted = 1;
+  r.RxDcsInverted = true;
   r.PttIdDecode = false;
   r.OffsetDirection = OffsetSign::Plus;
   r.TxPower = TxPowerLevel::Middle;
-  r.TxDcsInverted = 1;
+  r.TxDcsInverted = true;
   r.Compander = true;
   r.TalkAround = false;
   r.RxToneMode = ToneMode::Dcs;

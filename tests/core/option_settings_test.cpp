@@ -30,18 +30,18 @@ OptionSettings SampleOptions() {
   o.Option1713 = 3;
   o.Option1714 = 1;
   o.Option1716 = 1;
-  o.TailToneElimination = 1;
+  o.TailToneElimination = true;
   o.Option1717 = 2;
-  o.FunctionOperation = 1;
-  o.InternalFunctionOperation = 1;
-  o.InitializationKey = 1;
+  o.FunctionOperation = true;
+  o.InternalFunctionOperation = true;
+  o.InitializationKey = true;
   o.PhaseShift = 2;
   o.Option1719 = 1;
   o.Option1706 = 25;
   o.Option1708 = 2;
   o.Option1715 = 1;
   o.PowerOnMessage = FixedText<7>::WithNul("Hi");
-  o.PowerOnPasswordEnabled = 1;
+  o.PowerOnPasswordEnabled = true;
   o.PowerOnPassword = FixedText<6>::From("123456");
   return o;
 }
@@ -112,7 +112,7 @@ TEST(OptionCodec, ValueThatDoesNotFitAByteStopsTheEncoder) {
   {
     OptionSettings o;
     o.Option1716 = 250;
-    o.TailToneElimination = 3;
+    o.TailToneElimination = CheckFlag::FromStored(3);
     cases.push_back({"bit sum above 255", o, {}, 560});
   }
   {
@@ -126,7 +126,7 @@ TEST(OptionCodec, ValueThatDoesNotFitAByteStopsTheEncoder) {
   }
   {
     OptionSettings o;
-    o.InitializationKey = 2;
+    o.InitializationKey = CheckFlag::FromStored(2);
     cases.push_back({"flag of byte 563 above 1", o, {}, 563});
   }
   {
@@ -135,7 +135,7 @@ TEST(OptionCodec, ValueThatDoesNotFitAByteStopsTheEncoder) {
   }
   {
     OptionSettings o;
-    o.PowerOnPasswordEnabled = 1000;
+    o.PowerOnPasswordEnabled = CheckFlag::FromStored(1000);
     cases.push_back({"last number", o, {}, 568});
   }
   for (const auto& c : cases) {
@@ -178,11 +178,11 @@ TEST(OptionCodec, DecodesBitsRepairsAndTexts) {
   EXPECT_EQ(o.Option1705, 7);
   EXPECT_EQ(o.Option1702Alt, 0);
   EXPECT_EQ(o.Option1716, 1);
-  EXPECT_EQ(o.TailToneElimination, 1);
-  EXPECT_EQ(o.FunctionOperation, 1);
-  EXPECT_EQ(o.InternalFunctionOperation, 1);
-  EXPECT_EQ(o.InitializationKey, 1);
-  EXPECT_EQ(o.PowerOnPasswordEnabled, 1);
+  EXPECT_EQ(o.TailToneElimination.Stored(), 1);
+  EXPECT_EQ(o.FunctionOperation.Stored(), 1);
+  EXPECT_EQ(o.InternalFunctionOperation.Stored(), 1);
+  EXPECT_EQ(o.InitializationKey.Stored(), 1);
+  EXPECT_EQ(o.PowerOnPasswordEnabled.Stored(), 1);
   EXPECT_EQ((std::vector<int>{o.Option1706, o.Option1708, o.Option1715}), (std::vector<int>{7, 2, 1}));
   EXPECT_EQ(o.PowerOnPassword.Raw(), std::string("12\0   ", 6));
   EXPECT_EQ(o.PowerOnMessage.Raw(), std::string("Hi\0    ", 7));
@@ -243,7 +243,7 @@ TEST(OptionCodec, DefaultsAndRoundTripOfTheDefaults) {
   SetDefaultOptions(o);
   EXPECT_EQ(o.PowerOnMessage.Raw(), "Welcome");
   EXPECT_EQ(o.PowerOnPassword.Raw(), std::string("\0     ", 6));
-  EXPECT_EQ(o.PowerOnPasswordEnabled, 0);
+  EXPECT_EQ(o.PowerOnPasswordEnabled.Stored(), 0);
   EXPECT_EQ(o.Option1703, 0);
   EXPECT_EQ(o.Option1715, 0);
 

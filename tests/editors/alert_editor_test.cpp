@@ -12,7 +12,7 @@ class AlertEditorTest : public ::testing::Test {
  protected:
   AlertEditorTest() {
     state.channels.count = 0;
-    for (auto& e : state.config.FiveTone.Entry) e.Free = 1;
+    for (auto& e : state.config.FiveTone.Entry) e.Free = true;
   }
   AppState state;
   Language en = Language::Load(TOLVARO_TEST_DATA_DIR, LanguageIndex::English);
@@ -44,8 +44,8 @@ TEST_F(AlertEditorTest, FiveToneWithoutEntriesOffersZeroAndTypeNoneStoresZero) {
   form.Accept(state);
   EXPECT_EQ(state.config.Alert.AlarmIdCode, 9);  // shown as "0", kept until the user picks
 
-  state.config.FiveTone.Entry[9].Free = 0;
-  state.config.FiveTone.Entry[42].Free = 0;
+  state.config.FiveTone.Entry[9].Free = false;
+  state.config.FiveTone.Entry[42].Free = false;
   state.config.Alert.AlarmIdCode = 42;
   AlertEditorForm listed(state, en);
   EXPECT_EQ(listed.lists[2].Text(), "42");

@@ -80,7 +80,7 @@ class SpecialCallTest : public QObject {
     radio.image = h.link->VirtualRadio().Image();
     DecodeAllRegions(radio);
     QCOMPARE(QString::fromStdString(radio.config.FiveTone.Entry[4].Code.Text()), QStringLiteral("12345D1E2E3"));
-    QCOMPARE(int(radio.config.FiveTone.Entry[4].Free), 0);
+    QCOMPARE(int(radio.config.FiveTone.Entry[4].Free.Stored()), 0);
     QCOMPARE(QString::fromStdString(radio.config.FiveTone.BeginCode.Code.Text()), QStringLiteral("E61E2E3"));
     QCOMPARE(QString::fromStdString(radio.config.FiveTone.SelfId.Text()), QStringLiteral("11223"));
 
@@ -112,7 +112,7 @@ class SpecialCallTest : public QObject {
         s->reject();
       });
       d->SpecialButton(SpecialCallTarget::DecodeEntry)->click();
-      QCOMPARE(int(d->Form().Working().FiveTone.Entry[9].Free), 1);
+      QCOMPARE(int(d->Form().Working().FiveTone.Entry[9].Free.Stored()), 1);
       QVERIFY(d->Table()->item(9, kKindColumn)->text().isEmpty());
       d->reject();
     });

@@ -239,8 +239,8 @@ TEST_F(ChannelTableTest, HandWrittenFileWithEveryToneAndDuplexFormAndBadRows) {
 
   const auto* dcs = Find(4);
   ASSERT_NE(dcs, nullptr);
-  EXPECT_EQ(DcsDisplayText(dcs->TxDcsCode, dcs->TxDcsInverted), "D754N");
-  EXPECT_EQ(DcsDisplayText(dcs->RxDcsCode, dcs->RxDcsInverted), "D754I");
+  EXPECT_EQ(DcsDisplayText(dcs->TxDcsCode, dcs->TxDcsInverted.On()), "D754N");
+  EXPECT_EQ(DcsDisplayText(dcs->RxDcsCode, dcs->RxDcsInverted.On()), "D754I");
 
   const auto* toneToDcs = Find(5);
   ASSERT_NE(toneToDcs, nullptr);
@@ -250,7 +250,7 @@ TEST_F(ChannelTableTest, HandWrittenFileWithEveryToneAndDuplexFormAndBadRows) {
 
   const auto* dcsToTone = Find(6);
   ASSERT_NE(dcsToTone, nullptr);
-  EXPECT_EQ(DcsDisplayText(dcsToTone->TxDcsCode, dcsToTone->TxDcsInverted), "D065I");
+  EXPECT_EQ(DcsDisplayText(dcsToTone->TxDcsCode, dcsToTone->TxDcsInverted.On()), "D065I");
   EXPECT_EQ(CtcssToneText(dcsToTone->RxCtcssIndex), "131.8");
 
   const auto* split = Find(7);
@@ -329,7 +329,7 @@ TEST_F(ChannelTableTest, SpreadsheetRowsCopyAndPasteCellByCell) {
   const auto* partly = Find(11);
   ASSERT_NE(partly, nullptr) << "the cells that could be stored were";
   EXPECT_EQ(partly->OffsetDirection, OffsetSign::Plus);
-  EXPECT_EQ(DcsDisplayText(partly->RxDcsCode, partly->RxDcsInverted), "D023I");
+  EXPECT_EQ(DcsDisplayText(partly->RxDcsCode, partly->RxDcsInverted.On()), "D023I");
   EXPECT_EQ(Find(12), nullptr);
 
   // Starting at the name column, a single cell renames.

@@ -40,7 +40,7 @@ class FiveToneEditorTest : public QObject {
     const ToneCodeEntry& e = h.state.config.FiveTone.Entry[0];
     QCOMPARE(QString::fromStdString(e.Code.Text()), QStringLiteral("12E23"));
     QCOMPARE(int(e.Len), 5);
-    QCOMPARE(int(e.Free), 0);
+    QCOMPARE(int(e.Free.Stored()), 0);
     QCOMPARE(QString::fromStdString(e.Name.Text()), QStringLiteral("Base"));
     QCOMPARE(QString::fromStdString(h.state.config.FiveTone.SelfId.Text()), QStringLiteral("11223"));
     QVERIFY(h.prompt.Texts().empty());
@@ -52,11 +52,11 @@ class FiveToneEditorTest : public QObject {
     EditorHarness h;
     FiveToneSettings& tones = h.state.config.FiveTone;
     tones.SelfId = FixedText<kFiveToneSelfIdWidth>::WithNul("11223");
-    tones.Entry[0].Free = 0;
+    tones.Entry[0].Free = false;
     tones.Entry[0].Code = FixedText<kFiveToneCodeWidth>::WithNul("12345");
     tones.Entry[0].Len = 5;
     tones.Entry[0].Name = FixedText<kFiveToneNameWidth>::WithNul("Caf\xE9");
-    tones.InfoCode[0].Function = 1;
+    tones.InfoCode[0].Function = InfoFunction::IndividualCall;
     tones.InfoCode[0].Name = FixedText<kFiveToneNameWidth>::WithNul("\xC4nna");
     const auto infoName = tones.InfoCode[0].Name;
     WhenShown<FiveToneEditorDialog>([](FiveToneEditorDialog* d) {
@@ -142,7 +142,7 @@ class FiveToneEditorTest : public QObject {
   void leavingTheOwnIdentity() {
     EditorHarness h;
     h.state.config.FiveTone.SelfId = FixedText<kFiveToneSelfIdWidth>::WithNul("11223");
-    h.state.config.FiveTone.Entry[2].Free = 0;
+    h.state.config.FiveTone.Entry[2].Free = false;
     h.state.config.FiveTone.Entry[2].Code = FixedText<kFiveToneCodeWidth>::WithNul("E61E2E3");
     h.state.config.FiveTone.Entry[2].Len = 7;
     WhenShown<FiveToneEditorDialog>([&h](FiveToneEditorDialog* d) {

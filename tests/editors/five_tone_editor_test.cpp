@@ -20,7 +20,7 @@ const Language& English() {
 
 ToneCodeEntry InUse(const char* code) {
   ToneCodeEntry e;
-  e.Free = 0;
+  e.Free = false;
   e.Code = FixedText<kFiveToneCodeWidth>::WithNul(code);
   e.Len = static_cast<std::uint8_t>(std::string_view(code).size());
   return e;
@@ -74,7 +74,7 @@ TEST(FiveToneEditor, TypedCodesAreStoredRepeatCoded) {
   const ToneCodeEntry& e = form.Working().FiveTone.Entry[0];
   EXPECT_EQ(e.Code.Text(), "12E23");
   EXPECT_EQ(e.Len, 5);
-  EXPECT_EQ(e.Free, 0);
+  EXPECT_FALSE(e.Free.On());
   struct Case {
     int standard;
     const char* ms;
@@ -87,7 +87,7 @@ TEST(FiveToneEditor, TypedCodesAreStoredRepeatCoded) {
   EXPECT_EQ(form.Cell(1, kNameColumn), "Abcdefg");
   // An emptied code frees the entry.
   form.CommitCell({1, kCodeColumn}, "");
-  EXPECT_EQ(e.Free, 1);
+  EXPECT_TRUE(e.Free.On());
 }
 
 TEST(FiveToneEditor, OwnIdentityMustHaveFiveDigits) {
@@ -173,7 +173,7 @@ TEST(FiveToneEditor, InformationCodeCheck) {
   for (const Case& c : cases) {
     std::array<InfoCodeEntry, kFiveToneInfoCodeCount> codes{};
     for (std::size_t i = 0; i < c.infos.size(); ++i) {
-      codes[i].Function = static_cast<std::uint8_t>(c.infos[i].function);
+      codes[i].Function = static_cast<InfoFunction>(c.infos[i].function);
       codes[i].Code = FixedText<kFiveToneInfoCodeWidth>::WithNul(c.infos[i].code);
       codes[i].Len = static_cast<std::uint8_t>(std::string_view(c.infos[i].code).size());
     }
@@ -187,7 +187,7 @@ TEST(FiveToneEditor, InformationCodeCheck) {
 
 TEST(FiveToneEditor, InformationCodesFollowTheirFunction) {
   ConfigRecord c;
-  c.FiveTone.InfoCode[1].Function = 9;  // outside the list: shows the first function
+  c.FiveTone.InfoCode[1].Function = static_cast<InfoFunction>(9);  // outside the list: shows the first function
   c.FiveTone.InfoCode[1].Response = 7;
   FiveToneEditorForm form(c, English());
   EXPECT_EQ(form.CurrentInfoCode(), 1);
@@ -206,7 +206,7 @@ TEST(FiveToneEditor, InformationCodesFollowTheirFunction) {
   form.ChooseInfoFunction(6);
   EXPECT_FALSE(info.nameEnabled);
   const InfoCodeEntry& first = form.Working().FiveTone.InfoCode[0];
-  EXPECT_EQ(first.Function, 3);
+  EXPECT_EQ(first.Function, InfoFunction::Kill);
   EXPECT_EQ(first.Response, 2);
   EXPECT_EQ(first.Code.Text(), "12AB");
   EXPECT_EQ(first.Len, 4);
@@ -224,7 +224,7 @@ TEST(FiveToneEditor, ResettingASpecialCallKeepsTheEntryInUse) {
   EXPECT_TRUE(form.ResetSpecialCall(1, ok));
   EXPECT_EQ(ok.Texts(), std::vector<std::string>{std::string(kResetSpecialCallQuestion)});
   EXPECT_EQ(form.Working().FiveTone.Entry[0].Len, 0);
-  EXPECT_EQ(form.Working().FiveTone.Entry[0].Free, 0);
+  EXPECT_FALSE(form.Working().FiveTone.Entry[0].Free.On());
   EXPECT_EQ(form.Cell(1, kKindColumn), "");
   EXPECT_FALSE(form.ResetSpecialCall(2, ok));  // no special call there
 }
@@ -324,7 +324,7 @@ TEST(SpecialCall, EveryShapeStoresItsCode) {
       const ToneCodeEntry& e = editor.Working().FiveTone.Entry[static_cast<std::size_t>(c.entry)];
       EXPECT_EQ(e.Code.Text(), c.code);
       EXPECT_EQ(e.Len, c.len);
-      EXPECT_EQ(e.Free, 0);
+      EXPECT_FALSE(e.Free.On());
       const std::string kind = std::string(c.kindCell) == "data" ? dataCall : c.kindCell;
       EXPECT_EQ(editor.Cell(c.entry + 1, kKindColumn), kind);
       std::string cell = c.codeCell;
@@ -350,7 +350,7 @@ TEST(SpecialCall, ShortCalledCodeKeepsTheDialogOpenWithTheSeparatorStored) {
   EXPECT_FALSE(form.Accept(prompt));
   EXPECT_EQ(prompt.Texts(), std::vector<std::string>{English().Msg(MsgKey::CodesNeedFiveDigits)});
   EXPECT_EQ(editor.Working().FiveTone.Separator, 11);
-  EXPECT_EQ(editor.Working().FiveTone.Entry[9].Free, 1);
+  EXPECT_TRUE(editor.Working().FiveTone.Entry[9].Free.On());
   EXPECT_EQ(editor.Cell(10, kKindColumn), "");
 }
 

@@ -97,7 +97,7 @@ TEST_F(OptionEditorTest, MessageAndPasswordStorage) {
     form.Accept(state);
     EXPECT_EQ(state.config.Options.PowerOnMessage.Raw(), "Hi     ");
     EXPECT_EQ(state.config.Options.PowerOnPassword.Raw(), c.stored);
-    EXPECT_EQ(state.config.Options.PowerOnPasswordEnabled, 0);
+    EXPECT_EQ(state.config.Options.PowerOnPasswordEnabled.Stored(), 0);
   }
   OptionEditorForm form(state, en);
   form.SetPassword("12ab34567");
@@ -109,9 +109,9 @@ TEST_F(OptionEditorTest, CheckBoxesStoreTheirMembers) {
   form.SetCheck(3, true);
   form.SetCheck(1, true);
   form.Accept(state);
-  EXPECT_EQ(state.config.Options.TailToneElimination, 1);
-  EXPECT_EQ(state.config.Options.InternalFunctionOperation, 1);
-  EXPECT_EQ(state.config.Options.FunctionOperation, 0);
+  EXPECT_EQ(state.config.Options.TailToneElimination.Stored(), 1);
+  EXPECT_EQ(state.config.Options.InternalFunctionOperation.Stored(), 1);
+  EXPECT_EQ(state.config.Options.FunctionOperation.Stored(), 0);
 }
 
 }  // namespace

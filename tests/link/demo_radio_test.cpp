@@ -65,7 +65,7 @@ TEST(DemoRadio, ReadBringsFeaturesIdentityChannelsAndSignalling) {
     EXPECT_EQ(app.config.Dtmf.Memory[0].Len, 3);
     EXPECT_EQ(app.config.TwoTone.Entry[0].Free, CheckFlag(false));
     EXPECT_EQ(TrimAtNul(app.config.TwoTone.Entry[0].Name.Raw()), "FIRE");
-    EXPECT_EQ(app.config.FiveTone.Entry[1].Free, 0);
+    EXPECT_FALSE(app.config.FiveTone.Entry[1].Free.On());
     EXPECT_EQ(TrimAtNul(app.config.FiveTone.Entry[1].Name.Raw()), "MOBILE");
 
     EXPECT_EQ(TrimAtNul(app.config.Book[2].CallId.Raw()), "1023");

@@ -96,7 +96,7 @@ else
 fi
 cmp -s "radios/SN-4711.dat" "radios/SN-4711-$(tag $second).dat" \
   || fail "two radios of the same memory give different data files ($first, $second)"
-"$cli" show "$demo" >show.out 2>&1 && grep -qE "^  0 +CALL " show.out \
+"$cli" show "$demo" >show.out 2>&1 && grep -qE "^  0 +[0-9.]+ +[0-9.]+ +CALL " show.out \
   && pass "a radio read in a fleet gives a complete data file" || fail "show of a fleet-read file ($demo)"
 
 # --- usage --------------------------------------------------------------------------

@@ -14,12 +14,17 @@ if expect_exit 0 read "$cli" read --port "$port" clean.dat; then
   # With no image radio-sim is the demo radio: named channels and signalling entries.
   expect_text show.out "LOW PWR" "show lists the channels read" && expect_text show.out "FIRE" "2-Tone entries" \
     && expect_text show.out "BASE" "5-Tone entries" && pass "show lists the demo radio's channels and signalling"
-  # Channels are labelled as the grid labels them: Number 1 is "0", then "VFO".
-  grep -qE '^  0 +CALL ' show.out && grep -qE '^  VFO ' show.out \
-    && pass "show labels channels as the grid does" || fail "show: channel labels differ from the grid's"
+  # Channels as the grid shows them: Number 1 is "0", VFO is the last row.
+  grep -qE '^  0 +401\.00000 +401\.00000 +CALL ' show.out \
+    && [ "$(sed -n '/^Channels$/,/channels)$/p' show.out | grep -E '^  ([0-9]+|PA|PB|VFO) ' | tail -n1 | awk '{print $1}')" = VFO ] \
+    && pass "show lists channels as the grid does, VFO last" || fail "show: channel rows differ from the grid's"
+  # Settings by their captions and displayed values, not record names.
+  grep -qE '^  Squelch level +[0-9]+$' show.out && grep -qE '^  First digit delay +[0-9]+ ms$' show.out \
+    && ! grep -q 'Option1705' show.out && pass "show names settings as the editors do" \
+    || fail "show: settings not in the editors' words"
 fi
 expect_exit 0 info "$cli" info --port "$port" && expect_text info.out "ZT-914" info \
-  && expect_text info.out "ZT9140000012345" info && grep -qE '^5-Tone: +yes' info.out \
+  && expect_text info.out "ZT9140000012345" info && grep -qE '^5Tone: +yes' info.out \
   && pass "info prints the demo radio's identity and features"
 "$cli" encode clean.dat clean.bin || fail "encode"
 expect_exit 0 write "$cli" write --port "$port" clean.dat && pass "write"

@@ -128,10 +128,10 @@ TEST_F(ReportLayoutTest, ChannelBlockShowsTheGridsToneAndSignallingTexts) {
   ChannelRecord& r = Channel(0);
   r.TxToneMode = ToneMode::Dcs;
   r.TxDcsCode = 023 /* octal, as the radio writes it */;
-  r.TxDcsInverted = 1;
+  r.TxDcsInverted = true;
   r.RxToneMode = ToneMode::Dcs;
   r.RxDcsCode = 023;
-  r.RxDcsInverted = 0;
+  r.RxDcsInverted = false;
   r.OptionalSignal = OptionalSignalling::Dtmf;
   r.DtmfCode = 0;
   r.Name = FixedText<7>::From("BASE   ");
@@ -170,7 +170,7 @@ TEST_F(ReportLayoutTest, FiveToneEntriesPrintTheirTonePeriod) {
   const std::vector<Case> cases = {{5, "50"}, {3, "30"}, {10, "100"}, {0, "70"}, {11, "70"}, {2, "70"}};
   for (std::size_t j = 0; j < cases.size(); ++j) {
     ToneCodeEntry& e = state.config.FiveTone.Entry[j];
-    e.Free = 0;
+    e.Free = false;
     e.Len = 5;
     e.Code = FixedText<kFiveToneCodeWidth>::WithNul("12345");
     e.ToneLength = static_cast<std::uint8_t>(cases[j].toneLength);
@@ -184,7 +184,7 @@ TEST_F(ReportLayoutTest, FiveToneEntriesPrintTheirTonePeriod) {
 TEST_F(ReportLayoutTest, FiveToneSectionPrintsEveryInformationCode) {
   for (std::size_t k = 0; k < kFiveToneInfoCodeCount; ++k) {
     InfoCodeEntry& info = state.config.FiveTone.InfoCode[k];
-    info.Function = 1;
+    info.Function = InfoFunction::IndividualCall;
     info.Code = FixedText<kFiveToneInfoCodeWidth>::WithNul("90" + std::to_string(k));
     info.Len = 3;
     info.Name = FixedText<kFiveToneNameWidth>::WithNul("INFO" + std::to_string(k));
@@ -200,7 +200,7 @@ TEST_F(ReportLayoutTest, FiveToneSectionPrintsEveryInformationCode) {
 TEST_F(ReportLayoutTest, FiveToneListGoesOnToNewPagesWithHeaderAndFooter) {
   for (std::size_t j = 0; j < kFiveToneEntryCount; ++j) {
     ToneCodeEntry& e = state.config.FiveTone.Entry[j];
-    e.Free = 0;
+    e.Free = false;
     e.Len = 2;
     e.Code = FixedText<kFiveToneCodeWidth>::WithNul("12");
   }
@@ -250,7 +250,7 @@ TEST_F(ReportLayoutTest, PrintingChangesNoData) {
   state.config.Dtmf.AniEnabled = 7;
   state.config.Dtmf.Separator = 0;
   state.config.Dtmf.SelfId = FixedText<3>::From("1  ");
-  state.config.FiveTone.Entry[4].Free = 0;
+  state.config.FiveTone.Entry[4].Free = false;
   state.config.FiveTone.Entry[4].Standard = 40;
   state.config.FiveTone.Entry[4].ToneLength = 0;
   state.config.TwoTone.Timing1 = 0;

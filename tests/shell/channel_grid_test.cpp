@@ -60,7 +60,7 @@ TEST_F(ChannelGrid, CellTextsOfATableOfChannels) {
        en.Text(TextKey::PowerHigh)},
       {"ctcss", with(base, [](auto& r) { r.TxToneMode = ToneMode::Ctcss; r.TxCtcssIndex = 13; }), 8, "100.0"},
       {"dcs normal", with(base, [](auto& r) { r.TxToneMode = ToneMode::Dcs; r.TxDcsCode = 19; }), 8, "D023N"},
-      {"dcs inverted", with(base, [](auto& r) { r.RxToneMode = ToneMode::Dcs; r.RxDcsCode = 19; r.RxDcsInverted = 1; }), 9, "D023I"},
+      {"dcs inverted", with(base, [](auto& r) { r.RxToneMode = ToneMode::Dcs; r.RxDcsCode = 19; r.RxDcsInverted = true; }), 9, "D023I"},
       {"dcs out of range", with(base, [](auto& r) { r.RxToneMode = ToneMode::Dcs; r.RxDcsCode = 600; }), 9, "D000N"},
       {"tone mode 3", with(base, [](auto& r) { r.RxToneMode = static_cast<ToneMode>(3); }), 9, en.Text(TextKey::None)},
       {"dtmf M1", with(base, [](auto& r) { r.OptionalSignal = OptionalSignalling::Dtmf; r.DtmfCode = 0; }), 10, "DTMF M1"},

@@ -23,7 +23,7 @@ constexpr std::size_t kEntry0 = 3328;
 
 ToneCodeEntry Code(std::string_view digits, int len) {
   ToneCodeEntry e;
-  e.Free = 0;
+  e.Free = false;
   e.Code = FixedText<40>::WithNul(digits);
   e.Len = static_cast<std::uint8_t>(len);
   return e;
@@ -143,9 +143,9 @@ TEST(FiveToneCodec, OverlongCodesAreCutToTheirSlot) {
 
 TEST(FiveToneCodec, EntryBitmapKeepsTheBitsPastTheLastEntry) {
   FiveToneSettings f;
-  f.Entry[0].Free = 0;
-  f.Entry[9].Free = 0;
-  f.Entry[99].Free = 0;
+  f.Entry[0].Free = false;
+  f.Entry[9].Free = false;
+  f.Entry[99].Free = false;
   RadioImage image = Encoded(f);
   EXPECT_EQ(ImageValues(image, 912, 13), (Bytes{0xFE, 0xFD, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
                                                               0xFF, 0xFF, 0xFF, 0xF7}));
@@ -153,7 +153,7 @@ TEST(FiveToneCodec, EntryBitmapKeepsTheBitsPastTheLastEntry) {
   std::uint8_t decodeTime = 0;
   GetCommDataBy5Tone(image, back, decodeTime);
   for (std::size_t j = 0; j < kFiveToneEntryCount; ++j)
-    EXPECT_EQ(back.Entry[j].Free, j == 0 || j == 9 || j == 99 ? 0 : 1) << j;
+    EXPECT_EQ(back.Entry[j].Free.Stored(), j == 0 || j == 9 || j == 99 ? 0 : 1) << j;
 }
 
 // A record as a read of a cleared image gives it: codes of no digits are all
@@ -185,7 +185,7 @@ TEST(FiveToneCodec, SettingsOwnIdentityAndNames) {
   f.PauseCode = 11;
   f.PauseCodeTime = 255;
   f.Entry[4].Name = FixedText<7>::From("AB");
-  f.InfoCode[0] = {3, 2, 2, FixedText<12>::From("1F"), FixedText<7>::From("Kill")};
+  f.InfoCode[0] = {InfoFunction::Kill, 2, 2, FixedText<12>::From("1F"), FixedText<7>::From("Kill")};
   std::uint8_t decodeTime = 0;
   test::ExpectImageRoundTrip(
       f, [](FiveToneSettings& r, RadioImage& image) { Encode(r, 200, image); },
@@ -309,8 +309,8 @@ TEST(FiveToneStandards, TableMatchesTheEditorsTexts) {
 TEST(FiveToneEntries, ValidEntryFallsBackToTheLowestInUse) {
   FiveToneSettings f;
   EXPECT_EQ(ValidFiveToneEntry(f, 42), 0);  // none in use
-  f.Entry[42].Free = 0;
-  f.Entry[60].Free = 0;
+  f.Entry[42].Free = false;
+  f.Entry[60].Free = false;
   EXPECT_EQ(ValidFiveToneEntry(f, 60), 60);
   EXPECT_EQ(ValidFiveToneEntry(f, 0), 42);
   EXPECT_EQ(ValidFiveToneEntry(f, 100), 42);

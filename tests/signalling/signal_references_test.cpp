@@ -21,7 +21,7 @@ TEST(SignalReferences, ChannelsPointAtEntriesInUse) {
   twoTone.Entry[4].Free = false;
   twoTone.Entry[9].Free = false;
   FiveToneSettings fiveTone;
-  fiveTone.Entry[30].Free = 0;
+  fiveTone.Entry[30].Free = false;
 
   ChannelList list;
   list.records[0] = Channel(1, 2, 9, 77);   // 2-Tone entry in use: kept
@@ -48,7 +48,7 @@ TEST(SignalReferences, ChannelsPointAtEntriesInUse) {
 
 TEST(SignalReferences, AlertCodeFollowsTheFiveToneEntries) {
   FiveToneSettings fiveTone;
-  fiveTone.Entry[12].Free = 0;
+  fiveTone.Entry[12].Free = false;
   struct Case {
     std::uint8_t type, code, expected;
   };

@@ -25,7 +25,7 @@ inline AppState FullConfiguration() {
   state.config.FiveTone = random.FiveTone();
   for (auto& e : state.config.TwoTone.Entry) e.Free = false;
   for (auto& e : state.config.FiveTone.Entry) {
-    e.Free = 0;
+    e.Free = false;
     e.Len = std::max<std::uint8_t>(e.Len, 1);
   }
 

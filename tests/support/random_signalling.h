@@ -106,7 +106,7 @@ class SignallingRandom {
 
   ToneCodeEntry ToneCode(int capacity, bool withName) {
     ToneCodeEntry e;
-    e.Free = static_cast<std::int16_t>(Int(0, 1));
+    e.Free = Int(0, 1) == 1;
     e.Spare = Byte();
     e.Standard = Byte(0, 13);
     const int n = Int(0, capacity);
@@ -135,7 +135,7 @@ class SignallingRandom {
     f.SideTone = static_cast<std::int16_t>(Int(0, 1));
     f.Separator = static_cast<std::int16_t>(Int(0, 15));
     for (auto& info : f.InfoCode) {
-      info.Function = Byte(0, 6);
+      info.Function = static_cast<InfoFunction>(Byte(0, 6));
       info.Response = Byte(0, 2);
       const int n = Int(0, 12);
       info.Len = static_cast<std::uint8_t>(n);

@@ -7,6 +7,7 @@
 #include "command_line.h"
 #include "configuration_files.h"
 #include "core/band.h"
+#include "setting/setting_form.h"
 #include "radio_exchange.h"
 #include "text/record_text.h"
 
@@ -36,12 +37,17 @@ void PrintIdentity(const AppState& state, const std::string& version) {
   std::printf("Sell date:         %s\n", Shown(id.SellDate.Text()).c_str());
   std::printf("Seller:            %s\n", Shown(id.Seller.Text()).c_str());
   std::printf("Maintenance note:  %s\n", Shown(id.MaintenanceReason.Text()).c_str());
-  std::printf("5-Tone:            %s\n", yesNo(f.FiveToneEnabled.On()));
-  std::printf("2-Tone:            %s\n", yesNo(f.TwoToneEnabled.On()));
-  std::printf("DTMF:              %s\n", yesNo(f.DtmfEnabled.On()));
-  std::printf("Fourth feature:    %s\n", yesNo(f.FeatureFlag4.On()));
-  std::printf("Killed:            %s\n", yesNo(state.radioKilled));
-  std::printf("Stunned:           %s\n", yesNo(state.radioStunned));
+  // The feature and state flags by the setting program's names for them.
+  const auto flag = [&](SettingFlag which, bool on) {
+    const std::string name = SettingText(FlagInfo(which).caption, LanguageIndex::English) + ":";
+    std::printf("%-19s%s\n", name.c_str(), yesNo(on));
+  };
+  flag(SettingFlag::FiveTone, f.FiveToneEnabled.On());
+  flag(SettingFlag::TwoTone, f.TwoToneEnabled.On());
+  flag(SettingFlag::Dtmf, f.DtmfEnabled.On());
+  flag(SettingFlag::Scrambler, f.FeatureFlag4.On());
+  flag(SettingFlag::Killed, state.radioKilled);
+  flag(SettingFlag::Stunned, state.radioStunned);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "cli_command.h"
 #include "command_line.h"
 #include "configuration_files.h"
-#include "files/config_listing.h"
+#include "print/config_listing.h"
 #include "link/batch_prompt.h"
 
 namespace tolvaro::cli {
@@ -18,7 +18,7 @@ int ShowCommand(const QStringList& args, const Environment& env) {
   AppState state;
   BatchPrompt prompt(std::cerr, 0);
   if (!OpenConfiguration(state, line.Files()[0], env, prompt)) return kFailed;
-  std::cout << ConfigurationListing(state);
+  std::cout << ConfigurationListing(state, env.language);
   return kOk;
 }
 

@@ -1,0 +1,316 @@
+#include "print/shown_configuration.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "core/frequency.h"
+#include "editors/channel_editor.h"
+#include "editors/comm_book_editor.h"
+#include "editors/dtmf_editor.h"
+#include "editors/five_tone_editor.h"
+#include "editors/two_tone_editor.h"
+#include "print/print_texts.h"
+#include "print/shown_fields.h"
+#include "shell/channel_grid.h"
+#include "shell/embedded_info_form.h"
+#include "text/record_text.h"
+
+namespace tolvaro {
+namespace {
+
+std::string ItemAt(const ComboList& list, int position) {
+  return position >= 0 && position < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(position)]
+                                                                    : std::string();
+}
+
+// The non-empty parts, two spaces apart.
+std::string Joined(std::initializer_list<std::string> parts) {
+  std::string text;
+  for (const std::string& part : parts) {
+    if (part.empty()) continue;
+    if (!text.empty()) text += "  ";
+    text += part;
+  }
+  return text;
+}
+
+void AddSettings(std::vector<ShownItem>& items, const ShownFields& lines) {
+  for (const ShownField& line : lines) items.push_back({{}, line.label, line.value, line.fields});
+}
+
+// ---- Channels -------------------------------------------------------------
+
+// The channel's fields as the report's channel block shows them.
+std::vector<ShownItem> ChannelItems(const ChannelRecord& r, const ChannelEditorForm& editor, const GridContext& grid,
+                                    const Language& lang) {
+  const auto on = [&](CheckFlag flag) { return OnOffText(flag.Stored(), lang.Index()); };
+  const auto cells = ChannelCellTexts(r, grid);  // columns 1..10
+  ComboList squelch;
+  for (const TextKey key : kSquelchModeKeys) squelch.push_back(lang.Text(key));
+  const std::string owner = ChannelOwnerLabel(r.Number, lang);
+  const std::string tone = lang.Text(TextKey::CtcssDcs) + " ";
+  std::vector<ShownItem> items = {
+      {owner, lang.Text(TextKey::RxFrequency), StoredToFreqText(r.RxFreq.Raw(), grid.rxLow).text, {"RxFreq"}},
+      {owner, lang.Text(TextKey::TxFrequency), cells[1], {"RxFreq", "TxOffset", "OffsetDirection"}},
+      {owner, lang.Text(TextKey::Offset),
+       ItemAt(editor.direction.items, StoredValue(r.OffsetDirection)) + " " + StoredToOffsetText(r.TxOffset.Raw()).text,
+       {"TxOffset", "OffsetDirection"}},
+      {owner, lang.Text(TextKey::ChannelName), RecordBytesAsUtf8(TrimAtNul(r.Name.Raw())), {"Name"}},
+      {owner, lang.Text(TextKey::Step), ItemAt(editor.step.items, r.StepIndex), {"StepIndex"}},
+      {owner, lang.Text(TextKey::Bandwidth), ItemAt(editor.bandwidth.items, StoredValue(r.Bandwidth)), {"Bandwidth"}},
+      {owner, lang.Text(TextKey::Power), ItemAt(editor.power.items, StoredValue(r.TxPower)), {"TxPower"}},
+      {owner, tone + lang.Text(TextKey::Encode), cells[7],
+       {"TxToneMode", "TxCtcssIndex", "TxDcsCode", "TxDcsInverted", "TxDcsHighBit"}},
+      {owner, tone + lang.Text(TextKey::Decode), cells[8],
+       {"RxToneMode", "RxCtcssIndex", "RxDcsCode", "RxDcsInverted", "RxDcsHighBit"}},
+      {owner, lang.Text(TextKey::Signalling), cells[9], {"OptionalSignal", "TwoToneCode", "FiveToneCode"}},
+      {owner, lang.Text(TextKey::SquelchMode), ItemAt(squelch, StoredValue(r.SquelchMode)), {"SquelchMode"}},
+      {owner, lang.Text(TextKey::DtmfPttId), ItemAt(editor.dtmfPttId.items, r.DtmfPttId), {"DtmfPttId"}},
+      {owner, lang.Text(TextKey::FiveTonePttId), ItemAt(editor.fiveTonePttId.items, r.FiveTonePttId), {"FiveTonePttId"}},
+      {owner, lang.Text(TextKey::BusyLock), ItemAt(editor.busyLock.items, StoredValue(r.BusyLock)), {"BusyLock"}},
+      {owner, lang.Text(TextKey::Scrambler), ItemAt(editor.scrambler.items, r.Scrambler), {"Scrambler"}},
+      {owner, lang.Text(TextKey::TxInhibit), on(r.TxInhibit), {"TxInhibit"}},
+      {owner, lang.Text(TextKey::Compander), on(r.Compander), {"Compander"}},
+      {owner, lang.Text(TextKey::Reverse), on(r.Reverse), {"Reverse"}},
+      {owner, lang.Text(TextKey::TalkAround), on(r.TalkAround), {"TalkAround"}},
+      {owner, lang.Text(TextKey::ScanSkip), on(r.ScanSkip), {"ScanSkip"}},
+  };
+  return items;
+}
+
+std::vector<ShownItem> Channels(AppState& state, const Language& lang, Prompt& prompt) {
+  std::vector<ChannelRecord> records;
+  const int count = std::clamp<int>(state.channels.count, 0, static_cast<int>(kSlotCount));
+  for (int i = 0; i < count; ++i) records.push_back(state.channels.records[static_cast<std::size_t>(i)]);
+  // Grid order: 0..199, PA, PB, VFO.
+  std::stable_sort(records.begin(), records.end(),
+                   [](const ChannelRecord& a, const ChannelRecord& b) { return a.Number < b.Number; });
+  const ChannelEditorForm editor(state, lang, 1, prompt);
+  const GridContext grid = MakeGridContext(state, lang, prompt);
+  std::vector<ShownItem> items;
+  for (const ChannelRecord& r : records) {
+    auto channel = ChannelItems(r, editor, grid, lang);
+    items.insert(items.end(), std::make_move_iterator(channel.begin()), std::make_move_iterator(channel.end()));
+  }
+  return items;
+}
+
+// ---- Options --------------------------------------------------------------
+
+std::vector<ShownItem> Options(const AppState& state, const Language& lang) {
+  const OptionEditorForm form(state, lang);
+  std::vector<ShownItem> items;
+  std::string message;
+  for (const std::string& box : form.message) message += box.empty() ? std::string(" ") : box;
+  items.push_back({{}, lang.Text(TextKey::PowerOnMessage), RecordBytesAsUtf8(message), {}});
+  AddSettings(items, OptionListLines(form, lang));
+  AddSettings(items, OptionCheckLines(form, lang));
+  items.push_back({{}, lang.Text(TextKey::PowerOnPassword), OnOffText(form.passwordEnabled, lang.Index()),
+                   {option_field::kPowerOnPasswordEnabled.name}});
+  items.push_back({{}, lang.Text(TextKey::OptionPassword), RecordBytesAsUtf8(form.password), {}});
+  return items;
+}
+
+std::vector<ShownItem> Scan(const AppState& state, const Language& lang) {
+  AppState copy = state;  // the scan editor normalises the live record it opens on
+  const ScanEditorForm form(copy, lang);
+  std::vector<ShownItem> items;
+  AddSettings(items, ScanLines(form, lang));
+  return items;
+}
+
+std::vector<ShownItem> Alert(const AppState& state, const Language& lang) {
+  const AlertEditorForm form(state, lang);
+  std::vector<ShownItem> items;
+  AddSettings(items, AlertLines(form, lang));
+  return items;
+}
+
+// ---- Signalling -----------------------------------------------------------
+
+std::vector<ShownItem> Dtmf(const AppState& state, const Language& lang) {
+  DtmfSettings copy = state.config.Dtmf;  // the editor repairs the record it shows
+  const DtmfEditorForm form(copy);
+  const DtmfEditorFields& f = form.Fields();
+  const DtmfEditorLists lists = MakeDtmfEditorLists(lang);
+  std::vector<ShownItem> items = {
+      {{}, lang.Text(TextKey::DtmfAni), ItemAt(lists.ani, f.ani), {}},
+      {{}, lang.Text(TextKey::DtmfSendTime), ItemAt(lists.sendTime, f.sendTime), {}},
+      {{}, lang.Text(TextKey::DtmfPttId), ItemAt(lists.pttId, f.pttId), {}},
+      {{}, lang.Text(TextKey::DtmfId), RecordBytesAsUtf8(f.selfId), {}},
+      {{}, lang.Text(TextKey::DtmfSeparator), ItemAt(lists.separator, f.separator), {}},
+      {{}, lang.Text(TextKey::DtmfGroupCode), ItemAt(lists.groupCode, f.groupCode), {}},
+      {{}, lang.Text(TextKey::DtmfDecodeResponse), ItemAt(lists.decodeResponse, f.decodeResponse), {}},
+      {{}, lang.Text(TextKey::DtmfFirstDigitDelay), ItemAt(lists.firstDigitDelay, f.firstDigitDelay), {}},
+      {{}, lang.Text(TextKey::DtmfPreSendDelay), ItemAt(lists.preSendDelay, f.preSendDelay), {}},
+      {{}, lang.Text(TextKey::DtmfResetTime), ItemAt(lists.resetTime, f.resetTime), {}},
+      {{}, lang.Text(TextKey::DtmfPostSendDelay), ItemAt(lists.postSendDelay, f.postSendDelay), {}},
+      {{}, lang.Text(TextKey::DtmfPauseTime), ItemAt(lists.pauseTime, f.pauseTime), {}},
+      {{}, lang.Text(TextKey::DtmfSideTone), OnOffText(f.sideTone, lang.Index()), {}},
+  };
+  for (int field = 0; field < kDtmfCodeFieldCount; ++field) {
+    std::string label;
+    switch (field) {
+      case kDtmfBeginField: label = lang.Option(OptionKey::PttIdBegin); break;
+      case kDtmfEndField: label = lang.Option(OptionKey::PttIdEnd); break;
+      case kDtmfKillField: label = lang.Option(OptionKey::KillCode); break;
+      case kDtmfStunField: label = lang.Option(OptionKey::StunCode); break;
+      default: label = "M" + std::to_string(field + 1); break;
+    }
+    items.push_back({{}, label, RecordBytesAsUtf8(f.codes[static_cast<std::size_t>(field)]), {}});
+  }
+  return items;
+}
+
+std::vector<ShownItem> TwoTone(const AppState& state, const Language& lang) {
+  const TwoToneEditorForm form(state.config);
+  const TwoToneEditorLists lists = MakeTwoToneEditorLists(lang);
+  const auto toneLabel = [&](int i) {
+    return lang.Option(OptionKey::Tone) + " " + std::string(1, static_cast<char>('A' + i));
+  };
+  std::vector<ShownItem> items = {
+      {{}, lang.Option(OptionKey::SequenceType), ItemAt(lists.sequence, form.sequence.position), {}},
+      {{}, lang.Option(OptionKey::DecodeResponse), ItemAt(lists.decodeResponse, form.decodeResponse.position), {}},
+  };
+  for (int i = 0; i < 4; ++i) items.push_back({{}, toneLabel(i), form.ToneTexts()[static_cast<std::size_t>(i)], {}});
+  items.push_back({{}, lang.Option(OptionKey::Timing1), ItemAt(lists.timing, form.timing1.position), {}});
+  items.push_back({{}, lang.Option(OptionKey::Timing2), ItemAt(lists.timing, form.timing2.position), {}});
+  items.push_back({{}, lang.Option(OptionKey::Timing3), ItemAt(lists.timing, form.timing3.position), {}});
+  items.push_back({{}, lang.Option(OptionKey::Timing4), ItemAt(lists.timing4, form.timing4.position), {}});
+  items.push_back({{}, lang.Option(OptionKey::ResetTime), ItemAt(lists.resetTime, form.resetTime.position), {}});
+  items.push_back({{}, lang.Option(OptionKey::SideTone), OnOffText(form.sideTone, lang.Index()), {}});
+  // The decode table's rows in use, numbered as the grid numbers them (0..31).
+  for (int row = 1; row < kTwoToneGridRows; ++row) {
+    if (form.Cell(row, 1).empty()) continue;
+    const std::string tones = form.Cell(row, 2).empty() ? form.Cell(row, 1) : form.Cell(row, 1) + " / " + form.Cell(row, 2);
+    const std::string value = Joined({tones, RecordBytesAsUtf8(form.Cell(row, 3))});
+    items.push_back({std::to_string(row - 1), lang.Option(OptionKey::DecodeTable), value, {}});
+  }
+  return items;
+}
+
+std::string TonePeriodText(int period) { return period >= 3 && period <= 10 ? std::to_string(10 * period) : "70"; }
+
+std::vector<ShownItem> FiveTone(const AppState& state, const Language& lang) {
+  FiveToneEditorForm form(state.config, lang);
+  const FiveToneEditorFields f = form.Fields();
+  const FiveToneEditorLists lists = MakeFiveToneEditorLists(lang);
+  const FiveToneSettings& record = state.config.FiveTone;
+  std::vector<ShownItem> items = {
+      {{}, lang.Option(OptionKey::OwnIdentity), f.ownId, {}},
+      {{}, lang.Text(TextKey::FiveToneStandard), ItemAt(lists.standard, f.standard), {}},
+      {{}, lang.Option(OptionKey::Response), ItemAt(lists.decodeResponse, f.decodeResponse), {}},
+      {{}, lang.Option(OptionKey::ToneLength), ItemAt(lists.toneLength, f.toneLength), {}},
+      {{}, lang.Option(OptionKey::PreSendDelay), ItemAt(lists.preSendDelay, f.preSendDelay), {}},
+      {{}, lang.Option(OptionKey::ResetTime), ItemAt(lists.resetTime, f.resetTime), {}},
+      {{}, lang.Option(OptionKey::PostSendDelay), ItemAt(lists.postSendDelay, f.postSendDelay), {}},
+      {{}, lang.Option(OptionKey::PauseTime), ItemAt(lists.pauseTime, f.pauseTime), {}},
+      {{}, lang.Option(OptionKey::FirstDigitDelay), ItemAt(lists.firstDigitDelay, f.firstDigitDelay), {}},
+      {{}, lang.Option(OptionKey::PauseLength), ItemAt(lists.pauseLength, f.pauseLength), {}},
+      {{}, lang.Option(OptionKey::SideTone), OnOffText(f.sideTone, lang.Index()), {}},
+  };
+  for (std::size_t frame = 0; frame < 2; ++frame) {
+    const PttIdFrame& ptt = f.ptt[frame];
+    items.push_back({{}, lang.Option(frame == 0 ? OptionKey::PttIdBegin : OptionKey::PttIdEnd),
+                     Joined({ptt.code, ItemAt(lists.standard, ptt.standard), ItemAt(lists.toneLength, ptt.toneLength)}),
+                     {}});
+  }
+  // The eight information codes, numbered 1..8 as the editor's list numbers them.
+  for (int n = 1; n <= static_cast<int>(kFiveToneInfoCodeCount); ++n) {
+    form.ChooseInfoCode(n);
+    const InfoCodeFields& info = form.Fields().info;
+    const std::string name = RecordBytesAsUtf8(TrimAtNul(record.InfoCode[static_cast<std::size_t>(n - 1)].Name.Raw()));
+    items.push_back({std::to_string(n), lang.Text(TextKey::InformationCode),
+                     Joined({ItemAt(lists.infoFunction, info.function), ItemAt(lists.infoResponse, info.response),
+                             info.code, name}),
+                     {}});
+  }
+  // The decode entries in use, numbered as the report numbers them.
+  for (std::size_t j = 0; j < kFiveToneEntryCount; ++j) {
+    const ToneCodeEntry& e = record.Entry[j];
+    if (e.Len < 1 || e.Len > kFiveToneCodeWidth) continue;
+    items.push_back({std::to_string(j + 1), lang.Option(OptionKey::Code),
+                     Joined({FiveToneEditorForm::CodeOf(e), ItemAt(lists.standard, e.Standard),
+                             TonePeriodText(e.ToneLength), RecordBytesAsUtf8(TrimAtNul(e.Name.Raw()))}),
+                     {}});
+  }
+  return items;
+}
+
+std::vector<ShownItem> CommBookItems(const AppState& state, const Language& lang) {
+  AppState copy = state;
+  const CommBookForm form(copy, lang);
+  std::vector<ShownItem> items;
+  for (int entry = 1; entry <= kBookRows; ++entry) {
+    const std::string id = form.CellText(entry, 1), name = form.CellText(entry, 2);
+    if (id.empty() && name.empty()) continue;
+    items.push_back({form.CellText(entry, 0), "Call ID", id, {}});
+    items.push_back({form.CellText(entry, 0), "Name", RecordBytesAsUtf8(name), {}});
+  }
+  return items;
+}
+
+std::vector<ShownItem> Embedded(const AppState& state, const Language& lang) {
+  const EmbeddedInfoForm form = BuildEmbeddedInfoForm(state.identity, state.band.ModelDisplayName(), lang.Index());
+  std::vector<ShownItem> items = {{{}, form.modelLabel, form.model, {}},
+                                  {{}, form.bandLabel, ItemAt(form.bands, form.bandIndex), {}}};
+  for (const EmbeddedInfoField& field : form.fields)
+    items.push_back({{}, field.label, RecordBytesAsUtf8(field.value), {}});
+  for (const EmbeddedInfoField& field : form.dealerFields)
+    items.push_back({{}, field.label, RecordBytesAsUtf8(field.value), {}});
+  return items;
+}
+
+// A caption that names its unit, "First digit delay (ms)", gives the unit to
+// the value instead: "First digit delay" and "200 ms", as one says it.
+void MoveUnitToValue(ShownItem& item) {
+  if (item.label.size() < 4 || item.label.back() != ')') return;
+  const std::size_t open = item.label.rfind(" (");
+  if (open == std::string::npos) return;
+  const std::string unit = item.label.substr(open + 2, item.label.size() - open - 3);
+  item.label.erase(open);
+  if (!item.value.empty() && item.value.find_first_not_of("0123456789.") == std::string::npos)
+    item.value += " " + unit;
+}
+
+}  // namespace
+
+PromptAnswer SilentPrompt::Show(const PromptMessage& message) {
+  switch (message.buttons) {
+    case PromptButtons::YesNo:
+    case PromptButtons::YesNoCancel: return PromptAnswer::No;
+    case PromptButtons::OkCancel:
+    case PromptButtons::RetryCancel: return PromptAnswer::Cancel;
+    default: return PromptAnswer::Ok;
+  }
+}
+
+std::optional<std::string> SilentPrompt::AskPassword(std::string_view) { return std::nullopt; }
+
+std::string OtherSectionTitle(LanguageIndex language) { return PrintTextOf(PrintText::OtherSection, language); }
+
+std::string ChannelOwnerLabel(int number, const Language& language) {
+  return language.Text(TextKey::ChannelRowTitle) + " " + ChannelNumberLabel(number);
+}
+
+std::vector<ShownSection> ShowConfiguration(const AppState& state, const Language& language) {
+  AppState copy = state;  // showing a record may repair it; the state stays as it is
+  SilentPrompt prompt;
+  const auto& l = language;
+  std::vector<ShownSection> sections = {
+      {ConfigSection::Channels, PrintTextOf(PrintText::ChannelsSection, l.Index()), Channels(copy, l, prompt)},
+      {ConfigSection::Options, l.Text(TextKey::NodeOptions), Options(state, l)},
+      {ConfigSection::Scan, l.Text(TextKey::ScanTitle), Scan(state, l)},
+      {ConfigSection::Dtmf, l.Text(TextKey::NodeDtmf), Dtmf(state, l)},
+      {ConfigSection::TwoTone, l.Text(TextKey::NodeTwoTone), TwoTone(state, l)},
+      {ConfigSection::FiveTone, l.Text(TextKey::NodeFiveTone), FiveTone(state, l)},
+      {ConfigSection::CommBook, l.Text(TextKey::NodeCommBook), CommBookItems(state, l)},
+      {ConfigSection::Embedded, l.Text(TextKey::NodeEmbeddedInfo), Embedded(state, l)},
+      {ConfigSection::Alert, l.Text(TextKey::AlertTitle), Alert(state, l)},
+  };
+  for (ShownSection& section : sections)
+    for (ShownItem& item : section.items) MoveUnitToValue(item);
+  return sections;
+}
+
+}  // namespace tolvaro

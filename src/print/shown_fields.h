@@ -1,0 +1,37 @@
+#pragma once
+// The settings as their editors show them: for each shown list or check box
+// its caption, the text it shows and the names of the record numbers behind
+// it (as the records' field rows name them). The report, the listing of a
+// configuration and the comparison of two configurations walk these lines,
+// so all three use the application's words.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "editors/alert_editor.h"
+#include "editors/option_editor.h"
+#include "editors/scan_editor.h"
+#include "text/language.h"
+
+namespace tolvaro {
+
+struct ShownField {
+  std::string label;
+  std::string value;
+  std::vector<std::string_view> fields;
+};
+
+using ShownFields = std::vector<ShownField>;
+
+// The shown option lists in the dialog's order; the list shown beside the
+// display mode adds its text to the display mode's.
+ShownFields OptionListLines(const OptionEditorForm& form, const Language& language);
+// The shown option check boxes, "ON" or "OFF".
+ShownFields OptionCheckLines(const OptionEditorForm& form, const Language& language);
+// The shown scan lists and the entry-tone box.
+ShownFields ScanLines(const ScanEditorForm& form, const Language& language);
+// The shown alert lists, the lone-worker box and its two lists.
+ShownFields AlertLines(const AlertEditorForm& form, const Language& language);
+
+}  // namespace tolvaro
