@@ -63,6 +63,7 @@ struct Harness : test::ShellFixture {
     state.testModeEnabled = testMode;
     window = std::make_unique<MainWindow>(state, shell, data, prompt, chooser);
     link = ConnectRadioLink(*window, state, shell, prompt);
+    link->SetVirtualRadioReplyDelay(0);  // exchanges run as fast as the event loop turns
     ConnectChannelTransfer(*window, state, shell);
   }
   MainWindow& w() { return *window; }
