@@ -6,7 +6,7 @@
 
 #include "core/channels.h"
 #include "core/frequency.h"
-#include "core/scripted_prompt.h"
+#include "core/prompt.h"
 #include "core/value_tables.h"
 #include "text/record_text.h"
 
@@ -51,7 +51,7 @@ class Listing {
 };
 
 void ListChannels(Listing& l, const AppState& state) {
-  ScriptedPrompt quiet;  // a record that is not numeric shows as the band's low edge
+  SilentPrompt quiet;  // a record that is not numeric shows as the band's low edge
   l.Heading("Channels");
   char line[256];
   std::snprintf(line, sizeof line, "  %-4s %-7s %-10s %-3s %-8s %-8s %-8s %-6s %-6s %-4s\n", "No.", "Name",

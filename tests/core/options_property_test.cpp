@@ -7,7 +7,7 @@
 
 #include "core/comm_book.h"
 #include "core/options.h"
-#include "core/scripted_prompt.h"
+#include "testing/scripted_prompt.h"
 
 namespace tolvaro {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/scripted_prompt.h"
 #include "editors/text_filter.h"
+#include "testing/scripted_prompt.h"
 
 namespace tolvaro {
 namespace {

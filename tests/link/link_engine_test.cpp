@@ -10,7 +10,7 @@
 #include "files/snapshot.h"
 #include "link/password.h"
 #include "link/read_completion.h"
-#include "link/sample_image.h"
+#include "testing/sample_image.h"
 
 namespace tolvaro {
 namespace {

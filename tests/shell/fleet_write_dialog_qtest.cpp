@@ -12,7 +12,6 @@
 
 #include "config/regions.h"
 #include "core/radio_image.h"
-#include "core/scripted_prompt.h"
 #include "shell/data_file_actions.h"
 #include "shell/fleet_write_dialog.h"
 #include "shell/main_window.h"
@@ -21,6 +20,7 @@
 #include "support/shell_fixture.h"
 #include "support/sim_radio.h"
 #include "support/user_folders.h"
+#include "testing/scripted_prompt.h"
 #include "text/messages.h"
 
 using namespace tolvaro;

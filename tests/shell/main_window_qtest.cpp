@@ -18,9 +18,9 @@
 
 #include "config/regions.h"
 #include "config/startup_settings.h"
+#include "testing/scripted_prompt.h"
 #include "text/ini_file.h"
 #include "core/channels.h"
-#include "core/scripted_prompt.h"
 #include "editors/record_editors_qt.h"
 #include "files/backup.h"
 #include "files/snapshot.h"
