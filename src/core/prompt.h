@@ -39,8 +39,7 @@ class Prompt {
 };
 
 // Shows nothing and answers OK; asks for no password. For work whose messages
-// have no reader: building the demo radio's memory from fixed data, or a
-// listing that shows a value it cannot read as the band's low edge.
+// have no reader, such as building the demo radio's memory from fixed data.
 class SilentPrompt final : public Prompt {
  public:
   PromptAnswer Show(const PromptMessage&) override { return PromptAnswer::Ok; }

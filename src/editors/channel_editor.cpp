@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/channel_check.h"
 #include "core/frequency.h"
 #include "core/options.h"
 #include "core/value_tables.h"
@@ -98,8 +99,14 @@ void ChannelEditorForm::FillLists(const AppState& state) {
 
 void ChannelEditorForm::ShowBuffer(Prompt& prompt) {
   const ChannelRecord& r = buffer_;
-  rxText = StoredToFreqText(r.RxFreq.View(), rxLow_, prompt);
-  offsetText = StoredToOffsetText(r.TxOffset.View(), prompt);
+  // A stored frequency that is not digits shows a substitute; the editor
+  // says so, once per field.
+  auto shownRx = StoredToFreqText(r.RxFreq.View(), rxLow_);
+  auto shownOffset = StoredToOffsetText(r.TxOffset.View());
+  for (const auto* shown : {&shownRx, &shownOffset})
+    if (!shown->problem.empty()) prompt.Tell(shown->problem);
+  rxText = std::move(shownRx.text);
+  offsetText = std::move(shownOffset.text);
   const int dir = FieldValue(r.OffsetDirection);
   if (!IsNumeric(rxText)) {
     txText = rxText;
@@ -127,19 +134,16 @@ void ChannelEditorForm::ShowBuffer(Prompt& prompt) {
   } else {
     signal.Show(storedSignal == kSignalNone ? 0 : -1);  // an unknown kind is kept until chosen
   }
-  switch (ShownCodeList()) {
-    case kSignalDtmf: dtmfCode.Show(FieldValue(r.DtmfCode)); break;
-    case kSignalTwoTone: twoToneCode.ShowText(std::to_string(FieldValue(r.TwoToneCode))); break;
-    case kSignalFiveTone: fiveToneCode.ShowText(std::to_string(FieldValue(r.FiveToneCode))); break;
-    default: break;
-  }
+  // Every code list and tone list is loaded from its stored value, shown or
+  // not: a list the user cannot see keeps its value on OK.
+  dtmfCode.Show(FieldValue(r.DtmfCode));
+  twoToneCode.ShowText(std::to_string(FieldValue(r.TwoToneCode)));
+  fiveToneCode.ShowText(std::to_string(FieldValue(r.FiveToneCode)));
 
   const auto showSide = [](ToneSide& side, int ctcssIndex, int dcsCode, int inverted) {
-    if (side.ShowsCtcss()) side.ctcss.Show(ctcssIndex);
-    if (side.ShowsDcs()) {
-      side.dcs.Show(dcsCode);
-      side.inverted = inverted != 0;
-    }
+    side.ctcss.Show(ctcssIndex);
+    side.dcs.Show(dcsCode);
+    side.inverted = inverted != 0;
   };
   showSide(tx, FieldValue(r.TxCtcssIndex), FieldValue(r.TxDcsCode), FieldValue(r.TxDcsInverted));
   showSide(rx, FieldValue(r.RxCtcssIndex), FieldValue(r.RxDcsCode), FieldValue(r.RxDcsInverted));
@@ -191,7 +195,7 @@ void ChannelEditorForm::RebuildSquelch() {
 void ChannelEditorForm::SetRxText(std::string text) { rxText = FilterText(text, FrequencyKey, 9); }
 
 void ChannelEditorForm::ChooseSignal(int position) {
-  signal.Choose(position);
+  if (!signal.Pick(position)) return;
   EditorList* codes = nullptr;
   switch (ShownCodeList()) {
     case kSignalDtmf: codes = &dtmfCode; break;
@@ -199,24 +203,25 @@ void ChannelEditorForm::ChooseSignal(int position) {
     case kSignalFiveTone: codes = &fiveToneCode; break;
     default: break;
   }
-  if (codes && !codes->Empty()) codes->Choose(0);
+  // The first code, or none from an empty list (which stores 0).
+  if (codes) codes->Choose(0);
   RebuildSquelch();
 }
 
 void ChannelEditorForm::ChooseToneType(ToneSide& side, int position) {
-  side.type.Choose(position);
+  if (!side.type.Pick(position)) return;
   if (side.ShowsCtcss()) side.ctcss.Choose(0);
   if (side.ShowsDcs()) side.dcs.Choose(0);
   RebuildSquelch();
 }
 
 void ChannelEditorForm::ChooseDtmfPttId(int position) {
-  dtmfPttId.Choose(position);
+  if (!dtmfPttId.Pick(position)) return;
   if (dtmfPttId.position >= 1) fiveTonePttId.Choose(0);
 }
 
 void ChannelEditorForm::ChooseFiveTonePttId(int position) {
-  fiveTonePttId.Choose(position);
+  if (!fiveTonePttId.Pick(position)) return;
   if (fiveTonePttId.position >= 1) dtmfPttId.Choose(0);
 }
 
@@ -269,27 +274,34 @@ ChannelEditorForm::Outcome ChannelEditorForm::Accept(AppState& state, Prompt& pr
     offsetDirection = rx > tx ? 1 : rx < tx ? 2 : 0;
     const std::string normalized =
         NormalizeOffset(MhzText(std::llabs(tx - rx)), rxText, offsetDirection, band);
-    storedOffset = FreqTextToStored(normalized);
     // Receive and transmit in different bands can fit the transmit frequency
-    // to the other side of the receive frequency: such an offset is never
-    // stored.
-    if (normalized.starts_with('-') || storedOffset.empty()) {
+    // to the other side of the receive frequency: such an offset has no
+    // record text, and the band check below refuses it.
+    storedOffset = normalized.starts_with('-') ? std::string() : FreqTextToStored(normalized);
+  }
+
+  const int index = FindChannelIndex(state.channels, row_);
+  if (index < 0 && state.channels.count >= kSlotCount) return Outcome::KeptOpen;  // cannot happen: Numbers are unique
+  ChannelRecord record = index >= 0 ? state.channels.records[static_cast<std::size_t>(index)] : BlankChannel(row_);
+  WriteRecord(record, rxText, offsetDirection, storedOffset);
+  if (index < 0) {
+    record.InUse = ChannelUse::Defined;
+    record.PttIdCode = FixedText<kPttIdCodeDigits>::From(
+        std::string(kPttIdCodeDigits - std::min(pttIdCode.size(), kPttIdCodeDigits), '0') + pttIdCode);
+  }
+  // The frequencies as stored must lie in the band. The other fields come
+  // from the lists, which keep a stored value they cannot show, so only the
+  // frequencies are the editor's to refuse.
+  for (const auto& problem : CheckChannel(record, state.band)) {
+    if (problem.field == ChannelField::RxFrequency || problem.field == ChannelField::TxFrequency) {
       prompt.Tell(outOfBand, PromptIcon::Warning);
       return Outcome::KeptOpen;
     }
   }
-
-  const int index = FindChannelIndex(state.channels, row_);
   if (index >= 0) {
-    WriteRecord(state.channels.records[static_cast<std::size_t>(index)], rxText, offsetDirection, storedOffset);
+    state.channels.records[static_cast<std::size_t>(index)] = record;
   } else {
-    if (state.channels.count >= kSlotCount) return Outcome::KeptOpen;  // cannot happen: Numbers are unique
-    ChannelRecord created = BlankChannel(row_);
-    created.InUse = ChannelUse::Defined;
-    WriteRecord(created, rxText, offsetDirection, storedOffset);
-    created.PttIdCode = FixedText<kPttIdCodeDigits>::From(
-        std::string(kPttIdCodeDigits - std::min(pttIdCode.size(), kPttIdCodeDigits), '0') + pttIdCode);
-    state.channels.records[static_cast<std::size_t>(state.channels.count)] = created;
+    state.channels.records[static_cast<std::size_t>(state.channels.count)] = record;
     ++state.channels.count;
   }
   revalidate();
@@ -310,9 +322,10 @@ void ChannelEditorForm::WriteRecord(ChannelRecord& r, const std::string& rxFreq,
   SetField(r.TxPower, power.StoredOr(FieldValue(r.TxPower)));
   SetField(r.OptionalSignal, signal.keepsStored ? FieldValue(r.OptionalSignal) : ShownCodeList());
   SetField(r.DtmfCode, dtmfCode.StoredOr(FieldValue(r.DtmfCode)));
-  // An empty 2-Tone or 5-Tone code list stores 0.
-  SetField(r.TwoToneCode, TextToLongOr(twoToneCode.Text(), 0));
-  SetField(r.FiveToneCode, TextToLongOr(fiveToneCode.Text(), 0));
+  // A code chosen from an empty 2-Tone or 5-Tone code list stores 0.
+  SetField(r.TwoToneCode, twoToneCode.keepsStored ? FieldValue(r.TwoToneCode) : TextToLongOr(twoToneCode.Text(), 0));
+  SetField(r.FiveToneCode,
+           fiveToneCode.keepsStored ? FieldValue(r.FiveToneCode) : TextToLongOr(fiveToneCode.Text(), 0));
 
   SetField(r.TxToneMode, tx.type.StoredOr(FieldValue(r.TxToneMode)));
   SetField(r.TxCtcssIndex, tx.ctcss.StoredOr(FieldValue(r.TxCtcssIndex)));

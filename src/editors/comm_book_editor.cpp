@@ -1,11 +1,11 @@
 #include "editors/comm_book_editor.h"
 
-#include <fstream>
 
 #include "core/text_helpers.h"
 #include "editors/text_filter.h"
 #include "core/atomic_write.h"
 #include "core/byte_stream.h"
+#include "core/file_read.h"
 #include "text/messages.h"
 
 namespace tolvaro {
@@ -30,12 +30,11 @@ std::vector<std::uint8_t> CommBookFileBytes(const CommBook& book) {
 }
 
 std::optional<CommBook> ReadCommBookFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<std::uint8_t> bytes(kCommBookFileSize);
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (in.gcount() != static_cast<std::streamsize>(bytes.size())) return std::nullopt;
-  ByteReader reader(bytes);
+  // A book file far larger than a book is refused before it is read.
+  auto read = ReadFileUpTo(path, kSmallFileLimit);
+  if (!read.Ok() || read.bytes.size() < kCommBookFileSize) return std::nullopt;
+  read.bytes.resize(kCommBookFileSize);
+  ByteReader reader(read.bytes);
   CommBook book;
   Deserialize(reader, book);
   if (reader.Failed()) return std::nullopt;
@@ -65,15 +64,21 @@ std::optional<CommBookForm::EditBox> CommBookForm::EnterCell(int row, int column
     return std::nullopt;
   }
   editText_ = CellText(row, column);
+  edited_ = false;
   return EditBox{editText_, column == 1 ? kBookCallIdWidth : kBookNameWidth};
 }
 
 void CommBookForm::SetEditText(const std::string& text) {
   editText_ = editColumn_ == 1 ? FilterText(text, DigitKey, kBookCallIdWidth)
                                : FilterText(text, BookNameKey, kBookNameWidth);
+  edited_ = true;
 }
 
 void CommBookForm::Commit(int row, int column) {
+  // A cell only visited keeps its bytes: the character rules apply to what
+  // the user brings in, not to a name read from a radio.
+  if (!edited_) return;
+  edited_ = false;
   if (row < 1 || row > kBookRows || column < 1 || column > 2) return;
   CommBookEntry& e = working_[static_cast<std::size_t>(row - 1)];
   // Only what the column's filter takes reaches the record, however the
@@ -92,6 +97,7 @@ void CommBookForm::CloseEdit() {
   editRow_ = 0;
   editColumn_ = 0;
   editText_.clear();
+  edited_ = false;
 }
 
 std::string CommBookForm::FileError() const { return MessageText(Msg::FileError, language_.Index()); }
@@ -109,6 +115,7 @@ bool CommBookForm::Import(FileChooser& chooser, Prompt& prompt) {
   editRow_ = 0;
   editColumn_ = 0;
   editText_.clear();
+  edited_ = false;
   working_ = *book;
   return true;
 }
