@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "core/channel_codec.h"
-#include "core/scripted_prompt.h"
+#include "testing/scripted_prompt.h"
 
 int main() {
   using namespace tolvaro;

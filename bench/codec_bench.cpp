@@ -22,11 +22,11 @@
 #include "core/atomic_write.h"
 #include "core/channels.h"
 #include "core/frequency.h"
-#include "core/scripted_prompt.h"
 #include "files/data_file.h"
 #include "files/data_file_format.h"
 #include "files/default_data.h"
 #include "support/full_configuration.h"
+#include "testing/scripted_prompt.h"
 
 namespace {
 

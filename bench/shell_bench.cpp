@@ -24,7 +24,6 @@
 #include "editors/call_composer_dialog.h"
 #include "editors/two_tone_editor_dialog.h"
 #include "core/frequency.h"
-#include "core/scripted_prompt.h"
 #include "editors/alert_editor_dialog.h"
 #include "editors/channel_editor_dialog.h"
 #include "editors/comm_book_dialog.h"
@@ -34,6 +33,7 @@
 #include "shell/data_file_actions.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
+#include "testing/scripted_prompt.h"
 #include "text/data_folder.h"
 
 using namespace tolvaro;

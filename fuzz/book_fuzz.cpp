@@ -10,9 +10,9 @@
 
 #include "config/app_state.h"
 #include "core/comm_book.h"
-#include "core/scripted_prompt.h"
 #include "editors/comm_book_editor.h"
 #include "fuzz_support.h"
+#include "testing/scripted_prompt.h"
 
 using namespace tolvaro;
 

@@ -9,9 +9,9 @@
 
 #include "config/app_state.h"
 #include "core/channel_codec.h"
-#include "core/scripted_prompt.h"
 #include "editors/channel_csv.h"
 #include "fuzz_support.h"
+#include "testing/scripted_prompt.h"
 
 using namespace tolvaro;
 

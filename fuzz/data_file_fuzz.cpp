@@ -8,11 +8,11 @@
 #include <memory>
 
 #include "config/regions.h"
-#include "core/scripted_prompt.h"
 #include "core/atomic_write.h"
 #include "files/data_file.h"
 #include "files/data_file_format.h"
 #include "fuzz_support.h"
+#include "testing/scripted_prompt.h"
 
 using namespace tolvaro;
 

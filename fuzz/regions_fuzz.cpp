@@ -11,9 +11,9 @@
 
 #include "core/comm_book.h"
 #include "config/regions.h"
-#include "core/scripted_prompt.h"
 #include "fuzz_support.h"
 #include "support/settled_texts.h"
+#include "testing/scripted_prompt.h"
 
 using namespace tolvaro;
 

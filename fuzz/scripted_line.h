@@ -12,9 +12,9 @@
 
 #include "byte_script.h"
 #include "core/prompt.h"
-#include "link/manual_clock.h"
 #include "link/serial_port.h"
 #include "link/simulated_radio.h"
+#include "testing/manual_clock.h"
 
 namespace tolvaro::fuzz {
 

@@ -1,7 +1,8 @@
 #pragma once
 // How model code talks to the user: a message with buttons and an icon, a
 // password entry. The GUI answers with message boxes, the command line with
-// stderr and fixed answers, tests with ScriptedPrompt.
+// stderr and fixed answers, tests with ScriptedPrompt (testing/), and work
+// whose messages have no reader with SilentPrompt.
 
 #include <optional>
 #include <string>
@@ -35,6 +36,14 @@ class Prompt {
   void Tell(std::string_view text, PromptIcon icon = PromptIcon::None, std::string_view title = {}) {
     Show({std::string(text), PromptButtons::Ok, icon, std::string(title)});
   }
+};
+
+// Shows nothing and answers OK; asks for no password. For work whose messages
+// have no reader, such as building the demo radio's memory from fixed data.
+class SilentPrompt final : public Prompt {
+ public:
+  PromptAnswer Show(const PromptMessage&) override { return PromptAnswer::Ok; }
+  std::optional<std::string> AskPassword(std::string_view) override { return std::nullopt; }
 };
 
 }  // namespace tolvaro

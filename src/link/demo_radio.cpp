@@ -8,7 +8,7 @@
 #include "core/channels.h"
 #include "core/frequency.h"
 #include "core/identity.h"
-#include "core/scripted_prompt.h"
+#include "core/prompt.h"
 #include "files/default_data.h"
 
 namespace tolvaro {
@@ -154,7 +154,7 @@ RadioImage DemoRadioImage(std::uint8_t bandCode, std::uint8_t features) {
   AddDemoSignalling(state.config);
   AddDemoBook(state.config.Book);
   ClearRadioImage(state.image);
-  ScriptedPrompt quiet;
+  SilentPrompt quiet;
   EncodeAllRegions(state, quiet);
   FillDemoIdentity(state.image, bandCode, features);
   return state.image;

@@ -77,6 +77,9 @@ class RadioLink : public LinkHost {
   const std::string& RadioVersion() const { return engine_.RadioVersion(); }
   ProgressDialog& Progress() { return *progress_; }
   SimulatedRadio& VirtualRadio() { return virtualRadio_; }
+  // The time the built-in virtual radio takes to answer (1 ms by default);
+  // 0 answers on the next turn of the event loop.
+  void SetVirtualRadioReplyDelay(int milliseconds) { virtualPort_.SetReplyDelay(milliseconds); }
 
   // LinkHost
   void ShowProgress(std::string_view caption) override;

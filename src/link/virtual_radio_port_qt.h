@@ -3,6 +3,8 @@
 // sends reaches a SimulatedRadio at once, and its echo and replies come back
 // as a queued event shortly after, so reads and writes can be tried with no
 // hardware. The radio (and so its memory) outlives the port.
+// A reply delay of 0 answers on the next turn of the event loop: an exchange
+// then runs as fast as the loop turns (the tests of the windows use it).
 
 #include <QObject>
 
@@ -22,6 +24,10 @@ class QtVirtualRadioPort : public SerialPort {
   void ClearBuffers() override { waiting_.Clear(); }
   void SetReceiveThreshold(std::size_t bytes) override { waiting_.SetThreshold(bytes); }
   void Write(std::span<const std::uint8_t> bytes) override;
+
+  // Replies to commands written from now on come after this many milliseconds.
+  void SetReplyDelay(int milliseconds) { replyDelayMs_ = milliseconds; }
+  int ReplyDelay() const { return replyDelayMs_; }
 
  private:
   SimulatedRadio& radio_;

@@ -275,7 +275,7 @@ void MoveUnitToValue(ShownItem& item) {
 
 }  // namespace
 
-PromptAnswer SilentPrompt::Show(const PromptMessage& message) {
+PromptAnswer DecliningPrompt::Show(const PromptMessage& message) {
   switch (message.buttons) {
     case PromptButtons::YesNo:
     case PromptButtons::YesNoCancel: return PromptAnswer::No;
@@ -285,7 +285,7 @@ PromptAnswer SilentPrompt::Show(const PromptMessage& message) {
   }
 }
 
-std::optional<std::string> SilentPrompt::AskPassword(std::string_view) { return std::nullopt; }
+std::optional<std::string> DecliningPrompt::AskPassword(std::string_view) { return std::nullopt; }
 
 std::string OtherSectionTitle(LanguageIndex language) { return PrintTextOf(PrintText::OtherSection, language); }
 
@@ -295,7 +295,7 @@ std::string ChannelOwnerLabel(int number, const Language& language) {
 
 std::vector<ShownSection> ShowConfiguration(const AppState& state, const Language& language) {
   AppState copy = state;  // showing a record may repair it; the state stays as it is
-  SilentPrompt prompt;
+  DecliningPrompt prompt;
   const auto& l = language;
   std::vector<ShownSection> sections = {
       {ConfigSection::Channels, PrintTextOf(PrintText::ChannelsSection, l.Index()), Channels(copy, l, prompt)},

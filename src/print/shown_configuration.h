@@ -37,7 +37,7 @@ struct ShownSection {
 // Answers every question of a form model without showing anything (No,
 // Cancel or OK): showing a configuration never asks the user, and a stored
 // frequency that is not numeric shows as the grid shows it.
-class SilentPrompt : public Prompt {
+class DecliningPrompt : public Prompt {
  public:
   PromptAnswer Show(const PromptMessage& message) override;
   std::optional<std::string> AskPassword(std::string_view prompt) override;

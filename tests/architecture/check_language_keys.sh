@@ -27,13 +27,9 @@ done < <(grep -rnE --include='*.h' --include='*.cpp' \
            "$src" | grep -v "^$keys_header:")
 
 # 2. Every name is a key of its section in every language file.
-section_of() {
-  case "$1" in
-    TextKey) echo OTHER ;;
-    OptionKey) echo OPTION ;;
-    MsgKey) echo MSG ;;
-  esac
-}
+# (The loops below run once per name: they use shell builtins only, no
+# command substitutions, so the check stays fast on a busy machine.)
+declare -A section_of=([TextKey]=OTHER [OptionKey]=OPTION [MsgKey]=MSG)
 # Prints the keys of one section of an INI file, one a line.
 section_keys() {
   awk -v want="[$2]" '
@@ -47,7 +43,7 @@ files=("$languages"/*.ini)
 declare -A present
 for file in "${files[@]}"; do
   for section in OTHER OPTION MSG; do
-    while IFS= read -r key; do present["$(basename "$file") $section $key"]=1; done < <(section_keys "$file" "$section")
+    while IFS= read -r key; do present["${file##*/} $section $key"]=1; done < <(section_keys "$file" "$section")
   done
 done
 
@@ -64,12 +60,12 @@ while IFS= read -r line; do
   names=$((names + 1))
   [ "$name" = Blank ] && continue
   [[ "$line" == *"not in the shipped files"* ]] && continue
-  section=$(section_of "$enum")
+  section=${section_of[$enum]-}
   [ -n "$section" ] || { fault "$keys_header: $enum::$name is in an enum of no section"; continue; }
-  if [ "$enum" = MsgKey ]; then key=$(printf '%04X' "$value"); else key=$value; fi
+  if [ "$enum" = MsgKey ]; then printf -v key '%04X' "$value"; else key=$value; fi
   for file in "${files[@]}"; do
-    [ -n "${present["$(basename "$file") $section $key"]+set}" ] ||
-      fault "$enum::$name ($key) is not a key of [$section] in $(basename "$file")"
+    [ -n "${present["${file##*/} $section $key"]+set}" ] ||
+      fault "$enum::$name ($key) is not a key of [$section] in ${file##*/}"
   done
 done < "$keys_header"
 [ "$names" -gt 0 ] || fault "$keys_header: no key names found"

@@ -21,8 +21,11 @@ declare -A layer=(
   [shell]=6
   [editors]=7 [testmode]=7
   [print]=8 [setting]=8
-  [app]=9
+  [app]=9 [testing]=9
 )
+# testing holds test doubles (tolvaro_testing) for tests, benchmarks, fuzz
+# targets and tools: it stands beside app, so no folder of the programs may
+# include it. Like the model library it uses no Qt.
 # Must match the rule in src/CMakeLists.txt.
 qt_name='_(dialog|window|widget|view|qt)\.(cpp|h)$'
 serial_files=' link/serial_port_qt.h link/serial_port_qt.cpp link/virtual_radio_port_qt.h link/virtual_radio_port_qt.cpp '
@@ -31,7 +34,32 @@ paint_files=' print/report_painter_qt.h print/report_painter_qt.cpp '
 faults=0
 fault() { echo "$1"; faults=$((faults + 1)); }
 
+# Every #include line of every file, read once (a process per file is slow on
+# a busy machine): the project's own headers ("...") and Qt's (<Q...>).
+declare -A own_includes qt_includes
+files=()
 while IFS= read -r file; do
+  files+=("$file")
+  own_includes[$file]=""
+  qt_includes[$file]=""
+done < <(find . -name '*.h' -o -name '*.cpp' | sed 's#^\./##' | sort)
+include_line='^[[:space:]]*#[[:space:]]*include[[:space:]]*([<"])([^">]*)[">]'
+while IFS= read -r hit; do
+  file=${hit%%:*}
+  line=${hit#*:}
+  [[ "$line" =~ $include_line ]] || continue
+  if [ "${BASH_REMATCH[1]}" = '"' ]; then
+    own_includes[$file]+="${BASH_REMATCH[2]}"$'\n'
+  elif [[ "${BASH_REMATCH[2]}" == Q* ]]; then
+    qt_includes[$file]+="${BASH_REMATCH[2]}"$'\n'
+  fi
+done < <(grep -rE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include' . | sed 's#^\./##')
+
+serial_gui='^Q(Widget|Dialog|Label|Application|Gui|Print|Painter|Font|Color|Push|Layout|Box|Window)'
+paint_widgets='^Q(Widget|Dialog|Label|Application|Print|Push|Layout|Box|Window|Abstract|Main|Message|Check|Combo|Line)'
+qt_view_header='_(dialog|window|widget|view|qt)\.h$'
+
+for file in "${files[@]}"; do
   folder=${file%%/*}
   if [ -z "${layer[$folder]+set}" ]; then
     fault "$file: folder '$folder' has no layer (add it to the table in docs/architecture.md and here)"
@@ -39,6 +67,7 @@ while IFS= read -r file; do
   fi
   own=${layer[$folder]}
   while IFS= read -r include; do
+    [ -z "$include" ] && continue
     target=${include%%/*}
     [ "$target" = "$include" ] && continue  # a header beside the file
     if [ -z "${layer[$target]+set}" ]; then
@@ -48,16 +77,18 @@ while IFS= read -r file; do
     elif [ "${layer[$target]}" -eq "$own" ] && [ "$target" != "$folder" ]; then
       fault "$file ($folder) includes \"$include\" of '$target', which shares its layer $own"
     fi
-  done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
+  done <<<"${own_includes[$file]}"
 
   [ "$folder" = app ] && continue
-  uses_qt=$(grep -cE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q' "$file")
-  if [[ "$serial_files" == *" $file "* ]]; then
-    if grep -qE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q(Widget|Dialog|Label|Application|Gui|Print|Painter|Font|Color|Push|Layout|Box|Window)' "$file"; then
+  qt=${qt_includes[$file]}
+  if [ "$folder" = testing ]; then
+    [ -n "$qt" ] && fault "$file is in the test doubles library, which uses no Qt, but includes Qt"
+  elif [[ "$serial_files" == *" $file "* ]]; then
+    if grep -qE "$serial_gui" <<<"$qt"; then
       fault "$file is in the serial adapter library (Qt Core and SerialPort only) but includes a GUI header"
     fi
   elif [[ "$paint_files" == *" $file "* ]]; then
-    if grep -qE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q(Widget|Dialog|Label|Application|Print|Push|Layout|Box|Window|Abstract|Main|Message|Check|Combo|Line)' "$file"; then
+    if grep -qE "$paint_widgets" <<<"$qt"; then
       fault "$file is in the page device library (Qt Gui only) but includes a Widgets or PrintSupport header"
     fi
   elif [[ "$file" =~ $qt_name ]]; then
@@ -65,19 +96,22 @@ while IFS= read -r file; do
     # header of this project (itself or its .h/.cpp partner: a header may
     # hide Qt behind plain declarations); a model file with such a name would
     # slip out of the model library's no-Qt rule unnoticed.
-    pair=("$file")
-    for partner in "${file%.*}.h" "${file%.*}.cpp"; do
-      [ "$partner" != "$file" ] && [ -f "$partner" ] && pair+=("$partner")
+    stem=${file##*/}
+    stem=${stem%.*}
+    uses_qt=0
+    for partner in "$file" "${file%.*}.h" "${file%.*}.cpp"; do
+      [ -n "${own_includes[$partner]+set}" ] || continue
+      [ -n "${qt_includes[$partner]}" ] && uses_qt=1
+      while IFS= read -r include; do
+        [[ "$include" =~ $qt_view_header && "$include" != */"$stem.h" && "$include" != "$stem.h" ]] && uses_qt=1
+      done <<<"${own_includes[$partner]}"
     done
-    stem=$(basename "${file%.*}")
-    if ! grep -hvF "/$stem.h\"" "${pair[@]}" |
-         grep -qE '^[[:space:]]*#[[:space:]]*include[[:space:]]*(<Q|"[a-z_/]*_(dialog|window|widget|view|qt)\.h")'; then
+    [ "$uses_qt" -eq 1 ] ||
       fault "$file is named as a Qt view but uses no Qt: rename it (the name puts it into the Qt library)"
-    fi
-  elif [ "$uses_qt" -gt 0 ]; then
+  elif [ -n "$qt" ]; then
     fault "$file is model code (its name has no Qt view ending) but includes Qt"
   fi
-done < <(find . -name '*.h' -o -name '*.cpp' | sed 's#^\./##' | sort)
+done
 
 if [ "$faults" -gt 0 ]; then
   echo "$faults layering fault(s)"

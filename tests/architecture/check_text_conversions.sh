@@ -11,14 +11,15 @@ cd "$src" || exit 2
 home=text/qstring_text_qt.h
 bare='(to|from)(StdString|Latin1|Utf8|Local8Bit)\b|(en|de)codeName\b|QLatin1String(View)?\b|q(Utf8)?Printable\b'
 
+# One grep over every file (a process per file is slow on a busy machine);
+# lines that are comments do not count.
 faults=0
-while IFS= read -r file; do
+while IFS=: read -r file line _; do
   [ "$file" = "$home" ] && continue
-  while IFS= read -r hit; do
-    echo "$file:$hit: use the named conversions of $home"
-    faults=$((faults + 1))
-  done < <(grep -nE "$bare" "$file" | grep -vE '^[0-9]+:[[:space:]]*//' | cut -d: -f1)
-done < <(find . -name '*.h' -o -name '*.cpp' | sed 's#^\./##' | sort)
+  echo "$file:$line: use the named conversions of $home"
+  faults=$((faults + 1))
+done < <(grep -rnE --include='*.h' --include='*.cpp' "$bare" . | sed 's#^\./##' |
+           grep -vE '^[^:]+:[0-9]+:[[:space:]]*//' | sort -t: -k1,1 -k2,2n)
 
 if [ "$faults" -gt 0 ]; then
   echo "$faults bare text conversion(s)"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/comm_book.h"
-#include "core/scripted_prompt.h"
 #include "support/random_signalling.h"
 #include "support/settled_texts.h"
+#include "testing/scripted_prompt.h"
 
 namespace tolvaro {
 namespace {

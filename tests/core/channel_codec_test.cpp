@@ -7,8 +7,8 @@
 #include <random>
 #include <vector>
 
-#include "core/scripted_prompt.h"
 #include "support/image_bytes.h"
+#include "testing/scripted_prompt.h"
 
 namespace tolvaro {
 namespace {

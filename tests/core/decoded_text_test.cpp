@@ -13,9 +13,9 @@
 #include <string>
 
 #include "config/regions.h"
-#include "core/scripted_prompt.h"
 #include "files/data_file_format.h"
 #include "support/image_bytes.h"
+#include "testing/scripted_prompt.h"
 
 namespace tolvaro {
 namespace {

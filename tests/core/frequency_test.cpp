@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdio>
 
-#include "core/scripted_prompt.h"
+#include "testing/scripted_prompt.h"
 
 namespace tolvaro {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/scripted_prompt.h"
 #include "support/file_round_trip.h"
 #include "support/image_bytes.h"
+#include "testing/scripted_prompt.h"
 
 namespace tolvaro {
 namespace {

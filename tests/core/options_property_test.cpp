@@ -7,8 +7,8 @@
 
 #include "core/comm_book.h"
 #include "core/options.h"
-#include "core/scripted_prompt.h"
 #include "support/random_image.h"
+#include "testing/scripted_prompt.h"
 
 namespace tolvaro {
 namespace {

@@ -11,12 +11,12 @@
 #include <cstring>
 
 #include "core/channels.h"
-#include "core/scripted_prompt.h"
 #include "core/value_tables.h"
 #include "editors/channel_editor.h"
 #include "editors/channel_rows.h"
 #include "editors/grid_paste.h"
 #include "shell/grid_sheet.h"
+#include "testing/scripted_prompt.h"
 
 namespace tolvaro {
 namespace {

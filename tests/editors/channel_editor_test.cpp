@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/scripted_prompt.h"
 #include "core/value_tables.h"
 #include "editors/text_filter.h"
+#include "testing/scripted_prompt.h"
 
 namespace tolvaro {
 namespace {

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <fstream>
 
-#include "core/scripted_prompt.h"
 #include "support/temp_dir.h"
+#include "testing/scripted_prompt.h"
 
 namespace tolvaro {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/scripted_prompt.h"
 #include "editors/signalling_lists.h"
+#include "testing/scripted_prompt.h"
 
 namespace tolvaro {
 namespace {

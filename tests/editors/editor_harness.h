@@ -40,6 +40,7 @@ struct EditorHarness : test::ShellFixture {
     window = std::make_unique<MainWindow>(state, shell, data, prompt, chooser);
     ConnectSignallingEditors(*window, state, shell, prompt);
     link = ConnectRadioLink(*window, state, shell, prompt);
+    link->SetVirtualRadioReplyDelay(0);  // exchanges run as fast as the event loop turns
     window->LoadShowTree();
   }
 

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/scripted_prompt.h"
 #include "core/value_tables.h"
 #include "editors/call_composer.h"
+#include "testing/scripted_prompt.h"
 
 namespace tolvaro {
 namespace {

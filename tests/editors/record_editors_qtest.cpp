@@ -20,13 +20,13 @@
 #include <QAction>
 #include <functional>
 
-#include "core/scripted_prompt.h"
 #include "core/value_tables.h"
 #include "editors/record_editors_qt.h"
 #include "editors/record_fields.h"
 #include "shell/data_file_actions.h"
 #include "shell/main_window.h"
 #include "support/shell_fixture.h"
+#include "testing/scripted_prompt.h"
 
 using namespace tolvaro;
 

@@ -20,7 +20,6 @@
 
 #include "config/regions.h"
 #include "core/options.h"
-#include "core/scripted_prompt.h"
 #include "editors/alert_editor.h"
 #include "editors/channel_editor.h"
 #include "editors/comm_book_editor.h"
@@ -33,6 +32,7 @@
 #include "print/report_layout.h"
 #include "signalling/signal_references.h"
 #include "support/random_image.h"
+#include "testing/scripted_prompt.h"
 
 namespace tolvaro {
 namespace {

@@ -15,10 +15,10 @@
 
 #include "core/atomic_write.h"
 #include "core/identity.h"
-#include "core/scripted_prompt.h"
 #include "files/data_file.h"
 #include "files/file_fixtures.h"
 #include "support/temp_dir.h"
+#include "testing/scripted_prompt.h"
 
 namespace tolvaro {
 namespace {

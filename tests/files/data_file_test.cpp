@@ -4,11 +4,11 @@
 
 #include <filesystem>
 
-#include "core/scripted_prompt.h"
 #include "files/data_file_format.h"
 #include "files/file_fixtures.h"
 #include "files/snapshot.h"
 #include "support/temp_dir.h"
+#include "testing/scripted_prompt.h"
 
 namespace tolvaro {
 namespace {

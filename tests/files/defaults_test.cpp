@@ -5,12 +5,12 @@
 #include <filesystem>
 
 #include "config/regions.h"
-#include "core/scripted_prompt.h"
 #include "files/data_file.h"
 #include "files/data_file_format.h"
 #include "files/file_fixtures.h"
 #include "files/snapshot.h"
 #include "support/temp_dir.h"
+#include "testing/scripted_prompt.h"
 
 namespace tolvaro {
 namespace {

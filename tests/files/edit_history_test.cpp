@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include "core/scripted_prompt.h"
 #include "editors/channel_editor.h"
 #include "files/data_file_format.h"
 #include "files/default_data.h"
 #include "files/file_fixtures.h"
 #include "files/snapshot.h"
 #include "shell/channel_grid.h"
+#include "testing/scripted_prompt.h"
 
 namespace tolvaro {
 namespace {

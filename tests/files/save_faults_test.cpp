@@ -12,12 +12,12 @@
 #include <memory>
 #include <optional>
 
-#include "core/scripted_prompt.h"
 #include "core/atomic_write.h"
 #include "files/data_file.h"
 #include "files/file_fixtures.h"
 #include "files/snapshot.h"
 #include "support/temp_dir.h"
+#include "testing/scripted_prompt.h"
 
 namespace tolvaro {
 namespace {

@@ -28,23 +28,26 @@ else
 fi
 
 # --- one silent, one with a password, one of another band, two good ----------------
-start_sim good1 --image blank.img
-start_sim silent --silent --image blank.img
-start_sim locked --password 12ab --image blank.img
-start_sim band --band 50 --image blank.img
-start_sim good2 --image blank.img
-args=()
-for name in good1 silent locked band good2; do args+=(--port "$(cat $name.port)"); done
-"$cli" write "${args[@]}" config.dat >mixed.out 2>mixed.err; status=$?
-stop_sims
-[ "$status" -eq 1 ] || fail "mixed fleet: exit $status, expected 1"
-holds_image good1.saved && holds_image good2.saved && pass "mixed fleet: the good radios are written" \
-  || fail "mixed fleet: a good radio does not hold the image"
-summary_line() { sed -n '/^Summary:/,$p' mixed.err | grep -F -- "$(cat "$1.port") "; }
-while IFS='|' read -r name want; do
-  line="$(summary_line "$name")"
-  grep -qF -- "$want" <<<"$line" || fail "mixed fleet: $name reported as '$line', expected '$want'"
-done <<'CASES'
+# The silent radio takes about eight seconds of response timers: the section
+# runs beside the sections below.
+mixed_fleet() {
+  start_sim good1 --image blank.img
+  start_sim silent --silent --image blank.img
+  start_sim locked --password 12ab --image blank.img
+  start_sim band --band 50 --image blank.img
+  start_sim good2 --image blank.img
+  args=()
+  for name in good1 silent locked band good2; do args+=(--port "$(cat $name.port)"); done
+  "$cli" write "${args[@]}" config.dat >mixed.out 2>mixed.err; status=$?
+  stop_sims
+  [ "$status" -eq 1 ] || fail "mixed fleet: exit $status, expected 1"
+  holds_image good1.saved && holds_image good2.saved && pass "mixed fleet: the good radios are written" \
+    || fail "mixed fleet: a good radio does not hold the image"
+  summary_line() { sed -n '/^Summary:/,$p' mixed.err | grep -F -- "$(cat "$1.port") "; }
+  while IFS='|' read -r name want; do
+    line="$(summary_line "$name")"
+    grep -qF -- "$want" <<<"$line" || fail "mixed fleet: $name reported as '$line', expected '$want'"
+  done <<'CASES'
 good1|ok      
 good2|ok      
 silent|FAILED  
@@ -54,12 +57,14 @@ locked|password-refused:
 band|FAILED  
 band|band-mismatch: Frequencys is wrong!
 CASES
-grep -q "Summary: 2 of 5 radio(s) written, 3 failed." mixed.err && pass "mixed fleet: each failure reported with its reason" \
-  || { fail "mixed fleet: summary"; sed 's/^/    /' mixed.err; }
-# The refused radios were not touched.
-for name in locked band; do
-  cmp -s <(tail -c +257 "$name.saved") <(tail -c +257 blank.img) || fail "$name: the refused radio was written"
-done
+  grep -q "Summary: 2 of 5 radio(s) written, 3 failed." mixed.err && pass "mixed fleet: each failure reported with its reason" \
+    || { fail "mixed fleet: summary"; sed 's/^/    /' mixed.err; }
+  # The refused radios were not touched.
+  for name in locked band; do
+    cmp -s <(tail -c +257 "$name.saved") <(tail -c +257 blank.img) || fail "$name: the refused radio was written"
+  done
+}
+beside mixed mixed_fleet
 
 # --- Ctrl+C cancels every radio ---------------------------------------------------------
 start_sim c1 --baud 9600 --image blank.img

@@ -5,6 +5,18 @@ set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../support/radio_e2e.sh" "$1"
 backups="$XDG_DATA_HOME/tolvaro/backups"
 
+# --- a radio that stays silent: retries, setting search, failure ------------
+# About eight seconds of response timers: it runs beside the sections below.
+silent_radio() {
+  start_sim silent --silent || return
+  expect_exit 1 silent "$cli" read --port "$port" silent.dat && expect_text silent.err "Reading from the radio failed" silent \
+    && pass "silent radio: read fails"
+  [ ! -e silent.dat ] && [ ! -e silent.fre ] && pass "silent radio: no file written" \
+    || fail "silent radio: a failed read left a file behind"
+  stop_sims
+}
+beside silent silent_radio
+
 # --- a clean read, write and info ------------------------------------------
 start_sim clean
 if expect_exit 0 read "$cli" read --port "$port" clean.dat; then
@@ -68,13 +80,6 @@ stop_sims
 cmp -s <(tail -c +257 clean.bin) <(tail -c +257 resend.saved) && pass "write with a resend request" \
   || fail "write with a resend request: radio memory differs"
 
-# --- a radio that stays silent: retries, setting search, failure ------------
-start_sim silent --silent
-expect_exit 1 silent "$cli" read --port "$port" silent.dat && expect_text silent.err "Reading from the radio failed" silent \
-  && pass "silent radio: read fails"
-[ ! -e silent.dat ] && [ ! -e silent.fre ] && pass "silent radio: no file written" \
-  || fail "silent radio: a failed read left a file behind"
-stop_sims
 
 # --- the radio disappears in the middle of a read ---------------------------
 # The hang-up ends the exchange at once with "port lost"; the CPU stays idle
@@ -118,16 +123,20 @@ for run in "read 0" "read 1" "read 2" "read 3" "read 500" "read 1026" \
 done
 
 # --- Ctrl+C and SIGTERM cancel an exchange -------------------------------------
-start_sim sigint --baud 9600
-signal_midway INT sigint "$cli" read --port "$port" sigint.dat
-[ "$status" -eq 1 ] && [ ! -e sigint.dat ] && [ ! -e sigint.fre ] && expect_text sigint.err "cancelled" sigint \
-  && pass "Ctrl+C cancels a read: exit 1, 'cancelled', no file"
-stop_sims
-start_sim sigterm --baud 9600
-signal_midway TERM sigterm "$cli" write --port "$port" clean.dat
-[ "$status" -eq 1 ] && expect_text sigterm.err "cancelled" sigterm && expect_text sigterm.err "partial write" sigterm \
-  && pass "SIGTERM cancels a write and warns of a partial write"
-stop_sims
+# Each signal comes a second into the exchange: they run beside the sections below.
+cancel_by_signals() {
+  start_sim sigint --baud 9600 || return
+  signal_midway INT sigint "$cli" read --port "$port" sigint.dat
+  [ "$status" -eq 1 ] && [ ! -e sigint.dat ] && [ ! -e sigint.fre ] && expect_text sigint.err "cancelled" sigint \
+    && pass "Ctrl+C cancels a read: exit 1, 'cancelled', no file"
+  stop_sims
+  start_sim sigterm --baud 9600 || return
+  signal_midway TERM sigterm "$cli" write --port "$port" clean.dat
+  [ "$status" -eq 1 ] && expect_text sigterm.err "cancelled" sigterm && expect_text sigterm.err "partial write" sigterm \
+    && pass "SIGTERM cancels a write and warns of a partial write"
+  stop_sims
+}
+beside signals cancel_by_signals
 
 # --- a serial trace --------------------------------------------------------------
 start_sim trace --drop-reply 2

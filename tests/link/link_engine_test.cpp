@@ -11,7 +11,7 @@
 #include "files/snapshot.h"
 #include "link/password.h"
 #include "link/read_completion.h"
-#include "link/sample_image.h"
+#include "testing/sample_image.h"
 #include "link/serial_trace.h"
 
 namespace tolvaro {

@@ -6,10 +6,10 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "core/scripted_prompt.h"
 #include "link/link_engine.h"
 #include "link/serial_port_qt.h"
 #include "link/virtual_radio_port_qt.h"
+#include "testing/scripted_prompt.h"
 
 namespace tolvaro {
 

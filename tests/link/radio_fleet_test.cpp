@@ -10,13 +10,13 @@
 
 #include "config/regions.h"
 #include "core/radio_image.h"
-#include "core/scripted_prompt.h"
 #include "files/backup.h"
 #include "files/default_data.h"
-#include "link/manual_clock.h"
 #include "link/serial_trace.h"
 #include "link/simulated_radio.h"
-#include "link/virtual_serial_port.h"
+#include "testing/manual_clock.h"
+#include "testing/scripted_prompt.h"
+#include "testing/virtual_serial_port.h"
 
 namespace tolvaro {
 namespace {

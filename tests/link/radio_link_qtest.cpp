@@ -6,10 +6,10 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "core/scripted_prompt.h"
 #include "files/default_data.h"
 #include "files/snapshot.h"
 #include "link/radio_link_qt.h"
+#include "testing/scripted_prompt.h"
 #include "text/messages.h"
 
 namespace tolvaro {

@@ -26,12 +26,12 @@
 #include <string>
 #include <vector>
 
-#include "core/scripted_prompt.h"
+#include "testing/scripted_prompt.h"
 #include "link/link_engine.h"
-#include "link/manual_clock.h"
+#include "testing/manual_clock.h"
 #include "link/serial_trace.h"
 #include "link/simulated_radio.h"
-#include "link/virtual_serial_port.h"
+#include "testing/virtual_serial_port.h"
 #include "setting/setting_exchange.h"
 
 namespace tolvaro {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/scripted_prompt.h"
+#include "testing/scripted_prompt.h"
 
 namespace tolvaro {
 namespace {

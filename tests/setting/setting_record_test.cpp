@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "core/scripted_prompt.h"
 #include "setting/setting_band.h"
+#include "testing/scripted_prompt.h"
 
 namespace tolvaro {
 namespace {

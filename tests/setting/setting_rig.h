@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "core/band.h"
-#include "core/scripted_prompt.h"
-#include "link/manual_clock.h"
 #include "link/simulated_radio.h"
-#include "link/virtual_serial_port.h"
 #include "setting/setting_band.h"
 #include "setting/setting_exchange.h"
+#include "testing/manual_clock.h"
+#include "testing/scripted_prompt.h"
+#include "testing/virtual_serial_port.h"
 
 namespace tolvaro::testing {
 

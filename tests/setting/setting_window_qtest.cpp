@@ -9,13 +9,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "core/scripted_prompt.h"
 #include "link/demo_radio.h"
 #include "setting/setting_setup.h"
 #include "setting/setting_window.h"
 #include "support/image_bytes.h"
 #include "support/sim_radio.h"
 #include "config/startup_settings.h"
+#include "testing/scripted_prompt.h"
 
 namespace tolvaro {
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "core/channels.h"
-#include "core/scripted_prompt.h"
 #include "support/channel_records.h"
+#include "testing/scripted_prompt.h"
 
 namespace tolvaro {
 namespace {

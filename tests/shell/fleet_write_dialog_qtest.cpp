@@ -12,14 +12,15 @@
 
 #include "config/regions.h"
 #include "core/radio_image.h"
-#include "core/scripted_prompt.h"
 #include "shell/data_file_actions.h"
 #include "shell/fleet_write_dialog.h"
 #include "shell/main_window.h"
 #include "shell/main_window_link_qt.h"
+#include "support/run_event_loop.h"
 #include "support/shell_fixture.h"
 #include "support/sim_radio.h"
 #include "support/user_folders.h"
+#include "testing/scripted_prompt.h"
 #include "text/messages.h"
 
 using namespace tolvaro;
@@ -112,7 +113,7 @@ class FleetWriteDialogTest : public QObject {
     QTest::mouseClick(dialog.WriteButton(), Qt::LeftButton);
     QCOMPARE(dialog.Table()->rowCount(), 2);
     QVERIFY(!dialog.WriteButton()->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(!dialog.SummaryLabel()->text().isEmpty(), 60000);
+    QVERIFY(test::RunEventLoopUntil([&] { return !dialog.SummaryLabel()->text().isEmpty(); }, 60000));
     QCOMPARE(dialog.SummaryLabel()->text(), QStringLiteral("1 of 2 radios written."));
     QCOMPARE(dialog.Table()->item(0, 2)->text(), QStringLiteral("Written"));
     QCOMPARE(qobject_cast<QProgressBar*>(dialog.Table()->cellWidget(0, 1))->value(), 100);

@@ -19,9 +19,9 @@
 
 #include "config/regions.h"
 #include "config/startup_settings.h"
+#include "testing/scripted_prompt.h"
 #include "text/ini_file.h"
 #include "core/channels.h"
-#include "core/scripted_prompt.h"
 #include "editors/record_editors_qt.h"
 #include "files/backup.h"
 #include "files/snapshot.h"
@@ -64,6 +64,7 @@ struct Harness : test::ShellFixture {
     state.testModeEnabled = testMode;
     window = std::make_unique<MainWindow>(state, shell, data, prompt, chooser);
     link = ConnectRadioLink(*window, state, shell, prompt);
+    link->SetVirtualRadioReplyDelay(0);  // exchanges run as fast as the event loop turns
     ConnectChannelTransfer(*window, state, shell);
   }
   MainWindow& w() { return *window; }

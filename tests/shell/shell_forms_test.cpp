@@ -4,13 +4,13 @@
 #include <fstream>
 
 #include "config/startup_settings.h"
-#include "core/scripted_prompt.h"
 #include "shell/embedded_info_form.h"
 #include "shell/main_window_model.h"
 #include "shell/model_band_form.h"
 #include "shell/port_form.h"
 #include "shell/small_forms.h"
 #include "shell/startup.h"
+#include "testing/scripted_prompt.h"
 
 namespace tolvaro {
 namespace {

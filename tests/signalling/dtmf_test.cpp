@@ -6,10 +6,10 @@
 
 #include "core/byte_stream.h"
 #include "core/radio_image.h"
-#include "core/scripted_prompt.h"
 #include "support/file_round_trip.h"
 #include "support/image_bytes.h"
 #include "support/random_signalling.h"
+#include "testing/scripted_prompt.h"
 
 namespace tolvaro {
 namespace {

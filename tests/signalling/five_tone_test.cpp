@@ -6,11 +6,11 @@
 
 #include "core/byte_stream.h"
 #include "core/radio_image.h"
-#include "core/scripted_prompt.h"
 #include "support/file_round_trip.h"
 #include "support/image_bytes.h"
 #include "support/image_round_trip.h"
 #include "support/random_signalling.h"
+#include "testing/scripted_prompt.h"
 
 namespace tolvaro {
 namespace {

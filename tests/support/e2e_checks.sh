@@ -34,7 +34,39 @@ expect_text() {
   grep -qF -- "$2" "$1" || { fail "$3: '$2' not in $1"; sed 's/^/    /' "$1"; return 1; }
 }
 
+# beside NAME FUNCTION: runs a section of checks in the background, beside
+# the sections that follow, for a section that mostly waits (a radio that
+# stays silent through every retry and the setting search, a signal sent a
+# second into an exchange). It starts with no radios of its own and stops the
+# ones it started; its output goes to NAME.beside. join_beside waits for every
+# such section, prints its output and adds its failures.
+beside_pids=()
+beside_names=()
+beside() {
+  local name="$1"; shift
+  (
+    failures=0
+    sims=()
+    "$@"
+    declare -F stop_sims >/dev/null && stop_sims
+    exit $((failures > 255 ? 255 : failures))
+  ) >"$name.beside" 2>&1 &
+  beside_pids+=("$!")
+  beside_names+=("$name")
+}
+join_beside() {
+  local i status
+  for i in "${!beside_pids[@]}"; do
+    wait "${beside_pids[$i]}"; status=$?
+    cat "${beside_names[$i]}.beside"
+    failures=$((failures + status))
+  done
+  beside_pids=()
+  beside_names=()
+}
+
 finish() {
+  join_beside
   echo "$failures failure(s)"
   [ "$failures" -eq 0 ]
 }

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "config/app_state.h"
-#include "core/scripted_prompt.h"
 #include "shell/data_file_actions.h"
+#include "testing/scripted_prompt.h"
 
 namespace tolvaro::test {
 

@@ -7,7 +7,7 @@
 #include <QMimeData>
 #include <QTest>
 
-#include "core/scripted_prompt.h"
+#include "testing/scripted_prompt.h"
 #include "testmode/test_data_dialog.h"
 
 namespace tolvaro {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/scripted_prompt.h"
 #include "support/temp_dir.h"
+#include "testing/scripted_prompt.h"
 
 namespace tolvaro {
 namespace {

@@ -17,7 +17,6 @@
 #include <memory>
 
 #include "config/app_state.h"
-#include "core/scripted_prompt.h"
 #include "editors/five_tone_editor_dialog.h"
 #include "editors/record_editors_qt.h"
 #include "editors/signalling_editors_qt.h"
@@ -32,6 +31,7 @@
 #include "shell/main_window.h"
 #include "shell/main_window_link_qt.h"
 #include "shell/qt_translations_qt.h"
+#include "testing/scripted_prompt.h"
 #include "testmode/test_data_dialog.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "core/scripted_prompt.h"
+#include "testing/scripted_prompt.h"
 
 namespace tolvaro {
 

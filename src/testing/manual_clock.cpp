@@ -1,4 +1,4 @@
-#include "link/manual_clock.h"
+#include "testing/manual_clock.h"
 
 namespace tolvaro {
 

@@ -10,9 +10,9 @@
 #include <optional>
 #include <vector>
 
-#include "link/manual_clock.h"
 #include "link/serial_port.h"
 #include "link/simulated_radio.h"
+#include "testing/manual_clock.h"
 
 namespace tolvaro {
 

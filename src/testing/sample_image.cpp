@@ -1,4 +1,4 @@
-#include "link/sample_image.h"
+#include "testing/sample_image.h"
 
 #include <cstdio>
 
@@ -7,7 +7,7 @@
 #include "core/channels.h"
 #include "core/frequency.h"
 #include "core/identity.h"
-#include "core/scripted_prompt.h"
+#include "testing/scripted_prompt.h"
 
 namespace tolvaro {
 

@@ -1,4 +1,4 @@
-#include "link/virtual_serial_port.h"
+#include "testing/virtual_serial_port.h"
 
 #include <algorithm>
 
