@@ -74,7 +74,7 @@ constexpr std::array kMessages = {
     Pair{Msg::ImportRefused, "These rows were not imported:", "以下各行未导入："},
     Pair{Msg::PasteRefused, "These cells were not pasted:", "以下单元格未粘贴："},
     Pair{Msg::CsvExportFailed, "The CSV file could not be written: ", "无法写入 CSV 文件："},
-    Pair{Msg::FleetMenu, "Write to several &radios...", "写入多台对讲机(&R)..."},
+    Pair{Msg::FleetMenu, "Write to &several radios...", "写入多台对讲机(&M)..."},
     Pair{Msg::FleetTitle, "Write to several radios", "写入多台对讲机"},
     Pair{Msg::FleetPorts, "Tick the ports of the radios to write; all are written at the same time.",
          "勾选要写入的对讲机所在的串口，所有对讲机同时写入。"},

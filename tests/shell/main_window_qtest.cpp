@@ -245,7 +245,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(QString::fromStdString(grid->CellText(11, 2)), QString("431.40000"));
     QCOMPARE(QString::fromStdString(grid->CellText(12, 3)), QString("THREE"));
     QCOMPARE(h.prompt.Texts().size(), std::size_t{1});
-    QVERIFY(QString::fromStdString(h.prompt.Texts().front()).contains("\"77.7\""));
+    QVERIFY(QString::fromStdString(h.prompt.Messages().front().details).contains("\"77.7\""));
     QCOMPARE(h.w().UndoAction()->text(), QString("&Undo Paste"));
     // Copy puts the grid's texts on the clipboard for a spreadsheet.
     grid->setCurrentCell(10, 0);
