@@ -21,10 +21,6 @@ struct PromptMessage {
   // More about the message, shown on request (the GUI's "Show Details...")
   // and printed after the text by the command line; empty for most.
   std::string details{};
-  // The details are a list (the rows an import or paste refused): the GUI
-  // shows them at once below the text, in a box that scrolls and can be
-  // copied, instead of behind a button.
-  bool detailsAsList{};
 };
 
 class Prompt {

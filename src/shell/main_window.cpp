@@ -31,6 +31,8 @@
 #include "files/backup.h"
 #include "files/data_file.h"
 #include "core/atomic_write.h"
+#include "core/file_read.h"
+#include "shell/refusal_message.h"
 #include "text/messages.h"
 
 namespace tolvaro {
@@ -220,16 +222,9 @@ void MainWindow::BuildFileItems() {
   }
 }
 
-void MainWindow::TellRefused(Msg heading, const std::vector<std::string>& lines) {
+void MainWindow::TellRefused(Msg heading, const std::vector<std::string>& lines, PromptIcon icon) {
   if (lines.empty()) return;
-  // However many rows were refused, the message stays small: the heading,
-  // then the rows in a list of their own that scrolls and can be copied.
-  std::string details;
-  for (const auto& line : lines) details += (details.empty() ? "" : "\n") + line;
-  PromptMessage message{MessageText(heading, shell_.language.Index()), PromptButtons::Ok, PromptIcon::Warning, {},
-                        std::move(details)};
-  message.detailsAsList = true;
-  prompt_.Show(message);
+  prompt_.Show(RefusalMessage(heading, lines, icon, shell_.language.Index()));
 }
 
 std::string MainWindow::CaptionTitle(Msg caption) const {
@@ -245,17 +240,23 @@ void MainWindow::ImportChannels() {
       chooser_.OpenFileTitled(CaptionTitle(Msg::ImportChannels), MessageText(Msg::CsvFilter, index),
                               state_.file.DataFileName);
   if (!path) return;
-  const auto bytes = ReadWholeFile(*path);
-  if (!bytes) {
+  // A file far larger than a CSV of channels is refused before it is read.
+  const auto read = ReadFileUpTo(*path, kCsvFileLimit);
+  if (read.error == FileReadError::TooLarge) {
+    prompt_.Tell(FileTooLargeText(*path, read.size, kCsvFileLimit, index), PromptIcon::Warning);
+    return;
+  }
+  if (!read.Ok()) {
     ShowFileError(prompt_, index);
     return;
   }
   auto before = CaptureConfiguration(state_);
-  const auto refused =
-      transfer_.importCsv(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+  const auto lines =
+      transfer_.importCsv(std::string_view(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()));
   RecordEdit(Msg::ImportChannels, std::move(before));
   ShowListByData();
-  TellRefused(Msg::ImportRefused, refused);
+  TellRefused(Msg::ImportRefused, lines.refused);
+  TellRefused(Msg::ImportNotices, lines.notices, PromptIcon::Information);
 }
 
 void MainWindow::ExportChannels() {

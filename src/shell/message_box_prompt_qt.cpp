@@ -4,40 +4,20 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
-#include "shell/details_message_dialog.h"
 #include "text/qstring_text_qt.h"
 
 namespace tolvaro {
 
-namespace {
-
-QMessageBox::Icon BoxIcon(PromptIcon icon) {
-  switch (icon) {
-    case PromptIcon::Information: return QMessageBox::Information;
-    case PromptIcon::Warning: return QMessageBox::Warning;
-    case PromptIcon::Critical: return QMessageBox::Critical;
-    case PromptIcon::Question: return QMessageBox::Question;
+PromptAnswer MessageBoxPrompt::Show(const PromptMessage& message) {
+  QMessageBox box(parent_ ? parent_.data() : QApplication::activeWindow());
+  switch (message.icon) {
+    case PromptIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case PromptIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case PromptIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case PromptIcon::Question: box.setIcon(QMessageBox::Question); break;
     case PromptIcon::None: break;
   }
-  return QMessageBox::NoIcon;
-}
-
-}  // namespace
-
-PromptAnswer MessageBoxPrompt::Show(const PromptMessage& message) {
-  QWidget* parent = parent_ ? parent_.data() : QApplication::activeWindow();
-  const QString title = message.title.empty() ? QStringLiteral("Tolvaro") : QText(message.title);
-  // A list of details (refused rows) is shown at once, in a box that scrolls.
-  if (message.detailsAsList && message.buttons == PromptButtons::Ok && !message.details.empty()) {
-    DetailsMessageDialog dialog(BoxIcon(message.icon), title,
-                                QText(message.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
-                                QText(message.details), parent);
-    dialog.exec();
-    return PromptAnswer::Ok;
-  }
-  QMessageBox box(parent);
-  box.setIcon(BoxIcon(message.icon));
-  box.setWindowTitle(title);
+  box.setWindowTitle(message.title.empty() ? QStringLiteral("Tolvaro") : QText(message.title));
   box.setText(QText(message.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
   if (!message.details.empty()) box.setDetailedText(QText(message.details));
   switch (message.buttons) {

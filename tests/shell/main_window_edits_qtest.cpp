@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QKeySequence>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -18,7 +19,6 @@
 #include "core/scripted_prompt.h"
 #include "editors/record_editors_qt.h"
 #include "files/snapshot.h"
-#include "shell/details_message_dialog.h"
 #include "shell/main_window.h"
 #include "shell/main_window_link_qt.h"
 #include "shell/message_box_prompt_qt.h"
@@ -290,8 +290,8 @@ class MainWindowEditsTest : public QObject {
              (std::vector<std::string>{"Import channels", "Export channels", "导入信道", "导出信道"}));
   }
 
-  // Many refused rows: the message is the heading with the rows as a list
-  // that scrolls, and the window stays on the screen.
+  // Many refused rows: the message box shows the heading, a few rows and how
+  // many more; all rows are in its details; the box stays on the screen.
   void manyRefusedRowsMakeAShortMessage() {
     Harness h;
     std::vector<std::string> refused;
@@ -302,22 +302,17 @@ class MainWindowEditsTest : public QObject {
     QTest::keyClick(h.Grid(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(h.prompt.Messages().size(), std::size_t{1});
     const PromptMessage message = h.prompt.Messages().front();
-    QCOMPARE(message.text, std::string("These cells were not pasted:"));
-    QVERIFY(message.detailsAsList);
+    QVERIFY(QString::fromStdString(message.text).startsWith("These cells were not pasted:"));
+    QVERIFY(QString::fromStdString(message.text).count('\n') < 15);
+    QCOMPARE(QString::fromStdString(message.details).count('\n'), 400);
 
     MessageBoxPrompt boxes(&h.w());
-    int height = 0, lines = 0;
-    bool readOnly = false;
-    OnNextModal<DetailsMessageDialog>([&](DetailsMessageDialog* dialog) {
-      height = dialog->frameGeometry().height();
-      lines = dialog->Details()->document()->blockCount();
-      readOnly = dialog->Details()->isReadOnly() &&
-                 (dialog->Details()->textInteractionFlags() & Qt::TextSelectableByKeyboard);
-      dialog->accept();
+    int height = 0;
+    OnNextModal<QMessageBox>([&](QMessageBox* box) {
+      height = box->frameGeometry().height();
+      box->accept();
     });
     QCOMPARE(boxes.Show(message), PromptAnswer::Ok);
-    QCOMPARE(lines, 400);
-    QVERIFY(readOnly);
     QVERIFY(height > 0);
     QVERIFY2(height <= h.w().screen()->availableGeometry().height(), qPrintable(QString::number(height)));
   }
