@@ -240,6 +240,8 @@ class MainWindowEditsTest : public QObject {
 
     h.SwitchLanguage(LanguageIndex::Chinese);
     QCOMPARE(h.w().UndoAction()->text(), QString("撤销 从对讲机读取(&U)"));
+    QCOMPARE(QString::fromStdString(h.w().StepText(StepName(Msg::StepChannel, "PA"))), QString("信道 PA"));
+    QCOMPARE(QString::fromStdString(h.w().StepText(StepName(TextKey::MenuScan))), QString("扫描"));
     h.w().UndoAction()->trigger();
     QCOMPARE(h.state.file.DataFileName, path);
     QVERIFY(!h.state.file.FileIsUntitled);
@@ -247,6 +249,8 @@ class MainWindowEditsTest : public QObject {
     QCOMPARE(h.w().RedoAction()->text(), QString("重做 从对讲机读取(&R)"));
     h.SwitchLanguage(LanguageIndex::English);
     QCOMPARE(h.w().RedoAction()->text(), QString("&Redo Read from radio"));
+    QCOMPARE(QString::fromStdString(h.w().StepText(StepName(Msg::StepChannel, "PA"))), QString("Channel PA"));
+    QCOMPARE(QString::fromStdString(h.w().StepText(StepName(TextKey::MenuScan))), QString("Scan"));
   }
 
   // No two items of one menu (nor two menus of the bar) share a mnemonic, in
