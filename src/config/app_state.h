@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "config/config_record.h"
 #include "config/test_data.h"
@@ -36,6 +37,7 @@ struct FileState {
   std::string DataFileName = "new.dat";
   std::string CommBookFileName = "new.cb";
   bool FileIsUntitled = true;
+  friend bool operator==(const FileState&, const FileState&) = default;
 };
 
 struct AppState {
@@ -47,7 +49,9 @@ struct AppState {
   ConfigRecord savedConfig;  // as of the last open, save or read
   ChannelList channels;
   ChannelList savedChannels;
-  ChannelRecord channelClipboard;
+  // The grid's copied or cut rows in order; a row that held no channel is
+  // kept as an unused record (pasting it empties the target row).
+  std::vector<ChannelRecord> channelClipboard;
 
   FileState file;
   FeatureFlags features;

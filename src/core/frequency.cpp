@@ -74,13 +74,18 @@ double Snap(double mhz, double low, int bandCode) {
   return static_cast<double>(x) / kUnitsPerMhz;
 }
 
-double Check(double mhz, double low, double high, int bandCode, const BandCheck& band) {
+const std::string& WarningOf(const BandCheck& band, bool receive) {
+  const std::string& own = receive ? band.rxOutOfBandText : band.txOutOfBandText;
+  return own.empty() ? band.outOfBandText : own;
+}
+
+double Check(double mhz, double low, double high, int bandCode, const BandCheck& band, bool receive) {
   if (mhz < low) {
-    band.prompt.Tell(band.outOfBandText, PromptIcon::Warning);
+    band.prompt.Tell(WarningOf(band, receive), PromptIcon::Warning);
     return low;
   }
   if (mhz <= high) return Snap(mhz, low, bandCode);
-  band.prompt.Tell(band.outOfBandText, PromptIcon::Warning);
+  band.prompt.Tell(WarningOf(band, receive), PromptIcon::Warning);
   return high;
 }
 
@@ -175,21 +180,21 @@ double SnapRxFreq(double mhz, const BandLimits& limits, int bandCode) { return S
 double SnapTxFreq(double mhz, const BandLimits& limits, int bandCode) { return Snap(mhz, limits.TxLow, bandCode); }
 
 double CheckRxFreq(double mhz, const BandCheck& band) {
-  return Check(mhz, band.limits.RxLow, band.limits.RxHigh, band.bandCode, band);
+  return Check(mhz, band.limits.RxLow, band.limits.RxHigh, band.bandCode, band, true);
 }
 double CheckTxFreq(double mhz, const BandCheck& band) {
-  return Check(mhz, band.limits.TxLow, band.limits.TxHigh, band.bandCode, band);
+  return Check(mhz, band.limits.TxLow, band.limits.TxHigh, band.bandCode, band, false);
 }
 
 std::string CheckedRxText(std::string_view value, const BandCheck& band) {
   if (IsNumeric(value)) return FormatMhz(CheckRxFreq(NumericValue(value), band));
-  band.prompt.Tell(band.outOfBandText, PromptIcon::Warning);
+  band.prompt.Tell(WarningOf(band, true), PromptIcon::Warning);
   return FormatMhz(band.limits.RxLow);
 }
 
 std::string CheckedTxText(std::string_view value, const BandCheck& band) {
   if (IsNumeric(value)) return FormatMhz(CheckTxFreq(NumericValue(value), band));
-  band.prompt.Tell(band.outOfBandText, PromptIcon::Warning);
+  band.prompt.Tell(WarningOf(band, false), PromptIcon::Warning);
   return FormatMhz(band.limits.TxLow);
 }
 

@@ -79,12 +79,16 @@ double SnapRxFreq(double mhz, const BandLimits& limits, int bandCode);
 double SnapTxFreq(double mhz, const BandLimits& limits, int bandCode);
 
 // What the range checks need: the band, where to warn, and the warning text
-// (TextKey::FrequencyOutsideBand of the current language).
+// (TextKey::FrequencyOutsideBand of the current language). A warning about
+// the receive or the transmit frequency uses its own text when one is given
+// (the warning naming the field it changed), else the common one.
 struct BandCheck {
   const BandLimits& limits;
   int bandCode;
   Prompt& prompt;
   std::string outOfBandText;
+  std::string rxOutOfBandText{};
+  std::string txOutOfBandText{};
 };
 
 // Below the band: warning, the low limit. Above: warning, the high limit.

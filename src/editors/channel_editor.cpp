@@ -262,7 +262,12 @@ ChannelEditorForm::Outcome ChannelEditorForm::Accept(AppState& state, Prompt& pr
     prompt.Tell(outOfBand, PromptIcon::Warning);
     return Outcome::KeptOpen;
   }
-  const BandCheck band{state.band.Limits, state.band.DataBandCode, prompt, outOfBand};
+  // A frequency moved to the band's edge is named in the warning.
+  const auto fieldWarning = [&](TextKey field) {
+    return language_.Text(field) + (language_.Index() == LanguageIndex::Chinese ? "\uFF1A" : ": ") + outOfBand;
+  };
+  const BandCheck band{state.band.Limits, state.band.DataBandCode, prompt, outOfBand,
+                       fieldWarning(TextKey::RxFrequency), fieldWarning(TextKey::TxFrequency)};
   rxText = CheckedRxText(rxText, band);
 
   // A cleared transmit field is simplex: no direction, no offset.

@@ -9,25 +9,63 @@
 // Whether there are unsaved changes is not kept here: it follows from
 // comparing the live records with the saved copy (IsDataModified), so undoing
 // back to the saved state clears it by itself.
+//
+// An action that also replaced the file the data belongs to (a model or band
+// change starts new data, a read makes it untitled) takes the file back with
+// it: undone, the data returns to its file name, untitled state and saved
+// copy; redone, to those it had when it was undone.
 
 #include <cstddef>
 #include <deque>
 #include <string>
+#include <variant>
 
 #include "config/app_state.h"
+#include "text/language_keys.h"
+#include "text/messages.h"
 
 namespace tolvaro {
 
-// What the user edits: the band and model, the settings and the channels.
+// The file the data belongs to: its name, whether it is untitled, and the
+// saved copy that tells whether there are unsaved changes.
+struct DataFileIdentity {
+  FileState file;
+  ConfigRecord savedConfig;
+  ChannelList savedChannels;
+  friend bool operator==(const DataFileIdentity&, const DataFileIdentity&) = default;
+};
+
+// What the user edits: the band and model, the settings and the channels,
+// and the file they belong to.
 struct EditableConfiguration {
   BandState band;
   ConfigRecord config;
   ChannelList channels;
+  DataFileIdentity file;
   friend bool operator==(const EditableConfiguration&, const EditableConfiguration&) = default;
 };
 
 EditableConfiguration CaptureConfiguration(const AppState& state);
-void ApplyConfiguration(AppState& state, const EditableConfiguration& configuration);
+// Puts the records back, and the file too when `withFile`.
+void ApplyConfiguration(AppState& state, const EditableConfiguration& configuration, bool withFile = false);
+
+// The name of a step as the Edit menu shows it: a caption of the language
+// file (the menu item of the editor) or a message of the program, looked up
+// in the language of the moment so that the name follows a language switch,
+// then a text that follows it (a channel's label). Plain text stays as given.
+struct StepName {
+  std::variant<std::string, TextKey, Msg> caption;
+  std::string suffix;
+
+  StepName() = default;
+  StepName(std::string text) : caption(std::move(text)) {}  // NOLINT: plain names read as text
+  StepName(const char* text) : caption(std::string(text)) {}  // NOLINT
+  StepName(TextKey key, std::string after = {}) : caption(key), suffix(std::move(after)) {}  // NOLINT
+  StepName(Msg message, std::string after = {}) : caption(message), suffix(std::move(after)) {}  // NOLINT
+  bool Empty() const { return suffix.empty() && std::holds_alternative<std::string>(caption) &&
+                              std::get<std::string>(caption).empty(); }
+  friend bool operator==(const StepName&, const StepName&) = default;
+};
 
 class EditHistory {
  public:
@@ -37,15 +75,16 @@ class EditHistory {
 
   // Records a finished action called `name` ("Paste", "Channel 9"): `before`
   // is the configuration as it was. Nothing is recorded when the action
-  // changed nothing. A new step drops the redo steps; beyond the depth the
-  // oldest step goes. Returns whether a step was recorded.
-  bool Record(std::string name, EditableConfiguration before, const AppState& state);
+  // changed nothing (neither the records nor their file). A new step drops
+  // the redo steps; beyond the depth the oldest step goes. Returns whether a
+  // step was recorded.
+  bool Record(StepName name, EditableConfiguration before, const AppState& state);
 
   bool CanUndo() const { return !undo_.empty(); }
   bool CanRedo() const { return !redo_.empty(); }
   // The name of the step Undo or Redo would take back; empty when none.
-  std::string UndoName() const { return undo_.empty() ? std::string() : undo_.back().name; }
-  std::string RedoName() const { return redo_.empty() ? std::string() : redo_.back().name; }
+  StepName UndoName() const { return undo_.empty() ? StepName() : undo_.back().name; }
+  StepName RedoName() const { return redo_.empty() ? StepName() : redo_.back().name; }
   std::size_t UndoSteps() const { return undo_.size(); }
   std::size_t RedoSteps() const { return redo_.size(); }
 
@@ -58,9 +97,12 @@ class EditHistory {
 
  private:
   struct Step {
-    std::string name;
+    StepName name;
     EditableConfiguration configuration;
+    bool withFile = false;  // the action replaced the file as well
   };
+  // Takes `from`'s top step back and puts its counterpart on `to`.
+  static void Swap(std::deque<Step>& from, std::deque<Step>& to, AppState& state);
 
   std::size_t depth_;
   std::deque<Step> undo_;

@@ -28,7 +28,7 @@ struct DemoChannel {
   ToneMode rxToneMode, txToneMode;
   int ctcssIndex;  // position in the CTCSS list
   int dcsCode;     // value of the three octal digits
-  bool repeater;   // transmits below the receive frequency
+  bool repeater;   // transmits above the receive frequency (by the band's repeater offset)
   OptionalSignalling optionalSignal;
   int bandwidth;  // 0 25K, 1 20K, 2 12.5K
   TxPowerLevel power;
@@ -58,7 +58,9 @@ void AddDemoChannels(ChannelList& list, const BandLimits& limits) {
     r.InUse = ChannelUse::Defined;
     r.RxFreq = FixedText<9>::From(FrequencyRecordText(limits.RxLow + c.aboveLowEdge));
     r.TxOffset = FixedText<9>::From(FrequencyRecordText(c.repeater ? offset : 0.0));
-    r.OffsetDirection = c.repeater ? OffsetSign::Minus : OffsetSign::Off;
+    // The repeater channel sits near the band's low edge, so it listens
+    // there and transmits higher up: both frequencies are inside the band.
+    r.OffsetDirection = c.repeater ? OffsetSign::Plus : OffsetSign::Off;
     r.Name = FixedText<7>::From(c.name);
     r.RxToneMode = c.rxToneMode;
     r.TxToneMode = c.txToneMode;

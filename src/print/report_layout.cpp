@@ -94,15 +94,18 @@ class PageWriter {
     Empty();
   }
 
-  // Prints the cells on the current line and ends the line.
-  void Line(std::initializer_list<Cell> cells) {
-    for (const Cell& c : cells)
-      if (!c.text.empty()) Page().runs.push_back({c.x, y_, c.text, size_, bold_, false});
-    y_ += LineHeight();
-  }
+  // Prints the cells on the current line and ends the line. Each cell ends
+  // where the next cell to its right begins (an empty cell leaves its room
+  // to the cell before it).
+  void Line(std::initializer_list<Cell> cells) { Line(std::vector<Cell>(cells)); }
   void Line(const std::vector<Cell>& cells) {
-    for (const Cell& c : cells)
-      if (!c.text.empty()) Page().runs.push_back({c.x, y_, c.text, size_, bold_, false});
+    for (const Cell& c : cells) {
+      if (c.text.empty()) continue;
+      double right = 1.0;
+      for (const Cell& next : cells)
+        if (!next.text.empty() && next.x > c.x) right = std::min(right, next.x);
+      Page().runs.push_back({c.x, y_, c.text, size_, bold_, false, right});
+    }
     y_ += LineHeight();
   }
   void Empty() { y_ += LineHeight(); }
@@ -416,8 +419,12 @@ void PrintEmbedded(PageWriter& out, const AppState& state, const Language& lang)
   out.SectionTitle(PrintTextOf(PrintText::EmbeddedCaption, lang.Index()));
   out.Line({{0.10, form.modelLabel}, {0.35, form.model}});
   out.Line({{0.10, form.bandLabel}, {0.35, ItemAt(form.bands, form.bandIndex)}});
-  for (const EmbeddedInfoField& field : form.fields)
-    out.Line({{0.10, field.label}, {0.35, RecordBytesAsUtf8(field.value)}});
+  // The fields as the dialog lays them out: the description label follows the
+  // fifth field.
+  for (std::size_t i = 0; i < form.fields.size(); ++i) {
+    out.Line({{0.10, form.fields[i].label}, {0.35, RecordBytesAsUtf8(form.fields[i].value)}});
+    if (i == 4 && !form.descriptionLabel.empty()) out.Line({{0.10, form.descriptionLabel}});
+  }
   if (!form.dealerFrameCaption.empty()) out.Line({{0.10, form.dealerFrameCaption}});
   for (const EmbeddedInfoField& field : form.dealerFields)
     out.Line({{0.10, field.label}, {0.35, RecordBytesAsUtf8(field.value)}});

@@ -26,6 +26,11 @@ struct TextRun {
   int pointSize = 10;
   bool bold = false;
   bool centred = false;  // centred across the printable width
+  // Where the run must end, fraction of the printable width: the next
+  // column's left edge, else the right margin. A text too long for its
+  // column is set smaller, and cut if it still does not fit, so it never runs
+  // into the next column.
+  double right = 1.0;
 };
 
 struct ReportPage {

@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <span>
@@ -27,24 +28,48 @@ QFont RunFont(const QString& family, const TextRun& run) {
   return font;
 }
 
+// A run that is too long for its room is set smaller, down to this share of
+// its size, and then cut.
+constexpr double kSmallestScale = 0.7;
+// The gap kept before the next column, fraction of the room.
+constexpr double kColumnGap = 0.02;
+
 void DrawPage(QPainter& painter, const ReportPage& page, const QString& family, double width, double height) {
   for (const TextRun& run : page.runs) {
-    const QString text = QText(run.text);
-    QFont font = RunFont(family, run);
-    QFontMetricsF metrics(font, painter.device());
-    // A centred line wider than the page (the title on narrow paper) is set
-    // smaller so that it stays whole.
-    if (const double advance = metrics.horizontalAdvance(text); run.centred && advance > width) {
-      font.setPointSizeF(run.pointSize * width * 0.98 / advance);
-      metrics = QFontMetricsF(font, painter.device());
-    }
-    painter.setFont(font);
-    const double x = run.centred ? (width - metrics.horizontalAdvance(text)) / 2 : run.x * width;
-    painter.drawText(QPointF(x, run.y * height + metrics.ascent()), text);
+    const FittedRun fitted = FitRun(run, family, *painter.device(), width);
+    const QFontMetricsF metrics(fitted.font, painter.device());
+    painter.setFont(fitted.font);
+    painter.drawText(QPointF(fitted.x, run.y * height + metrics.ascent()), fitted.text);
   }
 }
 
 }  // namespace
+
+FittedRun FitRun(const TextRun& run, const QString& family, const QPaintDevice& device, double width) {
+  FittedRun fitted{RunFont(family, run), QText(run.text), 0.0};
+  // A centred line wider than the page (the title on narrow paper) may use
+  // the whole width and is only set smaller; other runs end where their
+  // column does.
+  const double room = run.centred ? width : std::max(0.0, (run.right - run.x) * width * (1.0 - kColumnGap));
+  const double advance = QFontMetricsF(fitted.font, &device).horizontalAdvance(fitted.text);
+  if (advance > room && advance > 0) {
+    // Glyph widths do not shrink exactly with the size: step down until the
+    // text fits or the smallest size is reached.
+    const double floor = run.centred ? 0.0 : kSmallestScale;
+    double scale = std::max(floor, room * 0.98 / advance);
+    for (int step = 0; step < 20; ++step) {
+      fitted.font.setPointSizeF(run.pointSize * scale);
+      if (QFontMetricsF(fitted.font, &device).horizontalAdvance(fitted.text) <= room || scale <= floor) break;
+      scale = std::max(floor, scale * 0.97);
+    }
+    const QFontMetricsF smaller(fitted.font, &device);
+    if (smaller.horizontalAdvance(fitted.text) > room && !run.centred)
+      fitted.text = smaller.elidedText(fitted.text, Qt::ElideRight, room);
+  }
+  const QFontMetricsF metrics(fitted.font, &device);
+  fitted.x = run.centred ? (width - metrics.horizontalAdvance(fitted.text)) / 2 : run.x * width;
+  return fitted;
+}
 
 ReportContext ReportContextOf(const QPaintDevice& device) {
   const QDateTime now = QDateTime::currentDateTime();

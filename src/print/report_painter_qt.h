@@ -3,6 +3,7 @@
 // application, a PDF file in the application and on the command line. Needs
 // Qt Gui only, so the command line can print without Widgets.
 
+#include <QFont>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QString>
@@ -27,6 +28,17 @@ bool PaintReport(const ReportBuilder& build, QPagedPaintDevice& device, QString&
 // Draws the report into a PDF with this page layout and writes the file
 // atomically: a failure leaves any earlier file at `path` as it was.
 bool WriteReportPdf(const ReportBuilder& build, const QString& path, const QPageLayout& layout, QString& error);
+
+// How one run is drawn on a device whose printable width is `width` device
+// units: its font (set smaller when the text is too long for its room), its
+// text (cut with an ellipsis when even the smaller font does not fit) and its
+// left edge.
+struct FittedRun {
+  QFont font;
+  QString text;
+  double x;
+};
+FittedRun FitRun(const TextRun& run, const QString& family, const QPaintDevice& device, double width);
 
 // The page layout of a report on A4 paper with 8 mm margins.
 QPageLayout DefaultReportPageLayout();

@@ -86,7 +86,7 @@ QLineEdit* SettingWindow::MakeField(SettingField field) {
     connect(edit, &QLineEdit::textEdited, this,
             [this, field](const QString& text) { form_.Edit(field, StorableRecordBytes(text)); });
   } else {
-    edit->setReadOnly(true);
+    ShowReadOnly(edit);
     edit->setToolTip(QText(form_.Tooltip(field)));
   }
   edit->installEventFilter(this);

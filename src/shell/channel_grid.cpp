@@ -1,5 +1,6 @@
 #include "shell/channel_grid.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/channels.h"
@@ -88,23 +89,44 @@ std::vector<std::string> GridRowTexts(const AppState& state, int row, const Grid
   return ChannelCellTexts(state.channels.records[static_cast<std::size_t>(i)], context);
 }
 
-bool GridClipboardKey(AppState& state, bool& clipboardFilled, char key, int row) {
+bool GridClipboardKey(AppState& state, bool& clipboardFilled, char key, int first, int last) {
   constexpr int kMemoryGrid = 0;
+  first = std::max(first, 1);
+  last = std::min(last, kGridRows);
+  if (first > last) return false;
+  const auto copyRows = [&] {
+    state.channelClipboard.clear();
+    for (int row = first; row <= last; ++row) {
+      ChannelRecord copied{};
+      CopyChannel(state.channels, copied, kMemoryGrid, row);
+      state.channelClipboard.push_back(copied);
+    }
+    clipboardFilled = true;
+  };
+  const ChannelList before = state.channels;
   switch (key) {
     case 'C':
-      clipboardFilled = true;
-      CopyChannel(state.channels, state.channelClipboard, kMemoryGrid, row);
+      copyRows();
       return false;
     case 'X':
-      clipboardFilled = true;
-      CutChannel(state.channels, state.channelClipboard, kMemoryGrid, row);
-      return true;
-    case 'V':
-      if (!clipboardFilled) return false;
-      PasteChannel(state.channels, state.channelClipboard, kMemoryGrid, row);
-      return true;
+      copyRows();
+      for (int row = first; row <= last; ++row)
+        if (ChannelIsUsed(state.channels, row)) DeleteChannel(state.channels, row);
+      break;
+    case 'V': {
+      if (!clipboardFilled || state.channelClipboard.empty()) return false;
+      const auto& rows = state.channelClipboard;
+      if (rows.size() == 1) {
+        for (int row = first; row <= last; ++row) PasteChannel(state.channels, rows.front(), kMemoryGrid, row);
+      } else {
+        for (std::size_t i = 0; i < rows.size() && first + static_cast<int>(i) <= kGridRows; ++i)
+          PasteChannel(state.channels, rows[i], kMemoryGrid, first + static_cast<int>(i));
+      }
+      break;
+    }
     default: return false;
   }
+  return !(before == state.channels);
 }
 
 }  // namespace tolvaro

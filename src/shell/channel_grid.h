@@ -58,8 +58,16 @@ std::vector<std::string> ChannelCellTexts(const ChannelRecord& record, const Gri
 // Texts of columns 1..10 of a grid row; all empty when the row has no record.
 std::vector<std::string> GridRowTexts(const AppState& state, int row, const GridContext& context);
 
-// Ctrl+C, Ctrl+X, Ctrl+V on a grid row ('C', 'X', 'V'). Returns whether the
-// row's record changed (the row is to be redrawn).
-bool GridClipboardKey(AppState& state, bool& clipboardFilled, char key, int row);
+// Ctrl+C, Ctrl+X, Ctrl+V ('C', 'X', 'V') on the selected grid rows
+// first..last. Copy and cut put every row of the range on the channel
+// clipboard (a row without a channel as an empty one); cut then deletes them.
+// Paste puts a clipboard of one row into every row of the range, and a
+// clipboard of several rows into as many rows from `first` on (rows past the
+// last grid row are left out); pasting an empty row deletes the channel
+// there. Returns whether any record changed (the rows are to be redrawn).
+bool GridClipboardKey(AppState& state, bool& clipboardFilled, char key, int first, int last);
+inline bool GridClipboardKey(AppState& state, bool& clipboardFilled, char key, int row) {
+  return GridClipboardKey(state, clipboardFilled, key, row, row);
+}
 
 }  // namespace tolvaro

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <algorithm>
 
 #include "shell/channel_grid.h"
 #include "text/qstring_text_qt.h"
@@ -45,6 +46,9 @@ ChannelGridWidget::ChannelGridWidget(QWidget* parent) : QTableWidget(kRows, kCol
     setVerticalHeaderItem(r, label);
   }
   ClearAll();
+  // The grid has a current cell from the start (channel 0, first column), so
+  // Edit > Channel... and Enter work before any cell was clicked.
+  setCurrentCell(0, 0);
   connect(this, &QTableWidget::cellDoubleClicked, this,
           [this](int r, int c) { emit editorRequested(r + 1, c + 1); });
 }
@@ -118,7 +122,33 @@ void ChannelGridWidget::keyPressEvent(QKeyEvent* event) {
       default: break;
     }
   }
+  // Ctrl+Home and Ctrl+End go to the first and the last row (see
+  // moveCursor); with Shift they select the rows from the selection's other
+  // end to there.
+  if (mods == Qt::ControlModifier && (key == Qt::Key_Home || key == Qt::Key_End)) {
+    QTableWidget::keyPressEvent(event);
+    return;
+  }
+  if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && (key == Qt::Key_Home || key == Qt::Key_End)) {
+    const int to = key == Qt::Key_Home ? 0 : rowCount() - 1;
+    const int column = std::max(currentColumn(), 0);
+    int anchor = std::max(currentRow(), 0);
+    if (const auto ranges = selectedRanges(); !ranges.isEmpty())
+      anchor = ranges.front().topRow() == anchor ? ranges.front().bottomRow() : ranges.front().topRow();
+    setCurrentCell(to, column, QItemSelectionModel::NoUpdate);
+    clearSelection();
+    setRangeSelected(QTableWidgetSelectionRange(std::min(anchor, to), column, std::max(anchor, to), column), true);
+    return;
+  }
   event->ignore();
+}
+
+QModelIndex ChannelGridWidget::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  // The first or last row, in the current column (the table itself would also
+  // go to the first or last column, the last being the empty filler).
+  if ((modifiers & Qt::ControlModifier) && (action == MoveHome || action == MoveEnd))
+    return model()->index(action == MoveHome ? 0 : rowCount() - 1, std::max(currentColumn(), 0));
+  return QTableWidget::moveCursor(action, modifiers);
 }
 
 }  // namespace tolvaro

@@ -2,7 +2,8 @@
 // The channel grid: 203 rows (channels "0" to "199", "PA", "PB", "VFO") and
 // the channel columns. Read-only: Enter and double-click ask for the channel
 // editor, Ctrl+C, Ctrl+X and Ctrl+V ask for the channel clipboard. Rows can be
-// selected together (Shift with the arrows or the mouse) to copy them.
+// selected together (Shift with the arrows or the mouse); the clipboard keys
+// act on all of them. Ctrl+Home and Ctrl+End go to the first and last rows.
 
 #include <QTableWidget>
 #include <string>
@@ -37,6 +38,7 @@ class ChannelGridWidget : public QTableWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 };
 
 }  // namespace tolvaro

@@ -9,7 +9,7 @@ namespace tolvaro {
 bool DataFileActions::IsModified(const AppState& state) const { return IsDataModified(state); }
 
 void DataFileActions::NewData(AppState& state, const ShellState& shell, bool initialSetup) {
-  state.channelClipboard = ChannelRecord{};
+  state.channelClipboard.clear();
   // Initial setup keeps the factory file's channels, like the "FactoryFres" setting.
   NewConfiguration(state, {.isFirstRun = shell.settings.IsFirstRun,
                            .factoryFrequencies = shell.settings.FactoryFres != 0 || initialSetup,

@@ -1,5 +1,7 @@
 #include "shell/dialog_folder.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 namespace tolvaro {
@@ -10,7 +12,33 @@ bool IsFolder(const std::string& path) {
   return !path.empty() && std::filesystem::is_directory(path, ec);
 }
 
+bool SameLetters(std::string_view a, std::string_view b) {
+  return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
 }  // namespace
+
+std::vector<std::string> FilterSuffixes(std::string_view filter) {
+  std::vector<std::string> suffixes;
+  for (std::size_t at = filter.find("*."); at != std::string_view::npos; at = filter.find("*.", at + 2)) {
+    std::size_t end = at + 2;
+    while (end < filter.size() && (std::isalnum(static_cast<unsigned char>(filter[end])) || filter[end] == '_'))
+      ++end;
+    if (end > at + 2) suffixes.emplace_back(filter.substr(at + 2, end - at - 2));
+  }
+  return suffixes;
+}
+
+std::string PathWithFilterSuffix(const std::string& path, std::string_view filter) {
+  const auto suffixes = FilterSuffixes(filter);
+  if (suffixes.empty() || path.empty()) return path;
+  const std::string name = std::filesystem::path(path).filename().string();
+  for (const auto& suffix : suffixes)
+    if (name.size() > suffix.size() + 1 && name[name.size() - suffix.size() - 1] == '.' &&
+        SameLetters(std::string_view(name).substr(name.size() - suffix.size()), suffix))
+      return path;
+  return path + "." + suffixes.front();
+}
 
 std::string FolderOfPath(const std::string& path) {
   const std::filesystem::path p(path);

@@ -7,6 +7,8 @@
 // file ("new.dat", no folder) has none.
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace tolvaro {
 
@@ -15,5 +17,15 @@ std::string DialogStartFolder(const std::string& currentFile, const std::string&
 
 // The folder part of a path chosen in a dialog (remembered as the last folder).
 std::string FolderOfPath(const std::string& path);
+
+// The suffixes a dialog's filter names, in order: "CSV file (*.csv)" gives
+// {"csv"}; a filter without "*.ext" patterns (or with "*") gives none.
+std::vector<std::string> FilterSuffixes(std::string_view filter);
+
+// The file a save dialog writes: the chosen path when its name ends in a
+// suffix the filter names (in any letter case), else the path with the
+// filter's first suffix added. So an export typed as "chan" or "a.dat" in a
+// dialog for CSV files writes "chan.csv" or "a.dat.csv", never a data file.
+std::string PathWithFilterSuffix(const std::string& path, std::string_view filter);
 
 }  // namespace tolvaro

@@ -1,9 +1,12 @@
 #pragma once
-// Small helpers shared by the dialogs: the window title and the OK/Cancel row.
+// Small helpers shared by the dialogs: the window title, the OK/Cancel row
+// and the look of fields that only show a value.
 // Text conversions are in text/qstring_text_qt.h.
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QString>
 #include <string>
@@ -28,6 +31,19 @@ inline QDialogButtonBox* OkCancelButtons(QDialog* dialog, const Language& langua
   QObject::connect(box, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
   QObject::connect(box, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
   return box;
+}
+
+// A field that shows a value the user cannot change: read-only, on the
+// window's background instead of an entry's, with the arrow pointer instead
+// of the text cursor, so it does not look like a place to type. Its text can
+// still be selected and copied.
+inline void ShowReadOnly(QLineEdit* field) {
+  field->setReadOnly(true);
+  QPalette palette = field->palette();
+  for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    palette.setColor(group, QPalette::Base, palette.color(group, QPalette::Window));
+  field->setPalette(palette);
+  field->setCursor(Qt::ArrowCursor);
 }
 
 }  // namespace tolvaro

@@ -19,7 +19,7 @@ namespace {
 QLineEdit* ReadOnlyBox(const std::string& bytes, int index) {
   auto* box = new QLineEdit(QRecordText(bytes));
   box->setObjectName(QStringLiteral("Text1_%1").arg(index));
-  box->setReadOnly(true);
+  ShowReadOnly(box);
   return box;
 }
 

@@ -2,6 +2,7 @@
 // The FileChooser of the windowed program: the desktop's file dialogs, started
 // in the folder DialogStartFolder gives. The last folder used is kept in the
 // settings file given (key "Dialogs/LastFolder"), so it lasts across runs.
+// Titles are the caller's, else the dialog's own ("Open", "Save As").
 
 #include <QPointer>
 #include <QString>
@@ -20,6 +21,13 @@ class DialogFileChooser : public FileChooser {
   void SetSettingsFile(std::string path) { settingsFile_ = std::move(path); }
   std::optional<std::string> OpenFile(const std::string& filter, const std::string& preset) override;
   std::optional<std::string> SaveFile(const std::string& filter, const std::string& preset) override;
+  std::optional<std::string> OpenFileTitled(const std::string& title, const std::string& filter,
+                                            const std::string& preset) override;
+  // The dialog proposes the filter's suffix and the name it hands back ends in
+  // one; a name typed with another suffix gets the filter's added, and the
+  // user is asked before the file of that name is replaced.
+  std::optional<std::string> SaveFileTitled(const std::string& title, const std::string& filter,
+                                            const std::string& preset) override;
 
   // The folder a dialog would start in for that preset (current file).
   QString StartFolder(const std::string& preset) const;

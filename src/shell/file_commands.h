@@ -19,8 +19,22 @@ class FileChooser {
  public:
   virtual ~FileChooser() = default;
   // `filter` is "<name> (*.dat)"; `preset` the path shown first.
+  // A save dialog hands back a name ending in a suffix its filter names
+  // (PathWithFilterSuffix, shell/dialog_folder.h).
   virtual std::optional<std::string> OpenFile(const std::string& filter, const std::string& preset) = 0;
   virtual std::optional<std::string> SaveFile(const std::string& filter, const std::string& preset) = 0;
+  // The same with a window title of the caller's own ("Import channels");
+  // choosers that show no window take them as the plain ones.
+  virtual std::optional<std::string> OpenFileTitled(const std::string& title, const std::string& filter,
+                                                    const std::string& preset) {
+    static_cast<void>(title);
+    return OpenFile(filter, preset);
+  }
+  virtual std::optional<std::string> SaveFileTitled(const std::string& title, const std::string& filter,
+                                                    const std::string& preset) {
+    static_cast<void>(title);
+    return SaveFile(filter, preset);
+  }
 };
 
 // The data-file work the commands need.

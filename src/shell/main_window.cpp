@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QMenuBar>
 #include <QScreen>
@@ -126,6 +127,8 @@ MainWindow::MainWindow(AppState& state, ShellState& shell, DataActions& data, Pr
   BuildStatusBar();
 
   connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) { OnTreeClicked(item); });
+  // Enter on a node opens it as a click does.
+  tree_->installEventFilter(this);
   connect(grid_, &ChannelGridWidget::editorRequested, this, &MainWindow::OpenChannelEditor);
   connect(grid_, &ChannelGridWidget::clipboardKey, this, &MainWindow::OnClipboardKey);
 
@@ -224,10 +227,18 @@ void MainWindow::TellRefused(Msg heading, const std::vector<std::string>& lines,
   prompt_.Show(RefusalMessage(heading, lines, icon, shell_.language.Index()));
 }
 
+std::string MainWindow::CaptionTitle(Msg caption) const {
+  std::string title = TitleText(MessageText(caption, shell_.language.Index()));
+  while (title.ends_with('.')) title.pop_back();
+  return title;
+}
+
 void MainWindow::ImportChannels() {
   if (!transfer_.importCsv) return;
   const auto index = shell_.language.Index();
-  const auto path = chooser_.OpenFile(MessageText(Msg::CsvFilter, index), state_.file.DataFileName);
+  const auto path =
+      chooser_.OpenFileTitled(CaptionTitle(Msg::ImportChannels), MessageText(Msg::CsvFilter, index),
+                              state_.file.DataFileName);
   if (!path) return;
   // A file far larger than a CSV of channels is refused before it is read.
   const auto read = ReadFileUpTo(*path, kCsvFileLimit);
@@ -242,9 +253,7 @@ void MainWindow::ImportChannels() {
   auto before = CaptureConfiguration(state_);
   const auto lines =
       transfer_.importCsv(std::string_view(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()));
-  std::string name = TitleText(MessageText(Msg::ImportChannels, index));
-  while (name.ends_with('.')) name.pop_back();
-  RecordEdit(name, std::move(before));
+  RecordEdit(Msg::ImportChannels, std::move(before));
   ShowListByData();
   TellRefused(Msg::ImportRefused, lines.refused);
   TellRefused(Msg::ImportNotices, lines.notices, PromptIcon::Information);
@@ -255,7 +264,8 @@ void MainWindow::ExportChannels() {
   const auto index = shell_.language.Index();
   std::string preset = state_.file.DataFileName;
   if (preset.ends_with(".dat")) preset.replace(preset.size() - 3, 3, "csv");
-  const auto path = chooser_.SaveFile(MessageText(Msg::CsvFilter, index), preset);
+  const auto path =
+      chooser_.SaveFileTitled(CaptionTitle(Msg::ExportChannels), MessageText(Msg::CsvFilter, index), preset);
   if (!path) return;
   const std::string text = transfer_.exportCsv();
   const FileContent file{*path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())};
@@ -272,9 +282,9 @@ void MainWindow::OpenBackup() {
 void MainWindow::UpdateUndoItems() {
   if (undo_ == nullptr) return;
   const auto language = shell_.language.Index();
-  const auto caption = [language](Msg plain, Msg named, const std::string& name) {
-    if (name.empty()) return QText(MessageText(plain, language));
-    return QText(MessageText(named, language)).replace(QStringLiteral("%1"), QText(name));
+  const auto caption = [this, language](Msg plain, Msg named, const StepName& name) {
+    if (name.Empty()) return QText(MessageText(plain, language));
+    return QText(MessageText(named, language)).replace(QStringLiteral("%1"), QText(StepText(name)));
   };
   undo_->setText(caption(Msg::Undo, Msg::UndoStep, history_.UndoName()));
   redo_->setText(caption(Msg::Redo, Msg::RedoStep, history_.RedoName()));
@@ -282,7 +292,7 @@ void MainWindow::UpdateUndoItems() {
   redo_->setEnabled(history_.CanRedo());
 }
 
-void MainWindow::RecordEdit(std::string name, EditableConfiguration before) {
+void MainWindow::RecordEdit(StepName name, EditableConfiguration before) {
   history_.Record(std::move(name), std::move(before), state_);
   UpdateUndoItems();
 }
@@ -297,15 +307,27 @@ void MainWindow::Redo() {
   UpdateUndoItems();
 }
 
-std::string MainWindow::StepName(Command command) const {
+StepName MainWindow::CommandStep(Command command) const {
   for (const auto& menu : MainMenus())
     for (const auto& entry : menu.entries)
-      if (entry.command == command) {
-        std::string name = TitleText(shell_.language.Text(entry.key));
-        while (!name.empty() && (name.back() == '.' || name.back() == ' ')) name.pop_back();
-        return name;
-      }
+      if (entry.command == command) return StepName(entry.key);
   return {};
+}
+
+std::string MainWindow::StepText(const StepName& name) const {
+  const auto language = shell_.language.Index();
+  std::string text;
+  if (const auto* key = std::get_if<TextKey>(&name.caption)) {
+    text = TitleText(shell_.language.Text(*key));
+  } else if (const auto* message = std::get_if<Msg>(&name.caption)) {
+    text = TitleText(MessageText(*message, language));
+  } else {
+    return std::get<std::string>(name.caption) + name.suffix;
+  }
+  // Menu captions lose their dots ("Scan..." is the step "Scan"); a caption
+  // that leads a suffix keeps its space ("Channel " and the label).
+  while (!text.empty() && (text.back() == '.' || (name.suffix.empty() && text.back() == ' '))) text.pop_back();
+  return text + name.suffix;
 }
 
 void MainWindow::BuildToolBar() {
@@ -402,7 +424,7 @@ void MainWindow::Run(Command command) {
     case Command::ModelInfo: {
       auto before = CaptureConfiguration(state_);
       ChooseModel();
-      RecordEdit(StepName(command), std::move(before));
+      RecordEdit(CommandStep(command), std::move(before));
       return;
     }
     case Command::EditChannel: {
@@ -432,7 +454,7 @@ void MainWindow::Run(Command command) {
   // Every editor's OK is one step; Cancel changes nothing and makes none.
   auto before = CaptureConfiguration(state_);
   it->second();
-  RecordEdit(StepName(command), std::move(before));
+  RecordEdit(CommandStep(command), std::move(before));
 }
 
 void MainWindow::ClearHistoryAndShow() {
@@ -448,7 +470,7 @@ void MainWindow::OpenChannelEditor(int row, int column) {
   if (const auto it = handlers_.find(Command::EditChannel); it != handlers_.end() && it->second) {
     auto before = CaptureConfiguration(state_);
     it->second();
-    RecordEdit(MessageText(Msg::StepChannel, shell_.language.Index()) + GridRowLabel(row), std::move(before));
+    RecordEdit(StepName(Msg::StepChannel, GridRowLabel(row)), std::move(before));
     ReShowGrid(row);
   }
 }
@@ -461,6 +483,17 @@ void MainWindow::OnTreeClicked(QTreeWidgetItem* item) {
   }
   const Command command = TreeNodeCommand(key);
   if (command != Command::None) Run(command);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == tree_ && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && tree_->currentItem() != nullptr) {
+      OnTreeClicked(tree_->currentItem());
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::LoadShowTree() {
@@ -490,28 +523,28 @@ void MainWindow::ReShowGrid(int row) {
 }
 
 void MainWindow::OnClipboardKey(char key, int row) {
+  // The keys act on the selected rows (the current row when none is selected).
+  auto [first, last] = grid_->SelectedRows();
+  if (first < 1) first = last = row;
   auto before = CaptureConfiguration(state_);
   QClipboard* clipboard = QGuiApplication::clipboard();
   if (key == 'C' || key == 'X') {
     // The selected rows also go to the clipboard as spreadsheet text.
-    const auto [first, last] = grid_->SelectedRows();
-    if (first >= 1) {
-      copiedText_ = QText(GridRowsAsTsv(state_, first, last, MakeGridContext(state_, shell_.language, prompt_)));
-      clipboard->setText(copiedText_);
-    }
+    copiedText_ = QText(GridRowsAsTsv(state_, first, last, MakeGridContext(state_, shell_.language, prompt_)));
+    clipboard->setText(copiedText_);
   } else if (key == 'V') {
     const QString text = clipboard->text();
     if (!text.isEmpty() && text != copiedText_ && transfer_.pasteSheet) {
-      const auto problems = transfer_.pasteSheet(Utf8Text(text), row, std::max(1, grid_->currentColumn() + 1));
-      RecordEdit(MessageText(Msg::StepPaste, shell_.language.Index()), std::move(before));
+      const auto problems = transfer_.pasteSheet(Utf8Text(text), first, std::max(1, grid_->currentColumn() + 1));
+      RecordEdit(Msg::StepPaste, std::move(before));
       ShowListByData();
       TellRefused(Msg::PasteRefused, problems);
       return;
     }
   }
-  if (!GridClipboardKey(state_, shell_.clipboardFilled, key, row)) return;
-  RecordEdit(MessageText(key == 'X' ? Msg::StepCut : Msg::StepPaste, shell_.language.Index()), std::move(before));
-  ReShowGrid(row);
+  if (!GridClipboardKey(state_, shell_.clipboardFilled, key, first, last)) return;
+  RecordEdit(key == 'X' ? Msg::StepCut : Msg::StepPaste, std::move(before));
+  ShowListByData();
 }
 
 void MainWindow::ReloadLanguage() {

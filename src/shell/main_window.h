@@ -56,7 +56,9 @@ class MainWindow : public QMainWindow {
   // Undo and redo: one step per user action. RecordEdit records a finished
   // action called `name` (nothing when it changed nothing) and updates the
   // Edit menu; Undo and Redo redraw.
-  void RecordEdit(std::string name, EditableConfiguration before);
+  void RecordEdit(StepName name, EditableConfiguration before);
+  // A step's name in the current language, as the Edit menu shows it.
+  std::string StepText(const StepName& name) const;
   void Undo();
   void Redo();
   const EditHistory& History() const { return history_; }
@@ -80,6 +82,7 @@ class MainWindow : public QMainWindow {
   void SaveGeometry();
   void OnTreeClicked(QTreeWidgetItem* item);
   void OnClipboardKey(char key, int row);
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void OpenHelp();
   void ShowAbout();
   void ChooseLanguage();
@@ -99,8 +102,10 @@ class MainWindow : public QMainWindow {
   QAction* AddItem(const char* menu, const char* before, const char* name, Msg caption);
   void ClearHistoryAndShow();
   void UpdateUndoItems();
-  // The name of an editor's step: its menu caption without the accelerator.
-  std::string StepName(Command command) const;
+  // The name of an editor's step: its menu caption.
+  StepName CommandStep(Command command) const;
+  // A caption of the program's own as a dialog's title: no accelerator, no dots.
+  std::string CaptionTitle(Msg caption) const;
 
   AppState& state_;
   ShellState& shell_;

@@ -19,7 +19,6 @@
 #include "text/data_folder.h"
 #include "text/messages.h"
 #include "text/qstring_text_qt.h"
-#include "text/title_text.h"
 
 namespace tolvaro {
 namespace {
@@ -144,8 +143,8 @@ std::unique_ptr<RadioLink> ConnectRadioLink(MainWindow& window, AppState& state,
   };
   // A read is one undoable step: the records as they were when it began.
   auto beforeRead = std::make_shared<std::optional<EditableConfiguration>>();
-  hooks.readCompleted = [&window, &shell, beforeRead] {
-    if (*beforeRead) window.RecordEdit(TitleText(shell.language.Text(TextKey::MenuRead)), std::move(**beforeRead));
+  hooks.readCompleted = [&window, beforeRead] {
+    if (*beforeRead) window.RecordEdit(StepName(TextKey::MenuRead), std::move(**beforeRead));
     beforeRead->reset();
     window.ShowListByData();
   };

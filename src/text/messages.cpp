@@ -86,7 +86,7 @@ constexpr std::array kMessages = {
     Pair{Msg::ImportNotices, "These rows were stored with a change:", "以下各行已保存，但有改动："},
     Pair{Msg::FileTooLarge, "%1 is too large: %2 bytes, where a file of this kind holds at most %3 bytes.",
          "%1 过大：%2 字节，此类文件最多 %3 字节。"},
-    Pair{Msg::FleetMenu, "Write to several &radios...", "写入多台对讲机(&R)..."},
+    Pair{Msg::FleetMenu, "Write to &several radios...", "写入多台对讲机(&M)..."},
     Pair{Msg::FleetTitle, "Write to several radios", "写入多台对讲机"},
     Pair{Msg::FleetPorts, "Tick the ports of the radios to write; all are written at the same time.",
          "勾选要写入的对讲机所在的串口，所有对讲机同时写入。"},

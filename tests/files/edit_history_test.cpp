@@ -85,9 +85,9 @@ TEST_F(EditHistoryTest, MixedActionsUndoAndRedoByteForByte) {
     EXPECT_EQ(Files(state), states[i - 1]) << "after undoing " << names[i - 1];
   }
   EXPECT_FALSE(history.Undo(state));
-  // The model change took a new saved copy; undone to the opened file, the
-  // records differ from it, so there are unsaved changes.
-  EXPECT_TRUE(IsDataModified(state));
+  // The model change took a new saved copy; undone, the opened file's saved
+  // copy came back with it, so undone to the start nothing is unsaved.
+  EXPECT_FALSE(IsDataModified(state));
   for (std::size_t i = 1; i < states.size(); ++i) {
     EXPECT_EQ(history.RedoName(), names[i - 1]);
     ASSERT_TRUE(history.Redo(state));
@@ -136,6 +136,62 @@ TEST_F(EditHistoryTest, NoStepForNoChangeNewStepDropsRedoAndDepthIsKept) {
   EXPECT_FALSE(shallow.CanRedo()) << "a new step drops the redo steps";
   shallow.Clear();
   EXPECT_FALSE(shallow.CanUndo());
+}
+
+// A model change starts new data in an untitled "new.dat"; undone, the data
+// belongs to its file again (name, titled, saved copy: nothing unsaved),
+// redone it is the untitled new data again. A step that changed only the file
+// (a read that brought identical records) is a step too.
+TEST_F(EditHistoryTest, UndoOfANewDataStepGivesBackItsFile) {
+  state.file = {"/data/b.dat", "/data/b.cb", false};
+  TakeSnapshot(state);
+  Step("Cut", [&] { state.channels.records[0].ScanSkip = CheckFlag::FromStored(5); });
+  const FileImage edited = Files(state);
+  Step("Model and band", [&] {
+    state.band.SetDataBand(49);
+    NewConfiguration(state, {.isFirstRun = true, .factoryFrequencies = false, .dataFolder = {}});
+    state.file = FileState{};
+  });
+  ASSERT_TRUE(state.file.FileIsUntitled);
+  ASSERT_FALSE(IsDataModified(state));
+  const FileImage fresh = Files(state);
+
+  ASSERT_TRUE(history.Undo(state));
+  EXPECT_EQ(Files(state), edited);
+  EXPECT_EQ(state.file.DataFileName, "/data/b.dat");
+  EXPECT_FALSE(state.file.FileIsUntitled);
+  EXPECT_TRUE(IsDataModified(state)) << "the cut before the model change is still unsaved";
+  ASSERT_TRUE(history.Undo(state));
+  EXPECT_EQ(state.file.DataFileName, "/data/b.dat") << "the cut did not change the file";
+  EXPECT_FALSE(IsDataModified(state));
+
+  ASSERT_TRUE(history.Redo(state));
+  ASSERT_TRUE(history.Redo(state));
+  EXPECT_EQ(Files(state), fresh);
+  EXPECT_EQ(state.file.DataFileName, "new.dat");
+  EXPECT_TRUE(state.file.FileIsUntitled);
+  EXPECT_FALSE(IsDataModified(state));
+
+  // Records as they were, file untitled: still a step, and undone the name is back.
+  history.Clear();
+  state.file = {"/data/c.dat", "/data/c.cb", false};
+  Step("Read", [&] { state.file = FileState{}; });
+  ASSERT_TRUE(history.CanUndo());
+  history.Undo(state);
+  EXPECT_EQ(state.file.DataFileName, "/data/c.dat");
+  EXPECT_FALSE(state.file.FileIsUntitled);
+}
+
+// Step names that come from the language are kept as their key, so the Edit
+// menu can name them in whatever language is chosen later.
+TEST_F(EditHistoryTest, StepNamesKeepTheirCaptionKey) {
+  auto before = CaptureConfiguration(state);
+  state.config.DecodeTime = static_cast<std::uint8_t>(state.config.DecodeTime + 1);
+  history.Record(StepName(Msg::StepChannel, "PA"), std::move(before), state);
+  EXPECT_EQ(history.UndoName(), StepName(Msg::StepChannel, "PA"));
+  history.Undo(state);
+  EXPECT_EQ(history.RedoName(), StepName(Msg::StepChannel, "PA"));
+  EXPECT_TRUE(history.UndoName().Empty());
 }
 
 }  // namespace

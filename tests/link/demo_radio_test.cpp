@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "config/regions.h"
+#include "testing/scripted_prompt.h"
+#include "editors/channel_editor.h"
 #include "core/text_helpers.h"
 #include "link/read_completion.h"
 #include "link_rig.h"
@@ -60,7 +62,7 @@ TEST(DemoRadio, ReadBringsFeaturesIdentityChannelsAndSignalling) {
     EXPECT_EQ(signalling[3], 1);
     EXPECT_GE(withTones, 4);
     ASSERT_NE(repeater, nullptr);
-    EXPECT_EQ(repeater->OffsetDirection, OffsetSign::Minus);
+    EXPECT_NE(repeater->OffsetDirection, OffsetSign::Off);
 
     EXPECT_EQ(app.config.Dtmf.Memory[0].Len, 3);
     EXPECT_EQ(app.config.TwoTone.Entry[0].Free, CheckFlag(false));
@@ -76,6 +78,34 @@ TEST(DemoRadio, ReadBringsFeaturesIdentityChannelsAndSignalling) {
     ScriptedPrompt prompt;
     EXPECT_TRUE(EncodeAllRegions(again, prompt));
     EXPECT_TRUE(prompt.Messages().empty());
+  }
+}
+
+// Every demo channel listens and transmits inside the demo radio's band: the
+// channel editor opened on any of them and closed with OK warns of nothing
+// and stores the channel as it was read.
+TEST(DemoRadio, EveryChannelIsInsideItsBand) {
+  const Language en = Language::Load(TOLVARO_TEST_DATA_DIR, LanguageIndex::English);
+  for (const std::uint8_t band : {std::uint8_t{0x22}, std::uint8_t{0x31}}) {
+    SCOPED_TRACE(band);
+    CompletingRig rig;
+    MakeDemoRadio(rig.radio, band);
+    ASSERT_TRUE(rig.engine.StartRead());
+    ASSERT_TRUE(rig.Run());
+    AppState& app = rig.app;
+    for (int i = 0; i < app.channels.count; ++i) {
+      const int row = app.channels.records[static_cast<std::size_t>(i)].Number;
+      SCOPED_TRACE(row);
+      ScriptedPrompt prompt;
+      ChannelEditorForm form(app, en, row, prompt);
+      const ChannelList before = app.channels;
+      ASSERT_EQ(form.Accept(app, prompt), ChannelEditorForm::Outcome::Stored);
+      EXPECT_EQ(prompt.Texts(), std::vector<std::string>{});
+      EXPECT_EQ(app.channels.records[static_cast<std::size_t>(i)].RxFreq, before.records[static_cast<std::size_t>(i)].RxFreq);
+      EXPECT_EQ(app.channels.records[static_cast<std::size_t>(i)].TxOffset, before.records[static_cast<std::size_t>(i)].TxOffset);
+      EXPECT_EQ(app.channels.records[static_cast<std::size_t>(i)].OffsetDirection,
+                before.records[static_cast<std::size_t>(i)].OffsetDirection);
+    }
   }
 }
 

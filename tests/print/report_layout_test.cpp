@@ -12,6 +12,8 @@
 
 #include "files/default_data.h"
 #include "print/print_list_form.h"
+#include "editors/five_tone_editor.h"
+#include "shell/embedded_info_form.h"
 
 namespace tolvaro {
 namespace {
@@ -179,6 +181,45 @@ TEST_F(ReportLayoutTest, FiveToneEntriesPrintTheirTonePeriod) {
   for (std::size_t j = 0; j < cases.size(); ++j)
     EXPECT_EQ(OnLineOf(page, std::to_string(j + 1), 0.10, 0.70), cases[j].period) << cases[j].toneLength;
   EXPECT_EQ(OnLineOf(page, "1", 0.10, 0.15), "12345");
+}
+
+// A run ends where the next text on its line begins, so a code too long for
+// its column is fitted there (smaller, else cut) instead of running into the
+// next one; the last text of a line may go to the right margin.
+TEST_F(ReportLayoutTest, EveryRunEndsWhereTheNextColumnBegins) {
+  ToneCodeEntry& e = state.config.FiveTone.Entry[0];
+  e.Free = 0;
+  e.Len = static_cast<std::uint8_t>(kFiveToneCodeWidth);
+  e.Code = FixedText<kFiveToneCodeWidth>::WithNul(std::string(kFiveToneCodeWidth, '7'));
+  SetChannels({1, 2});
+  const Report report = Print(Only({PrintSection::Channels, PrintSection::FiveTone, PrintSection::Embedded}));
+  const ReportPage& fiveTone = report.pages.at(1);
+  const TextRun* code = Find(fiveTone, FiveToneEditorForm::CodeOf(e), 0.15);
+  ASSERT_NE(code, nullptr);
+  EXPECT_DOUBLE_EQ(code->right, 0.55);
+  for (const ReportPage& page : report.pages)
+    for (const TextRun& run : page.runs) {
+      if (run.centred) continue;
+      double next = 1.0;
+      for (const TextRun& other : page.runs)
+        if (!other.centred && std::abs(other.y - run.y) < 1e-9 && other.x > run.x) next = std::min(next, other.x);
+      EXPECT_DOUBLE_EQ(run.right, next) << run.text;
+    }
+}
+
+// The embedded section prints what the viewer shows, the "Description" label
+// after the fifth field included.
+TEST_F(ReportLayoutTest, EmbeddedSectionPrintsTheDescriptionLabel) {
+  const ReportPage page = Print(Only({PrintSection::Embedded})).pages.at(0);
+  const EmbeddedInfoForm form = BuildEmbeddedInfoForm(state.identity, state.band.ModelDisplayName(), en.Index());
+  const TextRun* fifth = Find(page, form.fields.at(4).label, 0.10);
+  const TextRun* description = Find(page, "Description", 0.10);
+  ASSERT_NE(fifth, nullptr);
+  ASSERT_NE(description, nullptr);
+  const TextRun* sixth = Find(page, form.fields.at(5).label, 0.10);
+  ASSERT_NE(sixth, nullptr);
+  EXPECT_LT(fifth->y, description->y);
+  EXPECT_LT(description->y, sixth->y);
 }
 
 TEST_F(ReportLayoutTest, FiveToneSectionPrintsEveryInformationCode) {

@@ -83,6 +83,10 @@ class SettingWindowTest : public QObject {
       QVERIFY(edit != nullptr);
       QCOMPARE(edit->isReadOnly(), !rig.window.Form().Editable(field));
       QCOMPARE(edit->toolTip().isEmpty(), rig.window.Form().Editable(field));
+      // A field that cannot be changed does not look like one to type in.
+      const bool looksReadOnly = edit->palette().color(QPalette::Base) == edit->palette().color(QPalette::Window) &&
+                                 edit->cursor().shape() == Qt::ArrowCursor;
+      QCOMPARE(looksReadOnly, edit->isReadOnly());
     }
     QVERIFY(!rig.window.FlagBox(SettingFlag::FiveTone)->isEnabled());
     QVERIFY(rig.window.FlagBox(SettingFlag::FiveTone)->isChecked());

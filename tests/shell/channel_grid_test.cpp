@@ -108,5 +108,45 @@ TEST_F(ChannelGrid, ClipboardKeys) {
   EXPECT_EQ(state.channels.count, 1);
 }
 
+// Several selected rows: copy takes them all, paste puts all of them from the
+// first selected row on; a one-row clipboard fills every selected row; cut
+// removes every selected row; an empty row pasted over a selection deletes
+// its channels.
+TEST_F(ChannelGrid, ClipboardKeysActOnEverySelectedRow) {
+  const auto rx = [&](int row) {
+    const int i = FindChannelIndex(state.channels, row);
+    return i < 0 ? std::string("-") : std::string(state.channels.records[static_cast<std::size_t>(i)].RxFreq.Text());
+  };
+  AddChannel(state, ChannelInUse(3, "043800000"));
+  AddChannel(state, ChannelInUse(5, "043850000"));
+  bool filled = false;
+  // Rows 3..5 (4 holds no channel) pasted from row 20 on.
+  EXPECT_FALSE(GridClipboardKey(state, filled, 'C', 3, 5));
+  EXPECT_TRUE(GridClipboardKey(state, filled, 'V', 20, 20));
+  EXPECT_EQ(rx(20), "043800000");
+  EXPECT_EQ(rx(21), "-");
+  EXPECT_EQ(rx(22), "043850000");
+  // Rows past the last grid row are left out.
+  EXPECT_TRUE(GridClipboardKey(state, filled, 'V', 202, 202));
+  EXPECT_EQ(rx(202), "043800000");
+  EXPECT_EQ(rx(203), "-");  // row 4 of the clipboard held no channel: the VFO row is emptied
+  // One row into a selection of three.
+  EXPECT_FALSE(GridClipboardKey(state, filled, 'C', 5, 5));
+  EXPECT_TRUE(GridClipboardKey(state, filled, 'V', 40, 42));
+  for (int row : {40, 41, 42}) EXPECT_EQ(rx(row), "043850000") << row;
+  // Cut of three rows removes all three and keeps them on the clipboard.
+  const int count = state.channels.count;
+  EXPECT_TRUE(GridClipboardKey(state, filled, 'X', 40, 42));
+  EXPECT_EQ(state.channels.count, count - 3);
+  EXPECT_EQ(state.channelClipboard.size(), 3u);
+  EXPECT_TRUE(GridClipboardKey(state, filled, 'V', 100, 100));
+  for (int row : {100, 101, 102}) EXPECT_EQ(rx(row), "043850000") << row;
+  // An empty row pasted over rows 100..102 deletes their channels.
+  EXPECT_FALSE(GridClipboardKey(state, filled, 'C', 60, 60));
+  EXPECT_TRUE(GridClipboardKey(state, filled, 'V', 100, 102));
+  for (int row : {100, 101, 102}) EXPECT_EQ(rx(row), "-") << row;
+  EXPECT_EQ(state.channels.count, count - 3);
+}
+
 }  // namespace
 }  // namespace tolvaro

@@ -39,5 +39,32 @@ TEST(DialogFolder, CurrentFileThenLastFolderThenDocumentsThenHome) {
   EXPECT_EQ(FolderOfPath("radio.dat"), "");
 }
 
+// A save dialog's name always ends in a suffix its filter names: a name
+// without one or with another gets the filter's, so an export never writes a
+// data file.
+TEST(DialogFolder, SavedNameEndsInTheFilterSuffix) {
+  EXPECT_EQ(FilterSuffixes("CSV file (*.csv)"), std::vector<std::string>{"csv"});
+  EXPECT_EQ(FilterSuffixes("Images (*.png *.jpg)"), (std::vector<std::string>{"png", "jpg"}));
+  EXPECT_TRUE(FilterSuffixes("All files (*)").empty());
+  const struct {
+    const char* path;
+    const char* filter;
+    const char* want;
+  } cases[] = {
+      {"/d/chan", "CSV file (*.csv)", "/d/chan.csv"},
+      {"/d/a.dat", "CSV file (*.csv)", "/d/a.dat.csv"},
+      {"/d/a.CSV", "CSV file (*.csv)", "/d/a.CSV"},
+      {"/d/x.dat", "Data File (*.dat)", "/d/x.dat"},
+      {"/d/x", "Data File (*.dat)", "/d/x.dat"},
+      {"/d/book", "Communication book (*.cb)", "/d/book.cb"},
+      {"/d/book.cb", "通讯录文件 (*.cb)", "/d/book.cb"},
+      {"/d/adjust", "Test Data File (*.ted)", "/d/adjust.ted"},
+      {"/d.csv/chan", "CSV file (*.csv)", "/d.csv/chan.csv"},  // the folder's name does not count
+      {"/d/.csv", "CSV file (*.csv)", "/d/.csv.csv"},
+      {"/d/any", "All files (*)", "/d/any"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PathWithFilterSuffix(c.path, c.filter), c.want) << c.path << " " << c.filter;
+}
+
 }  // namespace
 }  // namespace tolvaro

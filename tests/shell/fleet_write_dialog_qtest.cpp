@@ -79,7 +79,7 @@ class FleetWriteDialogTest : public QObject {
     const auto write = actions.indexOf(window.Action(Command::ProWrite));
     QVERIFY(write >= 0 && write + 1 < actions.size());
     QCOMPARE(actions[write + 1]->objectName(), QStringLiteral("MnuProWriteFleet"));
-    QCOMPARE(actions[write + 1]->text(), QStringLiteral("Write to several &radios..."));
+    QCOMPARE(actions[write + 1]->text(), QStringLiteral("Write to &several radios..."));
   }
 
   void writesEveryTickedRadioAndReportsEachResult() {

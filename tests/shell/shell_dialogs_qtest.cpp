@@ -104,6 +104,14 @@ class ShellDialogsTest : public QObject {
     auto* serial = dialog.findChild<QLineEdit*>("Text1_1");
     QVERIFY(serial && serial->isReadOnly());
     QCOMPARE(serial->text(), QString("SN-0042"));
+    // Every value box looks read-only: the window's background, no text cursor.
+    const auto boxes = dialog.findChildren<QLineEdit*>();
+    QVERIFY(boxes.size() > 5);
+    for (const QLineEdit* box : boxes) {
+      QVERIFY2(box->isReadOnly(), qPrintable(box->objectName()));
+      QCOMPARE(box->palette().color(QPalette::Base), box->palette().color(QPalette::Window));
+      QCOMPARE(box->cursor().shape(), Qt::ArrowCursor);
+    }
   }
 
   // Opened on UHF data the band list holds the shorter UHF texts; switched to
