@@ -42,11 +42,11 @@ bool FieldChanged(ChannelField field, const ChannelRecord& before, const Channel
     case ChannelField::Bandwidth: return before.Bandwidth != after.Bandwidth;
     case ChannelField::Power: return before.TxPower != after.TxPower;
     case ChannelField::TxTone:
-      return !SameTone(before.TxToneMode, before.TxCtcssIndex, before.TxDcsCode, before.TxDcsInverted,
-                       after.TxToneMode, after.TxCtcssIndex, after.TxDcsCode, after.TxDcsInverted);
+      return !SameTone(before.TxToneMode, before.TxCtcssIndex, before.TxDcsCode, before.TxDcsInverted.Stored(),
+                       after.TxToneMode, after.TxCtcssIndex, after.TxDcsCode, after.TxDcsInverted.Stored());
     case ChannelField::RxTone:
-      return !SameTone(before.RxToneMode, before.RxCtcssIndex, before.RxDcsCode, before.RxDcsInverted,
-                       after.RxToneMode, after.RxCtcssIndex, after.RxDcsCode, after.RxDcsInverted);
+      return !SameTone(before.RxToneMode, before.RxCtcssIndex, before.RxDcsCode, before.RxDcsInverted.Stored(),
+                       after.RxToneMode, after.RxCtcssIndex, after.RxDcsCode, after.RxDcsInverted.Stored());
   }
   return true;
 }
@@ -56,7 +56,7 @@ void SetTone(ChannelRecord& r, bool transmit, const ToneValue& tone) {
   if (tone.type == kToneCtcss) (transmit ? r.TxCtcssIndex : r.RxCtcssIndex) = static_cast<std::int16_t>(tone.ctcss);
   if (tone.type == kToneDcs) {
     (transmit ? r.TxDcsCode : r.RxDcsCode) = static_cast<std::int16_t>(tone.dcs);
-    (transmit ? r.TxDcsInverted : r.RxDcsInverted) = tone.inverted ? 1 : 0;
+    (transmit ? r.TxDcsInverted : r.RxDcsInverted) = tone.inverted;
   }
 }
 
@@ -91,7 +91,7 @@ std::optional<std::string> SetSignal(ChannelRecord& r, const AppState& state, co
   const auto code = static_cast<std::size_t>(signal.code);
   const bool inUse = signal.code >= 0 && (signal.kind == kSignalDtmf      ? signal.code < 16
                                           : signal.kind == kSignalTwoTone ? code < twoTone.size() && !twoTone[code].Free
-                                                                          : code < fiveTone.size() && fiveTone[code].Free == 0);
+                                                                          : code < fiveTone.size() && fiveTone[code].Free.Stored() == 0);
   if (!inUse) {
     const std::string codeText =
         signal.kind == kSignalDtmf ? "M" + std::to_string(signal.code + 1) : std::to_string(signal.code);
