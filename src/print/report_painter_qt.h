@@ -24,8 +24,12 @@ ReportContext ReportContextOf(const QPaintDevice& device);
 // be started.
 bool PaintReport(const ReportBuilder& build, QPagedPaintDevice& device, QString& error);
 
+// Draws the report into the bytes of a PDF with this page layout.
+bool RenderReportPdf(const ReportBuilder& build, const QPageLayout& layout, QByteArray& bytes, QString& error);
+
 // Draws the report into a PDF with this page layout and writes the file
-// atomically: a failure leaves any earlier file at `path` as it was.
+// atomically: a failure leaves any earlier file at `path` as it was, and a
+// path that is no regular file (a device, a pipe) is refused.
 bool WriteReportPdf(const ReportBuilder& build, const QString& path, const QPageLayout& layout, QString& error);
 
 // The page layout of a report on A4 paper with 8 mm margins.
