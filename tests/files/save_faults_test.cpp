@@ -182,7 +182,7 @@ TEST(SaveFaults, EachFailingCallLeavesThePreviousSaveAsItWas) {
 TEST(SaveFaults, FullDiskLeavesThePreviousSaveAsItWas) {
   const std::size_t total = 8586 + 35 * 108 + 16;  // data, channel and ".ted" files
   for (const std::size_t room : {std::size_t{0}, std::size_t{1}, std::size_t{4096}, std::size_t{8586},
-                                 std::size_t{8586 + 200}, total - 17, total - 1}) {
+                                 std::size_t{8586 + 200}, total - 17, total - 1, total + 10}) {  // the last: no room for the journal
     SCOPED_TRACE("room for " + std::to_string(room) + " bytes");
     Scene scene(true);
     FaultyCalls faulty;
@@ -191,10 +191,10 @@ TEST(SaveFaults, FullDiskLeavesThePreviousSaveAsItWas) {
     EXPECT_FALSE(SaveDataFileAs(*scene.state, scene.path, prompt, kEnglish, faulty));
     ExpectPreviousSaveIntact(scene, prompt, false);
   }
-  // With room for every byte the save goes through.
+  // With room for every byte (and the journal's few hundred) the save goes through.
   Scene scene(true);
   FaultyCalls faulty;
-  faulty.diskRoom = total;
+  faulty.diskRoom = total + 1024;
   ScriptedPrompt prompt;
   EXPECT_TRUE(SaveDataFileAs(*scene.state, scene.path, prompt, kEnglish, faulty));
 }

@@ -360,8 +360,10 @@ TEST(SerialTrace, ThePasswordIsMaskedUnlessSecretsAreKept) {
   const std::string kept = TraceWithPassword(true);
   EXPECT_NE(kept.find(" 34 33 32 31 "), std::string::npos);
   EXPECT_EQ(kept.find("**"), std::string::npos);
-  // Only those five bytes differ.
-  EXPECT_EQ(std::ranges::count(masked, '*'), 2 * 5);
+  // Only those five bytes of each such frame differ (the embedded
+  // information read fetches block 0x0040 twice: for the password check and
+  // as part of the identity area).
+  EXPECT_EQ(std::ranges::count(masked, '*'), 2 * (2 * 5));
   EXPECT_EQ(masked.size(), kept.size());
 }
 
