@@ -127,17 +127,14 @@ std::optional<PortProblem> DiagnosePortOpen(const std::string& port, bool refuse
   if (!system.MayReadWrite(path)) {
     constexpr mode_t kGroupReadWrite = S_IRGRP | S_IWGRP;
     if ((node->mode & kGroupReadWrite) != kGroupReadWrite)
-      return PortProblem{PortProblemKind::OwnerOnly, port, system.UserName(node->owner), std::nullopt};
+      return PortProblem{PortProblemKind::OwnerOnly, port, system.UserName(node->owner), {}};
     if (system.ProcessHasGroup(node->group)) return std::nullopt;  // something else (an ACL, a policy)
     const auto kind =
         system.AccountHasGroup(node->group) ? PortProblemKind::NeedsNewLogin : PortProblemKind::NoPermission;
-    return PortProblem{kind, port, system.GroupName(node->group), std::nullopt};
+    return PortProblem{kind, port, system.GroupName(node->group), {}};
   }
   if (!refused) return std::nullopt;
-  const auto holders = system.Holders(path);
-  PortProblem busy{PortProblemKind::Busy, port, {}, std::nullopt};
-  if (!holders.empty()) busy.holder = holders.front();
-  return busy;
+  return PortProblem{PortProblemKind::Busy, port, {}, system.Holders(path)};
 }
 
 std::string PortProblemText(const PortProblem& problem, LanguageIndex language) {
@@ -147,12 +144,12 @@ std::string PortProblemText(const PortProblem& problem, LanguageIndex language) 
     case PortProblemKind::NeedsNewLogin: return Replaced(text(Msg::PortNeedsNewLogin), "%2", problem.group);
     case PortProblemKind::OwnerOnly: return Replaced(text(Msg::PortOwnerOnly), "%2", problem.group);
     case PortProblemKind::Busy: {
-      std::string holder;
-      if (problem.holder) {
-        holder = Replaced(MessageText(Msg::PortHolder, language), "%1", std::to_string(problem.holder->pid));
-        holder = Replaced(holder, "%2", problem.holder->name);
+      std::string holders;
+      for (const auto& holder : problem.holders) {
+        std::string one = Replaced(MessageText(Msg::PortHolder, language), "%1", std::to_string(holder.pid));
+        holders += Replaced(one, "%2", holder.name);
       }
-      return Replaced(text(Msg::PortBusy), "%2", holder);
+      return Replaced(text(Msg::PortBusy), "%2", holders);
     }
   }
   return {};

@@ -31,7 +31,7 @@ struct PortProblem {
   PortProblemKind kind = PortProblemKind::Busy;
   std::string port;
   std::string group;  // NoPermission, NeedsNewLogin: the device's group; OwnerOnly: the owner
-  std::optional<PortHolder> holder;  // Busy: the program holding it, when known
+  std::vector<PortHolder> holders;  // Busy: the programs holding it, when known
   bool operator==(const PortProblem&) const = default;
 };
 

@@ -77,8 +77,10 @@ else
     for when in 1 2 3 4; do
       rm -rf kill && mkdir kill
       cp base.dat kill/out.dat && cp base.fre kill/out.fre
-      strace -f -qq -o /dev/null -e trace=$call -e inject=$call:signal=KILL:when=$when \
-        "$cli" import-csv base.dat rows.csv kill/out.dat >kill.out 2>kill.err
+      # (Through a shell of its own, whose "Killed" line goes nowhere.)
+      bash -c 'strace -f -qq -o /dev/null -e trace="$1" -e inject="$1":signal=KILL:when="$2" \
+        "$3" import-csv base.dat rows.csv kill/out.dat >kill.out 2>kill.err; exit $?' \
+        killed "$call" "$when" "$cli" 2>/dev/null
       status=$?
       [ "$status" = 137 ] || continue  # the save made fewer such calls
       runs=$((runs + 1))

@@ -412,5 +412,42 @@ TEST(SerialTrace, AFullDiskIsToldOnceAndTheExchangeGoesOn) {
   EXPECT_TRUE(log.Failed());
 }
 
+// A port the system refuses, with the reason its adapter found.
+class RefusedPort : public SerialPort {
+ public:
+  explicit RefusedPort(std::optional<PortProblem> problem) : problem_(std::move(problem)) {}
+  bool Open(const PortSettings&) override { return false; }
+  void Close() override {}
+  bool IsOpen() const override { return false; }
+  void ClearBuffers() override {}
+  void SetReceiveThreshold(std::size_t) override {}
+  void Write(std::span<const std::uint8_t>) override {}
+  std::optional<PortProblem> OpenProblem() const override { return problem_; }
+
+ private:
+  std::optional<PortProblem> problem_;
+};
+
+// The user reads what to do about a refused port, in the run's language,
+// also through the trace decorator; without a reason the generic text stays.
+TEST(PortOpen, ARefusedPortTellsWhatToDo) {
+  const PortProblem group{PortProblemKind::NoPermission, "ttyUSB0", "dialout", {}};
+  for (const auto language : {LanguageIndex::English, LanguageIndex::Chinese}) {
+    for (const auto& problem : {std::optional<PortProblem>(group), std::optional<PortProblem>()}) {
+      LinkRig rig;
+      rig.language = Language::Load(TOLVARO_TEST_DATA_DIR, language);
+      RefusedPort refused(problem);
+      TracingSerialPort traced(refused);
+      LinkEngine engine{LinkContext{rig.app, traced, rig.timer, rig.prompt, rig.language, rig, rig.enteredPassword,
+                                    rig.testData},
+                        PortSettings{"ttyUSB0", 0, 1}};
+      EXPECT_FALSE(engine.StartRead());
+      EXPECT_EQ(engine.LastOutcome(), LinkOutcome::PortOpenFailed);
+      const auto expected = problem ? PortProblemText(*problem, language) : rig.language.Text(TextKey::PortCannotOpen);
+      EXPECT_EQ(rig.prompt.Texts(), std::vector<std::string>{expected});
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tolvaro

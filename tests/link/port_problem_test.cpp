@@ -47,8 +47,8 @@ TEST(PortProblem, DiagnosisFromTheDeviceNodeAndTheUsersGroups) {
     bool refused;
     std::optional<PortProblem> expected;
   };
-  const auto problem = [](PortProblemKind kind, std::string group, std::optional<PortHolder> holder = {}) {
-    return std::optional<PortProblem>(PortProblem{kind, "ttyUSB0", std::move(group), std::move(holder)});
+  const auto problem = [](PortProblemKind kind, std::string group, std::vector<PortHolder> holders = {}) {
+    return std::optional<PortProblem>(PortProblem{kind, "ttyUSB0", std::move(group), std::move(holders)});
   };
   const std::vector<Case> cases{
       {"not in the group", [](FakeSystem&) {}, true, problem(PortProblemKind::NoPermission, "dialout")},
@@ -65,7 +65,7 @@ TEST(PortProblem, DiagnosisFromTheDeviceNodeAndTheUsersGroups) {
          s.mayReadWrite = true;
          s.holders = {{4242, "minicom"}, {5000, "tolvaro"}};
        },
-       true, problem(PortProblemKind::Busy, "", PortHolder{4242, "minicom"})},
+       true, problem(PortProblemKind::Busy, "", {{4242, "minicom"}, {5000, "tolvaro"}})},
       {"busy, holder unknown", [](FakeSystem& s) { s.mayReadWrite = true; }, true, problem(PortProblemKind::Busy, "")},
       {"allowed and not refused: another failure", [](FakeSystem& s) { s.mayReadWrite = true; }, false, std::nullopt},
       {"no such device", [](FakeSystem& s) { s.node.reset(); }, true, std::nullopt},
@@ -78,7 +78,7 @@ TEST(PortProblem, DiagnosisFromTheDeviceNodeAndTheUsersGroups) {
 }
 
 TEST(PortProblem, TextsSayWhatToDoInBothLanguages) {
-  const PortProblem group{PortProblemKind::NoPermission, "/dev/ttyUSB0", "dialout", std::nullopt};
+  const PortProblem group{PortProblemKind::NoPermission, "/dev/ttyUSB0", "dialout", {}};
   const auto english = PortProblemText(group, LanguageIndex::English);
   EXPECT_NE(english.find("/dev/ttyUSB0"), std::string::npos) << english;
   EXPECT_NE(english.find("group \"dialout\""), std::string::npos) << english;
@@ -88,18 +88,22 @@ TEST(PortProblem, TextsSayWhatToDoInBothLanguages) {
   EXPECT_NE(chinese.find("sudo usermod -aG dialout $USER"), std::string::npos) << chinese;
   EXPECT_NE(chinese.find("重新登录"), std::string::npos) << chinese;
 
-  const PortProblem busy{PortProblemKind::Busy, "ttyUSB0", {}, PortHolder{4242, "minicom"}};
+  const PortProblem busy{PortProblemKind::Busy, "ttyUSB0", {}, {{4242, "minicom"}}};
   EXPECT_EQ(PortProblemText(busy, LanguageIndex::English),
             "The serial port ttyUSB0 is in use by another program (process 4242, \"minicom\"). Close that program "
             "and try again.");
   EXPECT_EQ(PortProblemText(busy, LanguageIndex::Chinese),
             "串口 ttyUSB0 正被其他程序使用（进程 4242，“minicom”）。请关闭该程序后重试。");
-  const PortProblem unknown{PortProblemKind::Busy, "ttyUSB0", {}, std::nullopt};
+  const PortProblem unknown{PortProblemKind::Busy, "ttyUSB0", {}, {}};
+  const PortProblem two{PortProblemKind::Busy, "ttyUSB0", {}, {{12, "radio-sim"}, {4242, "minicom"}}};
+  EXPECT_EQ(PortProblemText(two, LanguageIndex::English),
+            "The serial port ttyUSB0 is in use by another program (process 12, \"radio-sim\") (process 4242, "
+            "\"minicom\"). Close that program and try again.");
   EXPECT_EQ(PortProblemText(unknown, LanguageIndex::English),
             "The serial port ttyUSB0 is in use by another program. Close that program and try again.");
   for (const auto kind : {PortProblemKind::NeedsNewLogin, PortProblemKind::OwnerOnly}) {
     for (const auto language : {LanguageIndex::English, LanguageIndex::Chinese}) {
-      const auto text = PortProblemText({kind, "ttyS0", "dialout", std::nullopt}, language);
+      const auto text = PortProblemText({kind, "ttyS0", "dialout", {}}, language);
       EXPECT_NE(text.find("ttyS0"), std::string::npos) << text;
       EXPECT_NE(text.find("dialout"), std::string::npos) << text;
       EXPECT_EQ(text.find('%'), std::string::npos) << text;
