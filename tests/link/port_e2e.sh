@@ -15,7 +15,10 @@ start_sim busy --turnaround 4
 holder=$!
 sleep 1
 if expect_exit 1 second timeout 20 "$cli" read --port "$port" --no-backup second; then
-  expect_text second.err "is in use by another program (process $holder, \"tolvaro-cli\")" "busy port"
+  # (radio-sim itself keeps its terminal open too, and is named as well.)
+  expect_text second.err "is in use by another program (" "busy port"
+  expect_text second.err "(process $holder, \"tolvaro-cli\")" "the holder is named"
+  grep -q "cannot be opened. Check the port" second.err && fail "the generic text is shown as well"
 fi
 wait "$holder" && pass "the holder's read completed" || fail "the holder's read failed: $(cat first.err)"
 stop_sims

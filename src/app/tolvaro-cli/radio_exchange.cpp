@@ -129,9 +129,13 @@ bool RunExchange(AppState& state, CommMode mode, const LinkOptions& options, con
   }
   if (outcome == LinkOutcome::PortOpenFailed) {
     // What to do about it when the system tells why, else the system's text.
-    if (const auto problem = wires[0]->port.OpenProblem())
-      std::cerr << "tolvaro-cli: " << PortProblemText(*problem, env.language.Index()) << "\n";
-    else if (!wires[0]->port.LastError().empty())
+    // (The specific text replaces the generic "cannot be opened" one.)
+    if (const auto problem = wires[0]->port.OpenProblem()) {
+      std::cerr << "tolvaro-cli: " << PortProblemText(*problem, env.language.Index()) << "\n"
+                << LinkOutcomeSummary(outcome, mode, env.language) << "\n";
+      return false;
+    }
+    if (!wires[0]->port.LastError().empty())
       std::cerr << "tolvaro-cli: " << one.ports[0] << ": " << wires[0]->port.LastError() << "\n";
   }
   PrintFailure(outcome, mode, env.language, fleet);
