@@ -51,8 +51,8 @@ std::optional<std::string> ResolveWriteTarget(const std::string& path, WriteFail
     }
     std::string target(PATH_MAX, '\0');
     const auto n = ::readlink(current.c_str(), target.data(), target.size());
-    if (n < 0) {
-      if (failure) *failure = {path, false, errno};
+    if (n < 0 || static_cast<std::size_t>(n) == target.size()) {
+      if (failure) *failure = {path, false, n < 0 ? errno : ENAMETOOLONG};
       return std::nullopt;
     }
     target.resize(static_cast<std::size_t>(n));

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 
@@ -102,7 +103,11 @@ std::vector<PortHolder> FindPortHolders(const std::string& path, const std::stri
   std::error_code ec;
   for (fs::directory_iterator process(procFolder, ec), end; !ec && process != end; process.increment(ec)) {
     const std::string pid = process->path().filename().string();
-    if (!IsNumber(pid) || pid == self) continue;
+    pid_t number = 0;
+    if (!IsNumber(pid) || pid == self ||
+        std::from_chars(pid.data(), pid.data() + pid.size(), number).ec != std::errc{}) {
+      continue;
+    }
     // Another user's descriptors are not readable: the loop just skips them.
     std::error_code fdError;
     for (fs::directory_iterator fd(process->path() / "fd", fdError), fdEnd; !fdError && fd != fdEnd;
@@ -112,7 +117,7 @@ std::vector<PortHolder> FindPortHolders(const std::string& path, const std::stri
       std::string name;
       std::ifstream comm(process->path() / "comm");
       std::getline(comm, name);
-      holders.push_back({static_cast<pid_t>(std::stol(pid)), name});
+      holders.push_back({number, name});
       break;
     }
   }
