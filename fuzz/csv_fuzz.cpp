@@ -25,11 +25,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   auto state = std::make_unique<AppState>(*base);
   const CsvImportResult result = ImportChannelsCsv(*state, language, text);
-  const auto lines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
+  // CRLF, LF and a bare CR each end a line.
+  int lines = 1;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) ++lines;
   FUZZ_CHECK(result.stored >= 0 && result.stored <= state->channels.count);
   for (const auto& problem : result.refused) {
     FUZZ_CHECK(problem.line >= 1 && problem.line <= lines);
     FUZZ_CHECK(!CsvProblemText(problem).empty());
+    // A row's reasons quote only a few dozen characters of each value.
+    FUZZ_CHECK(problem.reason.size() < 4096);
   }
 
   // Every stored channel reaches the radio's memory.

@@ -36,8 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   state.channels.count = 0;
 
   const auto result = ImportChannelsCsv(state, language, text);
+  // CRLF, LF and a bare CR each end a line.
   int lines = 1;
-  for (const char c : text) lines += c == '\n';
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) ++lines;
   for (const auto& problem : result.refused) FUZZ_CHECK(problem.line >= 1 && problem.line <= lines);
   CheckList(state.channels);
 

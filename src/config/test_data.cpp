@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "core/atomic_write.h"
+#include "core/file_read.h"
 
 namespace tolvaro {
 
 bool LoadTestDataFile(const std::string& path, TestDataRecord& record, std::string& lastTestDataFile) {
-  const auto bytes = ReadWholeFile(path);
-  if (!bytes || bytes->size() < kTestDataSize) return false;
-  std::copy_n(bytes->begin(), kTestDataSize, record.bytes.begin());
+  const auto read = ReadFileUpTo(path, kSmallFileLimit);
+  if (!read.Ok() || read.bytes.size() < kTestDataSize) return false;
+  std::copy_n(read.bytes.begin(), kTestDataSize, record.bytes.begin());
   lastTestDataFile = path;
   return true;
 }
@@ -50,9 +51,9 @@ bool IsTestModeAccessText(std::string_view content) {
 }
 
 bool LoadTestDataSwitch(const std::string& settingsFolder) {
-  const auto bytes = ReadWholeFile(settingsFolder + "/" + std::string(kTestModeMarkerFile));
-  if (!bytes) return false;
-  return IsTestModeAccessText(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+  const auto read = ReadFileUpTo(settingsFolder + "/" + std::string(kTestModeMarkerFile), kSmallFileLimit);
+  if (!read.Ok()) return false;
+  return IsTestModeAccessText(std::string_view(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()));
 }
 
 }  // namespace tolvaro

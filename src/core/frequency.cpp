@@ -106,26 +106,20 @@ std::string FreqTextToStored(std::string_view text) {
   return out;
 }
 
-std::string StoredToFreqText(std::string_view field, double rxLow, Prompt& prompt) {
+StoredText StoredToFreqText(std::string_view field, double rxLow) {
   const std::string digits = TrimAtNul(field);
   if (digits.empty() || digits == "FFFFFFFFF") return {};
-  if (!AllDigits(digits)) {
-    prompt.Tell(kNotNumericText);
-    return PlainNumber(rxLow);
-  }
-  return FormatMhz(RecordTextMhz(digits));
+  if (!AllDigits(digits)) return {PlainNumber(rxLow), std::string(kNotNumericText)};
+  return {FormatMhz(RecordTextMhz(digits)), {}};
 }
 
-std::string StoredToOffsetText(std::string_view field, Prompt& prompt) {
+StoredText StoredToOffsetText(std::string_view field) {
   const std::string digits = TrimAtNul(field);
-  if (digits.empty() || digits == "FFFFFFFFF") return "0.00000";
-  if (!AllDigits(digits)) {
-    prompt.Tell(kNotNumericText);
-    return "0.00000";
-  }
+  if (digits.empty() || digits == "FFFFFFFFF") return {"0.00000", {}};
+  if (!AllDigits(digits)) return {"0.00000", std::string(kNotNumericText)};
   char text[32];
   std::snprintf(text, sizeof text, "%.5f", RecordTextMhz(digits));
-  return text;
+  return {text, {}};
 }
 
 bool IsBcdFrequency(std::span<const std::uint8_t, 4> bytes) {

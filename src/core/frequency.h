@@ -31,16 +31,24 @@ inline constexpr std::string_view kNotNumericText = "Not IsNumeric";
 // nine digits and gives empty text, as empty input does.
 std::string FreqTextToStored(std::string_view text);
 
+// A stored value as text, and what was wrong with it: `problem` is empty, or
+// "Not IsNumeric" when the record text is not all digits (the text is then a
+// substitute). The caller decides whether and how to tell the user.
+struct StoredText {
+  std::string text;
+  std::string problem;
+};
+
 // Record text (the field's bytes or its text: trailing padding is ignored) to
 // display text "000.00000"; empty or "FFFFFFFFF" gives empty
-// text. Text that is not all digits shows "Not IsNumeric" and gives `rxLow` as
-// a plain number ("400").
-std::string StoredToFreqText(std::string_view digits, double rxLow, Prompt& prompt);
+// text. Text that is not all digits gives `rxLow` as a plain number ("400")
+// with the problem "Not IsNumeric".
+StoredText StoredToFreqText(std::string_view digits, double rxLow);
 
 // Record text of an offset to "0.00000" (000060000 gives 0.60000); empty or
-// "FFFFFFFFF" gives "0.00000"; text that is not all digits shows
-// "Not IsNumeric" and gives "0.00000".
-std::string StoredToOffsetText(std::string_view digits, Prompt& prompt);
+// "FFFFFFFFF" gives "0.00000"; text that is not all digits gives "0.00000"
+// with the problem "Not IsNumeric".
+StoredText StoredToOffsetText(std::string_view digits);
 
 // Image form to record text. A receive frequency whose bytes are not all BCD
 // digits (for example 0xFF or 0x1A) is an empty slot: the result is

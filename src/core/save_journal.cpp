@@ -7,6 +7,7 @@
 #include <charconv>
 #include <filesystem>
 
+#include "core/file_read.h"
 #include "core/temporary_file.h"
 
 namespace tolvaro {
@@ -202,10 +203,11 @@ void RecoverInterruptedSave(std::span<const std::string> paths, FileSystemCalls&
   if (targets.empty()) return;
   const std::string journalPath = JournalPathFor(targets.front());
   if (Exists(journalPath)) {
-    const auto bytes = ReadWholeFile(journalPath);
-    auto journal = bytes ? ParseJournal(*bytes) : std::nullopt;
+    // A journal names a few files: anything much larger is not one.
+    const auto read = ReadFileUpTo(journalPath, kSmallFileLimit);
+    auto journal = read.Ok() ? ParseJournal(read.bytes) : std::nullopt;
     if (journal && IsValidFor(*journal, targets)) CarryOutJournal(journalPath, std::move(*journal), calls);
-    else if (bytes) calls.Remove(journalPath.c_str());
+    else if (read.error != FileReadError::Unreadable) calls.Remove(journalPath.c_str());
   }
   for (const auto& target : targets) RemoveLeftovers(target, calls);
 }

@@ -52,4 +52,13 @@ std::string OptionalSignalGridText(int type, int dtmfCode, int twoToneCode, int 
   }
 }
 
+ComboList StepList(int bandCode) {
+  ComboList steps;
+  for (std::size_t i = 0; i < kStepTexts.size(); ++i) {
+    if (i == 0 && !(bandCode >= 2 && bandCode <= 7)) continue;
+    steps.emplace_back(kStepTexts[i]);
+  }
+  return steps;
+}
+
 }  // namespace tolvaro

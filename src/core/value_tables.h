@@ -42,6 +42,10 @@ std::string DcsDisplayText(int value, bool inverted);
 inline constexpr std::array<std::string_view, 10> kStepTexts = {
     "2.5K", "5K", "6.25K", "8.33K", "10K", "12.5K", "20K", "25K", "30K", "50K"};
 
+// The steps a band offers: "2.5K" first only for band codes 2..7, then
+// "5K" .. "50K". A channel stores the position in this list.
+ComboList StepList(int bandCode);
+
 // Bandwidth, index 0..2 (2 bits in the image): the grid's and the channel
 // editor's texts.
 inline constexpr std::array<std::string_view, 3> kBandwidthTexts = {"25K", "20K", "12.5K"};

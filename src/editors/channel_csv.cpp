@@ -4,16 +4,15 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <optional>
 
 #include "core/channels.h"
-#include "core/frequency.h"
 #include "core/text_helpers.h"
 #include "core/value_tables.h"
+#include "editors/channel_row_texts.h"
 #include "editors/channel_rows.h"
-#include "shell/channel_grid.h"
 #include "text/record_text.h"
+#include "text/shown_value.h"
 
 namespace tolvaro {
 namespace {
@@ -21,6 +20,21 @@ namespace {
 constexpr std::array<std::string_view, 3> kPowerWords = {"High", "Middle", "Low"};
 constexpr std::string_view kDefaultTone = "88.5";
 constexpr std::string_view kDefaultCode = "023";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// Far more columns than any layout of channel files has.
+constexpr std::size_t kMaxColumns = 256;
+
+// The columns this layout names, in header order.
+enum Column : std::size_t {
+  kLocation, kName, kFrequency, kDuplex, kOffset, kTone, kRToneFreq, kCToneFreq, kDtcsCode, kDtcsPolarity,
+  kRxDtcsCode, kCrossMode, kMode, kTStep, kSkip, kPower, kComment, kUrCall, kRpt1Call, kRpt2Call, kDvCode,
+  kColumnCount
+};
+constexpr std::array<std::string_view, kColumnCount> kColumnNames = {
+    "Location", "Name", "Frequency", "Duplex", "Offset", "Tone", "rToneFreq", "cToneFreq", "DtcsCode", "DtcsPolarity",
+    "RxDtcsCode", "CrossMode", "Mode", "TStep", "Skip", "Power", "Comment", "URCALL", "RPT1CALL", "RPT2CALL", "DVCODE"};
+// Columns export writes empty and import ignores.
+constexpr bool Carried(std::size_t column) { return column < kComment; }
 
 std::string Lower(std::string_view text) {
   std::string lower(text);
@@ -28,14 +42,14 @@ std::string Lower(std::string_view text) {
   return lower;
 }
 
-std::string Trim(std::string_view text) {
+std::string_view Trim(std::string_view text) {
   while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
   while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-  return std::string(text);
+  return text;
 }
 
 std::string Decimals(double value, int places) {
-  char text[40];
+  char text[48];
   std::snprintf(text, sizeof text, "%.*f", places, value);
   return text;
 }
@@ -44,7 +58,9 @@ std::string Decimals(double value, int places) {
 std::optional<double> StoredMhz(std::string_view digits) {
   if (digits.size() != 9 || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
     return std::nullopt;
-  return std::stoll(std::string(digits)) / 100000.0;
+  long long units = 0;
+  for (const char c : digits) units = units * 10 + (c - '0');
+  return static_cast<double>(units) / 100000.0;
 }
 
 std::string Quoted(const std::string& field) {
@@ -54,102 +70,102 @@ std::string Quoted(const std::string& field) {
   return out + "\"";
 }
 
+// A spreadsheet runs a cell starting with one of these as a formula.
+bool StartsLikeFormula(std::string_view text) {
+  return !text.empty() && (text.front() == '=' || text.front() == '+' || text.front() == '-' || text.front() == '@');
+}
+
+std::string WattsText(double watts) { return Decimals(watts, 1) + "W"; }
+
 // ---------------------------------------------------------------- export
 
-std::vector<std::string> ExportRow(const ChannelRecord& r, const AppState& state, double rx) {
-  std::map<std::string_view, std::string> f;
-  f["Location"] = std::to_string(r.Number - 1);
-  f["Name"] = RecordBytesAsUtf8(TrimAtNul(r.Name.Raw()));  // the file is UTF-8
-  f["Frequency"] = Decimals(rx, 6);
+std::array<std::string, kColumnCount> ExportRow(const ChannelRecord& r, const AppState& state, double rx) {
+  std::array<std::string, kColumnCount> f;
+  f[kLocation] = std::to_string(r.Number - 1);
+  // The file is UTF-8. An apostrophe keeps a spreadsheet from running the
+  // name as a formula (and from taking a name that starts with one for
+  // such a guard); import drops it.
+  const std::string name = RecordBytesAsUtf8(TrimAtNul(r.Name.Raw()));
+  f[kName] = StartsLikeFormula(name) || name.starts_with('\'') ? "'" + name : name;
+  f[kFrequency] = Decimals(rx, 6);
   const double offset = StoredMhz(r.TxOffset.View()).value_or(0.0);
   if (r.TxInhibit) {
-    f["Duplex"] = "off";
-    f["Offset"] = Decimals(0, 6);
+    f[kDuplex] = "off";
+    f[kOffset] = Decimals(0, 6);
   } else {
-    f["Duplex"] = r.OffsetDirection == OffsetSign::Minus ? "-" : r.OffsetDirection == OffsetSign::Plus ? "+" : "";
-    f["Offset"] = Decimals(f["Duplex"].empty() ? 0.0 : offset, 6);
+    f[kDuplex] = r.OffsetDirection == OffsetSign::Minus ? "-" : r.OffsetDirection == OffsetSign::Plus ? "+" : "";
+    f[kOffset] = Decimals(f[kDuplex].empty() ? 0.0 : offset, 6);
   }
   const auto tx = r.TxToneMode, rxMode = r.RxToneMode;
-  const std::string txTone = tx == ToneMode::Ctcss ? CtcssToneText(r.TxCtcssIndex) : std::string(kDefaultTone);
-  const std::string rxTone = rxMode == ToneMode::Ctcss ? CtcssToneText(r.RxCtcssIndex) : std::string(kDefaultTone);
-  const std::string txCode = tx == ToneMode::Dcs ? DcsCodeText(r.TxDcsCode) : std::string(kDefaultCode);
-  const std::string rxCode = rxMode == ToneMode::Dcs ? DcsCodeText(r.RxDcsCode) : std::string(kDefaultCode);
-  f["rToneFreq"] = txTone;
-  f["cToneFreq"] = rxTone;
-  f["DtcsCode"] = txCode;
-  f["RxDtcsCode"] = rxCode;
-  f["DtcsPolarity"] = std::string(tx == ToneMode::Dcs && r.TxDcsInverted ? "R" : "N") +
-                      (rxMode == ToneMode::Dcs && r.RxDcsInverted ? "R" : "N");
-  f["CrossMode"] = "Tone->Tone";
+  f[kRToneFreq] = tx == ToneMode::Ctcss ? CtcssToneText(r.TxCtcssIndex) : std::string(kDefaultTone);
+  f[kCToneFreq] = rxMode == ToneMode::Ctcss ? CtcssToneText(r.RxCtcssIndex) : std::string(kDefaultTone);
+  f[kDtcsCode] = tx == ToneMode::Dcs ? DcsCodeText(r.TxDcsCode) : std::string(kDefaultCode);
+  f[kRxDtcsCode] = rxMode == ToneMode::Dcs ? DcsCodeText(r.RxDcsCode) : std::string(kDefaultCode);
+  f[kDtcsPolarity] = std::string(tx == ToneMode::Dcs && r.TxDcsInverted ? "R" : "N") +
+                     (rxMode == ToneMode::Dcs && r.RxDcsInverted ? "R" : "N");
+  f[kCrossMode] = "Tone->Tone";
   const auto part = [](ToneMode m) { return m == ToneMode::Ctcss ? "Tone" : m == ToneMode::Dcs ? "DTCS" : ""; };
   if (tx == ToneMode::None && rxMode == ToneMode::None) {
-    f["Tone"] = "";
+    f[kTone] = "";
   } else if (tx == ToneMode::Ctcss && rxMode == ToneMode::None) {
-    f["Tone"] = "Tone";
+    f[kTone] = "Tone";
   } else if (tx == ToneMode::Ctcss && rxMode == ToneMode::Ctcss && r.TxCtcssIndex == r.RxCtcssIndex) {
-    f["Tone"] = "TSQL";
+    f[kTone] = "TSQL";
   } else if (tx == ToneMode::Dcs && rxMode == ToneMode::Dcs && r.TxDcsCode == r.RxDcsCode) {
-    f["Tone"] = "DTCS";
+    f[kTone] = "DTCS";
   } else {
-    f["Tone"] = "Cross";
-    f["CrossMode"] = std::string(part(tx)) + "->" + part(rxMode);
+    f[kTone] = "Cross";
+    f[kCrossMode] = std::string(part(tx)) + "->" + part(rxMode);
   }
-  f["Mode"] = GridBandwidthIndex(r.Bandwidth) == 2 ? "NFM" : "FM";
+  f[kMode] = GridBandwidthIndex(r.Bandwidth) == 2 ? "NFM" : "FM";
   const auto steps = StepList(state.band.DataBandCode);
   if (r.StepIndex >= 0 && r.StepIndex < static_cast<int>(steps.size())) {
     std::string step = steps[static_cast<std::size_t>(r.StepIndex)];
     if (!step.empty() && step.back() == 'K') step.pop_back();
-    f["TStep"] = Decimals(NumericValue(step), 2);
+    f[kTStep] = Decimals(NumericValue(step), 2);
   }
-  f["Skip"] = r.ScanSkip ? "S" : "";
-  const int power = StoredValue(r.TxPower);
-  f["Power"] = power >= 0 && power < 3 ? std::string(kPowerWords[static_cast<std::size_t>(power)]) : "";
-
-  std::vector<std::string> row;
-  std::string_view header = kChannelCsvHeader;
-  while (!header.empty()) {
-    const auto comma = header.find(',');
-    row.push_back(f[header.substr(0, comma)]);
-    header = comma == std::string_view::npos ? std::string_view() : header.substr(comma + 1);
-  }
-  return row;
+  f[kSkip] = r.ScanSkip ? "S" : "";
+  // Every row carries watts, so that readers that parse watts load it: a
+  // stored value outside the three levels is written as the level the
+  // channel editor shows for it (3 shows Low, others High). Importing the
+  // row into the same configuration keeps the stored value.
+  const int stored = StoredValue(r.TxPower);
+  const int power = stored == 3 ? 2 : stored >= 0 && stored < 3 ? stored : 0;
+  f[kPower] = WattsText(kPowerWatts[static_cast<std::size_t>(power)]);
+  return f;
 }
 
 // ---------------------------------------------------------------- import
 
+// One row's fields by column; an absent column reads as empty.
+class Row {
+ public:
+  Row(const std::array<std::optional<std::size_t>, kColumnCount>& at, const CsvRecord& record)
+      : at_(at), record_(record) {}
+  bool Has(Column c) const { return at_[c].has_value(); }
+  std::string Get(Column c) const {
+    return at_[c] && *at_[c] < record_.fields.size() ? std::string(Trim(record_.fields[*at_[c]])) : std::string();
+  }
+
+ private:
+  const std::array<std::optional<std::size_t>, kColumnCount>& at_;
+  const CsvRecord& record_;
+};
+
 // Whether a row says exactly what the channel already holds, as export
 // would write it: such a row needs no storing (and is never refused, even
 // when the radio holds a value the channel editor would not let a user type).
-bool SaysWhatIsHeld(const std::map<std::string, std::string>& fields, const AppState& state, int number) {
+bool SaysWhatIsHeld(const Row& row, const AppState& state, int number) {
   const int i = FindChannelIndex(state.channels, number);
   if (i < 0) return false;
   const ChannelRecord& r = state.channels.records[static_cast<std::size_t>(i)];
   const auto rx = StoredMhz(r.RxFreq.View());
   if (!rx) return false;
   const auto held = ExportRow(r, state, *rx);
-  std::size_t column = 0;
-  std::string_view header = kChannelCsvHeader;
-  constexpr std::string_view kNotCarried[] = {"comment", "urcall", "rpt1call", "rpt2call", "dvcode"};
-  while (!header.empty()) {
-    const auto comma = header.find(',');
-    const std::string name = Lower(header.substr(0, comma));
-    header = comma == std::string_view::npos ? std::string_view() : header.substr(comma + 1);
-    const auto it = fields.find(name);
-    const bool carried = std::ranges::find(kNotCarried, name) == std::end(kNotCarried);
-    if (carried && (it == fields.end() || it->second != held[column])) return false;
-    ++column;
-  }
+  for (std::size_t c = 0; c < kColumnCount; ++c)
+    if (Carried(c) && (!row.Has(static_cast<Column>(c)) || row.Get(static_cast<Column>(c)) != held[c])) return false;
   return true;
 }
-
-struct Row {
-  const std::map<std::string, std::string>& fields;
-  std::string Get(const char* name) const {
-    const auto it = fields.find(Lower(name));
-    return it == fields.end() ? std::string() : it->second;
-  }
-  bool Has(const char* name) const { return fields.contains(Lower(name)); }
-};
 
 std::optional<int> CtcssIndex(const std::string& text) {
   if (!IsNumeric(text)) return std::nullopt;
@@ -169,203 +185,318 @@ std::optional<int> DcsValue(const std::string& text) {
   return value;
 }
 
-// The values of one row, or the reason it is refused.
-std::optional<ChannelValues> ReadRow(const Row& row, const AppState& state, int number, std::string& reason) {
-  ChannelValues v;
-  const std::string freq = row.Get("Frequency");
-  if (freq.empty() || !IsNumeric(freq)) {
-    reason = freq.empty() ? "no Frequency" : "Frequency \"" + freq + "\" is not a number";
+// The values of one row; every reason the row cannot be read goes to
+// `reasons`, every change made to it to `notices`.
+class RowReader {
+ public:
+  RowReader(const Row& row, const AppState& state, int number, LanguageIndex language)
+      : row_(row), state_(state), number_(number), language_(language) {}
+
+  ChannelValues Read() {
+    ReadFrequencies();
+    ReadName();
+    ReadTones();
+    ReadMode();
+    ReadStep();
+    ReadSkip();
+    ReadPower();
+    return values_;
+  }
+  std::vector<std::string> reasons;
+  std::vector<std::string> notices;
+
+ private:
+  void Refuse(RowText id, std::initializer_list<std::string_view> values = {}) {
+    reasons.push_back(RowTextOf(id, language_, values));
+  }
+  std::string Value(Column c) const { return QuotedValue(row_.Get(c)); }
+
+  void ReadFrequencies() {
+    const std::string freq = row_.Get(kFrequency);
+    if (freq.empty()) return Refuse(RowText::NoFrequency);
+    if (!IsNumeric(freq)) return Refuse(RowText::NotANumber, {"Frequency", Value(kFrequency)});
+    const double rx = NumericValue(freq);
+    values_.rx = Decimals(rx, 6);
+    if (!row_.Has(kDuplex)) return;
+    const std::string duplex = Lower(row_.Get(kDuplex));
+    const std::string offsetText = row_.Get(kOffset);
+    const bool needsOffset = duplex == "+" || duplex == "-" || duplex == "split";
+    if (needsOffset && !IsNumeric(offsetText)) return Refuse(RowText::NotANumber, {"Offset", Value(kOffset)});
+    // The direction is the Duplex column's: an offset written with a sign
+    // counts by its magnitude, never turning "-" into "+".
+    const double offset = needsOffset ? NumericValue(offsetText) : 0.0;
+    values_.txInhibit = duplex == "off";
+    if (duplex.empty() || duplex == "off") values_.tx = std::string();
+    else if (duplex == "+") values_.tx = Decimals(rx + std::fabs(offset), 6);
+    else if (duplex == "-") values_.tx = Decimals(rx - std::fabs(offset), 6);
+    else if (duplex == "split") values_.tx = Decimals(offset, 6);
+    else Refuse(RowText::DuplexUnknown, {Value(kDuplex)});
+  }
+
+  void ReadName() {
+    if (!row_.Has(kName)) return;
+    // The file is UTF-8; the name takes one record byte per character. An
+    // apostrophe before the name is the guard against formulas.
+    std::string text = row_.Get(kName);
+    if (text.starts_with('\'')) text.erase(0, 1);
+    std::string name = Utf8AsRecordBytes(text);
+    if (RecordBytesAsUtf8(name) != text)
+      return Refuse(RowText::NameCharacter, {QuotedValue(RecordBytesAsUtf8(name))});
+    if (name.size() > 7) {
+      name.resize(7);
+      notices.push_back(RowTextOf(RowText::NameCut, language_, {QuotedValue(text), QuotedValue(RecordBytesAsUtf8(name))}));
+    }
+    values_.name = std::move(name);
+  }
+
+  std::optional<ToneValue> Ctcss(Column column) {
+    const auto index = CtcssIndex(row_.Get(column));
+    if (!index) {
+      Refuse(RowText::ToneUnknown, {kColumnNames[column], ShownValue(row_.Get(column))});
+      return std::nullopt;
+    }
+    return ToneValue{kToneCtcss, *index, 0, false};
+  }
+  std::optional<ToneValue> Dcs(Column column, bool inverted) {
+    const auto value = DcsValue(row_.Get(column));
+    if (!value) {
+      Refuse(RowText::CodeUnknown, {kColumnNames[column], Value(column)});
+      return std::nullopt;
+    }
+    return ToneValue{kToneDcs, 0, *value, inverted};
+  }
+  // The polarity of DTCS codes, "NN" when the column is empty.
+  std::optional<std::string> Polarity() {
+    const std::string polarity = row_.Get(kDtcsPolarity).empty() ? "NN" : row_.Get(kDtcsPolarity);
+    const auto side = [](char c) { return c == 'N' || c == 'R'; };
+    if (polarity.size() == 2 && side(polarity[0]) && side(polarity[1])) return polarity;
+    Refuse(RowText::PolarityUnknown, {Value(kDtcsPolarity)});
     return std::nullopt;
   }
-  const double rx = NumericValue(freq);
-  v.rx = Decimals(rx, 6);
 
-  if (row.Has("Duplex")) {
-    const std::string duplex = Lower(row.Get("Duplex"));
-    const std::string offsetText = row.Get("Offset");
-    const bool needsOffset = duplex == "+" || duplex == "-" || duplex == "split";
-    if (needsOffset && !IsNumeric(offsetText)) {
-      reason = "Offset \"" + offsetText + "\" is not a number";
-      return std::nullopt;
-    }
-    const double offset = needsOffset ? NumericValue(offsetText) : 0.0;
-    v.txInhibit = duplex == "off";
-    if (duplex.empty() || duplex == "off") v.tx = std::string();
-    else if (duplex == "+") v.tx = Decimals(rx + offset, 6);
-    else if (duplex == "-") v.tx = Decimals(rx - offset, 6);
-    else if (duplex == "split") v.tx = Decimals(offset, 6);
-    else {
-      reason = "Duplex \"" + row.Get("Duplex") + "\" is not one of \"\", +, -, split, off";
-      return std::nullopt;
-    }
-  }
-
-  if (row.Has("Name")) {
-    // The file is UTF-8; the name takes one record byte per character.
-    const std::string text = row.Get("Name");
-    std::string name = Utf8AsRecordBytes(text);
-    if (RecordBytesAsUtf8(name) != text) {
-      reason = "Name \"" + RecordBytesAsUtf8(name) + "\" holds a character a channel name cannot hold (shown as ?)";
-      return std::nullopt;
-    }
-    v.name = std::move(name);
-  }
-
-  if (row.Has("Tone")) {
-    const std::string mode = row.Get("Tone");
-    const auto ctcss = [&](const char* column) -> std::optional<ToneValue> {
-      const auto index = CtcssIndex(row.Get(column));
-      if (!index) reason = std::string(column) + " " + row.Get(column) + " Hz is not a tone this radio has";
-      return index ? std::optional<ToneValue>(ToneValue{kToneCtcss, *index, 0, false}) : std::nullopt;
-    };
-    const std::string polarity = row.Get("DtcsPolarity").empty() ? "NN" : row.Get("DtcsPolarity");
-    if (polarity.size() != 2 || (polarity[0] != 'N' && polarity[0] != 'R') || (polarity[1] != 'N' && polarity[1] != 'R')) {
-      reason = "DtcsPolarity \"" + polarity + "\" is not NN, NR, RN or RR";
-      return std::nullopt;
-    }
-    const auto dcs = [&](const char* column, bool inverted) -> std::optional<ToneValue> {
-      const auto value = DcsValue(row.Get(column));
-      if (!value) reason = std::string(column) + " \"" + row.Get(column) + "\" is not a code this radio has";
-      return value ? std::optional<ToneValue>(ToneValue{kToneDcs, 0, *value, inverted}) : std::nullopt;
-    };
-    std::optional<ToneValue> tx = ToneValue{}, rxTone = ToneValue{};
+  void ReadTones() {
+    if (!row_.Has(kTone)) return;
+    const std::string mode = row_.Get(kTone);
+    std::optional<ToneValue> tx = ToneValue{}, rx = ToneValue{};
     if (mode.empty()) {
     } else if (mode == "Tone") {
-      tx = ctcss("rToneFreq");
+      tx = Ctcss(kRToneFreq);
     } else if (mode == "TSQL") {
-      tx = ctcss("cToneFreq");
-      rxTone = tx;
+      // A file with only the transmit tone means that tone both ways.
+      tx = Ctcss(row_.Get(kCToneFreq).empty() ? kRToneFreq : kCToneFreq);
+      rx = tx;
     } else if (mode == "DTCS") {
-      tx = dcs("DtcsCode", polarity[0] == 'R');
-      rxTone = dcs("DtcsCode", polarity[1] == 'R');
+      const auto polarity = Polarity();
+      tx = Dcs(kDtcsCode, polarity && (*polarity)[0] == 'R');
+      rx = tx ? std::optional<ToneValue>(Dcs(kDtcsCode, polarity && (*polarity)[1] == 'R')) : std::nullopt;
+      if (!polarity) tx.reset();
     } else if (mode == "Cross") {
-      const std::string cross = row.Get("CrossMode");
+      const std::string cross = row_.Get(kCrossMode);
       const auto arrow = cross.find("->");
-      if (arrow == std::string::npos) {
-        reason = "CrossMode \"" + cross + "\" is not <transmit>-><receive>";
-        return std::nullopt;
-      }
+      if (arrow == std::string::npos) return Refuse(RowText::CrossModeForm, {Value(kCrossMode)});
       const std::string txPart = cross.substr(0, arrow), rxPart = cross.substr(arrow + 2);
+      const bool usesDcs = txPart == "DTCS" || rxPart == "DTCS";
+      const auto polarity = usesDcs ? Polarity() : std::optional<std::string>("NN");
       const auto side = [&](const std::string& part, bool transmit) -> std::optional<ToneValue> {
         if (part.empty()) return ToneValue{};
-        if (part == "Tone") return ctcss(transmit ? "rToneFreq" : "cToneFreq");
-        if (part == "DTCS") return dcs(transmit ? "DtcsCode" : "RxDtcsCode", polarity[transmit ? 0 : 1] == 'R');
-        reason = "CrossMode \"" + cross + "\" holds a mode this radio cannot";
+        if (part == "Tone") return Ctcss(transmit ? kRToneFreq : kCToneFreq);
+        if (part == "DTCS")
+          return Dcs(transmit ? kDtcsCode : kRxDtcsCode, polarity && (*polarity)[transmit ? 0 : 1] == 'R');
         return std::nullopt;
       };
+      if ((!txPart.empty() && txPart != "Tone" && txPart != "DTCS") ||
+          (!rxPart.empty() && rxPart != "Tone" && rxPart != "DTCS"))
+        return Refuse(RowText::CrossModeUnknown, {Value(kCrossMode)});
       tx = side(txPart, true);
-      if (tx) rxTone = side(rxPart, false);
+      rx = side(rxPart, false);
+      if (!polarity) tx.reset();
     } else {
-      reason = "Tone mode \"" + mode + "\" cannot be held by this radio";
-      return std::nullopt;
+      return Refuse(RowText::ToneModeUnknown, {Value(kTone)});
     }
-    if (!tx || !rxTone) return std::nullopt;
-    v.txTone = tx;
-    v.rxTone = rxTone;
+    if (!tx || !rx) return;
+    values_.txTone = tx;
+    values_.rxTone = rx;
   }
 
-  if (const std::string mode = row.Get("Mode"); !mode.empty()) {
+  void ReadMode() {
+    const std::string mode = row_.Get(kMode);
+    if (mode.empty()) return;
     if (mode == "NFM") {
-      v.bandwidth = 2;
+      values_.bandwidth = 2;
     } else if (mode == "FM") {
       // FM is the wide channel: a 20K channel stays 20K.
-      const int i = FindChannelIndex(state.channels, number);
-      const int now = i >= 0 ? GridBandwidthIndex(state.channels.records[static_cast<std::size_t>(i)].Bandwidth) : 0;
-      v.bandwidth = now == 1 ? 1 : 0;
+      const int i = FindChannelIndex(state_.channels, number_);
+      const int now = i >= 0 ? GridBandwidthIndex(state_.channels.records[static_cast<std::size_t>(i)].Bandwidth) : 0;
+      values_.bandwidth = now == 1 ? 1 : 0;
     } else {
-      reason = "Mode \"" + mode + "\" cannot be held by this radio (FM or NFM)";
-      return std::nullopt;
+      Refuse(RowText::ModeUnknown, {Value(kMode)});
     }
   }
 
-  if (const std::string step = row.Get("TStep"); !step.empty()) {
-    const auto steps = StepList(state.band.DataBandCode);
-    std::optional<int> found;
+  void ReadStep() {
+    const std::string step = row_.Get(kTStep);
+    if (step.empty()) return;
+    const auto steps = StepList(state_.band.DataBandCode);
     if (IsNumeric(step)) {
       for (std::size_t i = 0; i < steps.size(); ++i) {
         std::string text = steps[i];
         text.pop_back();  // "K"
-        if (std::fabs(NumericValue(text) - NumericValue(step)) < 0.005) found = static_cast<int>(i);
+        if (std::fabs(NumericValue(text) - NumericValue(step)) < 0.005) {
+          values_.step = static_cast<int>(i);
+          return;
+        }
       }
     }
-    if (!found) {
-      reason = "TStep " + step + " kHz is not a step of this band";
-      return std::nullopt;
-    }
-    v.step = *found;
+    // The step only sets the tuning raster of the channel: a step this band
+    // lacks keeps the channel's own rather than losing the channel.
+    const int i = FindChannelIndex(state_.channels, number_);
+    const int kept = i >= 0 ? state_.channels.records[static_cast<std::size_t>(i)].StepIndex : 0;
+    const std::string keptText = kept >= 0 && kept < static_cast<int>(steps.size())
+                                     ? steps[static_cast<std::size_t>(kept)]
+                                     : std::to_string(kept);
+    notices.push_back(RowTextOf(RowText::StepKept, language_, {ShownValue(step), keptText}));
   }
 
-  if (row.Has("Skip")) {
-    const std::string skip = row.Get("Skip");
-    if (!skip.empty() && skip != "S" && skip != "P") {
-      reason = "Skip \"" + skip + "\" is not \"\", S or P";
-      return std::nullopt;
-    }
-    v.scanSkip = skip == "S";
+  void ReadSkip() {
+    if (!row_.Has(kSkip)) return;
+    const std::string skip = row_.Get(kSkip);
+    if (!skip.empty() && skip != "S" && skip != "P") return Refuse(RowText::SkipUnknown, {Value(kSkip)});
+    values_.scanSkip = skip == "S";
   }
 
-  if (const std::string power = Lower(row.Get("Power")); !power.empty()) {
-    if (power == "high" || power == "h") v.power = 0;
-    else if (power == "middle" || power == "mid" || power == "medium" || power == "m") v.power = 1;
-    else if (power == "low" || power == "l") v.power = 2;
+  void ReadPower() {
+    const std::string text = row_.Get(kPower);
+    if (text.empty()) return;
+    const std::string power = Lower(text);
+    if (power == "high" || power == "h") values_.power = 0;
+    else if (power == "middle" || power == "mid" || power == "medium" || power == "m") values_.power = 1;
+    else if (power == "low" || power == "l") values_.power = 2;
     else {
-      reason = "Power \"" + row.Get("Power") + "\" is not High, Middle or Low";
-      return std::nullopt;
+      // Watts, with or without the unit: "5.0W", "25W", "4".
+      std::string_view number = power;
+      if (number.ends_with('w')) number.remove_suffix(1);
+      number = Trim(number);
+      if (!IsNumeric(number) || NumericValue(number) < 0) return Refuse(RowText::PowerUnknown, {Value(kPower)});
+      values_.power = PowerLevelOfWatts(NumericValue(number));
     }
   }
-  return v;
+
+  const Row& row_;
+  const AppState& state_;
+  int number_;
+  LanguageIndex language_;
+  ChannelValues values_;
+};
+
+// Where the header puts each column of the layout; their order is free,
+// unknown ones are ignored (the first of a repeated name counts).
+std::array<std::optional<std::size_t>, kColumnCount> ColumnsOf(const CsvRecord& header) {
+  std::array<std::optional<std::size_t>, kColumnCount> at{};
+  for (std::size_t i = 0; i < header.fields.size(); ++i) {
+    const std::string name = Lower(Trim(header.fields[i]));
+    for (std::size_t c = 0; c < kColumnCount; ++c)
+      if (!at[c] && name == Lower(kColumnNames[c])) at[c] = i;
+  }
+  return at;
+}
+
+std::string Joined(const std::vector<std::string>& parts) {
+  std::string out;
+  for (const auto& part : parts) out += (out.empty() ? "" : "; ") + part;
+  return out;
 }
 
 }  // namespace
 
-std::vector<CsvRecord> ParseCsv(std::string_view text) {
-  std::vector<CsvRecord> records;
-  int line = 1;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    CsvRecord record;
-    record.line = line;
+int PowerLevelOfWatts(double watts) {
+  int nearest = 0;
+  for (int level = 1; level < static_cast<int>(kPowerWatts.size()); ++level)
+    if (std::fabs(watts - kPowerWatts[static_cast<std::size_t>(level)]) <
+        std::fabs(watts - kPowerWatts[static_cast<std::size_t>(nearest)]))
+      nearest = level;
+  return nearest;
+}
+
+CsvReader::CsvReader(std::string_view text, char delimiter) : text_(text), delimiter_(delimiter) {
+  if (text_.starts_with(kByteOrderMark)) at_ = kByteOrderMark.size();
+}
+
+bool CsvReader::Next(CsvRecord& record, std::size_t maxFields) {
+  while (at_ < text_.size()) {
+    record.line = line_;
+    record.fields.clear();
+    record.fieldCount = 0;
+    record.wellFormed = true;
+    record.overlong = false;
     std::string field;
-    bool quoted = false, fieldStarted = false;
+    bool quoted = false, fieldStarted = false, blank = true;
+    const auto endField = [&] {
+      if (record.fieldCount < maxFields) record.fields.push_back(std::move(field));
+      ++record.fieldCount;
+      field.clear();
+      fieldStarted = false;
+    };
+    const auto add = [&](char c) {
+      if (field.size() < CsvReader::kMaxFieldBytes) field += c;
+      else record.overlong = true;
+    };
+    // A line ends at LF, CR or CRLF.
+    const auto lineEnd = [&](char c) {
+      if (c == '\r' && at_ < text_.size() && text_[at_] == '\n') ++at_;
+      ++line_;
+    };
     for (;;) {
-      if (i >= text.size()) {
+      if (at_ >= text_.size()) {
         if (quoted) record.wellFormed = false;
         break;
       }
-      const char c = text[i++];
+      const char c = text_[at_++];
       if (quoted) {
         if (c == '"') {
-          if (i < text.size() && text[i] == '"') {
-            field += '"';
-            ++i;
+          if (at_ < text_.size() && text_[at_] == '"') {
+            add('"');
+            ++at_;
           } else {
             quoted = false;
           }
         } else {
-          if (c == '\n') ++line;
-          field += c;
+          if (c == '\n' || c == '\r') {
+            add(c);
+            if (c == '\r' && at_ < text_.size() && text_[at_] == '\n') add(text_[at_]);
+            lineEnd(c);
+          } else {
+            add(c);
+          }
         }
         continue;
       }
       if (c == '"' && !fieldStarted) {
         quoted = true;
         fieldStarted = true;
-      } else if (c == ',') {
-        record.fields.push_back(std::move(field));
-        field.clear();
-        fieldStarted = false;
-      } else if (c == '\n') {
-        ++line;
+        blank = false;
+      } else if (c == delimiter_) {
+        endField();
+        blank = false;
+      } else if (c == '\n' || c == '\r') {
+        lineEnd(c);
         break;
-      } else if (c != '\r') {
-        field += c;
+      } else {
+        add(c);
         fieldStarted = true;
+        if (!std::isspace(static_cast<unsigned char>(c))) blank = false;
       }
     }
-    record.fields.push_back(std::move(field));
-    const bool blank = record.fields.size() == 1 && Trim(record.fields.front()).empty();
-    if (!blank) records.push_back(std::move(record));
+    endField();
+    if (!blank || !record.wellFormed) return true;
   }
+  return false;
+}
+
+std::vector<CsvRecord> ParseCsv(std::string_view text) {
+  std::vector<CsvRecord> records;
+  CsvReader reader(text);
+  CsvRecord record;
+  while (reader.Next(record, kMaxColumns)) records.push_back(record);
   return records;
 }
 
@@ -385,68 +516,96 @@ std::string ExportChannelsCsv(const AppState& state) {
 }
 
 CsvImportResult ImportChannelsCsv(AppState& state, const Language& language, std::string_view text) {
+  return ImportChannelsTable(state, language, text, ',');
+}
+
+bool IsChannelTableHeader(std::string_view text, char delimiter) {
+  CsvReader reader(text, delimiter);
+  CsvRecord header;
+  if (!reader.Next(header, kMaxColumns + 1) || header.fieldCount > kMaxColumns) return false;
+  const auto at = ColumnsOf(header);
+  return at[kLocation] && at[kFrequency];
+}
+
+CsvImportResult ImportChannelsTable(AppState& state, const Language& language, std::string_view text,
+                                    char delimiter) {
+  const LanguageIndex lang = language.Index();
   CsvImportResult result;
-  auto records = ParseCsv(text);
-  if (records.empty()) {
-    result.refused.push_back({1, "no header line"});
+  CsvReader reader(text, delimiter);
+  CsvRecord header;
+  if (!reader.Next(header, kMaxColumns + 1)) {
+    result.refused.push_back({1, RowTextOf(RowText::NoHeader, lang)});
     return result;
   }
-  // The header names the columns; their order is free.
-  std::vector<std::string> columns;
-  for (const auto& name : records.front().fields) columns.push_back(Lower(Trim(name)));
-  if (!std::ranges::count(columns, "location") || !std::ranges::count(columns, "frequency")) {
-    result.refused.push_back({records.front().line, "the header has no Location and Frequency columns"});
+  if (header.fieldCount > kMaxColumns) {
+    result.refused.push_back({header.line, RowTextOf(RowText::HeaderTooWide, lang, {std::to_string(kMaxColumns)})});
     return result;
   }
+  const auto at = ColumnsOf(header);
+  if (!at[kLocation] || !at[kFrequency]) {
+    result.refused.push_back({header.line, RowTextOf(RowText::HeaderLacksColumns, lang)});
+    return result;
+  }
+  const std::size_t columns = header.fieldCount;
   std::vector<bool> seen(kMemoryChannelCount + 1, false);
-  for (std::size_t r = 1; r < records.size(); ++r) {
-    const CsvRecord& record = records[r];
+  CsvRecord record;
+  while (reader.Next(record, columns)) {
     const auto refuse = [&](std::string reason) { result.refused.push_back({record.line, std::move(reason)}); };
     if (!record.wellFormed) {
-      refuse("a quoted field does not end");
+      refuse(RowTextOf(RowText::QuoteOpen, lang));
       continue;
     }
-    if (record.fields.size() != columns.size()) {
-      refuse(std::to_string(record.fields.size()) + " fields where the header has " + std::to_string(columns.size()));
+    if (record.overlong) {
+      refuse(RowTextOf(RowText::FieldTooLong, lang, {std::to_string(CsvReader::kMaxFieldBytes)}));
       continue;
     }
-    std::map<std::string, std::string> fields;
-    for (std::size_t c = 0; c < columns.size(); ++c) fields[columns[c]] = Trim(record.fields[c]);
-    const Row row{fields};
-    const std::string location = row.Get("Location");
+    // Fields beyond the header's (a trailing comma) are ignored; fewer
+    // leave the row's meaning open.
+    if (record.fieldCount < columns) {
+      refuse(RowTextOf(RowText::FewerFields, lang, {std::to_string(record.fieldCount), std::to_string(columns)}));
+      continue;
+    }
+    const Row row(at, record);
+    const std::string location = row.Get(kLocation);
     const bool digits = !location.empty() && location.size() <= 3 &&
                         std::ranges::all_of(location, [](char ch) { return ch >= '0' && ch <= '9'; });
     const int number = digits ? std::stoi(location) + 1 : 0;
     if (!digits || number > kMemoryChannelCount) {
-      refuse("Location \"" + location + "\" is not a memory channel (0..199)");
+      refuse(RowTextOf(RowText::LocationNotMemory, lang, {QuotedValue(location)}));
       continue;
     }
     if (seen[static_cast<std::size_t>(number)]) {
-      refuse("Location " + location + " appears a second time");
+      refuse(RowTextOf(RowText::LocationTwice, lang, {location}));
       continue;
     }
     seen[static_cast<std::size_t>(number)] = true;
-    if (SaysWhatIsHeld(fields, state, number)) {
+    if (SaysWhatIsHeld(row, state, number)) {
       ++result.stored;
       continue;
     }
-    std::string reason;
-    const auto values = ReadRow(row, state, number, reason);
-    if (!values) {
-      refuse(reason);
+    RowReader reader(row, state, number, lang);
+    const ChannelValues values = reader.Read();
+    std::vector<std::string> reasons = std::move(reader.reasons);
+    std::vector<std::string> notices = std::move(reader.notices);
+    PreparedChannel prepared;
+    if (values.rx) {
+      prepared = PrepareChannelValues(state, lang, number, values);
+      reasons.insert(reasons.end(), prepared.refusals.begin(), prepared.refusals.end());
+      notices.insert(notices.end(), prepared.notices.begin(), prepared.notices.end());
+    }
+    if (!reasons.empty()) {
+      refuse(Joined(reasons));
       continue;
     }
-    if (auto why = ApplyChannelValues(state, language, number, *values); !why.empty()) {
-      refuse(std::move(why));
-      continue;
-    }
+    StorePreparedChannel(state, prepared);
     ++result.stored;
+    if (!notices.empty()) result.notices.push_back({record.line, Joined(notices)});
   }
   return result;
 }
 
-std::string CsvProblemText(const CsvRowProblem& problem) {
-  return "line " + std::to_string(problem.line) + ": " + problem.reason;
+std::string CsvProblemText(const CsvRowProblem& problem, LanguageIndex language) {
+  return RowTextOf(RowText::LineReason, language, {std::to_string(problem.line), problem.reason});
 }
 
 }  // namespace tolvaro

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/channel_check.h"
 #include "core/frequency.h"
 #include "core/options.h"
 #include "core/value_tables.h"
@@ -98,8 +99,14 @@ void ChannelEditorForm::FillLists(const AppState& state) {
 
 void ChannelEditorForm::ShowBuffer(Prompt& prompt) {
   const ChannelRecord& r = buffer_;
-  rxText = StoredToFreqText(r.RxFreq.View(), rxLow_, prompt);
-  offsetText = StoredToOffsetText(r.TxOffset.View(), prompt);
+  // A stored frequency that is not digits shows a substitute; the editor
+  // says so, once per field.
+  auto shownRx = StoredToFreqText(r.RxFreq.View(), rxLow_);
+  auto shownOffset = StoredToOffsetText(r.TxOffset.View());
+  for (const auto* shown : {&shownRx, &shownOffset})
+    if (!shown->problem.empty()) prompt.Tell(shown->problem);
+  rxText = std::move(shownRx.text);
+  offsetText = std::move(shownOffset.text);
   const int dir = FieldValue(r.OffsetDirection);
   if (!IsNumeric(rxText)) {
     txText = rxText;
@@ -269,27 +276,34 @@ ChannelEditorForm::Outcome ChannelEditorForm::Accept(AppState& state, Prompt& pr
     offsetDirection = rx > tx ? 1 : rx < tx ? 2 : 0;
     const std::string normalized =
         NormalizeOffset(MhzText(std::llabs(tx - rx)), rxText, offsetDirection, band);
-    storedOffset = FreqTextToStored(normalized);
     // Receive and transmit in different bands can fit the transmit frequency
-    // to the other side of the receive frequency: such an offset is never
-    // stored.
-    if (normalized.starts_with('-') || storedOffset.empty()) {
+    // to the other side of the receive frequency: such an offset has no
+    // record text, and the band check below refuses it.
+    storedOffset = normalized.starts_with('-') ? std::string() : FreqTextToStored(normalized);
+  }
+
+  const int index = FindChannelIndex(state.channels, row_);
+  if (index < 0 && state.channels.count >= kSlotCount) return Outcome::KeptOpen;  // cannot happen: Numbers are unique
+  ChannelRecord record = index >= 0 ? state.channels.records[static_cast<std::size_t>(index)] : BlankChannel(row_);
+  WriteRecord(record, rxText, offsetDirection, storedOffset);
+  if (index < 0) {
+    record.InUse = ChannelUse::Defined;
+    record.PttIdCode = FixedText<kPttIdCodeDigits>::From(
+        std::string(kPttIdCodeDigits - std::min(pttIdCode.size(), kPttIdCodeDigits), '0') + pttIdCode);
+  }
+  // The frequencies as stored must lie in the band. The other fields come
+  // from the lists, which keep a stored value they cannot show, so only the
+  // frequencies are the editor's to refuse.
+  for (const auto& problem : CheckChannel(record, state.band)) {
+    if (problem.field == ChannelField::RxFrequency || problem.field == ChannelField::TxFrequency) {
       prompt.Tell(outOfBand, PromptIcon::Warning);
       return Outcome::KeptOpen;
     }
   }
-
-  const int index = FindChannelIndex(state.channels, row_);
   if (index >= 0) {
-    WriteRecord(state.channels.records[static_cast<std::size_t>(index)], rxText, offsetDirection, storedOffset);
+    state.channels.records[static_cast<std::size_t>(index)] = record;
   } else {
-    if (state.channels.count >= kSlotCount) return Outcome::KeptOpen;  // cannot happen: Numbers are unique
-    ChannelRecord created = BlankChannel(row_);
-    created.InUse = ChannelUse::Defined;
-    WriteRecord(created, rxText, offsetDirection, storedOffset);
-    created.PttIdCode = FixedText<kPttIdCodeDigits>::From(
-        std::string(kPttIdCodeDigits - std::min(pttIdCode.size(), kPttIdCodeDigits), '0') + pttIdCode);
-    state.channels.records[static_cast<std::size_t>(state.channels.count)] = created;
+    state.channels.records[static_cast<std::size_t>(state.channels.count)] = record;
     ++state.channels.count;
   }
   revalidate();

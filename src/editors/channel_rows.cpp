@@ -2,33 +2,139 @@
 
 #include <cmath>
 #include <cstdio>
-#include <vector>
+#include <cstdlib>
 
+#include "core/channel_check.h"
 #include "core/channels.h"
 #include "core/frequency.h"
-#include "core/prompt.h"
+#include "core/options.h"
 #include "core/text_helpers.h"
 #include "core/value_tables.h"
-#include "editors/channel_editor.h"
-#include "editors/text_filter.h"
+#include "editors/channel_row_texts.h"
 #include "text/record_text.h"
+#include "text/shown_value.h"
 
 namespace tolvaro {
 namespace {
 
-// Keeps what the form would have told the user; answers OK.
-class CollectingPrompt : public Prompt {
- public:
-  PromptAnswer Show(const PromptMessage& message) override {
-    texts.push_back(message.text);
-    return PromptAnswer::Ok;
-  }
-  std::optional<std::string> AskPassword(std::string_view) override { return std::nullopt; }
-  std::vector<std::string> texts;
-};
+std::string UnitsDigits(long long units) {
+  char text[24];
+  std::snprintf(text, sizeof text, "%09lld", units);
+  return text;
+}
 
-std::string Mhz(double value) {
-  char text[32];
+bool SameTone(ToneMode mode, int ctcss, int dcs, std::int16_t inverted, ToneMode mode2, int ctcss2, int dcs2,
+              std::int16_t inverted2) {
+  return mode == mode2 && ctcss == ctcss2 && dcs == dcs2 && inverted == inverted2;
+}
+
+// Whether the field of a problem holds another value than before: a value
+// the row did not change is not the row's fault (a channel read from a radio
+// may hold what a user could not type), so it never refuses the row.
+bool FieldChanged(ChannelField field, const ChannelRecord& before, const ChannelRecord& after) {
+  switch (field) {
+    case ChannelField::RxFrequency: return before.RxFreq != after.RxFreq;
+    case ChannelField::TxFrequency:
+      return before.RxFreq != after.RxFreq || before.TxOffset != after.TxOffset ||
+             before.OffsetDirection != after.OffsetDirection;
+    case ChannelField::Name: return before.Name != after.Name;
+    case ChannelField::Step: return before.StepIndex != after.StepIndex;
+    case ChannelField::Bandwidth: return before.Bandwidth != after.Bandwidth;
+    case ChannelField::Power: return before.TxPower != after.TxPower;
+    case ChannelField::TxTone:
+      return !SameTone(before.TxToneMode, before.TxCtcssIndex, before.TxDcsCode, before.TxDcsInverted,
+                       after.TxToneMode, after.TxCtcssIndex, after.TxDcsCode, after.TxDcsInverted);
+    case ChannelField::RxTone:
+      return !SameTone(before.RxToneMode, before.RxCtcssIndex, before.RxDcsCode, before.RxDcsInverted,
+                       after.RxToneMode, after.RxCtcssIndex, after.RxDcsCode, after.RxDcsInverted);
+  }
+  return true;
+}
+
+void SetTone(ChannelRecord& r, bool transmit, const ToneValue& tone) {
+  (transmit ? r.TxToneMode : r.RxToneMode) = FromStoredValue<ToneMode>(static_cast<std::int16_t>(tone.type));
+  if (tone.type == kToneCtcss) (transmit ? r.TxCtcssIndex : r.RxCtcssIndex) = static_cast<std::int16_t>(tone.ctcss);
+  if (tone.type == kToneDcs) {
+    (transmit ? r.TxDcsCode : r.RxDcsCode) = static_cast<std::int16_t>(tone.dcs);
+    (transmit ? r.TxDcsInverted : r.RxDcsInverted) = tone.inverted ? 1 : 0;
+  }
+}
+
+// The squelch modes that need a decode tone or signalling fall back to the
+// carrier when the channel no longer has them, as the editor's list does.
+void FitSquelch(ChannelRecord& r) {
+  const ToneMode decode = r.Reverse ? r.TxToneMode : r.RxToneMode;
+  const bool toneSet = decode == ToneMode::Ctcss || decode == ToneMode::Dcs;
+  const bool signalSet = r.OptionalSignal != OptionalSignalling::None;
+  const int mode = StoredValue(r.SquelchMode);
+  const bool allowed = mode == 0 || (mode == 1 && toneSet) || (mode == 2 && signalSet) ||
+                       ((mode == 3 || mode == 4) && toneSet && signalSet) || mode < 0 || mode > 4;
+  if (!allowed) r.SquelchMode = SquelchType::Carrier;
+}
+
+// The reason the configuration cannot take this signalling, or nothing.
+std::optional<std::string> SetSignal(ChannelRecord& r, const AppState& state, const SignalValue& signal,
+                                     LanguageIndex language) {
+  if (signal.kind == kSignalNone) {
+    r.OptionalSignal = OptionalSignalling::None;
+    return std::nullopt;
+  }
+  if (signal.kind < kSignalDtmf || signal.kind > kSignalFiveTone) return RowTextOf(RowText::NoSuchChannel, language);
+  const std::string kindText(kOptionalSignalTexts[static_cast<std::size_t>(signal.kind)]);
+  const auto& f = state.features;
+  const bool enabled = signal.kind == kSignalDtmf      ? f.DtmfEnabled.On()
+                       : signal.kind == kSignalTwoTone ? f.TwoToneEnabled.On()
+                                                       : f.FiveToneEnabled.On();
+  if (!enabled) return RowTextOf(RowText::SignalNotEnabled, language, {kindText});
+  const auto& twoTone = state.config.TwoTone.Entry;
+  const auto& fiveTone = state.config.FiveTone.Entry;
+  const auto code = static_cast<std::size_t>(signal.code);
+  const bool inUse = signal.code >= 0 && (signal.kind == kSignalDtmf      ? signal.code < 16
+                                          : signal.kind == kSignalTwoTone ? code < twoTone.size() && !twoTone[code].Free
+                                                                          : code < fiveTone.size() && fiveTone[code].Free == 0);
+  if (!inUse) {
+    const std::string codeText =
+        signal.kind == kSignalDtmf ? "M" + std::to_string(signal.code + 1) : std::to_string(signal.code);
+    return RowTextOf(RowText::SignalEntryUnused, language, {kindText, codeText});
+  }
+  r.OptionalSignal = FromStoredValue<OptionalSignalling>(static_cast<std::int16_t>(signal.kind));
+  const auto stored = static_cast<std::int16_t>(signal.code);
+  if (signal.kind == kSignalDtmf) r.DtmfCode = stored;
+  else if (signal.kind == kSignalTwoTone) r.TwoToneCode = stored;
+  else r.FiveToneCode = stored;
+  return std::nullopt;
+}
+
+std::string ProblemText(const ChannelProblem& problem, const ChannelRecord& r, const BandState& band,
+                        LanguageIndex language) {
+  const auto& limits = band.Limits;
+  const auto units = [](std::optional<long long> u) { return MhzValueText(u ? static_cast<double>(*u) / 1e5 : 0); };
+  switch (problem.field) {
+    case ChannelField::RxFrequency:
+      if (problem.fault == ChannelFault::OutsideBand)
+        return RowTextOf(RowText::RxOutsideBand, language,
+                         {units(RxUnits(r)), BandRangeText(limits.RxLow, limits.RxHigh)});
+      return RowTextOf(RowText::RxNotFrequency, language, {QuotedValue(r.RxFreq.Text())});
+    case ChannelField::TxFrequency:
+      if (problem.fault == ChannelFault::OutsideBand)
+        return RowTextOf(RowText::TxOutsideBand, language,
+                         {units(TxUnits(r)), BandRangeText(limits.TxLow, limits.TxHigh)});
+      return RowTextOf(RowText::TxNotFrequency, language, {QuotedValue(r.TxOffset.Text())});
+    case ChannelField::Name:
+      return RowTextOf(RowText::NameNotShowable, language, {QuotedValue(RecordBytesAsUtf8(TrimAtNul(r.Name.View())))});
+    case ChannelField::Step: return RowTextOf(RowText::StepNotOffered, language);
+    case ChannelField::Bandwidth: return RowTextOf(RowText::BandwidthNotOffered, language);
+    case ChannelField::Power: return RowTextOf(RowText::PowerNotOffered, language);
+    case ChannelField::TxTone: return RowTextOf(RowText::TxToneNotOffered, language);
+    case ChannelField::RxTone: return RowTextOf(RowText::RxToneNotOffered, language);
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string MhzValueText(double value) {
+  char text[48];
   std::snprintf(text, sizeof text, "%.5f", value);
   std::string s = text;
   while (s.back() == '0') s.pop_back();
@@ -36,129 +142,147 @@ std::string Mhz(double value) {
   return s;
 }
 
-// The frequency as the form's field shows it, or the reason it cannot be one.
-std::optional<std::string> CheckedFrequency(const std::string& text, double low, double high, const char* what,
-                                            std::string& reason) {
-  if (!IsNumeric(text)) {
-    reason = std::string(what) + " \"" + text + "\" is not a frequency";
-    return std::nullopt;
+std::string BandRangeText(double low, double high) { return MhzValueText(low) + "-" + MhzValueText(high) + " MHz"; }
+
+PreparedChannel PrepareChannelValues(const AppState& state, LanguageIndex language, int number,
+                                     const ChannelValues& v) {
+  PreparedChannel out;
+  out.number = number;
+  const auto refuse = [&out, language](RowText id, std::initializer_list<std::string_view> values = {}) {
+    out.refusals.push_back(RowTextOf(id, language, values));
+  };
+  if (number < 1 || number > kSlotCount) {
+    refuse(RowText::NoSuchChannel);
+    return out;
   }
-  const double mhz = NumericValue(text);
-  if (mhz < low || mhz > high) {
-    reason = std::string(what) + " " + Mhz(mhz) + " MHz is outside the band " + BandRangeText(low, high);
-    return std::nullopt;
+  const int index = FindChannelIndex(state.channels, number);
+  const bool exists = index >= 0;
+  if (!exists && !v.rx) {
+    refuse(RowText::NoChannelToChange);
+    return out;
   }
-  return FormatMhz(mhz);
-}
-
-bool SetTone(ToneSide& side, const ToneValue& tone, ChannelEditorForm& form) {
-  if (tone.type < 0 || tone.type >= side.type.Size()) return false;
-  form.ChooseToneType(side, tone.type);
-  if (tone.type == 1) {
-    if (tone.ctcss < 0 || tone.ctcss >= side.ctcss.Size()) return false;
-    side.ctcss.Choose(tone.ctcss);
-  } else if (tone.type == 2) {
-    if (tone.dcs < 0 || tone.dcs >= side.dcs.Size()) return false;
-    side.dcs.Choose(tone.dcs);
-    side.inverted = tone.inverted;
+  if (v.rx && v.rx->empty()) {  // an empty receive frequency deletes
+    out.deletes = true;
+    return out;
   }
-  return true;
-}
 
-// Chooses the optional signalling; the reason when this radio or this
-// configuration cannot hold it.
-std::string SetSignal(ChannelEditorForm& form, const SignalValue& signal) {
-  if (signal.kind == kSignalNone) {
-    form.ChooseSignal(0);
-    return {};
-  }
-  const std::string kindText(kOptionalSignalTexts[static_cast<std::size_t>(signal.kind)]);
-  const auto it = std::find(form.signal.items.begin(), form.signal.items.end(), kindText);
-  if (it == form.signal.items.end()) return kindText + " signalling is not enabled";
-  form.ChooseSignal(static_cast<int>(it - form.signal.items.begin()));
-  EditorList& codes = signal.kind == kSignalDtmf ? form.dtmfCode
-                      : signal.kind == kSignalTwoTone ? form.twoToneCode
-                                                      : form.fiveToneCode;
-  const std::string codeText = signal.kind == kSignalDtmf ? "M" + std::to_string(signal.code + 1)
-                                                          : std::to_string(signal.code);
-  const auto code = std::find(codes.items.begin(), codes.items.end(), codeText);
-  if (code == codes.items.end()) return kindText + " entry " + codeText + " is not in use";
-  codes.Choose(static_cast<int>(code - codes.items.begin()));
-  return {};
-}
-
-}  // namespace
-
-std::string BandRangeText(double low, double high) { return Mhz(low) + "-" + Mhz(high) + " MHz"; }
-
-std::string ApplyChannelValues(AppState& state, const Language& language, int number, const ChannelValues& v) {
-  if (number < 1 || number > kSlotCount) return "no such channel";
-  const bool exists = FindChannelIndex(state.channels, number) >= 0;
-  const bool deletes = v.rx && v.rx->empty();
-  if (!exists && !v.rx) return "no channel to change: its receive frequency is missing";
-  if (!exists && deletes) return {};  // nothing to delete
-
+  const ChannelRecord before = exists ? state.channels.records[static_cast<std::size_t>(index)] : BlankChannel(number);
+  ChannelRecord r = before;
+  r.InUse = ChannelUse::Defined;
   const auto& limits = state.band.Limits;
-  std::string reason;
-  std::optional<std::string> rx, tx;
-  if (v.rx && !deletes && !(rx = CheckedFrequency(*v.rx, limits.RxLow, limits.RxHigh, "receive", reason)))
-    return reason;
-  if (v.tx && !v.tx->empty() && !(tx = CheckedFrequency(*v.tx, limits.TxLow, limits.TxHigh, "transmit", reason)))
-    return reason;
+  const int bandCode = state.band.DataBandCode;
 
-  CollectingPrompt prompt;
-  ChannelEditorForm form(state, language, number, prompt);
-  prompt.texts.clear();  // what showing the stored channel said is not about these values
-  if (deletes) {
-    form.rxText.clear();
-  } else if (rx) {
-    if (!v.tx && exists && IsNumeric(form.rxText) && IsNumeric(form.txText)) {
-      // Only the receive frequency changes: the transmit side keeps its offset.
-      const double shift = NumericValue(form.txText) - NumericValue(form.rxText);
-      const double moved = NumericValue(*rx) + shift;
-      if (moved < limits.TxLow || moved > limits.TxHigh)
-        return "transmit " + Mhz(moved) + " MHz is outside the band " + BandRangeText(limits.TxLow, limits.TxHigh);
-      form.txText = FormatMhz(moved);
+  // A frequency in band, fitted to the band's raster (with a notice when
+  // that moved it), in 10 Hz units; -1 when it is refused.
+  const auto fit = [&](const std::string& text, bool receive) -> long long {
+    if (!IsNumeric(text)) {
+      refuse(receive ? RowText::RxNotFrequency : RowText::TxNotFrequency, {QuotedValue(text)});
+      return -1;
     }
-    form.rxText = *rx;
+    const double mhz = NumericValue(text);
+    const double low = receive ? limits.RxLow : limits.TxLow, high = receive ? limits.RxHigh : limits.TxHigh;
+    if (!(mhz >= low && mhz <= high)) {
+      refuse(receive ? RowText::RxOutsideBand : RowText::TxOutsideBand,
+             {MhzValueText(mhz), BandRangeText(low, high)});
+      return -1;
+    }
+    const double fitted = receive ? SnapRxFreq(mhz, limits, bandCode) : SnapTxFreq(mhz, limits, bandCode);
+    const long long units = std::llround(fitted * 1e5);
+    if (units != std::llround(mhz * 1e5))
+      out.notices.push_back(RowTextOf(receive ? RowText::RxMoved : RowText::TxMoved, language,
+                                      {MhzValueText(mhz), FormatMhz(fitted)}));
+    return units;
+  };
+
+  // 10 Hz units; -1 for none.
+  long long rx = exists ? RxUnits(before).value_or(-1) : -1;
+  bool frequenciesRead = true;
+  if (v.rx) {
+    rx = fit(*v.rx, true);
+    frequenciesRead = rx >= 0;
   }
-  if (v.tx) form.txText = tx ? *tx : std::string();
-  if (!exists && !v.tx) form.txText.clear();
+  // What the transmit side becomes: the record's offset is kept unless
+  // `txChanges`; then -1 is simplex.
+  bool txChanges = false;
+  long long tx = -1;
+  if (v.tx) {
+    txChanges = true;
+    if (!v.tx->empty()) {
+      tx = fit(*v.tx, false);
+      if (tx < 0) frequenciesRead = false;
+    }
+  } else if (v.rx && !exists) {
+    txChanges = true;
+  } else if (v.rx && rx >= 0 &&
+             (before.OffsetDirection == OffsetSign::Minus || before.OffsetDirection == OffsetSign::Plus)) {
+    // Only the receive frequency changes: the transmit side keeps its offset.
+    const long long oldRx = RxUnits(before).value_or(-1), oldTx = TxUnits(before).value_or(-1);
+    if (oldRx >= 0 && oldTx >= 0) {
+      txChanges = true;
+      tx = fit(FormatMhz(static_cast<double>(rx + (oldTx - oldRx)) / 1e5), false);
+      if (tx < 0) frequenciesRead = false;
+    }
+  }
+  if (frequenciesRead && rx >= 0) {
+    r.RxFreq = FixedText<9>::From(UnitsDigits(rx));
+    if (txChanges && tx < 0) {
+      r.OffsetDirection = OffsetSign::Off;
+      r.TxOffset = FixedText<9>::From(kNoOffset);
+    } else if (txChanges) {
+      r.OffsetDirection = rx > tx ? OffsetSign::Minus : rx < tx ? OffsetSign::Plus : OffsetSign::Off;
+      r.TxOffset = FixedText<9>::From(UnitsDigits(std::llabs(tx - rx)));
+    }
+  }
 
   if (v.name) {
-    // The name holds record bytes, one per character: any a name read from a
-    // radio or a file may hold, so that a name exported with a byte from 0x80
-    // up comes back; control bytes never.
-    const std::string shown = RecordBytesAsUtf8(*v.name);
-    if (v.name->size() > kChannelNameBoxes) return "name \"" + shown + "\" is longer than 7 characters";
-    for (const char c : *v.name)
-      if (!KeptNameKey(c)) return "name \"" + shown + "\" holds a character the radio cannot show";
-    for (std::size_t i = 0; i < kChannelNameBoxes; ++i)
-      form.name[i] = i < v.name->size() ? v.name->substr(i, 1) : std::string();
+    if (v.name->size() > 7) refuse(RowText::NameTooLong, {QuotedValue(RecordBytesAsUtf8(*v.name))});
+    else r.Name = FixedText<7>::From(*v.name + std::string(7 - v.name->size(), ' '));
   }
-  if (v.step) {
-    if (*v.step < 0 || *v.step >= form.step.Size()) return "step not offered in this band";
-    form.step.Choose(*v.step);
-  }
-  if (v.bandwidth) form.bandwidth.Choose(*v.bandwidth);
-  if (v.power) form.power.Choose(*v.power);
-  if (v.txTone && !SetTone(form.tx, *v.txTone, form)) return "transmit tone cannot be held";
-  if (v.rxTone && !SetTone(form.rx, *v.rxTone, form)) return "receive tone cannot be held";
+  if (v.step) r.StepIndex = static_cast<std::int16_t>(*v.step);
+  if (v.bandwidth) r.Bandwidth = FromStoredValue<ChannelBandwidth>(static_cast<std::int16_t>(*v.bandwidth));
+  if (v.power) r.TxPower = FromStoredValue<TxPowerLevel>(static_cast<std::int16_t>(*v.power));
+  if (v.txTone) SetTone(r, true, *v.txTone);
+  if (v.rxTone) SetTone(r, false, *v.rxTone);
   if (v.signal) {
-    if (const auto why = SetSignal(form, *v.signal); !why.empty()) return why;
+    if (const auto why = SetSignal(r, state, *v.signal, language)) out.refusals.push_back(*why);
   }
-  if (v.txInhibit) form.txInhibit = *v.txInhibit;
-  if (v.scanSkip) form.scanSkip = *v.scanSkip;
+  if (v.txTone || v.rxTone || v.signal) FitSquelch(r);
+  if (v.txInhibit) r.TxInhibit = *v.txInhibit;
+  if (v.scanSkip) r.ScanSkip = *v.scanSkip;
 
-  // OK on a copy, so that a warning (which the dialog would show before
-  // storing a changed value) refuses the values instead.
-  AppState trial = state;
-  const auto outcome = form.Accept(trial, prompt);
-  if (!prompt.texts.empty()) return prompt.texts.front();
-  if (outcome == ChannelEditorForm::Outcome::KeptOpen) return "the channel editor keeps these values open";
-  state.channels = trial.channels;
-  state.config = trial.config;
-  return {};
+  for (const auto& problem : CheckChannel(r, state.band)) {
+    if (exists && !FieldChanged(problem.field, before, r)) continue;
+    // A frequency that could not be read was refused above already.
+    const bool frequency = problem.field == ChannelField::RxFrequency || problem.field == ChannelField::TxFrequency;
+    if (frequency && !frequenciesRead) continue;
+    out.refusals.push_back(ProblemText(problem, r, state.band, language));
+  }
+  if (!exists && state.channels.count >= kSlotCount) refuse(RowText::NoSuchChannel);
+  if (!out.refusals.empty()) out.notices.clear();
+  out.record = r;
+  return out;
+}
+
+void StorePreparedChannel(AppState& state, const PreparedChannel& prepared) {
+  if (!prepared.Stored()) return;
+  const int index = FindChannelIndex(state.channels, prepared.number);
+  if (prepared.deletes) {
+    if (index < 0) return;
+    DeleteChannel(state.channels, prepared.number);
+  } else if (index >= 0) {
+    state.channels.records[static_cast<std::size_t>(index)] = prepared.record;
+  } else {
+    if (state.channels.count >= kSlotCount) return;
+    state.channels.records[static_cast<std::size_t>(state.channels.count)] = prepared.record;
+    ++state.channels.count;
+  }
+  RevalidateChannelRefs(state.config.Options, state.config.Scan, state.config.Alert, state.channels);
+}
+
+StoreOutcome StoreChannelValues(AppState& state, LanguageIndex language, int number, const ChannelValues& values) {
+  PreparedChannel prepared = PrepareChannelValues(state, language, number, values);
+  StorePreparedChannel(state, prepared);
+  return std::move(static_cast<StoreOutcome&>(prepared));
 }
 
 }  // namespace tolvaro

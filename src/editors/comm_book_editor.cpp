@@ -1,11 +1,11 @@
 #include "editors/comm_book_editor.h"
 
-#include <fstream>
 
 #include "core/text_helpers.h"
 #include "editors/text_filter.h"
 #include "core/atomic_write.h"
 #include "core/byte_stream.h"
+#include "core/file_read.h"
 #include "text/messages.h"
 
 namespace tolvaro {
@@ -30,12 +30,11 @@ std::vector<std::uint8_t> CommBookFileBytes(const CommBook& book) {
 }
 
 std::optional<CommBook> ReadCommBookFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<std::uint8_t> bytes(kCommBookFileSize);
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (in.gcount() != static_cast<std::streamsize>(bytes.size())) return std::nullopt;
-  ByteReader reader(bytes);
+  // A book file far larger than a book is refused before it is read.
+  auto read = ReadFileUpTo(path, kSmallFileLimit);
+  if (!read.Ok() || read.bytes.size() < kCommBookFileSize) return std::nullopt;
+  read.bytes.resize(kCommBookFileSize);
+  ByteReader reader(read.bytes);
   CommBook book;
   Deserialize(reader, book);
   if (reader.Failed()) return std::nullopt;

@@ -6,10 +6,12 @@
 #include "core/channels.h"
 #include "core/text_helpers.h"
 #include "core/value_tables.h"
+#include "editors/channel_csv.h"
 #include "editors/channel_rows.h"
 #include "shell/channel_grid.h"
 #include "shell/grid_sheet.h"
 #include "text/record_text.h"
+#include "text/shown_value.h"
 
 namespace tolvaro {
 namespace {
@@ -155,50 +157,82 @@ std::string Place(int row, int column, const std::vector<std::string>& titles) {
 
 }  // namespace
 
+namespace {
+
+// The next line of tab-separated text (without its "\r\n" or "\n"), taken
+// off the front of `text`.
+std::string_view NextLine(std::string_view& text) {
+  const auto end = text.find('\n');
+  std::string_view line = text.substr(0, end);
+  text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line;
+}
+
+// The cells of one line, at most `maxCells` of them; `extra` counts the rest.
+std::vector<std::string> Cells(std::string_view line, std::size_t maxCells, std::size_t& extra) {
+  std::vector<std::string> cells;
+  extra = 0;
+  for (;;) {
+    const auto tab = line.find('\t');
+    if (cells.size() < maxCells) cells.push_back(Trim(line.substr(0, tab)));
+    else ++extra;
+    if (tab == std::string_view::npos) break;
+    line = line.substr(tab + 1);
+  }
+  return cells;
+}
+
+}  // namespace
+
 std::vector<std::vector<std::string>> SplitTsv(std::string_view text) {
   std::vector<std::vector<std::string>> rows;
-  while (!text.empty()) {
-    auto end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    std::vector<std::string> cells;
-    for (;;) {
-      const auto tab = line.find('\t');
-      cells.push_back(Trim(line.substr(0, tab)));
-      if (tab == std::string_view::npos) break;
-      line = line.substr(tab + 1);
-    }
-    rows.push_back(std::move(cells));
-  }
+  std::size_t extra = 0;
+  while (!text.empty()) rows.push_back(Cells(NextLine(text), std::string_view::npos, extra));
   return rows;
 }
 
 std::vector<std::string> PasteTsv(AppState& state, const Language& language, std::string_view text, int row,
                                   int column) {
   std::vector<std::string> problems;
+  // A block copied from a spreadsheet that holds the CSV layout, header
+  // first, goes by its column names through the rules of CSV import.
+  if (IsChannelTableHeader(text, '\t')) {
+    const auto result = ImportChannelsTable(state, language, text, '\t');
+    for (const auto& refused : result.refused) problems.push_back(CsvProblemText(refused, language.Index()));
+    return problems;
+  }
   const auto titles = GridTitles(language);
   int first = 0;
   while (first < kVisibleCount && kSheetColumns[static_cast<std::size_t>(first)] < column) ++first;
-  const auto rows = SplitTsv(text);
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    const int target = row + static_cast<int>(r);
+  const auto room = static_cast<std::size_t>(kVisibleCount - first);
+  // Memory and messages follow the grid, not the size of the text: cells
+  // beyond the last column are counted per row, rows beyond the last row
+  // make one line, and a cell is quoted with at most a few dozen characters.
+  for (int target = row; !text.empty(); ++target) {
     if (target > kGridRows) {
-      problems.push_back("Row " + std::to_string(target - 1) + ": beyond the last row of the grid");
-      continue;
-    }
-    ChannelValues values;
-    for (std::size_t c = 0; c < rows[r].size(); ++c) {
-      const int index = first + static_cast<int>(c);
-      if (index >= kVisibleCount) {
-        problems.push_back(Place(target, 0, titles) + " \"" + rows[r][c] + "\": beyond the last column");
-        continue;
+      std::size_t rows = 0;
+      while (!text.empty()) {
+        NextLine(text);
+        ++rows;
       }
-      const int gridColumn = kSheetColumns[static_cast<std::size_t>(index)];
-      if (const auto why = ReadCell(gridColumn, rows[r][c], state, language, values); !why.empty())
-        problems.push_back(Place(target, gridColumn, titles) + " \"" + rows[r][c] + "\": " + why);
+      problems.push_back("Row " + std::to_string(target - 1) +
+                         (rows > 1 ? " and the " + std::to_string(rows - 1) + " after it" : "") +
+                         ": beyond the last row of the grid");
+      break;
     }
-    if (const auto why = ApplyChannelValues(state, language, target, values); !why.empty())
+    std::size_t extra = 0;
+    const auto cells = Cells(NextLine(text), room, extra);
+    ChannelValues values;
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+      const int gridColumn = kSheetColumns[static_cast<std::size_t>(first) + c];
+      if (const auto why = ReadCell(gridColumn, cells[c], state, language, values); !why.empty())
+        problems.push_back(Place(target, gridColumn, titles) + " " + QuotedValue(cells[c]) + ": " + why);
+    }
+    if (extra > 0)
+      problems.push_back(Place(target, 0, titles) + ": " + std::to_string(extra) +
+                         (extra == 1 ? " cell" : " cells") + " beyond the last column");
+    for (const auto& why : StoreChannelValues(state, language.Index(), target, values).refusals)
       problems.push_back(Place(target, 0, titles) + ": " + why);
   }
   return problems;

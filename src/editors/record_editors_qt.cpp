@@ -42,9 +42,11 @@ void ConnectChannelTransfer(MainWindow& window, AppState& state, ShellState& she
         return PasteTsv(state, shell.language, text, row, column);
       },
       .importCsv = [&state, &shell](std::string_view csv) {
-        std::vector<std::string> lines;
-        for (const auto& problem : ImportChannelsCsv(state, shell.language, csv).refused)
-          lines.push_back(CsvProblemText(problem));
+        const auto language = shell.language.Index();
+        const auto result = ImportChannelsCsv(state, shell.language, csv);
+        ChannelTransfer::ImportLines lines;
+        for (const auto& problem : result.refused) lines.refused.push_back(CsvProblemText(problem, language));
+        for (const auto& notice : result.notices) lines.notices.push_back(CsvProblemText(notice, language));
         return lines;
       },
       .exportCsv = [&state] { return ExportChannelsCsv(state); },

@@ -6,9 +6,9 @@
 
 #include "core/channels.h"
 #include "core/frequency.h"
-#include "core/scripted_prompt.h"
 #include "core/value_tables.h"
 #include "text/record_text.h"
+#include "text/shown_value.h"
 
 namespace tolvaro {
 namespace {
@@ -26,7 +26,11 @@ std::string Pick(const T& table, int index) {
 }
 
 // A record's text as the listing prints it: UTF-8, as every other text.
-std::string Shown(std::string_view recordBytes) { return RecordBytesAsUtf8(recordBytes); }
+// Texts from a file, as a terminal may show them: control bytes (a name
+// holding ESC [2J) are written escaped ("\x1B[2J"), never sent.
+std::string Shown(std::string_view recordBytes) {
+  return ShownValue(RecordBytesAsUtf8(recordBytes), std::string::npos);
+}
 
 // UTF-8 text padded with spaces to `width` characters (printf pads bytes).
 std::string PaddedTo(std::string text, std::size_t width) {
@@ -51,7 +55,7 @@ class Listing {
 };
 
 void ListChannels(Listing& l, const AppState& state) {
-  ScriptedPrompt quiet;  // a record that is not numeric shows as the band's low edge
+  // A record that is not numeric shows as the band's low edge.
   l.Heading("Channels");
   char line[256];
   std::snprintf(line, sizeof line, "  %-4s %-7s %-10s %-3s %-8s %-8s %-8s %-6s %-6s %-4s\n", "No.", "Name",
@@ -61,9 +65,9 @@ void ListChannels(Listing& l, const AppState& state) {
     const auto& c = state.channels.records[static_cast<std::size_t>(i)];
     std::snprintf(line, sizeof line, "  %-4s %s %-10s %-3s %-8s %-8s %-8s %-6s %-6s %-4s\n",
                   ChannelNumberLabel(c.Number).c_str(), PaddedTo(Shown(c.Name.Text()), 7).c_str(),
-                  StoredToFreqText(c.RxFreq.Raw(), state.band.Limits.RxLow, quiet).c_str(),
+                  StoredToFreqText(c.RxFreq.Raw(), state.band.Limits.RxLow).text.c_str(),
                   Pick(kOffsetDirectionTexts, StoredValue(c.OffsetDirection)).c_str(),
-                  StoredToOffsetText(c.TxOffset.Raw(), quiet).c_str(),
+                  StoredToOffsetText(c.TxOffset.Raw()).text.c_str(),
                   ToneText(c.RxToneMode, c.RxCtcssIndex, c.RxDcsCode, c.RxDcsInverted).c_str(),
                   ToneText(c.TxToneMode, c.TxCtcssIndex, c.TxDcsCode, c.TxDcsInverted).c_str(),
                   Pick(std::array<std::string_view, 3>{"High", "Middle", "Low"}, StoredValue(c.TxPower)).c_str(),

@@ -6,6 +6,7 @@
 
 #include "config/test_data.h"
 #include "core/atomic_write.h"
+#include "core/file_read.h"
 #include "core/channels.h"
 #include "core/save_journal.h"
 #include "files/data_file_format.h"
@@ -26,12 +27,13 @@ struct LoadedFiles {
 
 std::optional<LoadedFiles> ReadFilePair(const std::string& path) {
   LoadedFiles loaded;
-  const auto data = ReadWholeFile(path);
-  if (!data || !ParseDataFile(*data, loaded.config, loaded.channels.count)) return std::nullopt;
+  // Either file far larger than its format is refused before it is read.
+  const auto data = ReadFileUpTo(path, kSmallFileLimit);
+  if (!data.Ok() || !ParseDataFile(data.bytes, loaded.config, loaded.channels.count)) return std::nullopt;
   // A configuration without channels needs no channel file.
   if (loaded.channels.count == 0) return loaded;
-  const auto channelBytes = ReadWholeFile(ChannelFileName(path));
-  if (!channelBytes || !ParseChannelFile(*channelBytes, loaded.channels.count, loaded.channels)) {
+  const auto channelBytes = ReadFileUpTo(ChannelFileName(path), kSmallFileLimit);
+  if (!channelBytes.Ok() || !ParseChannelFile(channelBytes.bytes, loaded.channels.count, loaded.channels)) {
     return std::nullopt;
   }
   return loaded;

@@ -138,7 +138,7 @@ std::string ItemAt(const ComboList& list, int position) {
 // ---- Channels -------------------------------------------------------------
 
 void PrintChannelBlock(PageWriter& out, const ChannelRecord& r, const ChannelEditorForm& editor,
-                       const GridContext& grid, const Language& lang, Prompt& prompt) {
+                       const GridContext& grid, const Language& lang) {
   const auto on = [&](CheckFlag flag) { return OnOffText(flag.Stored(), lang.Index()); };
   const auto tones = ChannelCellTexts(r, grid);  // transmit tone, receive tone, signalling: columns 8..10
   const ComboList squelch = [&] {
@@ -151,10 +151,10 @@ void PrintChannelBlock(PageWriter& out, const ChannelRecord& r, const ChannelEdi
     std::string leftLabel, leftValue, rightLabel, rightValue;
   };
   const std::vector<Row> rows = {
-      {lang.Text(TextKey::RxFrequency), StoredToFreqText(r.RxFreq.Raw(), grid.rxLow, prompt) + " MHz",
+      {lang.Text(TextKey::RxFrequency), StoredToFreqText(r.RxFreq.Raw(), grid.rxLow).text + " MHz",
        lang.Text(TextKey::Offset),
        ItemAt(editor.direction.items, StoredValue(r.OffsetDirection)) + " " +
-           StoredToOffsetText(r.TxOffset.Raw(), prompt) + " MHz"},
+           StoredToOffsetText(r.TxOffset.Raw()).text + " MHz"},
       {lang.Text(TextKey::ChannelName), RecordBytesAsUtf8(TrimAtNul(r.Name.Raw())), lang.Text(TextKey::Step),
        ItemAt(editor.step.items, r.StepIndex)},
       {lang.Text(TextKey::Bandwidth), ItemAt(editor.bandwidth.items, StoredValue(r.Bandwidth)), lang.Text(TextKey::Power),
@@ -189,7 +189,7 @@ void PrintChannels(PageWriter& out, AppState& state, const Language& lang, Promp
     out.BeginPage();
     out.SectionTitle(lang.Text(TextKey::ChannelInformation));
     for (std::size_t i = page * kPerPage; i < std::min(records.size(), (page + 1) * kPerPage); ++i)
-      PrintChannelBlock(out, records[i], editor, grid, lang, prompt);
+      PrintChannelBlock(out, records[i], editor, grid, lang);
     out.EndPage();
   }
 }

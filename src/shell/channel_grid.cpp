@@ -34,7 +34,9 @@ std::string TxFreqText(const ChannelRecord& r, const std::string& rxText, Prompt
   if (rxText.empty() || !IsNumeric(rxText) || (r.OffsetDirection != OffsetSign::Minus && r.OffsetDirection != OffsetSign::Plus)) {
     return rxText;
   }
-  const std::string offsetText = StoredToOffsetText(r.TxOffset.Raw(), prompt);
+  const auto shownOffset = StoredToOffsetText(r.TxOffset.Raw());
+  if (!shownOffset.problem.empty()) prompt.Tell(shownOffset.problem);
+  const std::string& offsetText = shownOffset.text;
   const double rx = NumericValue(rxText);
   const double offset = IsNumeric(offsetText) ? NumericValue(offsetText) : 0.0;
   return FiveDecimals(r.OffsetDirection == OffsetSign::Minus ? rx - offset : rx + offset);
@@ -58,22 +60,15 @@ std::vector<std::string> GridTitles(const Language& l) {
           ""};
 }
 
-ComboList StepList(int bandCode) {
-  ComboList steps;
-  for (std::size_t i = 0; i < kStepTexts.size(); ++i) {
-    if (i == 0 && !(bandCode >= 2 && bandCode <= 7)) continue;
-    steps.emplace_back(kStepTexts[i]);
-  }
-  return steps;
-}
-
 GridContext MakeGridContext(const AppState& state, const Language& language, Prompt& prompt) {
   return {language, StepList(state.band.DataBandCode), state.band.Limits.RxLow, prompt};
 }
 
 std::vector<std::string> ChannelCellTexts(const ChannelRecord& r, const GridContext& c) {
   std::vector<std::string> cells(kGridTextColumns);
-  cells[0] = StoredToFreqText(r.RxFreq.Raw(), c.rxLow, c.prompt);
+  auto rx = StoredToFreqText(r.RxFreq.Raw(), c.rxLow);
+  if (!rx.problem.empty()) c.prompt.Tell(rx.problem);
+  cells[0] = std::move(rx.text);
   cells[1] = TxFreqText(r, cells[0], c.prompt);
   cells[2] = RecordBytesAsUtf8(TrimAtNul(r.Name.Raw()));  // cells are UTF-8, like the language texts beside it
   cells[3] = r.StepIndex >= 0 && r.StepIndex < static_cast<int>(c.steps.size()) ? c.steps[r.StepIndex] : "";

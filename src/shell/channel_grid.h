@@ -42,9 +42,6 @@ std::string GridRowLabel(int row);
 // Titles of columns 1..11 ("\r\n" separates the two lines of the tone titles).
 std::vector<std::string> GridTitles(const Language& language);
 
-// "2.5K" first only for band codes 2..7, then "5K" .. "50K".
-ComboList StepList(int bandCode);
-
 // What formatting a cell needs besides the record.
 struct GridContext {
   const Language& language;

@@ -30,6 +30,8 @@
 #include "files/backup.h"
 #include "files/data_file.h"
 #include "core/atomic_write.h"
+#include "core/file_read.h"
+#include "shell/refusal_message.h"
 #include "text/messages.h"
 
 namespace tolvaro {
@@ -217,11 +219,9 @@ void MainWindow::BuildFileItems() {
   }
 }
 
-void MainWindow::TellRefused(Msg heading, const std::vector<std::string>& lines) {
+void MainWindow::TellRefused(Msg heading, const std::vector<std::string>& lines, PromptIcon icon) {
   if (lines.empty()) return;
-  std::string text = MessageText(heading, shell_.language.Index());
-  for (const auto& line : lines) text += "\n" + line;
-  prompt_.Tell(text, PromptIcon::Warning);
+  prompt_.Show(RefusalMessage(heading, lines, icon, shell_.language.Index()));
 }
 
 void MainWindow::ImportChannels() {
@@ -229,19 +229,25 @@ void MainWindow::ImportChannels() {
   const auto index = shell_.language.Index();
   const auto path = chooser_.OpenFile(MessageText(Msg::CsvFilter, index), state_.file.DataFileName);
   if (!path) return;
-  const auto bytes = ReadWholeFile(*path);
-  if (!bytes) {
+  // A file far larger than a CSV of channels is refused before it is read.
+  const auto read = ReadFileUpTo(*path, kCsvFileLimit);
+  if (read.error == FileReadError::TooLarge) {
+    prompt_.Tell(FileTooLargeText(*path, read.size, kCsvFileLimit, index), PromptIcon::Warning);
+    return;
+  }
+  if (!read.Ok()) {
     ShowFileError(prompt_, index);
     return;
   }
   auto before = CaptureConfiguration(state_);
-  const auto refused =
-      transfer_.importCsv(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+  const auto lines =
+      transfer_.importCsv(std::string_view(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()));
   std::string name = TitleText(MessageText(Msg::ImportChannels, index));
   while (name.ends_with('.')) name.pop_back();
   RecordEdit(name, std::move(before));
   ShowListByData();
-  TellRefused(Msg::ImportRefused, refused);
+  TellRefused(Msg::ImportRefused, lines.refused);
+  TellRefused(Msg::ImportNotices, lines.notices, PromptIcon::Information);
 }
 
 void MainWindow::ExportChannels() {

@@ -93,7 +93,7 @@ class MainWindow : public QMainWindow {
   void ImportChannels();
   void ExportChannels();
   // Tells the user what could not be stored: the heading, then one line each.
-  void TellRefused(Msg heading, const std::vector<std::string>& lines);
+  void TellRefused(Msg heading, const std::vector<std::string>& lines, PromptIcon icon = PromptIcon::Warning);
   // An item of the window's own beyond the menu table, its caption a message
   // of the program (kept in step with the language).
   QAction* AddItem(const char* menu, const char* before, const char* name, Msg caption);

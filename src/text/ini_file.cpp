@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/atomic_write.h"
+#include "core/file_read.h"
 
 namespace tolvaro {
 namespace {
@@ -74,9 +75,9 @@ IniFile IniFile::FromText(std::string_view text) {
 }
 
 std::optional<IniFile> IniFile::Load(const std::string& path) {
-  const auto bytes = ReadWholeFile(path);
-  if (!bytes) return std::nullopt;
-  return FromText(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+  const auto read = ReadFileUpTo(path, kSmallFileLimit);
+  if (!read.Ok()) return std::nullopt;
+  return FromText(std::string_view(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()));
 }
 
 std::optional<std::pair<std::size_t, std::size_t>> IniFile::FindSection(std::string_view section) const {

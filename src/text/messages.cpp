@@ -96,6 +96,11 @@ constexpr std::array kMessages = {
     Pair{Msg::ImportRefused, "These rows were not imported:", "以下各行未导入："},
     Pair{Msg::PasteRefused, "These cells were not pasted:", "以下单元格未粘贴："},
     Pair{Msg::CsvExportFailed, "The CSV file could not be written: ", "无法写入 CSV 文件："},
+    Pair{Msg::MoreInDetails, "... and %1 more: the full list is under Show Details.",
+         "……另有 %1 条：完整列表见“显示详细信息”。"},
+    Pair{Msg::ImportNotices, "These rows were stored with a change:", "以下各行已保存，但有改动："},
+    Pair{Msg::FileTooLarge, "%1 is too large: %2 bytes, where a file of this kind holds at most %3 bytes.",
+         "%1 过大：%2 字节，此类文件最多 %3 字节。"},
     Pair{Msg::FleetMenu, "Write to several &radios...", "写入多台对讲机(&R)..."},
     Pair{Msg::FleetTitle, "Write to several radios", "写入多台对讲机"},
     Pair{Msg::FleetPorts, "Tick the ports of the radios to write; all are written at the same time.",
@@ -115,6 +120,17 @@ constexpr std::array kMessages = {
 
 std::string MessageText(Msg msg, LanguageIndex language) {
   return LookUpText(kMessages, msg, language);
+}
+
+std::string FileTooLargeText(const std::string& path, std::uint64_t size, std::size_t limit,
+                             LanguageIndex language) {
+  std::string text = MessageText(Msg::FileTooLarge, language);
+  const std::string values[] = {path, std::to_string(size), std::to_string(limit)};
+  for (int n = 2; n >= 0; --n) {
+    const std::string mark = "%" + std::to_string(n + 1);
+    if (const auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), values[n]);
+  }
+  return text;
 }
 
 }  // namespace tolvaro

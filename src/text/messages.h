@@ -2,6 +2,8 @@
 // The built-in bilingual message tables. Unlike captions these texts are part
 // of the program, not of the language files.
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "text/language.h"
@@ -76,6 +78,9 @@ enum class Msg {
   ImportRefused,
   PasteRefused,
   CsvExportFailed,
+  FileTooLarge,
+  MoreInDetails,
+  ImportNotices,
   // "Program > Write to several radios..."
   FleetMenu,
   FleetTitle,
@@ -92,5 +97,10 @@ enum class Msg {
 };
 
 std::string MessageText(Msg msg, LanguageIndex language);
+
+// "x.csv is too large: 107374182400 bytes, where a file of this kind holds at
+// most 8388608 bytes."
+std::string FileTooLargeText(const std::string& path, std::uint64_t size, std::size_t limit,
+                             LanguageIndex language);
 
 }  // namespace tolvaro

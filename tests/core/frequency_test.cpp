@@ -40,24 +40,32 @@ TEST(Frequency, FreqTextToStored) {
 }
 
 TEST(Frequency, StoredToDisplayTexts) {
-  ScriptedPrompt prompt;
-  EXPECT_EQ(StoredToFreqText("014502500", 400, prompt), "145.02500");
-  EXPECT_EQ(StoredToFreqText("123456789", 400, prompt), "1234.56789");
-  EXPECT_EQ(StoredToFreqText("000000000", 400, prompt), "000.00000");
-  EXPECT_EQ(StoredToFreqText("FFFFFFFFF", 400, prompt), "");
-  EXPECT_EQ(StoredToFreqText("", 400, prompt), "");
-  EXPECT_EQ(StoredToFreqText(std::string("0145025\0 ", 9), 400, prompt), "145.02500");
-  EXPECT_EQ(StoredToOffsetText("000060000", prompt), "0.60000");
-  EXPECT_EQ(StoredToOffsetText("001000000", prompt), "10.00000");
-  EXPECT_EQ(StoredToOffsetText("FFFFFFFFF", prompt), "0.00000");
-  EXPECT_EQ(StoredToOffsetText("", prompt), "0.00000");
-  EXPECT_TRUE(prompt.Messages().empty());
+  struct Case {
+    std::string stored;
+    std::string text;
+  };
+  for (const Case& c : {Case{"014502500", "145.02500"}, Case{"123456789", "1234.56789"},
+                        Case{"000000000", "000.00000"}, Case{"FFFFFFFFF", ""}, Case{"", ""},
+                        Case{std::string("0145025\0 ", 9), "145.02500"}}) {
+    const auto shown = StoredToFreqText(c.stored, 400);
+    EXPECT_EQ(shown.text, c.text) << c.stored;
+    EXPECT_EQ(shown.problem, "") << c.stored;
+  }
+  for (const Case& c : {Case{"000060000", "0.60000"}, Case{"001000000", "10.00000"}, Case{"FFFFFFFFF", "0.00000"},
+                        Case{"", "0.00000"}}) {
+    const auto shown = StoredToOffsetText(c.stored);
+    EXPECT_EQ(shown.text, c.text) << c.stored;
+    EXPECT_EQ(shown.problem, "") << c.stored;
+  }
 
-  // Text that is not digits: the fixed English message and a substitute.
-  EXPECT_EQ(StoredToFreqText("01450250A", 433.5, prompt), "433.5");
-  EXPECT_EQ(StoredToFreqText("145.025", 400, prompt), "400");
-  EXPECT_EQ(StoredToOffsetText("0000600x0", prompt), "0.00000");
-  EXPECT_EQ(prompt.Texts(), (std::vector<std::string>(3, "Not IsNumeric")));
+  // Text that is not digits: a substitute, and the fixed English problem for
+  // the caller to show.
+  EXPECT_EQ(StoredToFreqText("01450250A", 433.5).text, "433.5");
+  EXPECT_EQ(StoredToFreqText("145.025", 400).text, "400");
+  EXPECT_EQ(StoredToOffsetText("0000600x0").text, "0.00000");
+  for (const auto& shown : {StoredToFreqText("01450250A", 433.5), StoredToFreqText("145.025", 400),
+                            StoredToOffsetText("0000600x0")})
+    EXPECT_EQ(shown.problem, "Not IsNumeric");
 }
 
 TEST(Frequency, ImageToDigits) {

@@ -151,7 +151,7 @@ TEST_F(ChannelTableTest, ImportedNamesAreCheckedAsCharacters) {
   const Case cases[] = {
       {"Caf\xC3\xA9", "Caf\xE9   ", nullptr},
       {"Caf\xC3\xA9ria", "Caf\xE9ria", nullptr},
-      {"Caf\xC3\xA9rias", nullptr, "longer than 7 characters"},
+      {"Caf\xC3\xA9rias", "Caf\xE9ria", nullptr},  // cut, with a notice
       {"\xCE\xA9mega", nullptr, "Name \"?mega\" holds a character a channel name cannot hold"},
       {"Bad\xC3", nullptr, "Name \"Bad?\" holds a character"},
   };
@@ -196,7 +196,7 @@ TEST_F(ChannelTableTest, HandWrittenFileWithEveryToneAndDuplexFormAndBadRows) {
       "145.000000,14,TOOLONGNAME,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,,A\n"  // 18
       "144.000000,15,TXOUT,-,9.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,,A\n";     // 19
   const auto result = ImportChannelsCsv(state, en, csv);
-  EXPECT_EQ(result.stored, 8);
+  EXPECT_EQ(result.stored, 9);
 
   struct Refusal {
     int line;
@@ -204,7 +204,7 @@ TEST_F(ChannelTableTest, HandWrittenFileWithEveryToneAndDuplexFormAndBadRows) {
   };
   const Refusal expected[] = {{11, "outside the band"}, {12, "99.9 Hz"},        {13, "Location \"200\""},
                               {14, "Mode \"AM\""},        {15, "3 fields"},       {16, "DtcsCode \"089\""},
-                              {17, "Duplex \"x\""},       {18, "longer than 7"},  {19, "transmit 135"}};
+                              {17, "Duplex \"x\""},       {19, "transmit 135"}};
   ASSERT_EQ(result.refused.size(), std::size(expected));
   for (std::size_t i = 0; i < std::size(expected); ++i) {
     EXPECT_EQ(result.refused[i].line, expected[i].line);
@@ -263,8 +263,17 @@ TEST_F(ChannelTableTest, HandWrittenFileWithEveryToneAndDuplexFormAndBadRows) {
   EXPECT_EQ(off->TxInhibit, CheckFlag(true));
   EXPECT_EQ(off->OffsetDirection, OffsetSign::Off);
 
+  // A name longer than the radio's seven characters is cut, with a notice.
+  const auto* cut = Find(15);
+  ASSERT_NE(cut, nullptr);
+  EXPECT_EQ(cut->Name.Text(), "TOOLONG");
+  ASSERT_EQ(result.notices.size(), 1u);
+  EXPECT_EQ(result.notices[0].line, 18);
+  EXPECT_NE(result.notices[0].reason.find("\"TOOLONGNAME\" was cut to \"TOOLONG\""), std::string::npos)
+      << result.notices[0].reason;
+
   // Refused rows left nothing behind.
-  for (int number : {9, 10, 11, 12, 13, 14, 15, 16}) EXPECT_EQ(Find(number), nullptr) << number;
+  for (int number : {9, 10, 11, 12, 13, 14, 16}) EXPECT_EQ(Find(number), nullptr) << number;
 }
 
 TEST_F(ChannelTableTest, AFileWithoutTheNeededColumnsIsRefusedWhole) {

@@ -29,6 +29,21 @@ TEST(ConfigListing, PrintsRecordTextsAsUtf8) {
   EXPECT_EQ(RecordBytesAsUtf8(Utf8AsRecordBytes(listing)), listing);
 }
 
+// Bytes from a file never drive the terminal: a name holding ESC [2J (clear
+// the screen) and a C1 control print escaped.
+TEST(ConfigListing, ControlBytesOfTextsAreEscaped) {
+  AppState state;
+  ChannelRecord channel = test::ChannelInUse(2, "043850000");
+  channel.Name = FixedText<7>::From("\x1B[2J\x9D  ");
+  test::AddChannel(state, channel);
+  state.config.Options.PowerOnMessage = FixedText<7>::From("A\x07" "B    ");
+
+  const std::string listing = ConfigurationListing(state);
+
+  for (const char* shown : {"\\x1B[2J\\u009D", "A\\x07B"}) EXPECT_NE(listing.find(shown), std::string::npos) << shown;
+  for (const char control : {'\x1B', '\x07'}) EXPECT_EQ(listing.find(control), std::string::npos);
+}
+
 // The channel table pads the name by characters, so the columns after a
 // name with "é" stay in line with the heading.
 TEST(ConfigListing, ChannelColumnsStayInLineAfterAWideCharacter) {

@@ -1,4 +1,5 @@
 #include "shell/channel_grid.h"
+#include "core/value_tables.h"
 
 #include <gtest/gtest.h>
 

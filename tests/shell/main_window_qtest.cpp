@@ -3,6 +3,7 @@
 // file commands, the model dialog, and full exchanges with the virtual radio
 // started from the menus.
 
+#include <algorithm>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -276,6 +277,42 @@ class MainWindowTest : public QObject {
     QCOMPARE(h.w().UndoAction()->text(), QString("&Undo Import channels"));
     h.w().Undo();
     QCOMPARE(QString::fromStdString(grid->CellText(10, 1)), QString("438.50000"));
+
+    // A file far larger than a CSV of channels is refused unread, with the
+    // sizes; the data and the undo history stay as they were.
+    const QString huge = h.folder.filePath("huge.csv");
+    {
+      QFile sparse(huge);
+      QVERIFY(sparse.open(QIODevice::WriteOnly));
+      QVERIFY(sparse.resize(qint64{100} << 30));
+    }
+    h.chooser.answer = huge.toStdString();
+    h.prompt.Clear();
+    const QString undoBefore = h.w().UndoAction()->text();
+    h.w().findChild<QAction*>(QStringLiteral("mnuFileImportChannels"))->trigger();
+    QCOMPARE(h.prompt.Texts().size(), std::size_t{1});
+    QVERIFY(QString::fromStdString(h.prompt.Texts().front()).contains("is too large: 107374182400 bytes"));
+    QCOMPARE(h.w().UndoAction()->text(), undoBefore);
+    QCOMPARE(QString::fromStdString(grid->CellText(10, 1)), QString("438.50000"));
+
+    // 100 000 refused rows: ten of them in the message, every one in its
+    // details.
+    const QString many = h.folder.filePath("many.csv");
+    {
+      QFile out(many);
+      QVERIFY(out.open(QIODevice::WriteOnly));
+      QByteArray rows = "Location,Frequency\n";
+      for (int i = 0; i < 100000; ++i) rows += "x,530\n";
+      out.write(rows);
+    }
+    h.chooser.answer = many.toStdString();
+    h.prompt.Clear();
+    h.w().findChild<QAction*>(QStringLiteral("mnuFileImportChannels"))->trigger();
+    QCOMPARE(h.prompt.Messages().size(), std::size_t{1});
+    const PromptMessage& refused = h.prompt.Messages().front();
+    QCOMPARE(std::count(refused.text.begin(), refused.text.end(), '\n'), 11);
+    QVERIFY(QString::fromStdString(refused.text).endsWith("... and 99990 more: the full list is under Show Details."));
+    QCOMPARE(std::count(refused.details.begin(), refused.details.end(), '\n'), 100000);
   }
 
   void fileCommandsAndTheirCancelPaths() {

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "core/atomic_write.h"
+#include "core/file_read.h"
 #include "core/radio_image.h"
 #include "link/demo_radio.h"
 #include "link/simulated_radio.h"
@@ -198,7 +199,9 @@ int main(int argc, char** argv) {
 
   SimulatedRadio radio(options.radio);
   if (options.image) {
-    const auto bytes = tolvaro::ReadWholeFile(*options.image);
+    // An image file far larger than an image is refused before it is read.
+    const auto read = tolvaro::ReadFileUpTo(*options.image, tolvaro::kSmallFileLimit);
+    const auto* bytes = read.Ok() ? &read.bytes : nullptr;
     if (!bytes || bytes->size() != tolvaro::kImageSize) {
       std::fprintf(stderr, "radio-sim: %s is not a %zu-byte memory image\n", options.image->c_str(),
                    tolvaro::kImageSize);

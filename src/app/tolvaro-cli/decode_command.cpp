@@ -8,9 +8,12 @@
 #include "config/regions.h"
 #include "configuration_files.h"
 #include "core/atomic_write.h"
+#include "core/file_read.h"
 #include "core/band.h"
 #include "core/text_helpers.h"
 #include "link/batch_prompt.h"
+#include "text/messages.h"
+#include "text/shown_value.h"
 
 namespace tolvaro::cli {
 
@@ -30,12 +33,18 @@ int DecodeCommand(const QStringList& args, const Environment& env) {
   AppState state;
   FreshConfiguration(state, env);
   BatchPrompt prompt(std::cerr, 0);
-  const auto bytes = ReadWholeFile(files[0]);
-  if (!bytes || bytes->size() != kImageSize) {
+  const auto read = ReadFileUpTo(files[0], kSmallFileLimit);
+  if (read.error == FileReadError::TooLarge) {
+    std::cerr << "tolvaro-cli: " << TerminalSafe(FileTooLargeText(files[0], read.size, kSmallFileLimit,
+                                                                  env.language.Index()))
+              << "\n";
+    return kFailed;
+  }
+  if (!read.Ok() || read.bytes.size() != kImageSize) {
     std::cerr << "tolvaro-cli: " << files[0] << " is not a " << kImageSize << "-byte memory image\n";
     return kFailed;
   }
-  std::ranges::copy(*bytes, state.image.All().begin());
+  std::ranges::copy(read.bytes, state.image.All().begin());
   const auto code = static_cast<std::int16_t>(TextToLongOr(bandText, 0));
   state.band.RadioBandCode = code;
   state.band.RadioBandText = BandText(code);

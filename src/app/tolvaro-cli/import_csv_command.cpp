@@ -7,8 +7,12 @@
 #include "command_line.h"
 #include "configuration_files.h"
 #include "core/atomic_write.h"
+#include "core/file_read.h"
+#include "text/messages.h"
 #include "editors/channel_csv.h"
+#include "editors/channel_row_texts.h"
 #include "link/batch_prompt.h"
+#include "text/shown_value.h"
 
 namespace tolvaro::cli {
 
@@ -25,15 +29,28 @@ int ImportCsvCommand(const QStringList& args, const Environment& env) {
   AppState state;
   BatchPrompt prompt(std::cerr, 0);
   if (!OpenConfiguration(state, files[0], env, prompt)) return kFailed;
-  const auto bytes = ReadWholeFile(files[1]);
-  if (!bytes) {
+  const auto read = ReadFileUpTo(files[1], kCsvFileLimit);
+  if (read.error == FileReadError::TooLarge) {
+    std::cerr << "tolvaro-cli: "
+              << TerminalSafe(FileTooLargeText(files[1], read.size, kCsvFileLimit, env.language.Index())) << "\n";
+    return kFailed;
+  }
+  if (!read.Ok()) {
     std::cerr << "tolvaro-cli: " << files[1] << " cannot be read\n";
     return kFailed;
   }
   const auto result = ImportChannelsCsv(
-      state, env.language, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
-  for (const auto& problem : result.refused) std::cerr << files[1] << ": " << CsvProblemText(problem) << "\n";
-  std::cerr << result.stored << " channel(s) stored, " << result.refused.size() << " row(s) refused\n";
+      state, env.language, std::string_view(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()));
+  // Texts quote values from the file: printed with their control characters
+  // escaped, so a name cannot drive the terminal.
+  const auto language = env.language.Index();
+  for (const auto& notice : result.notices)
+    std::cerr << TerminalSafe(files[1] + ": " + CsvProblemText(notice, language)) << "\n";
+  for (const auto& problem : result.refused)
+    std::cerr << TerminalSafe(files[1] + ": " + CsvProblemText(problem, language)) << "\n";
+  std::cerr << RowTextOf(RowText::ImportSummary, language,
+                         {std::to_string(result.stored), std::to_string(result.refused.size())})
+            << "\n";
   if (!SaveConfiguration(state, files[2], prompt)) return kFailed;
   return result.refused.empty() ? kOk : kFailed;
 }

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "cli_command.h"
+#include "core/file_read.h"
 
 namespace tolvaro::cli {
 namespace {
@@ -16,6 +17,8 @@ bool SeveralRadios(LinkUse use) { return use != LinkUse::Query; }
 // '#' are skipped. Nothing when the file cannot be read.
 std::optional<std::vector<std::string>> PortsFromFile(const QString& path) {
   QFile file(path);
+  // A list of devices is a few lines: a file far larger is refused unread.
+  if (file.size() > static_cast<qint64>(kSmallFileLimit)) return std::nullopt;
   if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return std::nullopt;
   std::vector<std::string> ports;
   QTextStream in(&file);

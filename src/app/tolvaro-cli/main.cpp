@@ -4,6 +4,7 @@
 // Messages go to stderr.
 
 #include <QCoreApplication>
+#include <clocale>
 #include <algorithm>
 #include <iostream>
 #include <memory>
@@ -77,6 +78,9 @@ int main(int argc, char** argv) {
   const bool printing = argc > 1 && std::string_view(argv[1]) == "print";
   const std::unique_ptr<QCoreApplication> app =
       printing ? tolvaro::cli::MakePrintApplication(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+  // Qt sets the whole locale from the environment; numbers in files and on
+  // the terminal are written and read with "." in every locale.
+  std::setlocale(LC_NUMERIC, "C");
   const int status = tolvaro::cli::Run(QCoreApplication::arguments().mid(1));
   std::cout.flush();
   return status;
