@@ -110,6 +110,23 @@ std::vector<std::string> StableSerialNames(std::string_view folder) {
   return names;
 }
 
+std::vector<std::string> OfferedPorts(const std::vector<std::string>& deviceNames,
+                                      const std::vector<std::string>& stableNames, const std::string& current) {
+  std::vector<std::string> leadTo;  // the devices the stable names lead to
+  for (const auto& name : stableNames) {
+    std::error_code ec;
+    const auto device = std::filesystem::canonical(name, ec);
+    if (!ec) leadTo.push_back(device.string());
+  }
+  std::vector<std::string> offered;
+  for (const auto& name : deviceNames) {
+    const std::string path = name.starts_with('/') ? name : "/dev/" + name;
+    if (name == current || std::ranges::find(leadTo, path) == leadTo.end()) offered.push_back(name);
+  }
+  offered.insert(offered.end(), stableNames.begin(), stableNames.end());
+  return offered;
+}
+
 FeatureFlags ReadFeatureFlagsFile(const std::string& path) {
   FeatureFlags flags;
   std::ifstream in(path, std::ios::binary);

@@ -69,6 +69,13 @@ bool NamesCharacterDevice(const std::string& path);
 inline constexpr std::string_view kSerialByIdFolder = "/dev/serial/by-id";
 std::vector<std::string> StableSerialNames(std::string_view folder = kSerialByIdFolder);
 
+// The ports to offer: the system's serial devices by name ("ttyS0"), except
+// that an adapter with a stable name is offered by that name instead of the
+// name of the moment ("ttyUSB0", which changes with the order of plugging),
+// unless that name is the port configured now; then the stable names.
+std::vector<std::string> OfferedPorts(const std::vector<std::string>& deviceNames,
+                                      const std::vector<std::string>& stableNames, const std::string& current);
+
 // "Setting.ini": four little-endian signed 16-bit integers. A missing, short
 // or unreadable file gives four zeros. Reading creates an empty file when none
 // exists, so that the folder always shows where the flags live.

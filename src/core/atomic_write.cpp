@@ -5,7 +5,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstring>
+
+#include "core/save_journal.h"
+#include "core/temporary_file.h"
 
 namespace tolvaro {
 
@@ -23,118 +28,131 @@ FileSystemCalls& SystemCalls() {
   return calls;
 }
 
-namespace {
-
-struct Temporary {
-  std::string name;
-  int fd = -1;
-};
-
-// Writes the bytes to a new temporary file beside `path`, still open and not
-// yet flushed. Nothing (and no file) on failure.
-std::optional<Temporary> WriteTemporary(const std::string& path, std::span<const std::uint8_t> bytes,
-                                        FileSystemCalls& calls) {
-  Temporary tmp{path + ".XXXXXX", -1};
-  tmp.fd = calls.MakeTemporary(tmp.name.data());
-  if (tmp.fd < 0) return std::nullopt;
-  bool ok = true;
-  std::size_t done = 0;
-  while (ok && done < bytes.size()) {
-    const auto n = calls.Write(tmp.fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) ok = false;
-    else done += static_cast<std::size_t>(n);
-  }
-  // The new file gets ordinary permissions (mkstemp creates it 0600).
-  ok = ok && calls.SetMode(tmp.fd, 0644) == 0;
-  if (!ok) {
-    calls.Close(tmp.fd);
-    calls.Remove(tmp.name.c_str());
-    return std::nullopt;
-  }
-  return tmp;
+std::string WriteFailureText(const WriteFailure& failure) {
+  if (failure.notAFile) return failure.path + ": not a regular file (a device, pipe or folder); nothing was written";
+  return failure.path + ": " + std::strerror(failure.error != 0 ? failure.error : EIO);
 }
 
-// Flushes and closes every temporary. All are written before the first
-// flush, so the file system can commit them together.
-bool FlushAndClose(std::vector<Temporary>& temporaries, FileSystemCalls& calls) {
-  bool ok = true;
-  for (auto& tmp : temporaries) {
-    ok = calls.Sync(tmp.fd) == 0 && ok;
-    ok = calls.Close(tmp.fd) == 0 && ok;
-    tmp.fd = -1;
+std::optional<std::string> ResolveWriteTarget(const std::string& path, WriteFailure* failure) {
+  // Follows the links one by one (rather than realpath) so that a link to a
+  // file not made yet resolves to the name the file will have.
+  std::string current = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st {};
+    if (::lstat(current.c_str(), &st) != 0) {
+      if (errno == ENOENT) return current;
+      if (failure) *failure = {path, false, errno};
+      return std::nullopt;
+    }
+    if (S_ISREG(st.st_mode)) return current;
+    if (!S_ISLNK(st.st_mode)) {
+      if (failure) *failure = {path, true, 0};
+      return std::nullopt;
+    }
+    std::string target(PATH_MAX, '\0');
+    const auto n = ::readlink(current.c_str(), target.data(), target.size());
+    if (n < 0 || static_cast<std::size_t>(n) == target.size()) {
+      if (failure) *failure = {path, false, n < 0 ? errno : ENAMETOOLONG};
+      return std::nullopt;
+    }
+    target.resize(static_cast<std::size_t>(n));
+    const auto slash = current.rfind('/');
+    current = target.starts_with('/') || slash == std::string::npos ? target : current.substr(0, slash + 1) + target;
   }
-  return ok;
+  if (failure) *failure = {path, false, ELOOP};
+  return std::nullopt;
+}
+
+namespace {
+
+// Removes the temporaries (and the links) of a save that does not go on.
+void Discard(std::vector<Temporary>& temporaries, std::span<const std::string> links, FileSystemCalls& calls) {
+  const int cause = errno;
+  for (auto& tmp : temporaries) {
+    if (tmp.fd >= 0) calls.Close(tmp.fd);
+    calls.Remove(tmp.name.c_str());
+  }
+  for (const auto& link : links) {
+    if (!link.empty()) calls.Remove(link.c_str());
+  }
+  errno = cause;
 }
 
 }  // namespace
 
-bool WriteFilesAtomically(std::span<const FileContent> files, FileSystemCalls& calls) {
+bool WriteFilesAtomically(std::span<const FileContent> files, FileSystemCalls& calls, WriteFailure* failure) {
+  if (failure) *failure = {};
+  std::size_t current = 0;  // the file whose step failed
+  auto fail = [&] {
+    if (failure && failure->path.empty() && current < files.size()) *failure = {files[current].path, false, errno};
+    return false;
+  };
+
+  std::vector<std::string> targets;
+  std::vector<mode_t> modes;
+  for (current = 0; current < files.size(); ++current) {
+    auto target = ResolveWriteTarget(files[current].path, failure);
+    if (!target) return false;
+    struct stat st {};
+    modes.push_back(::stat(target->c_str(), &st) == 0 ? (st.st_mode & 07777) : files[current].newFileMode);
+    targets.push_back(std::move(*target));
+  }
+  // Several files: first finish a save of them that was cut short.
+  if (files.size() > 1) RecoverInterruptedSave(targets, calls);
+
   std::vector<Temporary> temporaries;
   temporaries.reserve(files.size());
-  auto discard = [&] {
-    for (auto& tmp : temporaries) {
-      if (tmp.fd >= 0) calls.Close(tmp.fd);
-      calls.Remove(tmp.name.c_str());
-    }
-  };
-  for (const auto& file : files) {
-    auto tmp = WriteTemporary(file.path, file.bytes, calls);
+  for (current = 0; current < files.size(); ++current) {
+    auto tmp = WriteTemporary(TemporaryTemplateFor(targets[current]), files[current].bytes, modes[current], calls);
     if (!tmp) {
-      discard();
-      return false;
+      Discard(temporaries, {}, calls);
+      return fail();
     }
     temporaries.push_back(std::move(*tmp));
   }
+  current = 0;
   if (!FlushAndClose(temporaries, calls)) {
-    discard();
-    return false;
+    Discard(temporaries, {}, calls);
+    return fail();
   }
   if (files.size() == 1) {
-    const bool ok = calls.Rename(temporaries[0].name.c_str(), files[0].path.c_str()) == 0;
-    if (!ok) discard();
-    return ok;
+    if (calls.Rename(temporaries[0].name.c_str(), targets[0].c_str()) == 0) return true;
+    Discard(temporaries, {}, calls);
+    return fail();
   }
 
-  // Several files: keep a hard link to every file being replaced, so that a
-  // rename failing half-way (say, a folder in the way) can put back the ones
-  // already replaced.
-  std::vector<std::string> backups(files.size());
-  bool ok = true;
-  for (std::size_t i = 0; ok && i < files.size(); ++i) {
-    if (!FileExists(files[i].path)) continue;
-    backups[i] = temporaries[i].name + ".old";
-    if (calls.Link(files[i].path.c_str(), backups[i].c_str()) != 0) {
-      backups[i].clear();
-      ok = false;
+  // Several files: keep a link to every file being replaced, so that the
+  // renames can be undone, and record them in the journal before the first.
+  SaveJournal journal;
+  std::vector<std::string> links(files.size());
+  for (current = 0; current < files.size(); ++current) {
+    if (FileExists(targets[current])) {
+      links[current] = temporaries[current].name + ".old";
+      if (calls.Link(targets[current].c_str(), links[current].c_str()) != 0) {
+        links[current].clear();
+        Discard(temporaries, links, calls);
+        return fail();
+      }
     }
+    journal.entries.push_back({temporaries[current].name, targets[current], links[current]});
   }
-  std::size_t renamed = 0;
-  while (ok && renamed < files.size()) {
-    if (calls.Rename(temporaries[renamed].name.c_str(), files[renamed].path.c_str()) != 0) break;
-    ++renamed;
+  current = 0;
+  const std::string journalPath = JournalPathFor(targets[0]);
+  if (!WriteJournal(journalPath, journal, calls)) {
+    Discard(temporaries, links, calls);
+    return fail();
   }
-  ok = ok && renamed == files.size();
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    if (!ok && i < renamed) {
-      // Undo: the old file comes back, or the new one goes if there was none.
-      if (!backups[i].empty()) calls.Rename(backups[i].c_str(), files[i].path.c_str());
-      else calls.Remove(files[i].path.c_str());
-    }
-    if (!backups[i].empty()) calls.Remove(backups[i].c_str());
-  }
-  if (!ok) discard();
-  return ok;
+  return CarryOutJournal(journalPath, std::move(journal), calls) || fail();
 }
 
-bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
+bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes, WriteFailure* failure) {
   const FileContent file{path, bytes};
-  return WriteFilesAtomically(std::span<const FileContent>(&file, 1));
+  return WriteFilesAtomically(std::span<const FileContent>(&file, 1), SystemCalls(), failure);
 }
 
-bool WriteFileAtomically(const std::string& path, const std::string& text) {
+bool WriteFileAtomically(const std::string& path, const std::string& text, WriteFailure* failure) {
   return WriteFileAtomically(
-      path, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+      path, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), failure);
 }
 
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) {

@@ -2,6 +2,11 @@
 // Writing and reading whole files. Writes go to a temporary file in the same
 // folder, are flushed to disk and then renamed over the target, so a crash or
 // a full disk never leaves a half-written file in place of a good one.
+//
+// A target that is a symbolic link is written through: the file it names is
+// replaced and the link stays. A target that exists and is not a regular file
+// (a device, a named pipe, a socket, a folder) is never replaced; the write is
+// refused. A replaced file keeps its permission bits.
 
 #include <sys/types.h>
 
@@ -14,8 +19,8 @@
 namespace tolvaro {
 
 // The system calls a save makes, one virtual function each, so that a test
-// can make any one of them fail or the disk run full. SystemCalls() makes the
-// real calls; it holds no state.
+// can make any one of them fail, the disk run full or the program die at any
+// step. SystemCalls() makes the real calls; it holds no state.
 class FileSystemCalls {
  public:
   virtual ~FileSystemCalls() = default;
@@ -30,19 +35,47 @@ class FileSystemCalls {
 };
 FileSystemCalls& SystemCalls();
 
-bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
-bool WriteFileAtomically(const std::string& path, const std::string& text);
+// Why a write failed: the file concerned, and either that it is no regular
+// file or the system's error number.
+struct WriteFailure {
+  std::string path;
+  bool notAFile = false;
+  int error = 0;
+};
+
+// The English text of a failure for the command line and for details shown
+// under a message: "/dev/null: not a regular file (a device, pipe or folder);
+// nothing was written" or "x.csv: No space left on device".
+std::string WriteFailureText(const WriteFailure& failure);
 
 struct FileContent {
   std::string path;
   std::span<const std::uint8_t> bytes;
+  // Permission bits of a file that does not exist yet (an existing file keeps
+  // its own). Backups and traces hold the radio's password: 0600.
+  mode_t newFileMode = 0644;
 };
+
+bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
+                         WriteFailure* failure = nullptr);
+bool WriteFileAtomically(const std::string& path, const std::string& text, WriteFailure* failure = nullptr);
 
 // Writes files that belong together (a data file and its channel file) so
 // that they are replaced together: every file is written and flushed to its
 // temporary first, and only when all of them succeeded are they renamed over
-// their targets. A failure leaves every target as it was.
-bool WriteFilesAtomically(std::span<const FileContent> files, FileSystemCalls& calls = SystemCalls());
+// their targets. A failure leaves every target as it was. Before the first
+// rename a journal beside the first file records the renames still to come,
+// so that a program killed half-way is completed at the next open
+// (RecoverInterruptedSave, save_journal.h): the files are then all old or all
+// new, never a mix.
+bool WriteFilesAtomically(std::span<const FileContent> files, FileSystemCalls& calls = SystemCalls(),
+                          WriteFailure* failure = nullptr);
+
+// The file a write to `path` replaces: `path` itself, or for a symbolic link
+// the file it names at the end of the chain (which need not exist yet).
+// Nothing, with the reason, when that file exists and is not a regular file
+// or the chain cannot be followed.
+std::optional<std::string> ResolveWriteTarget(const std::string& path, WriteFailure* failure = nullptr);
 
 // The whole file, or nothing when it cannot be read.
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path);

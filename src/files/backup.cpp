@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
 #include "core/atomic_write.h"
 #include "core/identity.h"
+#include "core/private_files.h"
 #include "files/data_file_format.h"
 #include "text/data_folder.h"
 
@@ -81,12 +84,12 @@ std::string BackupBaseName(const AppState& state, BackupKind kind, std::time_t w
 
 std::string WriteBackup(const AppState& state, const std::string& folder, BackupKind kind, std::time_t when,
                         std::string& error, std::size_t keep) {
-  std::error_code ec;
-  fs::create_directories(folder, ec);
-  if (ec) {
-    error = folder + ": " + ec.message();
+  // Backups hold the radio's password and dealer data: the owner's only.
+  if (!MakePrivateFolder(folder)) {
+    error = folder + ": " + std::strerror(errno);
     return {};
   }
+  std::error_code ec;
   // Two backups in the same second (radios read together) keep apart.
   std::string base = (fs::path(folder) / BackupBaseName(state, kind, when)).string();
   for (int n = 2; fs::exists(base + std::string(kImageExtension), ec); ++n)
@@ -98,9 +101,11 @@ std::string WriteBackup(const AppState& state, const std::string& folder, Backup
   const auto data = DataFileBytes(config, state.channels.count);
   const auto channels = ChannelFileBytes(state.channels);
   const auto image = state.image.Span(0, kImageSize);
-  const std::vector<FileContent> files{{imagePath, image}, {dataPath, data}, {ChannelFileName(dataPath), channels}};
-  if (!WriteFilesAtomically(files)) {
-    error = imagePath + ": cannot be written";
+  const std::vector<FileContent> files{
+      {imagePath, image, 0600}, {dataPath, data, 0600}, {ChannelFileName(dataPath), channels, 0600}};
+  WriteFailure failure;
+  if (!WriteFilesAtomically(files, SystemCalls(), &failure)) {
+    error = WriteFailureText(failure);
     return {};
   }
   PruneBackups(folder, keep);

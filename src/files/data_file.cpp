@@ -1,5 +1,6 @@
 #include "files/data_file.h"
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "core/atomic_write.h"
 #include "core/file_read.h"
 #include "core/channels.h"
+#include "core/save_journal.h"
 #include "files/data_file_format.h"
 #include "files/snapshot.h"
 #include "text/messages.h"
@@ -45,7 +47,7 @@ void AdoptAsSaved(AppState& state, const std::string& path, LoadedFiles&& loaded
   if (state.testModeEnabled) LoadTestDataBeside(path, state.testData);
 }
 
-bool WriteConfiguration(AppState& state, const std::string& path, FileSystemCalls& calls) {
+bool WriteConfiguration(AppState& state, const std::string& path, FileSystemCalls& calls, WriteFailure& failure) {
   const std::string channelPath = ChannelFileName(path);
   const std::string testPath = state.testModeEnabled ? TestDataPathBeside(path) : std::string();
   // A name whose companion files would be the file itself ("x.fre" or
@@ -60,7 +62,7 @@ bool WriteConfiguration(AppState& state, const std::string& path, FileSystemCall
   const auto channels = ChannelFileBytes(state.channels);
   std::vector<FileContent> files{{path, data}, {channelPath, channels}};
   if (!testPath.empty()) files.push_back({testPath, state.testData.live.bytes});
-  if (!WriteFilesAtomically(files, calls)) return false;
+  if (!WriteFilesAtomically(files, calls, &failure)) return false;
 
   TakeSnapshot(state);
   if (!testPath.empty()) state.testData.LastTestDataFile = testPath;
@@ -70,27 +72,38 @@ bool WriteConfiguration(AppState& state, const std::string& path, FileSystemCall
 
 }  // namespace
 
-void ShowFileError(Prompt& prompt, LanguageIndex language) {
-  prompt.Show({MessageText(Msg::FileError, language), PromptButtons::Ok, PromptIcon::Critical, {}});
+void ShowFileError(Prompt& prompt, LanguageIndex language, std::string details) {
+  prompt.Show({MessageText(Msg::FileError, language), PromptButtons::Ok, PromptIcon::Critical, {}, std::move(details)});
+}
+
+std::string WriteFailureDetails(const WriteFailure& failure, LanguageIndex language) {
+  if (failure.path.empty()) return {};
+  if (failure.notAFile) return failure.path + "\n" + MessageText(Msg::NotARegularFile, language);
+  return WriteFailureText(failure);
 }
 
 bool SaveDataFile(AppState& state, Prompt& prompt, LanguageIndex language, FileSystemCalls& calls) {
-  if (WriteConfiguration(state, state.file.DataFileName, calls)) return true;
-  ShowFileError(prompt, language);
-  return false;
+  return SaveDataFileAs(state, state.file.DataFileName, prompt, language, calls);
 }
 
 bool SaveDataFileAs(AppState& state, const std::string& path, Prompt& prompt, LanguageIndex language,
                     FileSystemCalls& calls) {
-  if (!WriteConfiguration(state, path, calls)) {
-    ShowFileError(prompt, language);
+  WriteFailure failure;
+  if (!WriteConfiguration(state, path, calls, failure)) {
+    ShowFileError(prompt, language, WriteFailureDetails(failure, language));
     return false;
   }
   state.file.DataFileName = path;
   return true;
 }
 
+void RecoverConfigurationFiles(const std::string& path) {
+  const std::array<std::string, 3> files{path, ChannelFileName(path), TestDataPathBeside(path)};
+  RecoverInterruptedSave(files);
+}
+
 bool OpenDataFile(AppState& state, const std::string& path, Prompt& prompt, LanguageIndex language) {
+  RecoverConfigurationFiles(path);
   auto loaded = ReadFilePair(path);
   if (!loaded) {
     ShowFileError(prompt, language);

@@ -17,8 +17,13 @@
 namespace tolvaro {
 
 // "file error.": what every failed read or write of a configuration file
-// (data, channel or test-data file) shows.
-void ShowFileError(Prompt& prompt, LanguageIndex language);
+// (data, channel or test-data file) shows; `details` (the file and why) are
+// shown on request.
+void ShowFileError(Prompt& prompt, LanguageIndex language, std::string details = {});
+
+// The details of a failed write for a message: the file and the system's
+// reason, or that it is no regular file and so never replaced.
+std::string WriteFailureDetails(const WriteFailure& failure, LanguageIndex language);
 
 // Writes the live configuration to state.file.DataFileName and its channel
 // file (and the ".ted" file in test mode), then takes the snapshot and marks
@@ -32,8 +37,14 @@ bool SaveDataFile(AppState& state, Prompt& prompt, LanguageIndex language, FileS
 bool SaveDataFileAs(AppState& state, const std::string& path, Prompt& prompt, LanguageIndex language,
                     FileSystemCalls& calls = SystemCalls());
 
+// Completes or undoes a save of `path`, its channel file and its ".ted" file
+// that was cut short (the program was killed half-way), so that they are all
+// of one save, and removes the temporary files such a save left behind.
+void RecoverConfigurationFiles(const std::string& path);
+
 // Reads `path` and its channel file (and the ".ted" file in test mode) and
-// makes them the configuration, with the file's band; `path` becomes the
+// makes them the configuration, with the file's band (after
+// RecoverConfigurationFiles); `path` becomes the
 // data file name. A missing or unreadable file, a data file of the wrong
 // size, a channel count outside 0..203 or a channel file holding fewer
 // records shows "file error." and leaves the configuration as it was.

@@ -14,8 +14,12 @@ static_assert(2 + kDtmfSettingsFileSize + kTwoToneSettingsFileSize + kFiveToneSe
 static_assert(kChannelFileRecordSize == 108);
 
 std::string ChannelFileName(std::string_view dataFileName) {
-  const auto keep = dataFileName.size() >= 3 ? dataFileName.size() - 3 : 0;
-  return std::string(dataFileName.substr(0, keep)) + "fre";
+  // "x.dat" and "x.bin" give "x.fre": a three-letter extension is replaced.
+  // Any other name keeps all of itself and gets ".fre" ("radio" gives
+  // "radio.fre"), so the channel file never eats into the name.
+  const auto n = dataFileName.size();
+  if (n >= 4 && dataFileName[n - 4] == '.') return std::string(dataFileName.substr(0, n - 3)) + "fre";
+  return std::string(dataFileName) + ".fre";
 }
 
 std::vector<std::uint8_t> DataFileBytes(const ConfigRecord& config, std::int16_t channelCount) {

@@ -31,8 +31,9 @@ namespace tolvaro {
 
 inline constexpr std::size_t kDataFileSize = 8586;
 
-// The data file name without its last three characters, followed by "fre":
-// "x.dat" gives "x.fre".
+// The channel file beside a data file: a name ending in "." and three
+// characters has them replaced by "fre" ("x.dat" gives "x.fre"); any other
+// name gets ".fre" appended ("radio" gives "radio.fre").
 std::string ChannelFileName(std::string_view dataFileName);
 
 // The data file's bytes for a configuration with `channelCount` channels.

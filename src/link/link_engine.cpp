@@ -217,7 +217,10 @@ bool LinkEngine::OpenCommPort() {
   context_.port.Close();
   ResetRetryCounters();
   if (!OpenWithCurrentSettings()) {
-    TellError(Text(TextKey::PortCannotOpen), PromptIcon::Critical);
+    // What the user can do about it, when the system tells why.
+    const auto problem = context_.port.OpenProblem();
+    TellError(problem ? PortProblemText(*problem, context_.language.Index()) : Text(TextKey::PortCannotOpen),
+              PromptIcon::Critical);
     return false;
   }
   lastPercent_ = 0;

@@ -42,12 +42,15 @@ RadioLink::~RadioLink() {
 
 bool RadioLink::StartTrace(const std::string& path) {
   StopTrace();
-  traceFile_.open(path, std::ios::out | std::ios::app);
-  if (!traceFile_) return false;
+  if (!OpenTraceFile(traceFile_, path, true)) return false;
+  tracePath_ = path;
   traceLog_ = std::make_unique<SerialTraceLog>(traceFile_, [] {
     return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
   });
+  // A full disk cuts the trace short: warned once, after the exchange, which
+  // goes on undisturbed.
+  traceLog_->SetFailureHandler([this] { traceFailureUntold_ = true; });
   tracedPort_.SetLog(traceLog_.get());
   engine_.SetTrace(traceLog_.get());
   return true;
@@ -153,6 +156,12 @@ void RadioLink::EmbeddedInfoCompleted() {
 
 void RadioLink::ExchangeFinished(CommMode mode, LinkOutcome outcome) {
   if (hooks_.finished) hooks_.finished(mode, outcome);
+  if (traceFailureUntold_) {
+    traceFailureUntold_ = false;
+    std::string text = MessageText(Msg::SerialTraceIncomplete, language_.Index());
+    text.replace(text.find("%1"), 2, tracePath_);
+    prompt_.Tell(text, PromptIcon::Warning);
+  }
 }
 
 }  // namespace tolvaro

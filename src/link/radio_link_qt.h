@@ -128,6 +128,8 @@ class RadioLink : public LinkHost {
   RoutingSerialPort port_;
   TracingSerialPort tracedPort_;  // passes calls through while no trace runs
   std::ofstream traceFile_;
+  std::string tracePath_;
+  bool traceFailureUntold_ = false;  // the trace stopped short: warn once the exchange is over
   std::unique_ptr<SerialTraceLog> traceLog_;
   QtTimer waitTimer_;
   // Owned by the parent window when there is one; deleted here otherwise or

@@ -34,6 +34,9 @@ class RoutingSerialPort : public SerialPort {
   void Write(std::span<const std::uint8_t> bytes) override {
     if (current_ != nullptr) current_->Write(bytes);
   }
+  std::optional<PortProblem> OpenProblem() const override {
+    return current_ != nullptr ? current_->OpenProblem() : std::nullopt;
+  }
 
  private:
   Chooser choose_;

@@ -7,10 +7,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "link/port_problem.h"
 
 namespace tolvaro {
 
@@ -48,6 +51,9 @@ class SerialPort {
   // every waiting byte at once.
   virtual void SetReceiveThreshold(std::size_t bytes) = 0;
   virtual void Write(std::span<const std::uint8_t> bytes) = 0;
+  // Why the last Open failed, when the system tells something the user can
+  // act on (not in the device's group, the port held by another program).
+  virtual std::optional<PortProblem> OpenProblem() const { return std::nullopt; }
   void SetReceiveHandler(ReceiveHandler handler) { receive_ = std::move(handler); }
   // The port went away while open (the device was unplugged, the other end of
   // a pseudo-terminal hung up, a read or write failed for good). The port has

@@ -30,10 +30,14 @@ bool QtSerialPort::Open(const PortSettings& settings) {
   ++opens_;
   waiting_.Clear();
   port_.clearError();
+  problem_.reset();
   // A full path ("/dev/pts/4") is used as it is; a name is looked up in /dev.
   port_.setPortName(QPath(settings.port));
   if (!port_.open(QIODevice::ReadWrite)) {
     lastError_ = Utf8Text(port_.errorString());
+    // Qt reports a refused open (no permission, a lock file, a port in
+    // exclusive use) as a permission error; find out which.
+    problem_ = DiagnosePortOpen(settings.port, port_.error() == QSerialPort::PermissionError);
     return false;
   }
   const auto flow = settings.handshaking == 1   ? QSerialPort::SoftwareControl

@@ -28,6 +28,7 @@ class QtSerialPort : public SerialPort {
 
   // The system's text for the last failure to open, for diagnostics.
   std::string LastError() const { return lastError_; }
+  std::optional<PortProblem> OpenProblem() const override { return problem_; }
 
  private:
   void OnReadyRead();
@@ -38,6 +39,7 @@ class QtSerialPort : public SerialPort {
   QSerialPort port_;
   ReceiveAccumulator waiting_;
   std::string lastError_;
+  std::optional<PortProblem> problem_;
   std::uint64_t opens_ = 0;  // a loss report of an earlier opening is dropped
 };
 

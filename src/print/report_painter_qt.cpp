@@ -105,24 +105,27 @@ bool PaintReport(const ReportBuilder& build, QPagedPaintDevice& device, QString&
   return true;
 }
 
+bool RenderReportPdf(const ReportBuilder& build, const QPageLayout& layout, QByteArray& bytes, QString& error) {
+  bytes.clear();
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QPdfWriter pdf(&buffer);
+  pdf.setPageLayout(layout);
+  pdf.setCreator(QStringLiteral("Tolvaro"));
+  pdf.setTitle(QStringLiteral("Tolvaro Radio Programming Information"));
+  return PaintReport(build, pdf, error);
+}
+
 bool WriteReportPdf(const ReportBuilder& build, const QString& path, const QPageLayout& layout, QString& error) {
   QByteArray bytes;
-  {
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter pdf(&buffer);
-    pdf.setPageLayout(layout);
-    pdf.setCreator(QStringLiteral("Tolvaro"));
-    pdf.setTitle(QStringLiteral("Tolvaro Radio Programming Information"));
-    if (!PaintReport(build, pdf, error)) return false;
-  }
+  if (!RenderReportPdf(build, layout, bytes, error)) return false;
   const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                                            static_cast<std::size_t>(bytes.size()));
-  errno = 0;
-  if (!WriteFileAtomically(PathBytes(path), data)) {
-    const int cause = errno;
-    error = QStringLiteral("Cannot write \"%1\"").arg(path);
-    if (cause != 0) error += QStringLiteral(": ") + QSystemText(std::strerror(cause));
+  WriteFailure failure;
+  if (!WriteFileAtomically(PathBytes(path), data, &failure)) {
+    error = QStringLiteral("Cannot write \"%1\": ").arg(path);
+    error += failure.notAFile ? QStringLiteral("it is not a regular file (a device, a pipe or a folder)")
+                              : QSystemText(std::strerror(failure.error != 0 ? failure.error : EIO));
     error += QStringLiteral(".");
     return false;
   }

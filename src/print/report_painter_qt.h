@@ -25,8 +25,12 @@ ReportContext ReportContextOf(const QPaintDevice& device);
 // be started.
 bool PaintReport(const ReportBuilder& build, QPagedPaintDevice& device, QString& error);
 
+// Draws the report into the bytes of a PDF with this page layout.
+bool RenderReportPdf(const ReportBuilder& build, const QPageLayout& layout, QByteArray& bytes, QString& error);
+
 // Draws the report into a PDF with this page layout and writes the file
-// atomically: a failure leaves any earlier file at `path` as it was.
+// atomically: a failure leaves any earlier file at `path` as it was, and a
+// path that is no regular file (a device, a pipe) is refused.
 bool WriteReportPdf(const ReportBuilder& build, const QString& path, const QPageLayout& layout, QString& error);
 
 // How one run is drawn on a device whose printable width is `width` device

@@ -268,9 +268,11 @@ void MainWindow::ExportChannels() {
       chooser_.SaveFileTitled(CaptionTitle(Msg::ExportChannels), MessageText(Msg::CsvFilter, index), preset);
   if (!path) return;
   const std::string text = transfer_.exportCsv();
-  const FileContent file{*path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())};
-  if (!WriteFilesAtomically(std::span(&file, 1)))
-    prompt_.Tell(MessageText(Msg::CsvExportFailed, index) + *path, PromptIcon::Critical);
+  WriteFailure failure;
+  if (!WriteFileAtomically(*path, text, &failure)) {
+    prompt_.Show({MessageText(Msg::CsvExportFailed, index) + *path, PromptButtons::Ok, PromptIcon::Critical, {},
+                  WriteFailureDetails(failure, index)});
+  }
 }
 
 void MainWindow::OpenBackup() {

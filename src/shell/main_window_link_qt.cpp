@@ -1,3 +1,4 @@
+#include "core/private_files.h"
 #include "shell/main_window_link_qt.h"
 
 #include <QAction>
@@ -53,7 +54,8 @@ void AddSerialTraceItem(MainWindow& window, RadioLink& link, ShellState& shell, 
     const QString path = folder + QStringLiteral("/serial-trace-") +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) +
                          QStringLiteral(".log");
-    if (!QDir().mkpath(folder) || !link.StartTrace(PathBytes(path))) {
+    // Traces hold what the radio sends: the folder and the files are the owner's only.
+    if (!MakePrivateFolder(PathBytes(folder)) || !link.StartTrace(PathBytes(path))) {
       const QSignalBlocker block(action);
       action->setChecked(false);
       prompt.Tell(MessageText(Msg::SerialTraceFailed, index) + Utf8Text(path), PromptIcon::Critical);

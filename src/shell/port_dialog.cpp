@@ -12,17 +12,17 @@
 namespace tolvaro {
 namespace {
 
-// The system's ports and the stable names of the adapters plugged in.
-std::vector<std::string> PortsPresent() {
-  auto ports = ListSerialPorts();
-  for (auto& name : StableSerialNames()) ports.push_back(std::move(name));
-  return ports;
+// The system's ports, adapters by their stable names.
+std::vector<std::string> PortsPresent(const std::string& current) {
+  return OfferedPorts(ListSerialPorts(), StableSerialNames(), current);
 }
 
 }  // namespace
 
-PortDialog::PortDialog(const std::string& current, const Language& language, QWidget* parent)
-    : QDialog(parent), form_(current, language.Text(TextKey::VirtualRadio), PortsPresent()) {
+PortDialog::PortDialog(const std::string& current, const Language& language, QWidget* parent, PortLister listPorts)
+    : QDialog(parent),
+      listPorts_(listPorts ? std::move(listPorts) : PortLister(PortsPresent)),
+      form_(current, language.Text(TextKey::VirtualRadio), listPorts_(current)) {
   setObjectName(QStringLiteral("FrmComSet"));
   setWindowTitle(QTitle(language.Text(TextKey::SerialPortTitle)));
   list_ = new QListWidget;
@@ -45,7 +45,7 @@ PortDialog::PortDialog(const std::string& current, const Language& language, QWi
   connect(list_, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
   connect(path_, &QLineEdit::textEdited, this, [this](const QString& text) {
     form_.Type(PathBytes(text.trimmed()));
-    Refresh(PortsPresent());
+    Refresh(listPorts_(form_.Chosen()));
   });
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel(QText(language.Text(TextKey::PortLabel))));
@@ -54,8 +54,8 @@ PortDialog::PortDialog(const std::string& current, const Language& language, QWi
   pathRow->addRow(chinese ? QText("设备路径:") : QStringLiteral("Device path:"), path_);
   layout->addLayout(pathRow);
   layout->addWidget(buttons);
-  Refresh(PortsPresent());
-  connect(&refresh_, &QTimer::timeout, this, [this] { Refresh(PortsPresent()); });
+  Refresh(listPorts_(form_.Chosen()));
+  connect(&refresh_, &QTimer::timeout, this, [this] { Refresh(listPorts_(form_.Chosen())); });
   refresh_.start(1000);
   connect(this, &QDialog::finished, &refresh_, &QTimer::stop);
 }

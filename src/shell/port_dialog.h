@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,10 @@ namespace tolvaro {
 class PortDialog : public QDialog {
   Q_OBJECT
  public:
-  PortDialog(const std::string& current, const Language& language, QWidget* parent = nullptr);
+  // The ports present, given the chosen port (the system's by default).
+  using PortLister = std::function<std::vector<std::string>(const std::string& chosen)>;
+  PortDialog(const std::string& current, const Language& language, QWidget* parent = nullptr,
+             PortLister listPorts = {});
   std::string Chosen() const { return form_.Chosen(); }
   QListWidget* List() const { return list_; }
   QLineEdit* PathField() const { return path_; }
@@ -28,6 +32,7 @@ class PortDialog : public QDialog {
   void Refresh(const std::vector<std::string>& ports);
 
  private:
+  PortLister listPorts_;
   PortForm form_;
   QListWidget* list_;
   QLineEdit* path_;

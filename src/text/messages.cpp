@@ -22,6 +22,8 @@ constexpr std::array kMessages = {
     Pair{Msg::FileError, "file error.", "文件错误。"},
     Pair{Msg::FileOverwrite, "file will be Overwrite,Continue?", "文件将被覆盖，是否继续？"},
     Pair{Msg::FileModified, "File has been modify,save it now?", "当前文件已被修改，是否现在保存？"},
+    Pair{Msg::NotARegularFile, "It is not a regular file (it is a device, a pipe or a folder), so it is never replaced.",
+         "它不是普通文件（而是设备、管道或文件夹），因此不会被替换。"},
     Pair{Msg::DataFile, "Data File", "数据文件"},
     Pair{Msg::FrequencyDataCleared, "Frequency data will be cleared.", "频率数据将被清除。"},
     Pair{Msg::Warning, "Warning", "警告"},
@@ -49,6 +51,26 @@ constexpr std::array kMessages = {
     Pair{Msg::SerialTrace, "Serial &trace", "串口跟踪(&T)"},
     Pair{Msg::SerialTraceFile, "Serial trace: ", "串口跟踪："},
     Pair{Msg::SerialTraceFailed, "The serial trace file cannot be written: ", "无法写入串口跟踪文件："},
+    Pair{Msg::SerialTraceIncomplete,
+         "The serial trace %1 could not be written completely (the disk may be full): it stops short. The exchange "
+         "with the radio was not affected.",
+         "串口跟踪文件 %1 未能完整写入（磁盘可能已满），跟踪内容不完整。与对讲机的通信未受影响。"},
+    Pair{Msg::PortNoPermission,
+         "You may not use the serial port %1: it belongs to the group \"%2\", and you are not a member of it.\n"
+         "Add yourself to the group with this command, then log out and log in again (a new group counts only "
+         "from the next login):\n    sudo usermod -aG %2 $USER",
+         "您无权使用串口 %1：该串口属于用户组“%2”，而您不是该组的成员。\n"
+         "请用以下命令把自己加入该组，然后注销并重新登录（新加入的用户组在下次登录后才生效）：\n"
+         "    sudo usermod -aG %2 $USER"},
+    Pair{Msg::PortNeedsNewLogin,
+         "You may not use the serial port %1 yet: you were added to its group \"%2\", but that counts only from "
+         "your next login. Log out and log in again.",
+         "您暂时无权使用串口 %1：您已被加入其用户组“%2”，但这要到下次登录后才生效。请注销并重新登录。"},
+    Pair{Msg::PortOwnerOnly, "You may not use the serial port %1: only its owner, %2, may read and write it.",
+         "您无权使用串口 %1：只有其所有者 %2 可以读写它。"},
+    Pair{Msg::PortBusy, "The serial port %1 is in use by another program%2. Close that program and try again.",
+         "串口 %1 正被其他程序使用%2。请关闭该程序后重试。"},
+    Pair{Msg::PortHolder, " (process %1, \"%2\")", "（进程 %1，“%2”）"},
     Pair{Msg::Undo, "&Undo", "撤销(&U)"},
     Pair{Msg::Redo, "&Redo", "重做(&R)"},
     Pair{Msg::UndoStep, "&Undo %1", "撤销 %1(&U)"},

@@ -25,6 +25,7 @@ enum class Msg {
   FileError,
   FileOverwrite,
   FileModified,
+  NotARegularFile,
   DataFile,
   FrequencyDataCleared,
   Warning,
@@ -45,6 +46,13 @@ enum class Msg {
   SerialTrace,
   SerialTraceFile,
   SerialTraceFailed,
+  SerialTraceIncomplete,  // "%1" is the trace file
+  // Why a serial port cannot be opened ("%1" the port, "%2" its group or owner).
+  PortNoPermission,
+  PortNeedsNewLogin,
+  PortOwnerOnly,
+  PortBusy,        // "%2" is the holder, as PortHolder gives it, or empty
+  PortHolder,      // "%1" the process number, "%2" its name
   // Undo and redo.
   Undo,
   Redo,

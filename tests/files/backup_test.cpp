@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -67,6 +69,30 @@ TEST_F(BackupTest, WritesImageAndDataFilePairThatOpenBack) {
   ClearRadioImage(state.image);
   const std::string write = WriteBackup(state, folder, BackupKind::BeforeWrite, kNoon, error);
   EXPECT_TRUE(write.ends_with("_ZT-914_136-173.9975MHz_write.dat")) << write;
+}
+
+// Backups hold the radio's password: the files and the folders made for them
+// are the owner's only, whatever the umask, and a backup folder an older
+// version left open is closed.
+TEST_F(BackupTest, FilesAndFoldersAreTheOwnersOnly) {
+  const auto modeOf = [](const fs::path& path) { return fs::status(path).permissions() & fs::perms::all; };
+  const mode_t umaskBefore = ::umask(0);
+  const std::string folder = dir.Path() + "/data/tolvaro/backups";
+  fs::create_directories(dir.Path() + "/data");
+  std::string error;
+  const std::string dataPath = WriteBackup(state, folder, BackupKind::AfterRead, kNoon, error);
+  ::umask(umaskBefore);
+  ASSERT_FALSE(dataPath.empty()) << error;
+  for (const char* extension : {".img", ".dat", ".fre"})
+    EXPECT_EQ(modeOf(fs::path(dataPath).replace_extension(extension)), fs::perms::owner_read | fs::perms::owner_write)
+        << extension;
+  EXPECT_EQ(modeOf(folder), fs::perms::owner_all);
+  EXPECT_EQ(modeOf(dir.Path() + "/data/tolvaro"), fs::perms::owner_all);
+
+  fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+  ASSERT_FALSE(WriteBackup(state, folder, BackupKind::AfterRead, kNoon + 1, error).empty()) << error;
+  EXPECT_EQ(modeOf(folder), fs::perms::owner_all);
 }
 
 TEST_F(BackupTest, TheFiftyFirstRemovesTheOldest) {

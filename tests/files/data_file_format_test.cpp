@@ -17,7 +17,9 @@ TEST(DataFileFormat, ChannelFileName) {
     const char* channels;
   };
   for (const auto& c : {Case{"x.dat", "x.fre"}, Case{"/home/u/radio.dat", "/home/u/radio.fre"},
-                        Case{"RADIO.DAT", "RADIO.fre"}, Case{"ab", "fre"}, Case{"", "fre"}}) {
+                        Case{"RADIO.DAT", "RADIO.fre"}, Case{"x.bin", "x.fre"}, Case{"radio", "radio.fre"},
+                        Case{"ab", "ab.fre"}, Case{"radio.da", "radio.da.fre"}, Case{"radio.data", "radio.data.fre"},
+                        Case{"/home/u.d/radio", "/home/u.d/radio.fre"}, Case{".dat", ".fre"}}) {
     EXPECT_EQ(ChannelFileName(c.data), c.channels) << c.data;
   }
 }

@@ -2,15 +2,23 @@
 // and the disk runs full at several points. After each, the previous data
 // file pair (and ".ted" file) must still be there byte for byte and open as
 // it was, the failure must have been reported and the changes must still be
-// unsaved.
+// unsaved. And the program dies before each call in turn (simulated, and by
+// a real SIGKILL): the next open then finds the old files or the new ones,
+// whole, and nothing else in the folder.
 
 #include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
+#include <utility>
 
 #include "core/atomic_write.h"
 #include "files/data_file.h"
@@ -30,10 +38,14 @@ constexpr auto kEnglish = LanguageIndex::English;
 
 // The real calls, except that the call numbered `failAt` (counting every call
 // from 1) fails with EIO, and writes stop with ENOSPC once `diskRoom` bytes
-// have been written.
+// have been written. From the call numbered `deadAt` on nothing reaches the
+// disk any more, as when the program was killed there (descriptors are still
+// closed, which changes no file); `killAt` sends the process a real SIGKILL.
 class FaultyCalls : public FileSystemCalls {
  public:
   int failAt = 0;
+  int deadAt = 0;
+  int killAt = 0;
   std::optional<std::size_t> diskRoom;
   int count = 0;
   std::string failed;  // the call that failed
@@ -58,13 +70,20 @@ class FaultyCalls : public FileSystemCalls {
     const int result = FileSystemCalls::Close(fd);
     return Fails("close") ? -1 : result;
   }
+  bool Dead() const { return deadAt != 0 && count >= deadAt; }
   int Link(const char* a, const char* b) override { return Fails("link") ? -1 : FileSystemCalls::Link(a, b); }
   int Rename(const char* a, const char* b) override { return Fails("rename") ? -1 : FileSystemCalls::Rename(a, b); }
   int Remove(const char* path) override { return Fails("remove") ? -1 : FileSystemCalls::Remove(path); }
 
  private:
   bool Fails(const char* call) {
-    if (++count != failAt) return false;
+    ++count;
+    if (count == killAt) ::kill(::getpid(), SIGKILL);
+    if (deadAt != 0 && count >= deadAt) {
+      errno = EIO;
+      return true;
+    }
+    if (count != failAt) return false;
     failed = call;
     errno = EIO;
     return true;
@@ -131,8 +150,10 @@ TEST(SaveFaults, EachFailingCallLeavesThePreviousSaveAsItWas) {
       ASSERT_TRUE(SaveDataFileAs(*scene.state, scene.path, prompt, kEnglish, counter));
       calls = counter.count;
       // mkstemp, write, fchmod per file; fdatasync and close per file; a
-      // backup link, a rename and a backup removal per file.
-      EXPECT_EQ(calls, testMode ? 24 : 16);
+      // link to the old file per file; the journal (mkstemp, write, fchmod,
+      // fdatasync, close, rename); a rename and a link removal per file; the
+      // journal's removal.
+      EXPECT_EQ(calls, testMode ? 31 : 23);
     }
     for (int k = 1; k <= calls; ++k) {
       Scene scene(testMode);
@@ -161,7 +182,7 @@ TEST(SaveFaults, EachFailingCallLeavesThePreviousSaveAsItWas) {
 TEST(SaveFaults, FullDiskLeavesThePreviousSaveAsItWas) {
   const std::size_t total = 8586 + 35 * 108 + 16;  // data, channel and ".ted" files
   for (const std::size_t room : {std::size_t{0}, std::size_t{1}, std::size_t{4096}, std::size_t{8586},
-                                 std::size_t{8586 + 200}, total - 17, total - 1}) {
+                                 std::size_t{8586 + 200}, total - 17, total - 1, total + 10}) {  // the last: no room for the journal
     SCOPED_TRACE("room for " + std::to_string(room) + " bytes");
     Scene scene(true);
     FaultyCalls faulty;
@@ -170,12 +191,81 @@ TEST(SaveFaults, FullDiskLeavesThePreviousSaveAsItWas) {
     EXPECT_FALSE(SaveDataFileAs(*scene.state, scene.path, prompt, kEnglish, faulty));
     ExpectPreviousSaveIntact(scene, prompt, false);
   }
-  // With room for every byte the save goes through.
+  // With room for every byte (and the journal's few hundred) the save goes through.
   Scene scene(true);
   FaultyCalls faulty;
-  faulty.diskRoom = total;
+  faulty.diskRoom = total + 1024;
   ScriptedPrompt prompt;
   EXPECT_TRUE(SaveDataFileAs(*scene.state, scene.path, prompt, kEnglish, faulty));
+}
+
+// The folder after the next open of a save that died: the previous files or
+// the new ones, byte for byte, and nothing else (no temporary, link or
+// journal left behind).
+enum class Found { Previous, New, Neither };
+Found OpenAfterDeath(Scene& scene, const Folder& saved) {
+  AppState reopened;
+  reopened.testModeEnabled = scene.state->testModeEnabled;
+  ScriptedPrompt prompt;
+  EXPECT_TRUE(OpenDataFile(reopened, scene.path, prompt, kEnglish));
+  const Folder now = FilesIn(scene.dir);
+  if (now == scene.previous) return Found::Previous;
+  if (now == saved) return Found::New;
+  std::string names;
+  for (const auto& [name, bytes] : now) names += " " + name + "(" + std::to_string(bytes.size()) + ")";
+  ADD_FAILURE() << "the folder holds neither save whole:" << names;
+  return Found::Neither;
+}
+
+// What a save that goes through leaves, and how many calls it makes.
+std::pair<Folder, int> CompleteSave(bool testMode) {
+  Scene scene(testMode);
+  FaultyCalls counter;
+  ScriptedPrompt prompt;
+  EXPECT_TRUE(SaveDataFileAs(*scene.state, scene.path, prompt, kEnglish, counter));
+  return {FilesIn(scene.dir), counter.count};
+}
+
+TEST(SaveFaults, ProgramDyingAtAnyStepLeavesOneSaveWholeForTheNextOpen) {
+  for (const bool testMode : {false, true}) {
+    SCOPED_TRACE(testMode ? "data, channel and .ted files" : "data and channel files");
+    const auto [saved, calls] = CompleteSave(testMode);
+    std::set<Found> seen;
+    for (int k = 1; k <= calls; ++k) {
+      SCOPED_TRACE("dead from call " + std::to_string(k));
+      Scene scene(testMode);
+      FaultyCalls dying;
+      dying.deadAt = k;
+      ScriptedPrompt prompt;
+      SaveDataFileAs(*scene.state, scene.path, prompt, kEnglish, dying);
+      seen.insert(OpenAfterDeath(scene, saved));
+    }
+    // Early deaths keep the previous save, late ones complete the new one.
+    EXPECT_EQ(seen, (std::set<Found>{Found::Previous, Found::New}));
+  }
+}
+
+TEST(SaveFaults, SigkillAtAnyStepLeavesOneSaveWholeForTheNextOpen) {
+  const auto [saved, calls] = CompleteSave(true);
+  std::set<Found> seen;
+  for (int k = 1; k <= calls; ++k) {
+    SCOPED_TRACE("killed at call " + std::to_string(k));
+    Scene scene(true);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      FaultyCalls killing;
+      killing.killAt = k;
+      ScriptedPrompt prompt;
+      SaveDataFileAs(*scene.state, scene.path, prompt, kEnglish, killing);
+      ::_exit(0);  // not reached: killed on the way
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+    seen.insert(OpenAfterDeath(scene, saved));
+  }
+  EXPECT_EQ(seen, (std::set<Found>{Found::Previous, Found::New}));
 }
 
 }  // namespace

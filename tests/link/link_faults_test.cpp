@@ -9,8 +9,10 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <fstream>
 #include <sstream>
 
+#include "link/frames.h"
 #include "link/link_engine.h"
 #include "link/link_outcome.h"
 #include "link/serial_trace.h"
@@ -356,6 +358,125 @@ TEST(SerialTrace, OneLinePerChunkWithTimesDirectionsAndNotes) {
   ASSERT_TRUE(engine.StartEmbeddedInfoRead());
   EXPECT_TRUE(rig.Run());
   EXPECT_EQ(out.str().size(), before);
+}
+
+// The trace of an exchange with a radio whose password is "4321", with the
+// secrets masked or kept.
+std::string TraceWithPassword(bool keepSecrets) {
+  LinkRig rig;
+  rig.radio.SetPassword("4321");
+  rig.enteredPassword = "4321";
+  std::ostringstream out;
+  SerialTraceLog log(out, [&rig] { return rig.clock.NowMicros(); });
+  log.KeepSecrets(keepSecrets);
+  TracingSerialPort traced(rig.port);
+  traced.SetLog(&log);
+  LinkEngine engine{LinkContext{rig.app, traced, rig.timer, rig.prompt, rig.language, rig, rig.enteredPassword,
+                                rig.testData},
+                    PortSettings{"ttyUSB0", 0, 1}};
+  engine.SetTrace(&log);
+  rig.prompt.Answer(PromptAnswer::Ok);
+  EXPECT_TRUE(engine.StartEmbeddedInfoRead());
+  EXPECT_TRUE(rig.Run());
+  return out.str();
+}
+
+TEST(SerialTrace, ThePasswordIsMaskedUnlessSecretsAreKept) {
+  const std::string masked = TraceWithPassword(false);
+  // The password block's reply: data bytes 12..15 and the checksum hidden.
+  EXPECT_NE(masked.find(" 57 00 40 10 "), std::string::npos) << masked;
+  EXPECT_NE(masked.find(" ** ** ** ** ** 06\n"), std::string::npos) << masked;
+  EXPECT_EQ(masked.find("34 33 32 31"), std::string::npos);
+  const std::string kept = TraceWithPassword(true);
+  EXPECT_NE(kept.find(" 34 33 32 31 "), std::string::npos);
+  EXPECT_EQ(kept.find("**"), std::string::npos);
+  // Only those five bytes of each such frame differ (the embedded
+  // information read fetches block 0x0040 twice: for the password check and
+  // as part of the identity area).
+  EXPECT_EQ(std::ranges::count(masked, '*'), 2 * (2 * 5));
+  EXPECT_EQ(masked.size(), kept.size());
+}
+
+TEST(SerialTrace, PasswordMaskFindsTheFrameWhereverTheChunksCutIt) {
+  frame::Block block{};
+  for (std::size_t i = 0; i < block.size(); ++i) block[i] = static_cast<std::uint8_t>(0xA0 + i);
+  const auto passwordFrame = frame::BuildDataFrame(frame::kPasswordBlock, block);
+  const auto otherFrame = frame::BuildDataFrame(0x0050, block);
+  // An echo of the read request first, then the frame, then another block.
+  std::vector<std::uint8_t> stream{'R', 0x00, 0x40, 0x10};
+  stream.insert(stream.end(), passwordFrame.begin(), passwordFrame.end());
+  stream.insert(stream.end(), otherFrame.begin(), otherFrame.end());
+  std::vector<bool> expected(stream.size(), false);
+  for (std::size_t i : {4U + 16U, 4U + 17U, 4U + 18U, 4U + 19U, 4U + 20U}) expected[i] = true;
+  for (std::size_t cut = 1; cut <= stream.size(); ++cut) {
+    PasswordMask mask;
+    std::vector<bool> secret;
+    for (std::size_t at = 0; at < stream.size(); at += cut) {
+      const auto piece = mask.Secrets(std::span(stream).subspan(at, std::min(cut, stream.size() - at)));
+      secret.insert(secret.end(), piece.begin(), piece.end());
+    }
+    EXPECT_EQ(secret, expected) << "chunks of " << cut;
+  }
+}
+
+// A trace on a full disk: the failure is told once, the trace stops and the
+// exchange completes as without a trace.
+TEST(SerialTrace, AFullDiskIsToldOnceAndTheExchangeGoesOn) {
+  LinkRig rig;
+  std::ofstream full("/dev/full");
+  ASSERT_TRUE(full.is_open());
+  SerialTraceLog log(full, [&rig] { return rig.clock.NowMicros(); });
+  int told = 0;
+  log.SetFailureHandler([&told] { ++told; });
+  TracingSerialPort traced(rig.port);
+  traced.SetLog(&log);
+  LinkEngine engine{LinkContext{rig.app, traced, rig.timer, rig.prompt, rig.language, rig, rig.enteredPassword,
+                                rig.testData},
+                    PortSettings{"ttyUSB0", 0, 1}};
+  engine.SetTrace(&log);
+  rig.prompt.Answer(PromptAnswer::Ok);
+  ASSERT_TRUE(engine.StartRead());
+  EXPECT_TRUE(rig.Run());
+  EXPECT_EQ(rig.readsCompleted, 1);
+  EXPECT_EQ(told, 1);
+  EXPECT_TRUE(log.Failed());
+}
+
+// A port the system refuses, with the reason its adapter found.
+class RefusedPort : public SerialPort {
+ public:
+  explicit RefusedPort(std::optional<PortProblem> problem) : problem_(std::move(problem)) {}
+  bool Open(const PortSettings&) override { return false; }
+  void Close() override {}
+  bool IsOpen() const override { return false; }
+  void ClearBuffers() override {}
+  void SetReceiveThreshold(std::size_t) override {}
+  void Write(std::span<const std::uint8_t>) override {}
+  std::optional<PortProblem> OpenProblem() const override { return problem_; }
+
+ private:
+  std::optional<PortProblem> problem_;
+};
+
+// The user reads what to do about a refused port, in the run's language,
+// also through the trace decorator; without a reason the generic text stays.
+TEST(PortOpen, ARefusedPortTellsWhatToDo) {
+  const PortProblem group{PortProblemKind::NoPermission, "ttyUSB0", "dialout", {}};
+  for (const auto language : {LanguageIndex::English, LanguageIndex::Chinese}) {
+    for (const auto& problem : {std::optional<PortProblem>(group), std::optional<PortProblem>()}) {
+      LinkRig rig;
+      rig.language = Language::Load(TOLVARO_TEST_DATA_DIR, language);
+      RefusedPort refused(problem);
+      TracingSerialPort traced(refused);
+      LinkEngine engine{LinkContext{rig.app, traced, rig.timer, rig.prompt, rig.language, rig, rig.enteredPassword,
+                                    rig.testData},
+                        PortSettings{"ttyUSB0", 0, 1}};
+      EXPECT_FALSE(engine.StartRead());
+      EXPECT_EQ(engine.LastOutcome(), LinkOutcome::PortOpenFailed);
+      const auto expected = problem ? PortProblemText(*problem, language) : rig.language.Text(TextKey::PortCannotOpen);
+      EXPECT_EQ(rig.prompt.Texts(), std::vector<std::string>{expected});
+    }
+  }
 }
 
 }  // namespace

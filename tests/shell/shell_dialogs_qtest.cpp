@@ -82,6 +82,22 @@ class ShellDialogsTest : public QObject {
     QCOMPARE(dialog.Chosen(), std::string("ttyS0"));
   }
 
+  // The list refreshes on its own: an adapter plugged in while the dialog is
+  // open shows up by its stable name within a second or so.
+  void portListRefreshesOnItsOwn() {
+    const auto en = Language::Load(TOLVARO_TEST_DATA_DIR, LanguageIndex::English);
+    std::vector<std::string> present{"ttyS0"};
+    PortDialog dialog("ttyS0", en, nullptr, [&present](const std::string&) { return present; });
+    QCOMPARE(dialog.List()->count(), 2);
+    const std::string adapter = "/dev/serial/by-id/usb-Adapter_A1-if00-port0";
+    present.push_back(adapter);
+    QTRY_COMPARE_WITH_TIMEOUT(dialog.List()->count(), 3, 3000);
+    QCOMPARE(dialog.List()->item(1)->text(), QString::fromStdString(adapter));
+    QCOMPARE(dialog.Chosen(), std::string("ttyS0"));
+    present.pop_back();
+    QTRY_COMPARE_WITH_TIMEOUT(dialog.List()->count(), 2, 3000);
+  }
+
   void passwordKeepsLeadingSpacesDropsTrailing() {
     const auto en = Language::Load(TOLVARO_TEST_DATA_DIR, LanguageIndex::English);
     PasswordDialog dialog("12", en);

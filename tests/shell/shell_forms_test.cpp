@@ -90,6 +90,29 @@ TEST(StartupSettings, PortCheckKeepsDevicePathsAndStableNamesAreListed) {
   EXPECT_TRUE(StableSerialNames(dir + "/none").empty());
 }
 
+// A plugged adapter is offered by its stable name instead of the name of the
+// moment it leads to ("null" here stands for "ttyUSB0"), unless that name is
+// the configured port, which stays offered so that the dialog never changes
+// the choice by itself.
+TEST(StartupSettings, AdaptersAreOfferedByTheirStableNames) {
+  TempFolder temp;
+  const std::string byId = temp.path.string() + "/by-id";
+  fs::create_directory(byId);
+  const std::vector<std::string> system{"null", "ttyS0"};
+  EXPECT_EQ(OfferedPorts(system, StableSerialNames(byId), "ttyS0"), system);  // nothing plugged in
+
+  const auto adapter = byId + "/usb-Adapter_A1-if00-port0";
+  fs::create_symlink("/dev/null", adapter);
+  EXPECT_EQ(OfferedPorts(system, StableSerialNames(byId), "ttyS0"), (std::vector<std::string>{"ttyS0", adapter}));
+  EXPECT_EQ(OfferedPorts(system, StableSerialNames(byId), "null"),
+            (std::vector<std::string>{"null", "ttyS0", adapter}));
+
+  PortForm form("ttyS0", "Virtual radio", OfferedPorts({"ttyS0"}, {}, "ttyS0"));
+  form.Refresh(OfferedPorts(system, StableSerialNames(byId), form.Chosen()));
+  EXPECT_EQ(form.Items(), (std::vector<std::string>{"ttyS0", adapter, "Virtual radio"}));
+  EXPECT_EQ(form.Chosen(), "ttyS0");
+}
+
 TEST(StartupSettings, FeatureFlagsFileRoundTripsAndToleratesDamage) {
   TempFolder dir;
   const auto path = dir.File("Setting.ini");

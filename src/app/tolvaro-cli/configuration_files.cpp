@@ -17,6 +17,7 @@ void FreshConfiguration(AppState& state, const Environment& env) {
 }
 
 bool LoadConfiguration(AppState& state, const std::string& path, Prompt& prompt) {
+  RecoverConfigurationFiles(path);
   if (!FileExists(path)) {
     std::cerr << "tolvaro-cli: " << path << ": no such file\n";
     return false;

@@ -24,8 +24,9 @@ int EncodeCommand(const QStringList& args, const Environment& env) {
   state.image = RadioImage{};
   ClearRadioImage(state.image);
   if (!EncodeAllRegions(state, prompt)) return kFailed;
-  if (!WriteFileAtomically(files[1], state.image.All())) {
-    std::cerr << "tolvaro-cli: cannot write " << files[1] << "\n";
+  WriteFailure failure;
+  if (!WriteFileAtomically(files[1], state.image.All(), &failure)) {
+    std::cerr << "tolvaro-cli: " << WriteFailureText(failure) << "\n";
     return kFailed;
   }
   return kOk;

@@ -5,6 +5,7 @@
 
 #include "cli_command.h"
 #include "command_line.h"
+#include "standard_output.h"
 #include "configuration_files.h"
 #include "core/atomic_write.h"
 #include "editors/channel_csv.h"
@@ -16,16 +17,17 @@ int ExportCsvCommand(const QStringList& args, const Environment& env) {
   CommandLine line("export-csv", "IN.dat OUT.csv",
                    "Writes the memory channels of IN.dat (Location 0..199) to OUT.csv in the common CSV layout.");
   line.AddPositional("IN.dat", "The data file; its channel file is read from beside it.");
-  line.AddPositional("OUT.csv", "The CSV file to write.");
+  line.AddPositional("OUT.csv", "The CSV file to write, or - for standard output.");
   if (const auto stop = line.Parse(args, 2)) return *stop;
   const auto files = line.Files();
   AppState state;
   BatchPrompt prompt(std::cerr, 0);
   if (!OpenConfiguration(state, files[0], env, prompt)) return kFailed;
   const std::string text = ExportChannelsCsv(state);
-  const FileContent file{files[1], std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())};
-  if (!WriteFilesAtomically(std::span(&file, 1))) {
-    std::cerr << "tolvaro-cli: " << files[1] << " cannot be written\n";
+  if (files[1] == "-") return WriteStandardOutput(text);
+  WriteFailure failure;
+  if (!WriteFileAtomically(files[1], text, &failure)) {
+    std::cerr << "tolvaro-cli: " << WriteFailureText(failure) << "\n";
     return kFailed;
   }
   return kOk;

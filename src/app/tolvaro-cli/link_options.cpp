@@ -69,6 +69,9 @@ void AddLinkOptions(CommandLine& line, LinkUse use) {
                            "FILE.DEVICE for each, as in FILE.ttyUSB0 or FILE.pts-3)."
                          : "Writes every chunk sent and received, with timings, to FILE.",
                  "FILE");
+  line.AddOption("trace-secrets",
+                 "Writes the programming password into the trace as it is sent and received (it is shown as ** "
+                 "otherwise, so that a trace can be shared).");
   if (use == LinkUse::Query) return;
   line.AddOption("test-mode", "Also carries the factory adjustment block, as the \".ted\" file beside the data file.");
   line.AddOption("no-backup", "Makes no backup in $XDG_DATA_HOME/tolvaro/backups for this run.");
@@ -87,6 +90,7 @@ std::optional<int> ReadLinkOptions(const CommandLine& line, LinkUse use, LinkOpt
   if (!password) return line.UsageError("the password holds a character a radio password cannot hold");
   options.password = *password;
   options.traceFile = line.PathValue("trace");
+  options.traceSecrets = line.IsSet("trace-secrets");
   // A command that does not take an option never sees it set.
   options.testMode = line.IsSet("test-mode");
   options.backup = !line.IsSet("no-backup");

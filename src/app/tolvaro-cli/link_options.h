@@ -23,6 +23,7 @@ struct LinkOptions {
   std::vector<std::string> ports;  // each device once, in the order given
   std::string password;            // as given; trailing spaces do not count
   std::string traceFile;           // empty: no trace
+  bool traceSecrets = false;       // the trace shows the password instead of "**"
   bool testMode = false;
   // Reported as a fleet: more than one --port, or --ports-from.
   bool fleet = false;

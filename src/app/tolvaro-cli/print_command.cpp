@@ -9,6 +9,7 @@
 
 #include "cli_command.h"
 #include "command_line.h"
+#include "standard_output.h"
 #include "configuration_files.h"
 #include "link/batch_prompt.h"
 #include "print/report_layout.h"
@@ -35,7 +36,8 @@ int PrintCommand(const QStringList& args, const Environment& env) {
   line.AddOption(QStringLiteral("language"), QStringLiteral("Texts of the report: en (default) or zh."),
                  QStringLiteral("en|zh"));
   line.AddPositional(QStringLiteral("IN.dat"), QStringLiteral("The data file; its channel file is read from beside it."));
-  line.AddPositional(QStringLiteral("OUT.pdf"), QStringLiteral("The PDF file to write (replaced only when complete)."));
+  line.AddPositional(QStringLiteral("OUT.pdf"),
+                     QStringLiteral("The PDF file to write (replaced only when complete), or - for standard output."));
   if (const auto stop = line.Parse(args, 2)) return *stop;
 
   PrintSelection selection = PrintSelection::All();
@@ -64,6 +66,14 @@ int PrintCommand(const QStringList& args, const Environment& env) {
     return BuildReport(state, language, selection, context);
   };
   QString error;
+  if (files[1] == "-") {
+    QByteArray bytes;
+    if (!RenderReportPdf(build, DefaultReportPageLayout(), bytes, error)) {
+      std::cerr << "tolvaro-cli: " << Utf8Text(error) << "\n";
+      return kFailed;
+    }
+    return WriteStandardOutput(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  }
   if (!WriteReportPdf(build, QPath(files[1]), DefaultReportPageLayout(), error)) {
     std::cerr << "tolvaro-cli: " << Utf8Text(error) << "\n";
     return kFailed;

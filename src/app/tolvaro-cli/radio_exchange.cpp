@@ -12,6 +12,7 @@
 #include "link/link_outcome.h"
 #include "link/radio_fleet.h"
 #include "progress_line.h"
+#include "text/messages.h"
 #include "radio_wire.h"
 
 namespace tolvaro::cli {
@@ -59,7 +60,8 @@ void PrintFailure(LinkOutcome outcome, CommMode mode, const Language& language, 
 
 // Adds a radio on every device of `options` to `fleet`, with a trace file each
 // when asked; false (reported) when a trace file cannot be written.
-bool AddRadios(RadioFleet& fleet, std::vector<std::unique_ptr<RadioWire>>& wires, const LinkOptions& options) {
+bool AddRadios(RadioFleet& fleet, std::vector<std::unique_ptr<RadioWire>>& wires, const LinkOptions& options,
+               LanguageIndex language) {
   for (const auto& port : options.ports) {
     auto& wire = *wires.emplace_back(std::make_unique<RadioWire>());
     if (!options.traceFile.empty()) {
@@ -68,6 +70,13 @@ bool AddRadios(RadioFleet& fleet, std::vector<std::unique_ptr<RadioWire>>& wires
         std::cerr << "tolvaro-cli: cannot write the trace file " << path << "\n";
         return false;
       }
+      wire.trace->KeepSecrets(options.traceSecrets);
+      // A trace cut short (a full disk) is told once; the exchange goes on.
+      wire.trace->SetFailureHandler([path, language] {
+        std::string text = MessageText(Msg::SerialTraceIncomplete, language);
+        text.replace(text.find("%1"), 2, path);
+        std::cerr << "\ntolvaro-cli: warning: " << text << "\n";
+      });
     }
     fleet.Add(port, wire.traced, wire.timer, wire.trace.get());
   }
@@ -107,7 +116,7 @@ bool RunExchange(AppState& state, CommMode mode, const LinkOptions& options, con
   LinkOptions one = options;
   one.ports.resize(1);
   one.fleet = false;
-  if (!AddRadios(fleet, wires, one)) return false;
+  if (!AddRadios(fleet, wires, one, env.language.Index())) return false;
   RunToEnd(fleet, mode);
   progress.End();
 
@@ -119,8 +128,17 @@ bool RunExchange(AppState& state, CommMode mode, const LinkOptions& options, con
     if (!done.empty()) std::cerr << done << "\n";
     return true;
   }
-  if (outcome == LinkOutcome::PortOpenFailed && !wires[0]->port.LastError().empty())
-    std::cerr << "tolvaro-cli: " << one.ports[0] << ": " << wires[0]->port.LastError() << "\n";
+  if (outcome == LinkOutcome::PortOpenFailed) {
+    // What to do about it when the system tells why, else the system's text.
+    // (The specific text replaces the generic "cannot be opened" one.)
+    if (const auto problem = wires[0]->port.OpenProblem()) {
+      std::cerr << "tolvaro-cli: " << PortProblemText(*problem, env.language.Index()) << "\n"
+                << LinkOutcomeSummary(outcome, mode, env.language) << "\n";
+      return false;
+    }
+    if (!wires[0]->port.LastError().empty())
+      std::cerr << "tolvaro-cli: " << one.ports[0] << ": " << wires[0]->port.LastError() << "\n";
+  }
   PrintFailure(outcome, mode, env.language, fleet);
   return false;
 }
@@ -130,7 +148,7 @@ bool RunFleet(const AppState& configuration, CommMode mode, const LinkOptions& o
   FleetView view(mode, env.language, completed);
   std::vector<std::unique_ptr<RadioWire>> wires;  // outlives the fleet, as above
   RadioFleet fleet(configuration, env.language, view, TransferOptions(options));
-  if (!AddRadios(fleet, wires, options)) return false;
+  if (!AddRadios(fleet, wires, options, env.language.Index())) return false;
   view.Attach(fleet);
   RunToEnd(fleet, mode);
   return view.PrintSummary();

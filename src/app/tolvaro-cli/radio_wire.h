@@ -19,8 +19,7 @@ struct RadioWire {
 
   // Starts a serial trace into `path`; false when the file cannot be written.
   bool StartTrace(const std::string& path) {
-    traceFile.open(path, std::ios::out | std::ios::trunc);
-    if (!traceFile) return false;
+    if (!OpenTraceFile(traceFile, path, false)) return false;
     trace = std::make_unique<SerialTraceLog>(traceFile, [] {
       return std::chrono::duration_cast<std::chrono::microseconds>(
                  std::chrono::steady_clock::now().time_since_epoch())
