@@ -221,7 +221,7 @@ TEST_F(CsvInteropTest, ExportIsReadByTheCommonReaderRulesAndComesBackExactly) {
   middle.TxOffset = FixedText<9>::From("000060000");
   middle.TxToneMode = middle.RxToneMode = ToneMode::Dcs;
   middle.TxDcsCode = middle.RxDcsCode = 0754;
-  middle.RxDcsInverted = 1;
+  middle.RxDcsInverted = true;
   ChannelRecord low = high;
   low.Number = 3;
   low.TxPower = TxPowerLevel::Low;

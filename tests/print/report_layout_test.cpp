@@ -188,7 +188,7 @@ TEST_F(ReportLayoutTest, FiveToneEntriesPrintTheirTonePeriod) {
 // next one; the last text of a line may go to the right margin.
 TEST_F(ReportLayoutTest, EveryRunEndsWhereTheNextColumnBegins) {
   ToneCodeEntry& e = state.config.FiveTone.Entry[0];
-  e.Free = 0;
+  e.Free = false;
   e.Len = static_cast<std::uint8_t>(kFiveToneCodeWidth);
   e.Code = FixedText<kFiveToneCodeWidth>::WithNul(std::string(kFiveToneCodeWidth, '7'));
   SetChannels({1, 2});
