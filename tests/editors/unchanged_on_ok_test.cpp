@@ -52,23 +52,23 @@ std::optional<RadioImage> Written(AppState state) {
 }
 
 // The configuration a read gives of a radio that holds what a write sent:
-// the image is read and written until a read of what was written writes the
-// same bytes again (at most three times; nothing when an encoder refuses a
-// value or the bytes do not settle).
+// the random image is read and written once, and a read of what was written
+// must write the same bytes again (nothing when an encoder refuses a value or
+// the bytes do not hold).
 std::optional<AppState> Read(const RadioImage& image, bool featuresOn) {
   AppState state;
   state.features.DtmfEnabled = featuresOn;
   state.features.TwoToneEnabled = featuresOn;
   state.features.FiveToneEnabled = featuresOn;
   state.image = image;
-  for (int pass = 0; pass < 3; ++pass) {
-    DecodeAllRegions(state);
-    const auto written = Written(state);
-    if (!written) return std::nullopt;
-    if (*written == state.image) return state;
-    state.image = *written;
-  }
-  return std::nullopt;
+  DecodeAllRegions(state);
+  const auto written = Written(state);
+  if (!written) return std::nullopt;
+  state.image = *written;
+  DecodeAllRegions(state);
+  const auto again = Written(state);
+  if (!again || *again != *written) return std::nullopt;
+  return state;
 }
 
 std::string Differences(const RadioImage& expected, const RadioImage& actual) {
@@ -344,8 +344,9 @@ TEST(UnchangedOnOk, ConfirmingAnEditorWritesTheBytesItRead) {
       }
     }
   }
-  // Most random images can be written back: the property is tested on them.
-  EXPECT_GT(settled, 200);
+  // Every random image reads back as it was written: the property is tested
+  // on all of them.
+  EXPECT_EQ(settled, 400);
 }
 
 TEST(UnchangedOnOk, PrintingEverySectionChangesNothing) {
