@@ -34,6 +34,15 @@ inline bool PutName(ByteStore& store, std::size_t address, std::size_t width, st
   return store.PutText(address, width, text, text.empty() ? 0x00 : 0x20);
 }
 
+// A tone entry's name: the text up to its first NUL without trailing spaces,
+// space padded to `width`, or `width` 0x00 bytes when that is empty. A name
+// of spaces before its NUL is empty, as it reads back from the image.
+inline bool PutToneName(ByteStore& store, std::size_t address, std::size_t width, std::string_view text) {
+  text = text.substr(0, std::min(text.find('\0'), text.size()));
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return store.PutText(address, width, text, text.empty() ? 0x00 : 0x20);
+}
+
 // `n` bytes from `address`, one decimal digit each, as their digit
 // characters. A byte above 9 anywhere makes every digit "0": the identity
 // they hold is unreadable as a whole.

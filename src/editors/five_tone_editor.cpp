@@ -1,6 +1,7 @@
 #include "editors/five_tone_editor.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "editors/five_tone_codes.h"
 #include "editors/signalling_lists.h"
@@ -107,7 +108,8 @@ void FiveToneEditorForm::ShowRecord() {
   previousId_ = f.ownId;
   if (t.Standard > kLastToneStandard) t.Standard = 0;
   f.standard = t.Standard;
-  f.decodeResponse = t.DecodeResponse <= 2 ? t.DecodeResponse : 0;
+  if (t.DecodeResponse > 2) t.DecodeResponse = 0;
+  f.decodeResponse = t.DecodeResponse;
   if (t.ToneLength == 0) t.ToneLength = kFiveToneDefaultToneLength;
   f.toneLength = ToneLengthPosition(t.ToneLength);
   f.preSendDelay = t.PreSendDelay >= 1 ? t.PreSendDelay - 1 : 0;
@@ -135,6 +137,8 @@ void FiveToneEditorForm::ShowRecord() {
     if (e.Standard > kLastToneStandard) e.Standard = 0;
     f.ptt[i] = {e.Standard, ToneLengthPosition(e.ToneLength), CodeOf(e)};
   }
+  shown_ = fields_;
+  shownCells_ = cells_;
 }
 
 void FiveToneEditorForm::ShowRow(int row) {
@@ -191,12 +195,16 @@ void FiveToneEditorForm::ChooseInfoCode(int number) {
 }
 
 void FiveToneEditorForm::ShowInfoCode() {
-  const InfoCodeEntry& e = working_.FiveTone.InfoCode[static_cast<std::size_t>(currentInfo_ - 1)];
-  ChooseInfoFunction(e.Function <= kLastInfoFunction ? StoredValue(e.Function) : 0);
+  InfoCodeEntry& e = working_.FiveTone.InfoCode[static_cast<std::size_t>(currentInfo_ - 1)];
+  // A function or response outside its list shows, and is kept, as the first item.
+  if (e.Function > kLastInfoFunction) e.Function = InfoFunction::None;
+  if (e.Response > 2) e.Response = 0;
+  ChooseInfoFunction(StoredValue(e.Function));
   auto& info = fields_.info;
   info.response = e.Response < info.responseCount ? e.Response : 0;
   info.code = std::string(e.Code.TextView()).substr(0, std::min<std::size_t>(e.Len, kFiveToneInfoCodeWidth));
   info.name = info.nameEnabled ? e.Name.Text() : "";
+  shownInfo_ = info;
 }
 
 void FiveToneEditorForm::ChooseInfoFunction(int function) {
@@ -230,12 +238,19 @@ void FiveToneEditorForm::ChooseInfoFunction(int function) {
 void FiveToneEditorForm::SaveInfoCode() {
   InfoCodeEntry& e = working_.FiveTone.InfoCode[static_cast<std::size_t>(currentInfo_ - 1)];
   const auto& info = fields_.info;
-  e.Function = FromStoredValue<InfoFunction>(static_cast<std::uint8_t>(info.function));
-  e.Response = static_cast<std::uint8_t>(info.response);
-  const std::string code = FilterText(info.code, HexDigitKey, kFiveToneInfoCodeWidth);
-  e.Code = TextField<kFiveToneInfoCodeWidth>(code);
-  e.Len = static_cast<std::uint8_t>(code.size());
-  e.Name = TextField<kFiveToneNameWidth>(TrimAtNul(FilterText(info.name, KeptNameKey, kFiveToneNameWidth)));
+  const auto& shown = shownInfo_;
+  // Only what the user changed is written: an untouched entry keeps its bytes.
+  if (info.function != shown.function) e.Function = FromStoredValue<InfoFunction>(static_cast<std::uint8_t>(info.function));
+  if (info.function != shown.function || info.response != shown.response)
+    e.Response = static_cast<std::uint8_t>(info.response);
+  if (info.code != shown.code) {
+    const std::string code = FilterText(info.code, HexDigitKey, kFiveToneInfoCodeWidth);
+    e.Code = TextField<kFiveToneInfoCodeWidth>(code);
+    e.Len = static_cast<std::uint8_t>(code.size());
+  }
+  if (info.name != shown.name)
+    e.Name = TextField<kFiveToneNameWidth>(TrimAtNul(FilterText(info.name, KeptNameKey, kFiveToneNameWidth)));
+  shownInfo_ = info;
 }
 
 std::string FiveToneEditorForm::Cell(int row, int column) const {
@@ -263,6 +278,8 @@ std::optional<GridCell> FiveToneEditorForm::EnterCell(GridCell cell, std::string
 
 void FiveToneEditorForm::CommitCell(GridCell cell, std::string_view text) {
   if (cell.row < 1 || cell.row >= kFiveToneGridRows) return;
+  // A visited cell whose text the user left as shown writes nothing back.
+  if (text == Cell(cell.row, cell.column)) return;
   ToneCodeEntry& e = EntryOfRow(cell.row);
   switch (cell.column) {
     case kCodeColumn: {
@@ -329,32 +346,56 @@ bool FiveToneEditorForm::ResetSpecialCall(int row, Prompt& prompt) {
 void FiveToneEditorForm::SaveForm() {
   FiveToneSettings& t = working_.FiveTone;
   const auto& f = fields_;
+  const auto& was = shown_;
   const std::string& id = f.ownId;
-  t.SelfId = TextField<kFiveToneSelfIdWidth>(id);
-  t.IdLen = static_cast<std::uint8_t>(std::min<std::size_t>(id.size(), kFiveToneSelfIdDigits));
-  t.Standard = static_cast<std::uint8_t>(f.standard);
-  t.DecodeResponse = static_cast<std::uint8_t>(f.decodeResponse);
-  t.ToneLength = static_cast<std::uint8_t>(f.toneLength + 3);
-  t.PreSendDelay = static_cast<std::uint8_t>(f.preSendDelay + 1);
-  t.ResetTime = static_cast<std::uint8_t>(f.resetTime);
-  t.PostSendDelay = static_cast<std::uint8_t>(f.postSendDelay + 1);
-  t.PauseTime = static_cast<std::uint8_t>(f.pauseTime == 0 ? 0 : f.pauseTime + 4);
-  t.FirstDigitDelay = static_cast<std::int16_t>(f.firstDigitDelay + 1);
-  t.PauseCode = static_cast<std::int16_t>(kPauseCodes[static_cast<std::size_t>(std::clamp(f.pauseCode, 0, 4))]);
-  t.PauseCodeTime = static_cast<std::int16_t>(f.pauseLength);
-  working_.DecodeTime = static_cast<std::uint8_t>(f.decodeTime);
-  t.SideTone = f.sideTone ? 1 : 0;
+  // Each field is written only when the user changed it, so values the lists
+  // cannot show (a delay of 0, a decode time above 2000 ms, ...) are kept.
+  if (f.ownId != was.ownId) {
+    t.SelfId = TextField<kFiveToneSelfIdWidth>(id);
+    t.IdLen = static_cast<std::uint8_t>(std::min<std::size_t>(id.size(), kFiveToneSelfIdDigits));
+  }
+  const auto put = [](auto& member, int field, int shownField, int value) {
+    if (field != shownField) member = static_cast<std::remove_reference_t<decltype(member)>>(value);
+  };
+  put(t.Standard, f.standard, was.standard, f.standard);
+  put(t.DecodeResponse, f.decodeResponse, was.decodeResponse, f.decodeResponse);
+  put(t.ToneLength, f.toneLength, was.toneLength, f.toneLength + 3);
+  put(t.PreSendDelay, f.preSendDelay, was.preSendDelay, f.preSendDelay + 1);
+  put(t.ResetTime, f.resetTime, was.resetTime, f.resetTime);
+  put(t.PostSendDelay, f.postSendDelay, was.postSendDelay, f.postSendDelay + 1);
+  put(t.PauseTime, f.pauseTime, was.pauseTime, f.pauseTime == 0 ? 0 : f.pauseTime + 4);
+  put(t.FirstDigitDelay, f.firstDigitDelay, was.firstDigitDelay, f.firstDigitDelay + 1);
+  put(t.PauseCode, f.pauseCode, was.pauseCode, kPauseCodes[static_cast<std::size_t>(std::clamp(f.pauseCode, 0, 4))]);
+  put(t.PauseCodeTime, f.pauseLength, was.pauseLength, f.pauseLength);
+  put(working_.DecodeTime, f.decodeTime, was.decodeTime, f.decodeTime);
+  if (f.sideTone != was.sideTone) t.SideTone = f.sideTone ? 1 : 0;
   for (std::size_t i = 0; i < 2; ++i) {
     ToneCodeEntry& e = i == 0 ? t.BeginCode : t.EndCode;
-    const std::string code = StoreToneCode(f.ptt[i].code, id);
-    e.Code = TextField<kFiveToneCodeWidth>(code);
-    e.Len = static_cast<std::uint8_t>(std::min<std::size_t>(code.size(), kFiveToneCodeWidth));
-    e.Standard = static_cast<std::uint8_t>(f.ptt[i].standard);
-    e.ToneLength = static_cast<std::uint8_t>(f.ptt[i].toneLength + 3);
+    const PttIdFrame& frame = f.ptt[i];
+    if (frame.code != was.ptt[i].code) {
+      const std::string code = StoreToneCode(frame.code, id);
+      e.Code = TextField<kFiveToneCodeWidth>(code);
+      e.Len = static_cast<std::uint8_t>(std::min<std::size_t>(code.size(), kFiveToneCodeWidth));
+    }
+    put(e.Standard, frame.standard, was.ptt[i].standard, frame.standard);
+    put(e.ToneLength, frame.toneLength, was.ptt[i].toneLength, frame.toneLength + 3);
   }
-  for (int row = 1; row < kFiveToneGridRows; ++row) {
-    ToneCodeEntry& e = EntryOfRow(row);
-    std::string code = CodeOf(e);
+  for (int row = 1; row < kFiveToneGridRows; ++row) SaveRow(row);
+}
+
+void FiveToneEditorForm::SaveRow(int row) {
+  ToneCodeEntry& e = EntryOfRow(row);
+  const auto& cells = cells_[static_cast<std::size_t>(row)];
+  const auto& shownCells = shownCells_[static_cast<std::size_t>(row)];
+  const auto changed = [&](int column) {
+    return cells[static_cast<std::size_t>(column - 1)] != shownCells[static_cast<std::size_t>(column - 1)];
+  };
+  const std::string& id = fields_.ownId;
+  std::string code = CodeOf(e);
+  // A special call made in this dialog carries the identity placeholder until
+  // it is saved; an edited code is brought to its store form. Codes the user
+  // did not touch keep their bytes.
+  if (code.ends_with(kSelfIdPlaceholder) || changed(kCodeColumn)) {
     if (code.size() > 2) {
       if (StartsWith(code, "E2") || StartsWith(code, "E6")) {
         code = code.substr(0, 2) + id;
@@ -367,12 +408,14 @@ void FiveToneEditorForm::SaveForm() {
     code.resize(std::min<std::size_t>(code.size(), kFiveToneCodeWidth));
     e.Code = TextField<kFiveToneCodeWidth>(code);
     e.Len = static_cast<std::uint8_t>(code.size());
-    e.Standard = static_cast<std::uint8_t>(StandardOfName(Cell(row, kStandardColumn)));
+  }
+  if (changed(kStandardColumn)) e.Standard = static_cast<std::uint8_t>(StandardOfName(Cell(row, kStandardColumn)));
+  if (changed(kToneLengthColumn)) {
     const std::string ms = Cell(row, kToneLengthColumn);
     const int toneLength = AllDigits(ms) ? std::stoi(ms) / 10 : 0;
     e.ToneLength = static_cast<std::uint8_t>(toneLength >= 3 && toneLength <= 10 ? toneLength : 7);
-    e.Name = TextField<kFiveToneNameWidth>(Cell(row, kNameColumn));
   }
+  if (changed(kNameColumn)) e.Name = TextField<kFiveToneNameWidth>(Cell(row, kNameColumn));
 }
 
 void FiveToneEditorForm::UpdateIdentityCodes(const std::string& previous) {

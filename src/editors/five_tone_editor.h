@@ -135,6 +135,7 @@ class FiveToneEditorForm {
  private:
   void ShowRecord();
   void ShowRow(int row);
+  void SaveRow(int row);
   void ShowInfoCode();
   void SaveInfoCode();
   void UpdateIdentityCodes(const std::string& previous);
@@ -143,6 +144,13 @@ class FiveToneEditorForm {
   const Language& language_;
   ConfigRecord working_;
   FiveToneEditorFields fields_;
+  // What the form showed when the record was last shown: saving writes back
+  // only the fields, cells and information code the user changed, so a plain
+  // OK keeps every stored byte (out-of-range values aside, which showing
+  // repairs).
+  FiveToneEditorFields shown_;
+  InfoCodeFields shownInfo_;
+  std::vector<std::array<std::string, 5>> shownCells_;
   std::string previousId_;
   int currentInfo_ = 0;
   std::vector<std::array<std::string, 5>> cells_;

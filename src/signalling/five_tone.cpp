@@ -212,7 +212,7 @@ void WriteCodeSlot(ToneCodeEntry& entry, std::size_t p, int capacity, bool withN
   StoreWritten(entry.Code, code, entry.Len, digits);
   digits.PadToEven('E');
   store.PutHexPairs(p + kCodeDigits, digits.View());
-  if (withName) PutName(store, p + kCodeName, kFiveToneNameWidth, entry.Name.View());
+  if (withName) PutToneName(store, p + kCodeName, kFiveToneNameWidth, entry.Name.View());
 }
 
 void ReadCodeSlot(const RadioImage& image, std::size_t p, int capacity, bool withName, ToneCodeEntry& entry) {
@@ -235,7 +235,7 @@ void WriteInfoSlot(InfoCodeEntry& info, std::size_t p, ByteStore& store) {
   for (std::size_t k = 0; k < digits.size(); ++k) store.PutHexDigit(p + kInfoDigits + k, digits.View()[k]);
   if (!store.Ok()) return;
   StoreWritten(info.Code, code, info.Len, digits);
-  PutName(store, p + kInfoName, kFiveToneNameWidth, info.Name.View());
+  PutToneName(store, p + kInfoName, kFiveToneNameWidth, info.Name.View());
 }
 
 std::uint8_t ZeroIfErased(std::uint8_t b) { return b == 0xFF ? 0 : b; }

@@ -98,7 +98,7 @@ bool SetCommDataBy2Tone(const TwoToneSettings& t, RadioImage& image, Prompt& pro
     const auto& entry = t.Entry[e];
     if (!entry.Free) store.PutBits(region::kTwoToneEmptyBitmap + e / 8, e % 8, 1, 0);
     PutFields<kEntryFields>(store, EntryAddress(e), entry);
-    PutName(store, EntryAddress(e) + kEntryName, kTwoToneNameWidth, entry.Name.View());
+    PutToneName(store, EntryAddress(e) + kEntryName, kTwoToneNameWidth, entry.Name.View());
   }
   // Every field fits its bytes by its type, so this holds unless a field
   // is ever widened without its image place.

@@ -118,7 +118,8 @@ TEST(FiveToneEditor, ChangingTheIdentityMovesSpecialCallsToIt) {
   EXPECT_EQ(t.Entry[0].Code.Text(), "12345D45678");
   EXPECT_EQ(t.Entry[1].Code.Text(), "E645678");
   EXPECT_EQ(t.BeginCode.Code.Text(), "E245678");
-  EXPECT_EQ(t.Entry[2].Code.Text(), "9E9E9");
+  // A code that does not carry the identity keeps its stored digits.
+  EXPECT_EQ(t.Entry[2].Code.Text(), "99999");
   EXPECT_EQ(form.Fields().ptt[0].code, "E245678");
   EXPECT_EQ(form.Cell(1, kCodeColumn), "12345D");
 }

@@ -52,23 +52,23 @@ std::optional<RadioImage> Written(AppState state) {
 }
 
 // The configuration a read gives of a radio that holds what a write sent:
-// the image is read and written until a read of what was written writes the
-// same bytes again (at most three times; nothing when an encoder refuses a
-// value or the bytes do not settle).
+// the random image is read and written once, and a read of what was written
+// must write the same bytes again (nothing when an encoder refuses a value or
+// the bytes do not hold).
 std::optional<AppState> Read(const RadioImage& image, bool featuresOn) {
   AppState state;
   state.features.DtmfEnabled = featuresOn;
   state.features.TwoToneEnabled = featuresOn;
   state.features.FiveToneEnabled = featuresOn;
   state.image = image;
-  for (int pass = 0; pass < 3; ++pass) {
-    DecodeAllRegions(state);
-    const auto written = Written(state);
-    if (!written) return std::nullopt;
-    if (*written == state.image) return state;
-    state.image = *written;
-  }
-  return std::nullopt;
+  DecodeAllRegions(state);
+  const auto written = Written(state);
+  if (!written) return std::nullopt;
+  state.image = *written;
+  DecodeAllRegions(state);
+  const auto again = Written(state);
+  if (!again || *again != *written) return std::nullopt;
+  return state;
 }
 
 std::string Differences(const RadioImage& expected, const RadioImage& actual) {
@@ -248,32 +248,60 @@ void ConfirmTwoTone(AppState& state, bool repick) {
   form.Accept(openText(), form.ToneTexts(), state.config, state.channels);
 }
 
-void ConfirmFiveTone(AppState& state, bool) {
-  ScriptedPrompt prompt;
-  FiveToneEditorForm form(state.config, English());
-  form.Accept("", prompt, state.config, state.channels);
-}
-
 // OK refuses an identity that is not five digits and information codes that
-// fail their check; random data mostly has both, so the identity is set to
-// five digits and the information codes' functions to none first.
+// fail their check. Where the read data has either, the edit OK asks for is
+// made first, on both sides: the identity becomes 12345, the information
+// codes' functions none. Data that passes is confirmed as read.
 void MakeFiveToneAcceptable(AppState& state) {
   FiveToneSettings& tones = state.config.FiveTone;
-  tones.SelfId = FixedText<kFiveToneSelfIdWidth>::WithNul("12345");
-  tones.IdLen = 5;
-  for (InfoCodeEntry& info : tones.InfoCode) info.Function = 0;
+  if (tones.SelfId.Text().size() != kFiveToneSelfIdDigits) {
+    tones.SelfId = FixedText<kFiveToneSelfIdWidth>::WithNul("12345");
+    tones.IdLen = 5;
+  }
+  ScriptedPrompt prompt;
+  if (!CheckInfoCodes(tones.InfoCode, prompt, English()))
+    for (InfoCodeEntry& info : tones.InfoCode) info.Function = InfoFunction::None;
 }
 
-// The 5-Tone editor repairs its header lists, information codes and codes to
-// what it can show on the first OK; a second OK changes nothing more.
-void ConfirmFiveToneTwice(AppState& state, bool repick) {
+// The first OK is checked; with `visit`, every decode-table cell is entered
+// first, each editor opening with its cell's text: a visit is no edit.
+void ConfirmFiveTone(AppState& state, bool visit) {
   MakeFiveToneAcceptable(state);
-  ConfirmFiveTone(state, false);
-  ConfirmFiveTone(state, repick);
+  ScriptedPrompt prompt;
+  FiveToneEditorForm form(state.config, English());
+  const auto openText = [&form] { return form.Cell(form.OpenCell().row, form.OpenCell().column); };
+  if (visit)
+    for (int row = 1; row < kFiveToneGridRows; ++row)
+      for (int column = kCodeColumn; column <= kNameColumn; ++column) form.EnterCell({row, column}, openText());
+  ASSERT_TRUE(form.Accept(openText(), prompt, state.config, state.channels)) << ::testing::PrintToString(prompt.Texts());
 }
+
+// Showing the record repairs what its lists cannot show: a standard above 13
+// and a decode response above 2 become 0, a tone length 0 becomes 7 (70 ms)
+// and a pause time up to 4 is off (0); the information code shown first
+// (number 1) gets function 0 for one above 6 and response 0 for one above 2;
+// the begin and end codes and every decode entry get length 0 for one above
+// 40 and standard 0 for one above 13. Channels and the emergency alert that
+// point at a free entry are re-pointed at one in use.
 void RepairFiveTone(AppState& before, const AppState&) {
   MakeFiveToneAcceptable(before);
-  ConfirmFiveTone(before, false);
+  FiveToneSettings& t = before.config.FiveTone;
+  if (t.Standard > 13) t.Standard = 0;
+  if (t.DecodeResponse > 2) t.DecodeResponse = 0;
+  if (t.ToneLength == 0) t.ToneLength = kFiveToneDefaultToneLength;
+  if (t.PauseTime <= 4) t.PauseTime = 0;
+  InfoCodeEntry& first = t.InfoCode[0];
+  if (first.Function > kLastInfoFunction) first.Function = InfoFunction::None;
+  if (first.Response > 2) first.Response = 0;
+  const auto repairCode = [](ToneCodeEntry& e) {
+    if (e.Len > kFiveToneCodeWidth) e.Len = 0;
+    if (e.Standard > 13) e.Standard = 0;
+  };
+  repairCode(t.BeginCode);
+  repairCode(t.EndCode);
+  for (ToneCodeEntry& e : t.Entry) repairCode(e);
+  RepairSignalReferences(before.channels, before.config.TwoTone, t);
+  RevalidateAlertCode(before.config.Alert, t);
 }
 
 void NoRepair(AppState&, const AppState&) {}
@@ -288,7 +316,7 @@ constexpr Editor kEditors[] = {
     {"channel", ConfirmChannels, RepairChannels}, {"option", ConfirmOptions, NoRepair},
     {"scan", ConfirmScan, RepairScan},            {"alert", ConfirmAlert, RepairAlert},
     {"book", ConfirmBook, NoRepair},              {"DTMF", ConfirmDtmf, RepairDtmf},
-    {"2-Tone", ConfirmTwoTone, RepairTwoTone},         {"5-Tone", ConfirmFiveToneTwice, RepairFiveTone},
+    {"2-Tone", ConfirmTwoTone, RepairTwoTone},         {"5-Tone", ConfirmFiveTone, RepairFiveTone},
 };
 
 TEST(UnchangedOnOk, ConfirmingAnEditorWritesTheBytesItRead) {
@@ -316,8 +344,9 @@ TEST(UnchangedOnOk, ConfirmingAnEditorWritesTheBytesItRead) {
       }
     }
   }
-  // Most random images can be written back: the property is tested on them.
-  EXPECT_GT(settled, 200);
+  // Every random image reads back as it was written: the property is tested
+  // on all of them.
+  EXPECT_EQ(settled, 400);
 }
 
 TEST(UnchangedOnOk, PrintingEverySectionChangesNothing) {

@@ -203,6 +203,31 @@ TEST(FiveToneCodec, SettingsOwnIdentityAndNames) {
   EXPECT_EQ(ImageValues(Encoded(f), kEntry0 + 32 * 4 + 24, 7), (Bytes{'A', 'B', 32, 32, 32, 32, 32}));
 }
 
+// A name slot that holds only spaces before its end reads as an empty name:
+// writing what was read, reading that and writing again sends the same bytes.
+TEST(FiveToneCodec, NamesOfSpacesOnlyAreStable) {
+  const std::vector<Bytes> slots = {{0x20, 0, 0, 0, 0, 0, 0},
+                                    {0x20, 0x20, 0x20, 0xFF, 0x41, 0, 0},
+                                    {0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20}};
+  for (const Bytes& slot : slots) {
+    RadioImage image = UntouchedImage();
+    for (std::size_t k = 0; k < slot.size(); ++k) {
+      image[kEntry0 + 24 + k] = slot[k];
+      image[1280 + 16 + k] = slot[k];
+    }
+    std::uint8_t decodeTime = 0;
+    FiveToneSettings read;
+    GetCommDataBy5Tone(image, read, decodeTime);
+    const RadioImage first = Encoded(read, decodeTime);
+    FiveToneSettings again;
+    GetCommDataBy5Tone(first, again, decodeTime);
+    const RadioImage second = Encoded(again, decodeTime);
+    EXPECT_EQ(ImageValues(first, kEntry0 + 24, 7), Bytes(7, 0)) << int(slot[1]);
+    EXPECT_EQ(ImageValues(first, 1280 + 16, 7), Bytes(7, 0)) << int(slot[1]);
+    EXPECT_TRUE(first == second) << int(slot[1]);
+  }
+}
+
 TEST(FiveToneCodec, DecoderRepairsWhatCannotBeRight) {
   RadioImage image;
   ClearRadioImage(image);

@@ -95,6 +95,23 @@ TEST(TwoToneCodec, NamesAndRepairedBytes) {
   }
 }
 
+// A name slot that holds only spaces before its end reads as an empty name
+// and goes back as seven zero bytes, however often it is read and written.
+TEST(TwoToneCodec, NamesOfSpacesOnlyAreStable) {
+  for (const Bytes& slot : {Bytes{0x20, 0, 0, 0, 0, 0, 0}, Bytes{0x20, 0x20, 0xFF, 0x41, 0, 0, 0}}) {
+    RadioImage image;
+    ClearRadioImage(image);
+    for (std::size_t k = 0; k < slot.size(); ++k) image[2816 + 8 + k] = slot[k];
+    TwoToneSettings read;
+    GetCommDataBy2Tone(image, read);
+    const RadioImage first = Encoded(read);
+    TwoToneSettings again;
+    GetCommDataBy2Tone(first, again);
+    EXPECT_EQ(ImageValues(first, 2816 + 8, 7), Bytes(7, 0)) << int(slot[1]);
+    EXPECT_TRUE(first == Encoded(again)) << int(slot[1]);
+  }
+}
+
 TEST(TwoToneCodec, RandomRecordsSurviveEncodeAndDecode) {
   testing::SignallingRandom random(77);
   for (int round = 0; round < 200; ++round) {
