@@ -19,9 +19,10 @@
 namespace tolvaro {
 
 // A feature switch as "Setting.ini" stores it: a 16-bit integer, 0 off and
-// any other value on; the program writes -1 for on. The stored integer is
-// kept, so a flag read from the file is written back with the same bytes.
-using FeatureFlag = StoredFlag<std::int16_t, -1>;
+// any other value on; the program writes 1 for on. The stored integer is
+// kept, so a flag read from the file (-1 from older files) is written back
+// with the same bytes.
+using FeatureFlag = StoredFlag<std::int16_t, 1>;
 
 struct FeatureFlags {
   FeatureFlag FiveToneEnabled;

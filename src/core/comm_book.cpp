@@ -85,16 +85,18 @@ void EncodeCommBook(CommBook& book, RadioImage& image) {
 namespace {
 
 // A name slot as the book reads it: all eight bytes up to the first 0xFF, a
-// 0x00 read as a NUL character; that text cut with TrimAtNul (trailing spaces,
-// then everything from the first NUL); seven characters at most, a shorter
-// name followed by one NUL.
+// 0x00 read as a NUL character, and a 0xFF as one NUL that ends the text; that
+// text cut with TrimAtNul (trailing spaces, then everything from the first
+// NUL); seven characters at most, a shorter name followed by one NUL. Since
+// the 0xFF leaves a NUL at the end, spaces before it are part of the name.
 void ReadBookName(std::span<const std::uint8_t> slot, FixedText<kNameLength>& name) {
-  std::array<char, kNameSlot> text{};
+  std::array<char, kNameSlot + 1> text{};
   std::size_t n = 0;
   while (n < slot.size() && slot[n] != 0xFF) {
     text[n] = static_cast<char>(slot[n]);
     ++n;
   }
+  if (n < slot.size()) text[n++] = '\0';
   const std::string_view kept = TrimAtNulView(std::string_view(text.data(), n));
   if (kept.size() > kNameLength)
     name.Assign(kept.substr(0, kNameLength));

@@ -90,29 +90,42 @@ bool AlertEditorForm::ListEnabled(int list) const {
 
 void AlertEditorForm::Choose(int list, int position) {
   if (list < 0 || list >= kAlertListCount) return;
-  lists[static_cast<std::size_t>(list)].Choose(position);
-  if (list == kIdTypeList) RebuildIdCodes();
+  if (!lists[static_cast<std::size_t>(list)].Pick(position)) return;
+  if (list == kIdTypeList) {
+    // A type the user chose stores the code its list shows.
+    RebuildIdCodes();
+    lists[kIdCodeList].keepsStored = false;
+  }
 }
 
 void AlertEditorForm::Accept(AppState& state) {
-  const auto at = [this](int list) { return std::max(lists[static_cast<std::size_t>(list)].position, 0); };
-  SetField(working_.AlarmMode, at(0));
-  SetField(working_.AlarmIdType, at(kIdTypeList));
+  // A list the user did not change keeps a stored value it has no item for
+  // (also the code of a hidden or empty code list).
+  AlertSettings& w = working_;
+  const auto at = [this](int list, int stored) { return lists[static_cast<std::size_t>(list)].StoredOr(stored); };
+  const auto number = [](const EditorList& list, int stored, int none) {
+    return list.keepsStored ? stored : TextToLongOr(list.Text(), none);
+  };
+  SetField(w.AlarmMode, at(0, FieldValue(w.AlarmMode)));
+  SetField(w.AlarmIdType, at(kIdTypeList, FieldValue(w.AlarmIdType)));
   // "M3" is dial memory 2; a 5-Tone code is the entry's number.
-  int code = 0;
-  const std::string shown = lists[kIdCodeList].Text();
-  if (lists[kIdTypeList].position > 0 && !shown.empty())
-    code = lists[kIdTypeList].position == 1 ? TextToLongOr(shown.substr(1), 1) - 1 : TextToLongOr(shown, 0);
-  SetField(working_.AlarmIdCode, std::clamp(code, 0, 255));
-  SetField(working_.AlarmTime, at(3) + 1);
-  SetField(working_.AlarmTxTime, at(4) + 1);
-  SetField(working_.AlarmRxTime, at(5) + 1);
-  SetField(working_.AlarmChannelMode, at(6));
-  SetField(working_.AlarmChannel, TextToLongOr(lists[kChannelList].Text(), -1) + 1);
-  SetField(working_.AlarmCycle, at(9));
-  working_.LoneWorker = loneWorker;
-  SetField(working_.LoneWorkerPreAlert, TextToLongOr(loneWorkerLists[0].Text(), 1));
-  SetField(working_.LoneWorkerTime, TextToLongOr(loneWorkerLists[1].Text(), 5));
+  const EditorList& codes = lists[kIdCodeList];
+  if (!lists[kIdTypeList].keepsStored && !codes.keepsStored) {
+    int code = 0;
+    const std::string shown = codes.Text();
+    if (lists[kIdTypeList].position > 0 && !shown.empty())
+      code = lists[kIdTypeList].position == 1 ? TextToLongOr(shown.substr(1), 1) - 1 : TextToLongOr(shown, 0);
+    SetField(w.AlarmIdCode, std::clamp(code, 0, 255));
+  }
+  SetField(w.AlarmTime, at(3, FieldValue(w.AlarmTime) - 1) + 1);
+  SetField(w.AlarmTxTime, at(4, FieldValue(w.AlarmTxTime) - 1) + 1);
+  SetField(w.AlarmRxTime, at(5, FieldValue(w.AlarmRxTime) - 1) + 1);
+  SetField(w.AlarmChannelMode, at(6, FieldValue(w.AlarmChannelMode)));
+  SetField(w.AlarmChannel, number(lists[kChannelList], FieldValue(w.AlarmChannel) - 1, -1) + 1);
+  SetField(w.AlarmCycle, at(9, FieldValue(w.AlarmCycle)));
+  w.LoneWorker = loneWorker;
+  SetField(w.LoneWorkerPreAlert, number(loneWorkerLists[0], FieldValue(w.LoneWorkerPreAlert), 1));
+  SetField(w.LoneWorkerTime, number(loneWorkerLists[1], FieldValue(w.LoneWorkerTime), 5));
   state.config.Alert = working_;
 }
 

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "shell/dialog_helpers_qt.h"
+#include "shell/list_pick_qt.h"
 
 namespace tolvaro {
 
@@ -18,7 +19,7 @@ AlertEditorDialog::AlertEditorDialog(AppState& state, const Language& language, 
     auto* combo = new QComboBox(this);
     combo->setObjectName(QStringLiteral("Combo1_%1").arg(i));
     combo->setMaxVisibleItems(16);
-    connect(combo, &QComboBox::activated, this, [this, i](int p) {
+    ConnectPicked(combo, this, [this, i](int p) {
       form_.Choose(i, p);
       Show();
     });
@@ -45,8 +46,7 @@ AlertEditorDialog::AlertEditorDialog(AppState& state, const Language& language, 
     auto* combo = new QComboBox(frame);
     combo->setObjectName(QStringLiteral("Combo2_%1").arg(j));
     combo->setMaxVisibleItems(16);
-    connect(combo, &QComboBox::activated, this,
-            [this, j](int p) { form_.loneWorkerLists[static_cast<std::size_t>(j)].Choose(p); });
+    ConnectPicked(combo, this, [this, j](int p) { form_.loneWorkerLists[static_cast<std::size_t>(j)].Choose(p); });
     loneLists_[static_cast<std::size_t>(j)] = combo;
     AddRow(frameGrid, j + 1, 0, QText(language.Text(kLoneWorkerLabelKeys[static_cast<std::size_t>(j)])), combo);
   }

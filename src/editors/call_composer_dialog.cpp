@@ -7,6 +7,7 @@
 #include "editors/editor_widgets_qt.h"
 #include "editors/signalling_lists.h"
 #include "shell/dialog_helpers_qt.h"
+#include "shell/list_pick_qt.h"
 
 namespace tolvaro {
 
@@ -38,7 +39,7 @@ SpecialCallDialog::SpecialCallDialog(FiveToneEditorForm& editor, SpecialCallTarg
   type_ = new QComboBox;
   type_->setObjectName(QStringLiteral("ComboType"));
   FillList(type_, SpecialCallForm::Types(language), form_.type);
-  connect(type_, &QComboBox::activated, this, &SpecialCallDialog::ChooseType);
+  ConnectPicked(type_, this, [this](int position) { ChooseType(position); });
 
   auto calledField = [this](const char* name) {
     auto* field = new QLineEdit(QStringLiteral("12345"));

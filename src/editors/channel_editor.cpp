@@ -134,19 +134,16 @@ void ChannelEditorForm::ShowBuffer(Prompt& prompt) {
   } else {
     signal.Show(storedSignal == kSignalNone ? 0 : -1);  // an unknown kind is kept until chosen
   }
-  switch (ShownCodeList()) {
-    case kSignalDtmf: dtmfCode.Show(FieldValue(r.DtmfCode)); break;
-    case kSignalTwoTone: twoToneCode.ShowText(std::to_string(FieldValue(r.TwoToneCode))); break;
-    case kSignalFiveTone: fiveToneCode.ShowText(std::to_string(FieldValue(r.FiveToneCode))); break;
-    default: break;
-  }
+  // Every code list and tone list is loaded from its stored value, shown or
+  // not: a list the user cannot see keeps its value on OK.
+  dtmfCode.Show(FieldValue(r.DtmfCode));
+  twoToneCode.ShowText(std::to_string(FieldValue(r.TwoToneCode)));
+  fiveToneCode.ShowText(std::to_string(FieldValue(r.FiveToneCode)));
 
   const auto showSide = [](ToneSide& side, int ctcssIndex, int dcsCode, int inverted) {
-    if (side.ShowsCtcss()) side.ctcss.Show(ctcssIndex);
-    if (side.ShowsDcs()) {
-      side.dcs.Show(dcsCode);
-      side.inverted = inverted != 0;
-    }
+    side.ctcss.Show(ctcssIndex);
+    side.dcs.Show(dcsCode);
+    side.inverted = inverted != 0;
   };
   showSide(tx, FieldValue(r.TxCtcssIndex), FieldValue(r.TxDcsCode), FieldValue(r.TxDcsInverted));
   showSide(rx, FieldValue(r.RxCtcssIndex), FieldValue(r.RxDcsCode), FieldValue(r.RxDcsInverted));
@@ -198,7 +195,7 @@ void ChannelEditorForm::RebuildSquelch() {
 void ChannelEditorForm::SetRxText(std::string text) { rxText = FilterText(text, FrequencyKey, 9); }
 
 void ChannelEditorForm::ChooseSignal(int position) {
-  signal.Choose(position);
+  if (!signal.Pick(position)) return;
   EditorList* codes = nullptr;
   switch (ShownCodeList()) {
     case kSignalDtmf: codes = &dtmfCode; break;
@@ -206,24 +203,25 @@ void ChannelEditorForm::ChooseSignal(int position) {
     case kSignalFiveTone: codes = &fiveToneCode; break;
     default: break;
   }
-  if (codes && !codes->Empty()) codes->Choose(0);
+  // The first code, or none from an empty list (which stores 0).
+  if (codes) codes->Choose(0);
   RebuildSquelch();
 }
 
 void ChannelEditorForm::ChooseToneType(ToneSide& side, int position) {
-  side.type.Choose(position);
+  if (!side.type.Pick(position)) return;
   if (side.ShowsCtcss()) side.ctcss.Choose(0);
   if (side.ShowsDcs()) side.dcs.Choose(0);
   RebuildSquelch();
 }
 
 void ChannelEditorForm::ChooseDtmfPttId(int position) {
-  dtmfPttId.Choose(position);
+  if (!dtmfPttId.Pick(position)) return;
   if (dtmfPttId.position >= 1) fiveTonePttId.Choose(0);
 }
 
 void ChannelEditorForm::ChooseFiveTonePttId(int position) {
-  fiveTonePttId.Choose(position);
+  if (!fiveTonePttId.Pick(position)) return;
   if (fiveTonePttId.position >= 1) dtmfPttId.Choose(0);
 }
 
@@ -324,9 +322,10 @@ void ChannelEditorForm::WriteRecord(ChannelRecord& r, const std::string& rxFreq,
   SetField(r.TxPower, power.StoredOr(FieldValue(r.TxPower)));
   SetField(r.OptionalSignal, signal.keepsStored ? FieldValue(r.OptionalSignal) : ShownCodeList());
   SetField(r.DtmfCode, dtmfCode.StoredOr(FieldValue(r.DtmfCode)));
-  // An empty 2-Tone or 5-Tone code list stores 0.
-  SetField(r.TwoToneCode, TextToLongOr(twoToneCode.Text(), 0));
-  SetField(r.FiveToneCode, TextToLongOr(fiveToneCode.Text(), 0));
+  // A code chosen from an empty 2-Tone or 5-Tone code list stores 0.
+  SetField(r.TwoToneCode, twoToneCode.keepsStored ? FieldValue(r.TwoToneCode) : TextToLongOr(twoToneCode.Text(), 0));
+  SetField(r.FiveToneCode,
+           fiveToneCode.keepsStored ? FieldValue(r.FiveToneCode) : TextToLongOr(fiveToneCode.Text(), 0));
 
   SetField(r.TxToneMode, tx.type.StoredOr(FieldValue(r.TxToneMode)));
   SetField(r.TxCtcssIndex, tx.ctcss.StoredOr(FieldValue(r.TxCtcssIndex)));

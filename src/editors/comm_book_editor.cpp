@@ -64,15 +64,21 @@ std::optional<CommBookForm::EditBox> CommBookForm::EnterCell(int row, int column
     return std::nullopt;
   }
   editText_ = CellText(row, column);
+  edited_ = false;
   return EditBox{editText_, column == 1 ? kBookCallIdWidth : kBookNameWidth};
 }
 
 void CommBookForm::SetEditText(const std::string& text) {
   editText_ = editColumn_ == 1 ? FilterText(text, DigitKey, kBookCallIdWidth)
                                : FilterText(text, BookNameKey, kBookNameWidth);
+  edited_ = true;
 }
 
 void CommBookForm::Commit(int row, int column) {
+  // A cell only visited keeps its bytes: the character rules apply to what
+  // the user brings in, not to a name read from a radio.
+  if (!edited_) return;
+  edited_ = false;
   if (row < 1 || row > kBookRows || column < 1 || column > 2) return;
   CommBookEntry& e = working_[static_cast<std::size_t>(row - 1)];
   // Only what the column's filter takes reaches the record, however the
@@ -91,6 +97,7 @@ void CommBookForm::CloseEdit() {
   editRow_ = 0;
   editColumn_ = 0;
   editText_.clear();
+  edited_ = false;
 }
 
 std::string CommBookForm::FileError() const { return MessageText(Msg::FileError, language_.Index()); }
@@ -108,6 +115,7 @@ bool CommBookForm::Import(FileChooser& chooser, Prompt& prompt) {
   editRow_ = 0;
   editColumn_ = 0;
   editText_.clear();
+  edited_ = false;
   working_ = *book;
   return true;
 }

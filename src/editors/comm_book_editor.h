@@ -42,7 +42,8 @@ class CommBookForm {
   std::optional<EditBox> EnterCell(int row, int column);
   int EditRow() const { return editRow_; }
   int EditColumn() const { return editColumn_; }
-  // The edit box's text as its column's filter leaves it.
+  // The edit box's text as its column's filter leaves it; only an edited
+  // cell is written back when it is committed.
   void SetEditText(const std::string& text);
   const std::string& EditText() const { return editText_; }
   // Commits the open edit; CloseEdit also forgets the cell (the box is hidden).
@@ -71,6 +72,7 @@ class CommBookForm {
   int editRow_ = 0;
   int editColumn_ = 0;
   std::string editText_;
+  bool edited_ = false;
 };
 
 }  // namespace tolvaro

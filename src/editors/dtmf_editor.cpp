@@ -67,9 +67,10 @@ void DtmfEditorForm::Show() {
 
   if (!InRange(d.Separator, 10, 15)) d.Separator = 14;
   f.separator = d.Separator - 10;
-  // Any group code outside A..# is "off", the list's first entry.
-  if (!InRange(d.GroupCode, 10, 15)) d.GroupCode = 9;
-  f.groupCode = d.GroupCode - 9;
+  // Any group code outside A..# is "off", the list's first entry. The stored
+  // "off" (255, as a read gives it) is already that and stays as it is.
+  if (!InRange(d.GroupCode, 10, 15) && d.GroupCode != kDtmfGroupCodeOff) d.GroupCode = 9;
+  f.groupCode = InRange(d.GroupCode, 10, 15) ? d.GroupCode - 9 : 0;
 
   ForEachCode(d, [&](int field, const auto& code, std::int16_t len) {
     f.codes[static_cast<std::size_t>(field)] = ShownDtmfCode(code, len);
@@ -92,6 +93,7 @@ void DtmfEditorForm::Show() {
   }
   if (!InRange(d.SideTone, 0, 1)) d.SideTone = 0;
   f.sideTone = d.SideTone == 1;
+  shown_ = f;
 }
 
 void DtmfEditorForm::EnterCodeField(int field) {
@@ -147,21 +149,30 @@ bool DtmfEditorForm::Accept(Prompt& prompt, const Language& language) {
 void DtmfEditorForm::WriteRecord() {
   DtmfSettings& d = live_;
   const auto& f = fields_;
-  d.AniEnabled = static_cast<std::int16_t>(f.ani);
-  d.SendTimeIndex = static_cast<std::int16_t>(f.sendTime);
-  d.PttIdMode = static_cast<std::int16_t>(f.pttId);
-  d.SelfId = FixedText<3>::From(PadTo(f.selfId, 3, '0'));
-  d.Separator = static_cast<std::int16_t>(f.separator + 10);
+  const auto& was = shown_;
+  // Only what the user changed is written: a list showing its first entry
+  // for a value it has no entry for keeps that value, and a code keeps its
+  // bytes.
+  const auto put = [](std::int16_t& member, int now, int before, int value) {
+    if (now != before) member = static_cast<std::int16_t>(value);
+  };
+  put(d.AniEnabled, f.ani, was.ani, f.ani);
+  put(d.SendTimeIndex, f.sendTime, was.sendTime, f.sendTime);
+  put(d.PttIdMode, f.pttId, was.pttId, f.pttId);
+  if (f.selfId != was.selfId) d.SelfId = FixedText<3>::From(PadTo(f.selfId, 3, '0'));
+  put(d.Separator, f.separator, was.separator, f.separator + 10);
+  // Off is stored as its own value, whatever off value was shown.
   d.GroupCode = static_cast<std::int16_t>(f.groupCode == 0 ? kDtmfGroupCodeOff : f.groupCode + 9);
-  d.DecodeResponse = static_cast<std::int16_t>(f.decodeResponse);
-  d.FirstDigitDelay = static_cast<std::int16_t>(f.firstDigitDelay);
-  d.PreSendDelay = static_cast<std::int16_t>(f.preSendDelay + 1);
-  d.ResetTime = static_cast<std::int16_t>(f.resetTime);
-  d.PostSendDelay = static_cast<std::int16_t>(f.postSendDelay + 1);
-  d.PauseTime = static_cast<std::int16_t>(f.pauseTime == 0 ? 0 : f.pauseTime + 4);
-  d.SideTone = f.sideTone ? 1 : 0;
+  put(d.DecodeResponse, f.decodeResponse, was.decodeResponse, f.decodeResponse);
+  put(d.FirstDigitDelay, f.firstDigitDelay, was.firstDigitDelay, f.firstDigitDelay);
+  put(d.PreSendDelay, f.preSendDelay, was.preSendDelay, f.preSendDelay + 1);
+  put(d.ResetTime, f.resetTime, was.resetTime, f.resetTime);
+  put(d.PostSendDelay, f.postSendDelay, was.postSendDelay, f.postSendDelay + 1);
+  put(d.PauseTime, f.pauseTime, was.pauseTime, f.pauseTime == 0 ? 0 : f.pauseTime + 4);
+  put(d.SideTone, f.sideTone, was.sideTone, f.sideTone ? 1 : 0);
   ForEachCode(d, [&](int field, auto& code, std::int16_t& len) {
-    StoreDtmfCode(f.codes[static_cast<std::size_t>(field)], code, len);
+    const auto i = static_cast<std::size_t>(field);
+    if (f.codes[i] != was.codes[i]) StoreDtmfCode(f.codes[i], code, len);
   });
 }
 

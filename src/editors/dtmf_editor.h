@@ -89,6 +89,7 @@ class DtmfEditorForm {
 
   DtmfSettings& live_;
   DtmfEditorFields fields_;
+  DtmfEditorFields shown_;  // the fields as the record was shown
   int current_ = 0;
 };
 

@@ -11,6 +11,7 @@
 #include "editors/editor_widgets_qt.h"
 #include "editors/signalling_lists.h"
 #include "shell/dialog_helpers_qt.h"
+#include "shell/list_pick_qt.h"
 
 namespace tolvaro {
 
@@ -149,7 +150,7 @@ DtmfEditorDialog::DtmfEditorDialog(DtmfSettings& live, const Language& language,
     form_.LeaveSelfId();
     ShowFields();
   });
-  connect(separator_, &QComboBox::activated, this, [this](int index) {
+  ConnectPicked(separator_, this, [this](int index) {
     TakeFields();
     form_.ChooseSeparator(index);
     ShowFields();

@@ -36,16 +36,24 @@ struct EditorList {
     position = inside ? stored : 0;
     keepsStored = !inside;
   }
-  // Shows the item with this text, else the first item (ComboFindText).
+  // Shows the item with this text, else the first item (ComboFindText); a
+  // stored value with no item is kept.
   void ShowText(std::string_view text) {
     const auto it = std::find(items.begin(), items.end(), text);
     position = items.empty() ? -1 : it == items.end() ? 0 : static_cast<int>(it - items.begin());
-    keepsStored = false;
+    keepsStored = it == items.end();
   }
-  // The user (or a rule acting for the user) picks a position.
+  // A rule acting for the user sets a position.
   void Choose(int p) {
     position = p >= 0 && p < Size() ? p : (items.empty() ? -1 : 0);
     keepsStored = false;
+  }
+  // The user picks an item: picking the item already shown changes nothing.
+  // True when the choice changed.
+  bool Pick(int p) {
+    if (p == position) return false;
+    Choose(p);
+    return true;
   }
   // The value OK stores: the stored value while it is kept, else the chosen
   // position (nothing chosen stores 0).

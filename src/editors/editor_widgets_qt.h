@@ -13,6 +13,7 @@
 #include "editors/editor_list.h"
 #include "editors/typed_fields_qt.h"
 #include "text/qstring_text_qt.h"
+#include "shell/list_pick_qt.h"
 
 namespace tolvaro {
 
@@ -29,13 +30,14 @@ void FillList(QComboBox* list, const ComboList& items, int index);
 // A label right-aligned beside its field in a two-column grid row.
 QLabel* AddRow(QGridLayout* grid, int row, int column, const QString& label, QWidget* field);
 
-// A combo box named `name` whose user choices call `chosen` with the position.
+// A combo box named `name` whose user changes call `chosen` with the
+// position (a re-picked item calls nothing).
 template <typename Chosen>
 QComboBox* MakeList(QWidget* parent, const char* name, Chosen chosen) {
   auto* combo = new QComboBox(parent);
   combo->setObjectName(QAscii(name));
   combo->setMaxVisibleItems(16);
-  QObject::connect(combo, &QComboBox::activated, parent, chosen);
+  ConnectPicked(combo, parent, chosen);
   return combo;
 }
 

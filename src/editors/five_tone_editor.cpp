@@ -390,6 +390,9 @@ bool FiveToneEditorForm::Accept(std::string_view openText, Prompt& prompt, Confi
     prompt.Tell(language_.Msg(MsgKey::CodesNeedFiveDigits));
     return false;
   }
+  // OK leaves the identity field: a changed identity first moves every code
+  // that carries it, as leaving the field by Tab does.
+  if (fields_.ownId != previousId_) LeaveOwnId(openText);
   CloseEditor(openText);
   SaveForm();
   SaveInfoCode();

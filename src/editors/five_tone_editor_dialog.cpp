@@ -14,6 +14,7 @@
 #include "editors/editor_widgets_qt.h"
 #include "editors/signalling_lists.h"
 #include "shell/dialog_helpers_qt.h"
+#include "shell/list_pick_qt.h"
 
 namespace tolvaro {
 
@@ -74,7 +75,7 @@ FiveToneEditorDialog::FiveToneEditorDialog(AppState& state, const Language& lang
     }
   });
   standard_ = NewList(QStringLiteral("ComboStandard"), lists_.standard);
-  connect(standard_, &QComboBox::activated, this, [this](int index) {
+  ConnectPicked(standard_, this, [this](int index) {
     TakeFields();
     form_.ChooseStandard(index);
     Select(toneLength_, form_.Fields().toneLength);
@@ -89,7 +90,7 @@ FiveToneEditorDialog::FiveToneEditorDialog(AppState& state, const Language& lang
   firstDigitDelay_ = NewList(QStringLiteral("ComboFirstDigitDelay"), lists_.firstDigitDelay);
   pauseLength_ = NewList(QStringLiteral("ComboPauseLength"), lists_.pauseLength);
   pauseCode_ = NewList(QStringLiteral("ComboPauseCode"), lists_.pauseCode);
-  connect(pauseCode_, &QComboBox::activated, this, [this](int index) { pauseLength_->setEnabled(index != 0); });
+  ConnectPicked(pauseCode_, this, [this](int index) { pauseLength_->setEnabled(index != 0); });
   decodeTime_ = NewList(QStringLiteral("ComboDecodeTime"), lists_.decodeTime);
   sideTone_ = new QCheckBox;
   sideTone_->setObjectName(QStringLiteral("CheckSideTone"));
@@ -119,7 +120,7 @@ FiveToneEditorDialog::FiveToneEditorDialog(AppState& state, const Language& lang
     pttCode_[f]->setObjectName(QStringLiteral("TextPttCode%1").arg(frame));
     ApplyTypingRule(pttCode_[f], HexDigitKey, kFiveTonePttIdCapacity);
     pttCode_[f]->setContextMenuPolicy(Qt::NoContextMenu);
-    connect(pttStandard_[f], &QComboBox::activated, this, [this, frame, f](int index) {
+    ConnectPicked(pttStandard_[f], this, [this, frame, f](int index) {
       TakeFields();
       form_.ChoosePttStandard(frame, index);
       Select(pttToneLength_[f], form_.Fields().ptt[f].toneLength);
@@ -151,12 +152,12 @@ FiveToneEditorDialog::FiveToneEditorDialog(AppState& state, const Language& lang
   infoName_ = new QLineEdit;
   infoName_->setObjectName(QStringLiteral("TextInfoName"));
   ApplyTypingRule(infoName_, PrintableKey, static_cast<int>(kFiveToneNameWidth));
-  connect(infoNumber_, &QComboBox::activated, this, [this](int index) {
+  ConnectPicked(infoNumber_, this, [this](int index) {
     TakeInfo();
     form_.ChooseInfoCode(index + 1);
     ShowInfo();
   });
-  connect(infoFunction_, &QComboBox::activated, this, [this](int index) {
+  ConnectPicked(infoFunction_, this, [this](int index) {
     TakeInfo();
     form_.ChooseInfoFunction(index);
     ShowInfo();
@@ -223,12 +224,12 @@ FiveToneEditorDialog::FiveToneEditorDialog(AppState& state, const Language& lang
   toneLengthEditor_ = new QComboBox(table_->viewport());
   toneLengthEditor_->setObjectName(QStringLiteral("ComboToneLengthCell"));
   FillList(toneLengthEditor_, lists_.toneLength, 0);
-  connect(standardEditor_, &QComboBox::activated, this, [this](int index) {
-    const int row = form_.OpenCell().row;
-    form_.ChooseGridStandard(row, index);
+  // A changed standard sets the row's tone length; any pick closes the editor.
+  ConnectPicked(standardEditor_, this, [this](int index) {
+    form_.ChooseGridStandard(form_.OpenCell().row, index);
     ShowStandard(index);
-    CloseGridEditor();
   });
+  connect(standardEditor_, &QComboBox::activated, this, [this](int) { CloseGridEditor(); });
   connect(toneLengthEditor_, &QComboBox::activated, this, [this](int) { CloseGridEditor(); });
   HideEditors();
   connect(table_, &QTableWidget::cellClicked, this, [this](int row, int column) { EnterCell(row + 1, column); });

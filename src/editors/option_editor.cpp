@@ -165,6 +165,9 @@ OptionEditorForm::OptionEditorForm(const AppState& state, const Language& langua
   for (std::size_t i = 0; i < kPowerOnMessageBoxes; ++i) message[i] = shown.substr(i, 1);
   passwordEnabled = FieldValue(working_.PowerOnPasswordEnabled) == 1;
   password = working_.PowerOnPassword.Text();
+  shownMessage_ = message;
+  shownPasswordEnabled_ = passwordEnabled;
+  shownPassword_ = password;
 }
 
 void OptionEditorForm::Store(int list) {
@@ -175,7 +178,8 @@ void OptionEditorForm::Store(int list) {
 
 void OptionEditorForm::Choose(int list, int position) {
   if (list < 0 || list >= kOptionListCount) return;
-  lists[static_cast<std::size_t>(list)].Choose(position);
+  // Picking the item already shown runs no rule and stores nothing.
+  if (!lists[static_cast<std::size_t>(list)].Pick(position)) return;
   if (list == 0) {
     // Display mode 1 fixes list 1 at 1 and offers list 18; mode 2 sets list 1
     // to 1 and resets list 18; any other mode resets both.
@@ -205,12 +209,16 @@ void OptionEditorForm::SetPassword(const std::string& text) {
 }
 
 void OptionEditorForm::Accept(AppState& state) {
-  SetField(working_.PowerOnPasswordEnabled, passwordEnabled ? 1 : 0);
+  // What the user did not change keeps its bytes (a switch value other than
+  // 0 and 1, a message's NUL and trailing spaces).
+  if (passwordEnabled != shownPasswordEnabled_) SetField(working_.PowerOnPasswordEnabled, passwordEnabled ? 1 : 0);
   // Six digits fill the field; a shorter password ends with a NUL.
-  working_.PowerOnPassword = FixedText<kPowerOnPasswordDigits>::WithNul(password);
-  std::string typed;
-  for (const auto& box : message) typed += box.empty() ? ' ' : box.front();
-  working_.PowerOnMessage = FixedText<kPowerOnMessageBoxes>::From(typed);
+  if (password != shownPassword_) working_.PowerOnPassword = FixedText<kPowerOnPasswordDigits>::WithNul(password);
+  if (message != shownMessage_) {
+    std::string typed;
+    for (const auto& box : message) typed += box.empty() ? ' ' : box.front();
+    working_.PowerOnMessage = FixedText<kPowerOnMessageBoxes>::From(typed);
+  }
   state.config.Options = working_;
 }
 

@@ -63,6 +63,10 @@ class OptionEditorForm {
  private:
   void Store(int list);
   OptionSettings working_;
+  // The texts and the password switch as the dialog showed them.
+  std::array<std::string, kPowerOnMessageBoxes> shownMessage_;
+  bool shownPasswordEnabled_ = false;
+  std::string shownPassword_;
 };
 
 }  // namespace tolvaro

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "shell/dialog_helpers_qt.h"
+#include "shell/list_pick_qt.h"
 
 namespace tolvaro {
 
@@ -20,7 +21,7 @@ OptionEditorDialog::OptionEditorDialog(AppState& state, const Language& language
     if (i == 18) continue;  // placed beside list 1 below
     auto* combo = new QComboBox(this);
     combo->setObjectName(QStringLiteral("Combo1_%1").arg(i));
-    connect(combo, &QComboBox::activated, this, [this, i](int p) {
+    ConnectPicked(combo, this, [this, i](int p) {
       form_.Choose(i, p);
       Show();
     });
@@ -37,7 +38,7 @@ OptionEditorDialog::OptionEditorDialog(AppState& state, const Language& language
       layout->addWidget(combo);
       auto* alt = new QComboBox(pair);
       alt->setObjectName(QStringLiteral("Combo1_18"));
-      connect(alt, &QComboBox::activated, this, [this](int p) {
+      ConnectPicked(alt, this, [this](int p) {
         form_.Choose(18, p);
         Show();
       });

@@ -32,7 +32,11 @@ const std::vector<int>& RevertsOfMode(int mode) {
   return kOffered[static_cast<std::size_t>(std::clamp(mode, 0, 3))];
 }
 
-int ChannelOfLabel(const EditorList& list) { return TextToLongOr(list.Text(), -1) + 1; }
+// The channel a priority list stores: the stored one while it is kept, else
+// the label's value + 1 (0 when nothing is chosen).
+int ChannelOfLabel(const EditorList& list, int stored) {
+  return list.keepsStored ? stored : TextToLongOr(list.Text(), -1) + 1;
+}
 
 }  // namespace
 
@@ -80,7 +84,7 @@ ScanEditorForm::ScanEditorForm(AppState& state, const Language& language) : work
 
   lists[0].Show(FieldValue(working_.ScanMode));
   lists[1].Show(FieldValue(working_.PriorityMode));
-  Choose(1, lists[1].position);  // the priority mode's rules: revert list and revert channel
+  ApplyPriorityMode();  // the revert list and the revert channel
   lists[2].ShowText(std::to_string(working_.PriorityChannel1 - 1));
   lists[4].ShowText(std::to_string(working_.PriorityChannel2 - 1));
   lists[7].Show(working_.LookBackTimeA);
@@ -118,30 +122,36 @@ void ScanEditorForm::SelectRevert(int masterPosition) {
   working_.RevertChannel = static_cast<std::uint8_t>(offered_[static_cast<std::size_t>(lists[kRevertList].position)]);
 }
 
+void ScanEditorForm::ApplyPriorityMode() {
+  InitRevertList();
+  SelectRevert(working_.RevertChannel);  // a value of 8 and above: the first offered item
+}
+
 void ScanEditorForm::Choose(int list, int position) {
   if (list < 0 || list >= kScanListCount) return;
-  lists[static_cast<std::size_t>(list)].Choose(position);
+  if (!lists[static_cast<std::size_t>(list)].Pick(position)) return;
   if (list == 1) {
-    InitRevertList();
-    SelectRevert(working_.RevertChannel);  // a value of 8 and above: the first offered item
+    ApplyPriorityMode();
   } else if (list == kRevertList) {
     SelectRevert(offered_[static_cast<std::size_t>(std::max(lists[kRevertList].position, 0))]);
   }
 }
 
 void ScanEditorForm::Accept(AppState& state) {
-  const auto at = [this](int list) { return std::max(lists[static_cast<std::size_t>(list)].position, 0); };
-  SetField(working_.ScanMode, at(0));
-  SetField(working_.PriorityMode, at(1));
-  SetField(working_.PriorityChannel1, ChannelOfLabel(lists[2]));
-  SetField(working_.PriorityChannel2, ChannelOfLabel(lists[4]));
-  SetField(working_.RevertChannel, ComboIndexOf(revertMaster.items, lists[kRevertList].Text(), 0));
-  SetField(working_.LookBackTimeA, at(7));
-  SetField(working_.LookBackTimeB, at(8));
-  SetField(working_.RxResumeDelay, at(9));
-  SetField(working_.TxResumeDelay, at(10));
-  SetField(working_.ScanType, at(11));
-  SetField(working_.ScanWaitTime, at(kWaitTimeList) + 2);
+  // A list the user did not change keeps a stored value it has no item for.
+  const auto at = [this](int list, int stored) { return lists[static_cast<std::size_t>(list)].StoredOr(stored); };
+  ScanSettings& w = working_;
+  SetField(w.ScanMode, at(0, FieldValue(w.ScanMode)));
+  SetField(w.PriorityMode, at(1, FieldValue(w.PriorityMode)));
+  SetField(w.PriorityChannel1, ChannelOfLabel(lists[2], FieldValue(w.PriorityChannel1)));
+  SetField(w.PriorityChannel2, ChannelOfLabel(lists[4], FieldValue(w.PriorityChannel2)));
+  SetField(w.RevertChannel, ComboIndexOf(revertMaster.items, lists[kRevertList].Text(), 0));
+  SetField(w.LookBackTimeA, at(7, FieldValue(w.LookBackTimeA)));
+  SetField(w.LookBackTimeB, at(8, FieldValue(w.LookBackTimeB)));
+  SetField(w.RxResumeDelay, at(9, FieldValue(w.RxResumeDelay)));
+  SetField(w.TxResumeDelay, at(10, FieldValue(w.TxResumeDelay)));
+  SetField(w.ScanType, at(11, FieldValue(w.ScanType)));
+  SetField(w.ScanWaitTime, at(kWaitTimeList, FieldValue(w.ScanWaitTime) - 2) + 2);
   SetField(working_.ScanEntryTone, entryTone ? 1 : 0);
   state.config.Scan = working_;
 }

@@ -42,6 +42,7 @@ class ScanEditorForm {
 
  private:
   void InitRevertList();
+  void ApplyPriorityMode();
   void SelectRevert(int masterPosition);
   int PriorityMode() const { return std::max(lists[1].position, 0); }
 

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "shell/dialog_helpers_qt.h"
+#include "shell/list_pick_qt.h"
 
 namespace tolvaro {
 
@@ -17,7 +18,7 @@ ScanEditorDialog::ScanEditorDialog(AppState& state, const Language& language, QW
     auto* combo = new QComboBox(this);
     combo->setObjectName(QStringLiteral("Combo1_%1").arg(i));
     combo->setMaxVisibleItems(16);
-    connect(combo, &QComboBox::activated, this, [this, i](int p) {
+    ConnectPicked(combo, this, [this, i](int p) {
       form_.Choose(i, p);
       Show();
     });

@@ -99,7 +99,7 @@ std::string TwoToneEditorForm::LeaveToneField(int tone, std::string_view text) {
   if (text.empty()) {
     shown = OneDecimal(kTwoToneToneMin);
   } else if (IsToneNumber(text)) {
-    shown = OneDecimal(Limited(text, kTwoToneToneMin, kTwoToneToneMax));
+    shown = ToneText(Tenths(Limited(text, kTwoToneToneMin, kTwoToneToneMax)));
   }
   return shown;
 }
@@ -122,6 +122,9 @@ GridCell TwoToneEditorForm::EnterCell(GridCell cell, std::string_view openText) 
 
 bool TwoToneEditorForm::CommitCell(GridCell cell, std::string_view text) {
   if (cell.row < 1 || cell.row >= kTwoToneGridRows) return false;
+  // A cell only visited keeps its entry as it is (its counts, a name read
+  // from a radio, the bytes of a free entry).
+  if (text == Cell(cell.row, cell.column)) return true;
   TwoToneEntry& e = EntryOfRow(cell.row);
   auto& cells = cells_[static_cast<std::size_t>(cell.row)];
   if (cell.column == 3) {
@@ -144,14 +147,16 @@ bool TwoToneEditorForm::CommitCell(GridCell cell, std::string_view text) {
     return true;
   }
   if (!IsToneNumber(text)) return false;  // refused: the cell keeps its value
-  const double hz = Limited(text, kTwoToneToneMin, kTwoToneToneMax);
-  cells[static_cast<std::size_t>(cell.column - 1)] = OneDecimal(hz);
+  // The cell shows the tone the record stores (0.1 Hz), rounded once.
+  const std::uint16_t tenths = Tenths(Limited(text, kTwoToneToneMin, kTwoToneToneMax));
+  const double hz = tenths / 10.0;
+  cells[static_cast<std::size_t>(cell.column - 1)] = ToneText(tenths);
   if (cell.column == 1) {
-    e.Tone1 = Tenths(hz);
+    e.Tone1 = tenths;
     e.Count1 = ToneCount(hz, 16);
     e.Free = false;
   } else {
-    e.Tone2 = Tenths(hz);
+    e.Tone2 = tenths;
     e.Count2 = ToneCount(hz, 16);
   }
   return true;
@@ -187,7 +192,8 @@ void TwoToneEditorForm::SaveSettings(const std::array<std::string, 4>& toneTexts
   for (std::size_t i = 0; i < 4; ++i) {
     // Refused text keeps the value the field had.
     const std::string& text = IsToneNumber(toneTexts[i]) ? toneTexts[i] : tones_[i];
-    hz[i] = IsToneNumber(text) ? Limited(text, kTwoToneOkMin, kTwoToneToneMax) : 0.0;
+    // Rounded once to the record's 0.1 Hz, so field and record agree.
+    hz[i] = IsToneNumber(text) ? Tenths(Limited(text, kTwoToneOkMin, kTwoToneToneMax)) / 10.0 : 0.0;
     tones_[i] = OneDecimal(hz[i]);
   }
 

@@ -25,7 +25,9 @@ struct StoredChoice {
     const int p = value - offset;
     return {p >= 0 && p < count ? p : 0, false};
   }
+  // The user picks an item; picking the item already shown changes nothing.
   void Pick(int p) {
+    if (p == position) return;
     position = p;
     picked = true;
   }

@@ -9,6 +9,7 @@
 #include "editors/editor_widgets_qt.h"
 #include "editors/signalling_lists.h"
 #include "shell/dialog_helpers_qt.h"
+#include "shell/list_pick_qt.h"
 
 namespace tolvaro {
 
@@ -24,7 +25,7 @@ QComboBox* NewList(const char* name, const ComboList& items, const StoredChoice&
 }
 
 void Pick(QComboBox* list, StoredChoice& choice) {
-  QObject::connect(list, &QComboBox::activated, list, [&choice](int index) { choice.Pick(index); });
+  ConnectPicked(list, list, [&choice](int index) { choice.Pick(index); });
 }
 
 const QColor kHeaderBlue(0, 0, 155);
@@ -39,7 +40,7 @@ TwoToneEditorDialog::TwoToneEditorDialog(AppState& state, const Language& langua
   const TwoToneEditorLists lists = MakeTwoToneEditorLists(language);
 
   sequence_ = NewList("ComboSequence", lists.sequence, form_.sequence);
-  connect(sequence_, &QComboBox::activated, this, [this](int index) {
+  ConnectPicked(sequence_, this, [this](int index) {
     form_.ChooseSequence(index);
     EnableTones();
   });

@@ -67,7 +67,15 @@ bool SettingExchange::Begin(SetMode mode) {
 }
 
 bool SettingExchange::StartRead() { return Begin(SetMode::Read); }
-bool SettingExchange::StartWrite() { return Begin(SetMode::Write); }
+
+bool SettingExchange::StartWrite() {
+  if (!Busy() && !port_.empty() && !HasRead(port_)) {
+    Tell(SetText::ReadFirst, PromptIcon::Warning);
+    context_.host.ExchangeFinished(SetMode::Write, SettingOutcome::NotRead);
+    return false;
+  }
+  return Begin(SetMode::Write);
+}
 
 void SettingExchange::Cancel() {
   if (!Busy()) return;
@@ -197,6 +205,10 @@ void SettingExchange::NextStep() {
       SendReadRequest(0x0010);
       return;
     case SettingStep::RadioBand:
+      if (!SameRadioAsRead(0x0010)) {
+        Finish(SettingOutcome::OtherRadio);
+        return;
+      }
       EncodeForWrite();
       step_ = SettingStep::BandWritten;
       SendBlock(0x0010);
@@ -229,6 +241,17 @@ void SettingExchange::NextStep() {
   }
 }
 
+bool SettingExchange::SameRadioAsRead(std::uint16_t block) const {
+  if (!lastRead_) return false;
+  const auto now = buffer_.Block(block);
+  const auto read = lastRead_->buffer.Block(block);
+  for (std::size_t i = 0; i < SettingBuffer::kBlock; ++i) {
+    const auto kept = static_cast<std::uint8_t>(~SettingWrittenBits(block + i));
+    if ((now[i] & kept) != (read[i] & kept)) return false;
+  }
+  return true;
+}
+
 void SettingExchange::Finish(SettingOutcome outcome) {
   context_.timer.Stop();
   context_.port.Close();
@@ -240,6 +263,7 @@ void SettingExchange::Finish(SettingOutcome outcome) {
     if (mode == SetMode::Read) {
       // Only a read that completed reaches the record.
       DecodeSettingBuffer(buffer_, context_.record);
+      lastRead_ = ReadRadio{port_, buffer_};
     } else {
       AdvanceSerialNumber(context_.record);
     }
@@ -248,6 +272,8 @@ void SettingExchange::Finish(SettingOutcome outcome) {
   } else if (outcome == SettingOutcome::PortLost) {
     context_.prompt.Tell(MessageText(Msg::PortLost, context_.language), PromptIcon::Critical,
                          SettingText(SetText::WindowCaption, context_.language));
+  } else if (outcome == SettingOutcome::OtherRadio) {
+    Tell(SetText::OtherRadio, PromptIcon::Warning);
   } else {
     Tell(SetText::CommunicationError, PromptIcon::Critical);
   }

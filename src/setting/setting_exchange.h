@@ -14,10 +14,18 @@
 // The write patches the radio's own blocks 0x0010 and 0x0040, so it changes
 // only image bytes 0x17, 0x1D (bit 2), 0x1E (bits 0 and 1), 0x4C..0x4F and
 // 0x60..0x9F.
+//
+// A write sends every dealer field of the window, so it is refused until a
+// read has completed in this run on the same port: a write from an empty
+// window would erase the radio's dealer data and password. The block 0x0010
+// the write reads first must also match the read's in every bit the write does
+// not change; otherwise another radio is on the cable and the write stops
+// before it sends anything.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -52,7 +60,15 @@ inline constexpr std::array<std::uint16_t, 5> kSettingWriteList = {0x0010, 0x006
 // The accumulation buffer keeps at most this many bytes of one reply.
 inline constexpr std::size_t kSettingReceiveLimit = 101;
 
-enum class SettingOutcome { Completed, NoPort, PortError, CommunicationError, PortLost };
+enum class SettingOutcome {
+  Completed,
+  NoPort,
+  PortError,
+  CommunicationError,
+  PortLost,
+  NotRead,     // a write before a read of the radio on this port
+  OtherRadio,  // a write found another radio than the one read
+};
 
 // What the exchange asks of the window around it.
 class SettingHost {
@@ -106,6 +122,8 @@ class SettingExchange {
   bool Busy() const { return mode_ != SetMode::Idle; }
   // The identity area as far as the last exchange filled it.
   const SettingBuffer& Buffer() const { return buffer_; }
+  // Whether a read completed in this run on `port`, so a write may go there.
+  bool HasRead(const std::string& port) const { return lastRead_ && lastRead_->port == port; }
 
  private:
   // What the last command expects back; nothing while a question is open.
@@ -119,6 +137,7 @@ class SettingExchange {
   void NextStep();
   void EncodeForWrite();
   void Finish(SettingOutcome outcome);
+  bool SameRadioAsRead(std::uint16_t block) const;
   void Tell(SetText text, PromptIcon icon);
 
   SettingContext context_;
@@ -134,6 +153,12 @@ class SettingExchange {
   int resendsOfFrame_ = 0;
   std::uint8_t radioBand_ = 0;     // byte 23 as the radio sent it in this write
   SettingBuffer buffer_;
+  // The last read that completed: its port and the identity area it found.
+  struct ReadRadio {
+    std::string port;
+    SettingBuffer buffer;
+  };
+  std::optional<ReadRadio> lastRead_;
 };
 
 }  // namespace tolvaro

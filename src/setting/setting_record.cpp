@@ -82,6 +82,10 @@ void EncodeSettingRecord(const SettingRecord& record, SettingBuffer& buffer) {
   ForEachTextField(record, [&buffer](std::size_t address, const auto& field, bool sent) {
     if (!sent) return;
     const auto text = field.TextView();
+    // A field that reads as the text the buffer already holds keeps its bytes
+    // (0xFF padding, spaces before the end, bytes after the first 0x00), so a
+    // write sends back exactly what the radio holds unless the user changed it.
+    if (text == ReadText(buffer.Range(address, field.size()))) return;
     auto out = buffer.Range(address, field.size());
     std::ranges::fill(out, 0x00);
     std::ranges::transform(text, out.begin(), [](char c) { return static_cast<std::uint8_t>(c); });
@@ -93,6 +97,19 @@ void EncodeSettingRecord(const SettingRecord& record, SettingBuffer& buffer) {
   auto& state = buffer[at::kState];
   state = static_cast<std::uint8_t>((state & ~0x03U) | (record.flags.stunned ? 0x02U : 0U) |
                                     (record.flags.killed ? 0x01U : 0U));
+}
+
+std::uint8_t SettingWrittenBits(std::size_t address) {
+  if (address == at::kBandCode) return 0xFF;
+  if (address == at::kFlags) return kBandSettingBit;
+  if (address == at::kState) return 0x03;
+  const auto within = [address](std::size_t first, std::size_t width) {
+    return address >= first && address < first + width;
+  };
+  if (within(at::kPassword, 4) || within(at::kDealerCode, 16) || within(at::kStockDate, 16) ||
+      within(at::kSellDate, 16) || within(at::kSeller, 16))
+    return 0xFF;
+  return 0x00;
 }
 
 std::optional<std::string> NextSerialNumber(std::string_view serial) {

@@ -82,8 +82,14 @@ void DecodeSettingBuffer(const SettingBuffer& buffer, SettingRecord& record);
 
 // Puts the record into the buffer: band byte, the text fields (each padded with
 // 0x00), the password, the band-setting bit of byte 29 and the killed and
-// stunned bits of byte 30. Every other bit and byte stays as the radio sent it.
+// stunned bits of byte 30. Every other bit and byte stays as the radio sent it,
+// and so does a text field whose text is the one its bytes already read as.
 void EncodeSettingRecord(const SettingRecord& record, SettingBuffer& buffer);
+
+// The bits of image byte `address` (0x10..0xFF) that a write may change: the
+// band byte, the band-setting bit, the killed and stunned bits, the password
+// and the dealer data. Every other bit a write sends is the radio's own.
+std::uint8_t SettingWrittenBits(std::size_t address);
 
 // The serial number after a successful write: the number part counts up by
 // one, at least eight digits wide. A text of more than eight characters keeps

@@ -53,6 +53,13 @@ constexpr std::array kTexts = {
     Pair{SetText::NotSentTip, "Shown as read from the radio; a write does not send this field.",
          "仅显示从对讲机读出的内容；写入时不发送此项。"},
     Pair{SetText::BandCodeOnly, "Band code", "频段代码"},
+    Pair{SetText::ReadFirst,
+         "Read the radio first. A write sends the dealer data and password of this window, which do not hold "
+         "this radio's yet.",
+         "请先读出机器。写入会发送本窗口的经销商信息和编程密码，而窗口中还没有这台机器的数据。"},
+    Pair{SetText::OtherRadio,
+         "This is not the radio that was read. Nothing was written: read this radio first, then write.",
+         "这不是刚才读出的机器，未写入任何数据。请先读出这台机器，再写入。"},
 };
 
 }  // namespace

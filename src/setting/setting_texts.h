@@ -52,6 +52,8 @@ enum class SetText {
   BandTooFar,
   NotSentTip,
   BandCodeOnly,
+  ReadFirst,
+  OtherRadio,
 };
 
 std::string SettingText(SetText text, LanguageIndex language);

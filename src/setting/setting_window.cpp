@@ -13,6 +13,7 @@
 #include "editors/typed_fields_qt.h"
 #include "shell/dialog_helpers_qt.h"
 #include "shell/list_width_qt.h"
+#include "shell/list_pick_qt.h"
 
 namespace tolvaro {
 namespace {
@@ -43,7 +44,7 @@ SettingWindow::SettingWindow(SettingWindowSetup setup, Prompt& prompt, QWidget* 
   connect(read_, &QPushButton::clicked, this, [this] { Start(false); });
   connect(write_, &QPushButton::clicked, this, [this] { Start(true); });
   connect(exit, &QPushButton::clicked, this, &QWidget::close);
-  connect(ports_, &QComboBox::activated, this, [this](int index) {
+  ConnectPicked(ports_, this, [this](int index) {
     if (form_.ChoosePort(index) && setup_.savePort) setup_.savePort(form_.Port());
   });
 
@@ -104,11 +105,11 @@ QWidget* SettingWindow::BuildRadioFrame() {
   // Wide enough for the longest band text of either model.
   FitListWidth(models_, ListTexts(models_));
   for (int model = 0; model < 2; ++model) FitListWidth(bands_, SettingBands(model));
-  connect(models_, &QComboBox::activated, this, [this](int index) {
+  ConnectPicked(models_, this, [this](int index) {
     form_.ChooseModel(index);
     ShowBandLists();
   });
-  connect(bands_, &QComboBox::activated, this, [this](int index) { form_.ChooseBand(index); });
+  ConnectPicked(bands_, this, [this](int index) { form_.ChooseBand(index); });
 
   auto* form = new QFormLayout;
   form->addRow(QText(form_.Caption(SetText::ModelLabel)), models_);

@@ -7,6 +7,7 @@
 
 #include "shell/dialog_helpers_qt.h"
 #include "shell/list_width_qt.h"
+#include "shell/list_pick_qt.h"
 
 namespace tolvaro {
 
@@ -27,11 +28,11 @@ ModelBandDialog::ModelBandDialog(const AppState& state, const Language& language
   FitListWidth(bands_, allBands);
   models_->setCurrentIndex(form_.ModelIndex());
   FillBands();
-  connect(models_, &QComboBox::activated, this, [this](int index) {
+  ConnectPicked(models_, this, [this](int index) {
     form_.ChooseModel(index);
     FillBands();
   });
-  connect(bands_, &QComboBox::activated, this, [this](int index) { form_.ChooseBand(index); });
+  ConnectPicked(bands_, this, [this](int index) { form_.ChooseBand(index); });
 
   auto* fields = new QFormLayout;
   fields->addRow(new QLabel(QText(language.Text(TextKey::ModelLabel))), models_);

@@ -36,7 +36,8 @@ bool IsSymbolValue(int v) { return v >= 10 && v <= 15; }
 //   code bytes:  | s1 s2 | s3 s4 | ... |   (odd lengths end with a "0" nibble)
 //
 // A separator that is no symbol is written and read as "*" (14); a group code
-// that is no symbol is written as off (255) and read as "A" (10); a decode
+// that is no symbol is written as off (255), and read as off when it is 255
+// (so a read then a write keeps it off), else as "A" (10); a decode
 // response above 2 and a first-digit delay above 250 are written and read as
 // 0, and a read also repairs those two in the image.
 constexpr auto kTimingFields = std::to_array<ImageField<DtmfSettings>>({
@@ -45,7 +46,9 @@ constexpr auto kTimingFields = std::to_array<ImageField<DtmfSettings>>({
      "Separator"},
     {0x01, ImageNumber::Byte,
      [](const DtmfSettings& d) { return IsSymbolValue(d.GroupCode) ? d.GroupCode : kDtmfGroupCodeOff; },
-     [](DtmfSettings& d, int v) { d.GroupCode = static_cast<std::int16_t>(IsSymbolValue(v) ? v : 10); },
+     [](DtmfSettings& d, int v) {
+       d.GroupCode = static_cast<std::int16_t>(IsSymbolValue(v) || v == kDtmfGroupCodeOff ? v : 10);
+     },
      "GroupCode"},
     {0x02, ImageNumber::Byte, [](const DtmfSettings& d) { return d.DecodeResponse <= 2 ? d.DecodeResponse : 0; },
      [](DtmfSettings& d, int v) { d.DecodeResponse = static_cast<std::int16_t>(v <= 2 ? v : 0); },

@@ -72,7 +72,14 @@ void TestDataDialog::TakeFields() {
 
 void TestDataDialog::accept() {
   TakeFields();
-  form_.Accept();
+  if (!form_.Accept(prompt_, language_)) {
+    // The dialog stays open on the field to mend.
+    if (const auto bad = form_.FirstBadField()) {
+      fields_[*bad]->setFocus();
+      fields_[*bad]->selectAll();
+    }
+    return;
+  }
   QDialog::accept();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The test-data dialog (view of TestDataForm): sixteen hexadecimal byte
 // fields with their labels, Load, Save, OK and Cancel. OK writes the fields
-// to the live factory adjustment bytes.
+// to the live factory adjustment bytes, or stays open on a field that holds
+// no byte.
 
 #include <QDialog>
 #include <QLineEdit>

@@ -7,14 +7,28 @@ namespace tolvaro {
 
 TestDataTexts TestDataDialogTexts(LanguageIndex language) {
   if (language == LanguageIndex::Chinese) {
-    return {"测试数据", "加载(&L)", "保存(&S)", "测试数据文件 (*.ted)",
+    return {"测试数据",
+            "加载(&L)",
+            "保存(&S)",
+            "测试数据文件 (*.ted)",
             {"Freq", "Freq", "频率调整", "大高功率", "小高功率", "中功率", "低功率", "25K频偏", "20K频偏",
-             "12.5K频偏", "麦克风灵敏度", "25K CTCSS", "20K CTCSS", "12.5K CTCSS", "Freq", "Freq"}};
+             "12.5K频偏", "麦克风灵敏度", "25K CTCSS", "20K CTCSS", "12.5K CTCSS", "Freq", "Freq"},
+            "“",
+            "”必须是一到两位十六进制数字（0-9、A-F）。"};
   }
-  return {"Test Data", "&Load", "&Save", "Test Data File (*.ted)",
+  return {"Test Data",
+          "&Load",
+          "&Save",
+          "Test Data File (*.ted)",
           {"Freq", "Freq", "Frequency Adjust", "Higher Power", "High Power", "Middle Power", "Low Power",
            "Offset frequency of 25K", "Offset frequency of 20K", "Offset frequency of 12.5K",
-           "Microphone Sensitivity", "CTCSS of 25K", "CTCSS of 20K", "CTCSS of 12.5K", "Freq", "Freq"}};
+           "Microphone Sensitivity", "CTCSS of 25K", "CTCSS of 20K", "CTCSS of 12.5K", "Freq", "Freq"},
+          "\"",
+          "\" must hold one or two hexadecimal digits (0-9, A-F)."};
+}
+
+std::string TestDataTexts::NotAByte(std::size_t field) const {
+  return notAByteBefore + labels.at(field) + notAByteAfter;
 }
 
 std::optional<char> TestDataKeyFilter(char typed) {
@@ -25,18 +39,36 @@ std::optional<char> TestDataKeyFilter(char typed) {
 
 std::string TestDataFieldText(std::uint8_t value) { return ByteToHex2(value); }
 
-std::uint8_t TestDataFieldValue(std::string_view text) {
+std::optional<std::uint8_t> TestDataFieldValue(std::string_view text) {
+  if (text.empty() || text.size() > 2) return std::nullopt;
   unsigned value = 0;
   for (char c : text) {
-    if (const auto digit = HexDigitValue(c)) value = (value * 16 + static_cast<unsigned>(*digit)) & 0xFF;
+    const auto digit = HexDigitValue(c);
+    if (!digit) return std::nullopt;
+    value = value * 16 + static_cast<unsigned>(*digit);
   }
   return static_cast<std::uint8_t>(value);
 }
 
 TestDataForm::TestDataForm(TestDataState& state) : state_(state), working_(state.live) { ShowWorking(); }
 
+std::optional<std::size_t> TestDataForm::FirstBadField() const {
+  for (std::size_t i = 0; i < kTestDataSize; ++i)
+    if (!TestDataFieldValue(fields_[i])) return i;
+  return std::nullopt;
+}
+
+bool TestDataForm::CheckFields(Prompt& prompt, LanguageIndex language) const {
+  const auto bad = FirstBadField();
+  if (!bad) return true;
+  const auto texts = TestDataDialogTexts(language);
+  prompt.Tell(texts.NotAByte(*bad), PromptIcon::Warning, texts.caption);
+  return false;
+}
+
+// Only after CheckFields: every field holds a byte.
 void TestDataForm::TakeFields() {
-  for (std::size_t i = 0; i < kTestDataSize; ++i) working_.bytes[i] = TestDataFieldValue(fields_[i]);
+  for (std::size_t i = 0; i < kTestDataSize; ++i) working_.bytes[i] = TestDataFieldValue(fields_[i]).value_or(0);
 }
 
 void TestDataForm::ShowWorking() {
@@ -51,6 +83,7 @@ bool TestDataForm::Load(FileChooser& chooser, LanguageIndex language) {
 }
 
 bool TestDataForm::Save(FileChooser& chooser, Prompt& prompt, LanguageIndex language) {
+  if (!CheckFields(prompt, language)) return false;
   TakeFields();
   const auto path = chooser.SaveFile(TestDataDialogTexts(language).fileFilter, state_.LastTestDataFile);
   if (!path) return false;
@@ -59,9 +92,11 @@ bool TestDataForm::Save(FileChooser& chooser, Prompt& prompt, LanguageIndex lang
   return false;
 }
 
-void TestDataForm::Accept() {
+bool TestDataForm::Accept(Prompt& prompt, LanguageIndex language) {
+  if (!CheckFields(prompt, language)) return false;
   TakeFields();
   state_.live = working_;
+  return true;
 }
 
 }  // namespace tolvaro

@@ -23,6 +23,9 @@ struct TestDataTexts {
   std::string save;
   std::string fileFilter;  // "<name> (*.ted)"
   std::array<std::string, kTestDataSize> labels;
+  // A field that holds no byte, named by its label.
+  std::string NotAByte(std::size_t field) const;
+  std::string notAByteBefore, notAByteAfter;  // around the label
 };
 TestDataTexts TestDataDialogTexts(LanguageIndex language);
 
@@ -32,9 +35,10 @@ std::optional<char> TestDataKeyFilter(char typed);
 
 // A byte as its field shows it: two upper-case hexadecimal digits.
 std::string TestDataFieldText(std::uint8_t value);
-// The byte a field holds: the hexadecimal number of its digits (an empty
-// field is 0; only the last two digits count, as a field holds two).
-std::uint8_t TestDataFieldValue(std::string_view text);
+// The byte a field holds: one or two hexadecimal digits. Nothing for an
+// empty field, any other character or more digits (text that did not come
+// through the key filter: a middle-click paste, a drop).
+std::optional<std::uint8_t> TestDataFieldValue(std::string_view text);
 
 class TestDataForm {
  public:
@@ -50,12 +54,18 @@ class TestDataForm {
   bool Load(FileChooser& chooser, LanguageIndex language);
   // Save: the fields into the working copy, then the working copy to the
   // chosen file (the last ".ted" file offered first). A failed write shows
-  // "file error."; true when written.
+  // "file error."; true when written. Refused like OK while a field holds no
+  // byte.
   bool Save(FileChooser& chooser, Prompt& prompt, LanguageIndex language);
-  // OK: the fields into the working copy, which becomes the live record.
-  void Accept();
+  // OK: the fields into the working copy, which becomes the live record; true.
+  // While a field holds no byte, says which and changes nothing; false.
+  bool Accept(Prompt& prompt, LanguageIndex language);
+  // The first field that holds no byte, if any.
+  std::optional<std::size_t> FirstBadField() const;
 
  private:
+  // False (after saying which field) while a field holds no byte.
+  bool CheckFields(Prompt& prompt, LanguageIndex language) const;
   void TakeFields();
   void ShowWorking();
 

@@ -204,10 +204,10 @@ TEST(CommBookCodec, DecodeStopsAtNonDigitsAnd0xFf) {
   EXPECT_EQ(book, CommBook{});
 }
 
-// A name is the slot's eight bytes up to 0xFF, cut with TrimAtNul (trailing
-// spaces, then from the first 0x00), seven characters at most. The encoder
-// cuts with TrimAtNul too, so after one write read, write and read again give
-// the same entry byte for byte.
+// A name is the slot's eight bytes up to 0xFF (read as a NUL), cut with
+// TrimAtNul (trailing spaces, then from the first NUL), seven characters at
+// most. The encoder cuts with TrimAtNul too, so after one write read, write
+// and read again give the same entry byte for byte.
 TEST(CommBookCodec, NamesFollowTheReadingRuleAndSettleAfterOneWrite) {
   struct Case {
     std::string nameBytes;  // 8 bytes of the slot
@@ -217,7 +217,8 @@ TEST(CommBookCodec, NamesFollowTheReadingRuleAndSettleAfterOneWrite) {
       {std::string("ABCDEF \0", 8), "ABCDEF "},
       {std::string("ABCDEF  ", 8), std::string("ABCDEF\0", 7)},
       {std::string("AB \0\0\0\0\0", 8), std::string("AB \0   ", 7)},
-      {std::string("A B  \xFF" "CD", 8), std::string("A B\0   ", 7)},
+      {std::string("A B  \xFF" "CD", 8), std::string("A B  \0 ", 7)},  // 0xFF adds a NUL: its spaces stay
+      {std::string("       \xFF", 8), "       "},
       {std::string("ABCDEF H", 8), "ABCDEF "},  // the field holds seven characters
       {std::string("   \0\0\0\0\0", 8), std::string("   \0   ", 7)},
       {std::string("      \0\0", 8), std::string("      \0", 7)},

@@ -45,12 +45,20 @@ const TextCase kCases[] = {
      "Welcome", "Welcome"},
     {"password ending in a space", 528, S("12 \xFF" "34", 6),
      [](const ConfigRecord& c) { return c.Options.PowerOnPassword.Raw(); }, S("12 \0  ", 6), S("12 \0\0\0", 6)},
-    // Book names: eight bytes up to 0xFF, then TrimAtNul, at most seven.
+    // Book names: eight bytes up to 0xFF (which adds a NUL), then TrimAtNul,
+    // at most seven.
     {"book name, spaces then 0x00", 7168, S("AB     \0", 8), [](const ConfigRecord& c) { return c.Book[0].Name.Raw(); },
      "AB     ", S("AB\0\0\0\0\0", 7)},
     {"book name, spaces to the eighth byte", 7168, "AB      ",
      [](const ConfigRecord& c) { return c.Book[0].Name.Raw(); }, S("AB\0    ", 7), S("AB\0\0\0\0\0", 7)},
     {"full-width book name", 7168, S("ABCDEFG\0", 8), [](const ConfigRecord& c) { return c.Book[0].Name.Raw(); },
+     "ABCDEFG", "ABCDEFG"},
+    // A 0xFF ends the name with a NUL, so spaces before it are part of the text.
+    {"book name of spaces ended by 0xFF", 7168, S("       \xFF", 8),
+     [](const ConfigRecord& c) { return c.Book[0].Name.Raw(); }, "       ", S("\0\0\0\0\0\0\0", 7)},
+    {"book name with a space before 0xFF", 7168, S("0H M; \xFF\x7F", 8),
+     [](const ConfigRecord& c) { return c.Book[0].Name.Raw(); }, S("0H M; \0", 7), S("0H M; \0", 7)},
+    {"book name of eight bytes", 7168, "ABCDEFGH", [](const ConfigRecord& c) { return c.Book[0].Name.Raw(); },
      "ABCDEFG", "ABCDEFG"},
     // 2-Tone and 5-Tone names: every byte up to 0x00/0xFF, then one NUL.
     {"2-Tone name ending in spaces", 2816 + 8, "FIVE   ",

@@ -28,7 +28,7 @@ TEST_F(AlertEditorTest, DtmfIdentificationCodesAreTheFilledMemories) {
   EXPECT_EQ(form.lists[2].Text(), "M2");
   form.lists[0].Choose(1);
   form.Accept(state);
-  EXPECT_EQ(state.config.Alert.AlarmIdCode, 1);
+  EXPECT_EQ(state.config.Alert.AlarmIdCode, 0);  // the code list was not touched: M1 is kept
 
   AlertEditorForm again(state, en);
   again.lists[2].Choose(1);
@@ -42,7 +42,7 @@ TEST_F(AlertEditorTest, FiveToneWithoutEntriesOffersZeroAndTypeNoneStoresZero) {
   AlertEditorForm form(state, en);
   EXPECT_EQ(form.lists[2].items, ComboList{"0"});
   form.Accept(state);
-  EXPECT_EQ(state.config.Alert.AlarmIdCode, 0);
+  EXPECT_EQ(state.config.Alert.AlarmIdCode, 9);  // shown as "0", kept until the user picks
 
   state.config.FiveTone.Entry[9].Free = 0;
   state.config.FiveTone.Entry[42].Free = 0;
@@ -76,9 +76,18 @@ TEST_F(AlertEditorTest, TimesChannelAndLoneWorkerDefaults) {
   form.SetLoneWorker(false);
   EXPECT_FALSE(form.LoneWorkerListsEnabled());
   form.Accept(state);
-  EXPECT_EQ(state.config.Alert.AlarmTime, 1);
-  EXPECT_EQ(state.config.Alert.AlarmChannel, 3);
+  // Values the lists have no item for are shown as the first item and kept.
+  EXPECT_EQ(state.config.Alert.AlarmTime, 0);
+  EXPECT_EQ(state.config.Alert.AlarmChannel, 0);
   EXPECT_EQ(state.config.Alert.LoneWorker, ByteCheckFlag(false));
+  EXPECT_EQ(state.config.Alert.LoneWorkerTime, 0);
+  AlertEditorForm picked(state, en);
+  picked.Choose(3, 1);
+  picked.Choose(8, 1);
+  picked.loneWorkerLists[1].Choose(0);
+  picked.Accept(state);
+  EXPECT_EQ(state.config.Alert.AlarmTime, 2);
+  EXPECT_EQ(state.config.Alert.AlarmChannel, 9);
   EXPECT_EQ(state.config.Alert.LoneWorkerTime, 5);
   EXPECT_EQ(state.config.Alert.LoneWorkerPreAlert, 1);
   EXPECT_EQ(state.config.Alert.AlarmChannelMode, AlarmChannelChoice::Current);

@@ -349,3 +349,27 @@ TEST_F(ChannelTableTest, SpreadsheetRowsCopyAndPasteCellByCell) {
 
 }  // namespace
 }  // namespace tolvaro
+
+namespace tolvaro {
+namespace {
+
+// "P" (a priority channel in other tools) is no skip: only "S" skips the
+// channel in a scan.
+TEST_F(ChannelTableTest, OnlySkipSMarksAChannelToSkip) {
+  const std::string csv =
+      "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,Mode,TStep,Skip\n"
+      "0,NONE,146.520000,,0.000000,,88.5,88.5,023,NN,FM,5.00,\n"
+      "1,SKIP,146.540000,,0.000000,,88.5,88.5,023,NN,FM,5.00,S\n"
+      "2,PRIO,146.560000,,0.000000,,88.5,88.5,023,NN,FM,5.00,P\n";
+  const auto result = ImportChannelsCsv(state, en, csv);
+  ASSERT_EQ(result.stored, 3);
+  const std::pair<int, bool> expected[] = {{1, false}, {2, true}, {3, false}};
+  for (const auto& [number, skip] : expected) {
+    const auto* channel = Find(number);
+    ASSERT_NE(channel, nullptr) << number;
+    EXPECT_EQ(channel->ScanSkip.On(), skip) << number;
+  }
+}
+
+}  // namespace
+}  // namespace tolvaro

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/scripted_prompt.h"
+#include "core/value_tables.h"
 #include "editors/text_filter.h"
 
 namespace tolvaro {
@@ -220,6 +221,40 @@ TEST_F(ChannelEditorTest, ValuesOutsideTheirListsAreKeptUntilChosen) {
   EXPECT_EQ(Find(1)->StepIndex, 2);
   EXPECT_EQ(Find(1)->Bandwidth, ChannelBandwidth::Khz20);
   EXPECT_EQ(Find(1)->RxCtcssIndex, 60);
+}
+
+// Lists the dialog hides or cannot offer keep their stored values: the
+// signalling kind and code of a feature that is off, the tone of a side that
+// shows none, the DCS code of a CTCSS side.
+TEST_F(ChannelEditorTest, HiddenListsKeepTheirValues) {
+  state.features.DtmfEnabled = false;
+  state.features.TwoToneEnabled = true;
+  ChannelRecord& r = Add(1, "014550000");
+  r.OptionalSignal = OptionalSignalling::Dtmf;
+  r.DtmfCode = 3;  // "M4"
+  r.TwoToneCode = 17;
+  r.FiveToneCode = 42;
+  r.TxToneMode = ToneMode::None;
+  r.TxCtcssIndex = 12;
+  r.TxDcsCode = 77;
+  r.TxDcsInverted = true;
+  r.RxToneMode = ToneMode::Ctcss;
+  r.RxCtcssIndex = 9;
+  r.RxDcsCode = 200;
+  const ChannelRecord before = r;
+  ChannelEditorForm form(state, en, 1, prompt);
+  EXPECT_EQ(form.signal.Text(), en.Text(TextKey::None));
+  ASSERT_EQ(form.Accept(state, prompt), ChannelEditorForm::Outcome::Stored);
+  EXPECT_EQ(*Find(1), before);
+
+  // Choosing a kind stores it with its first code.
+  ChannelEditorForm chosen(state, en, 1, prompt);
+  chosen.ChooseSignal(1);  // "2Tone"
+  ASSERT_EQ(chosen.ShownCodeList(), kSignalTwoTone);
+  chosen.Accept(state, prompt);
+  EXPECT_EQ(Find(1)->OptionalSignal, OptionalSignalling::TwoTone);
+  EXPECT_EQ(Find(1)->TwoToneCode, 0);  // the first entry in use
+  EXPECT_EQ(Find(1)->DtmfCode, 3);
 }
 
 TEST_F(ChannelEditorTest, StoredPowerThreeIsShownAndSavedAsTwo) {

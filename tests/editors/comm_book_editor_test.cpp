@@ -65,6 +65,30 @@ TEST_F(CommBookEditorTest, CellCommitRules) {
   EXPECT_EQ(box->maxLength, 5);
 }
 
+// Names and call IDs read from a radio keep their bytes when their cells are
+// only visited; an edit of the same cell applies the character rules.
+TEST_F(CommBookEditorTest, VisitedCellsKeepTheirBytes) {
+  const std::array<std::string, 3> names = {std::string("ab-c\0  ", 7), std::string("Jo.K\0  ", 7),
+                                            std::string("\xB2\xE2\xCA\xD4\0  ", 7)};
+  for (std::size_t n = 0; n < names.size(); ++n) state.config.Book[n].Name = FixedText<7>::From(names[n]);
+  state.config.Book[3].CallId = FixedText<5>::From(std::string("12A\0 ", 5));
+  const CommBook before = state.config.Book;
+
+  CommBookForm form(state, en);
+  for (int row = 1; row <= 4; ++row)
+    for (int column : {1, 2, 0}) form.EnterCell(row, column);
+  form.Accept(state);
+  EXPECT_EQ(state.config.Book, before);
+
+  CommBookForm edit(state, en);
+  Type(edit, 1, 2, edit.CellText(1, 2));  // the same text, typed again
+  Type(edit, 4, 1, edit.CellText(4, 1));
+  edit.Accept(state);
+  EXPECT_EQ(state.config.Book[0].Name.Raw(), std::string("ABC\0   ", 7));
+  EXPECT_EQ(state.config.Book[3].CallId.Raw(), std::string("12\0  ", 5));
+  EXPECT_EQ(state.config.Book[1], before[1]);
+}
+
 TEST_F(CommBookEditorTest, OkCopiesAndEveryCloseSorts) {
   CommBookForm form(state, en);
   Type(form, 1, 1, "300");

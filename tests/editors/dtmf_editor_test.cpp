@@ -28,6 +28,7 @@ TEST(DtmfEditor, ShowingCorrectsTheLiveRecordAndOkKeepsOffValues) {
     EXPECT_EQ(form.Fields().separator, 4);
     EXPECT_EQ(form.Fields().selfId, "000");
   }
+  EXPECT_EQ(d.GroupCode, 255);  // "off" as a read gives it needs no correction
   EXPECT_EQ(d.PauseTime, 0);
   EXPECT_EQ(d.Separator, 14);
   EXPECT_EQ(d.AniEnabled, 0);
@@ -59,7 +60,7 @@ TEST(DtmfEditor, CodesShowStarAndHashAndStoreTheirDigits) {
   ASSERT_TRUE(form.Accept(prompt, English()));
   EXPECT_EQ(d.BeginCode.Text(), "EF0A");
   EXPECT_EQ(d.BeginLen, 4);
-  EXPECT_EQ(d.KillCode.Text(), "EF1");
+  EXPECT_EQ(d.KillCode.Text(), "EF12");  // not edited: its bytes are kept
   EXPECT_EQ(d.KillLen, 3);
   EXPECT_EQ(d.Memory[5].Len, 24);
 }

@@ -4,6 +4,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 
 #include "editors/five_tone_editor_dialog.h"
 #include "editor_harness.h"
@@ -72,6 +73,38 @@ class FiveToneEditorTest : public QObject {
     h.window->Action(Command::View5Tone)->trigger();
     QCOMPARE(tones.Entry[0].Name.Text(), std::string("Caf\xE9s"));
     QVERIFY(tones.InfoCode[0].Name == infoName);
+  }
+
+  // A new identity typed and OK clicked at once: every code carrying the
+  // identity follows it, as it does when the field is left by Tab.
+  void okRightAfterANewIdentityMovesTheCodes() {
+    EditorHarness h;
+    FiveToneSettings& tones = h.state.config.FiveTone;
+    tones.SelfId = FixedText<kFiveToneSelfIdWidth>::WithNul("90817");
+    tones.IdLen = 5;
+    const auto code = [](const char* digits) {
+      ToneCodeEntry e;
+      e.Free = 0;
+      e.Code = FixedText<kFiveToneCodeWidth>::WithNul(digits);
+      e.Len = static_cast<std::uint8_t>(std::string_view(digits).size());
+      return e;
+    };
+    tones.BeginCode = code("E690817");
+    tones.EndCode = code("12345B90817");
+    tones.Entry[0] = code("12345D90817");
+    WhenShown<FiveToneEditorDialog>([](FiveToneEditorDialog* d) {
+      QLineEdit* id = d->OwnIdField();
+      id->setFocus();
+      id->selectAll();
+      QTest::keyClicks(id, "45678");
+      QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("CommandOK")), Qt::LeftButton);
+    });
+    h.window->Action(Command::View5Tone)->trigger();
+    QCOMPARE(QString::fromStdString(tones.SelfId.Text()), QStringLiteral("45678"));
+    QCOMPARE(QString::fromStdString(tones.BeginCode.Code.Text()), QStringLiteral("E645678"));
+    QCOMPARE(QString::fromStdString(tones.EndCode.Code.Text()), QStringLiteral("12345B45678"));
+    QCOMPARE(QString::fromStdString(tones.Entry[0].Code.Text()), QStringLiteral("12345D45678"));
+    QVERIFY(h.prompt.Texts().empty());
   }
 
   void cancelLeavesTheRecord() {

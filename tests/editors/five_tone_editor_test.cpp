@@ -123,6 +123,35 @@ TEST(FiveToneEditor, ChangingTheIdentityMovesSpecialCallsToIt) {
   EXPECT_EQ(form.Cell(1, kCodeColumn), "12345D");
 }
 
+// OK right after the identity was typed moves the codes as leaving the field
+// does: the record is the same either way.
+TEST(FiveToneEditor, OkAfterAChangedIdentityMovesEveryCodeCarryingIt) {
+  ConfigRecord c = WithIdentity("90817");
+  c.FiveTone.BeginCode = InUse("E690817");
+  c.FiveTone.EndCode = InUse("12345B90817");
+  c.FiveTone.Entry[0] = InUse("12345D90817");
+  c.FiveTone.Entry[1] = InUse("E290817");
+  ChannelList channels;
+  ScriptedPrompt prompt;
+  std::array<ConfigRecord, 2> live = {c, c};
+  for (bool leaveFirst : {true, false}) {
+    ConfigRecord& out = live[leaveFirst ? 0 : 1];
+    FiveToneEditorForm form(out, English());
+    form.Fields().ownId = "45678";
+    if (leaveFirst) {
+      ASSERT_TRUE(form.LeaveOwnId(""));
+    }
+    ASSERT_TRUE(form.Accept("", prompt, out, channels));
+  }
+  const auto& t = live[1].FiveTone;
+  EXPECT_EQ(t.SelfId.Text(), "45678");
+  EXPECT_EQ(t.BeginCode.Code.Text(), "E645678");
+  EXPECT_EQ(t.EndCode.Code.Text(), "12345B45678");
+  EXPECT_EQ(t.Entry[0].Code.Text(), "12345D45678");
+  EXPECT_EQ(t.Entry[1].Code.Text(), "E245678");
+  EXPECT_EQ(live[1], live[0]);
+}
+
 TEST(FiveToneEditor, InformationCodeCheck) {
   struct Info {
     int function;
@@ -134,6 +163,7 @@ TEST(FiveToneEditor, InformationCodeCheck) {
   };
   const std::vector<Case> cases = {
       {{{3, "123"}, {0, "1"}}, {OptionKey::WakeUpCodeMissing}},           // kill without wake-up
+      {{{0, "1"}, {4, "123"}}, {OptionKey::WakeUpCodeMissing}},           // stun without wake-up
       {{{3, "123"}, {5, "123"}, {0, "9"}}, {OptionKey::InfoCodesClash}},  // kill and wake-up with the same code
       {{{3, ""}},
        {OptionKey::WakeUpCodeMissing,

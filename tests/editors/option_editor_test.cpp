@@ -25,8 +25,8 @@ TEST_F(OptionEditorTest, ChannelLabelsNameChannelsInUse) {
   state.config.Options.OptionChannel = 200;
   OptionEditorForm empty(state, en);
   EXPECT_EQ(empty.lists[2].Text(), "0");
-  empty.Choose(2, 0);
-  EXPECT_EQ(empty.Working().OptionChannel, 0);
+  empty.Choose(2, 0);  // the item shown picked again: nothing changes
+  EXPECT_EQ(empty.Working().OptionChannel, 200);
 
   Use(202);
   Use(12);

@@ -21,7 +21,9 @@
 #include <functional>
 
 #include "core/scripted_prompt.h"
+#include "core/value_tables.h"
 #include "editors/record_editors_qt.h"
+#include "editors/record_fields.h"
 #include "shell/data_file_actions.h"
 #include "shell/main_window.h"
 #include "support/shell_fixture.h"
@@ -169,6 +171,56 @@ class RecordEditorsTest : public QObject {
     QCOMPARE(openedRow, 7);
   }
 
+  // Picking the item a list already shows (Enter on it in the open list)
+  // runs no reaction: the receive tone stays, Dual watch stays on.
+  void rePickingTheShownItemChangesNothing() {
+    Harness h;
+    WhenDialogOpens([](QDialog& d) {
+      QTest::keyClicks(Child<QLineEdit>(d, "TextRx"), "145.5");
+      Ok(d);
+    });
+    h.window->OpenChannelEditor(10, 1);
+    const int index = FindChannelIndex(h.state.channels, 10);
+    QVERIFY(index >= 0);
+    ChannelRecord& channel = h.state.channels.records[static_cast<std::size_t>(index)];
+    channel.RxToneMode = ToneMode::Ctcss;
+    const ComboList tones = CtcssToneList();
+    channel.RxCtcssIndex = static_cast<std::uint16_t>(std::find(tones.begin(), tones.end(), "97.4") - tones.begin());
+    const ChannelRecord before = channel;
+    WhenDialogOpens([](QDialog& d) {
+      auto* type = Child<QComboBox>(d, "ComboRxToneType");
+      QCOMPARE(type->currentText(), QString("CTCSS"));
+      emit type->activated(type->currentIndex());
+      QCOMPARE(Child<QComboBox>(d, "ComboRxCtcss")->currentText(), QString("97.4"));
+      Ok(d);
+    });
+    h.window->OpenChannelEditor(10, 1);
+    QVERIFY(*Find(h.state, 10) == before);
+
+    SetField(h.state.config.Options.Option1702, 0);  // display mode "Frequency"
+    SetField(h.state.config.Options.Option1703, 1);  // Dual watch "On"
+    const OptionSettings options = h.state.config.Options;
+    WhenDialogOpens([](QDialog& d) {
+      auto* mode = Child<QComboBox>(d, "Combo1_0");
+      emit mode->activated(mode->currentIndex());
+      QCOMPARE(Child<QComboBox>(d, "Combo1_1")->currentIndex(), 1);
+      // A real change still runs its rule.
+      QTest::keyClick(mode, Qt::Key_Down);
+      QCOMPARE(mode->currentIndex(), 1);
+      QVERIFY(!Child<QComboBox>(d, "Combo1_1")->isEnabled());
+      Cancel(d);
+    });
+    h.window->Action(Command::ViewSetMode)->trigger();
+    QVERIFY(h.state.config.Options == options);
+    WhenDialogOpens([](QDialog& d) {
+      auto* mode = Child<QComboBox>(d, "Combo1_0");
+      emit mode->activated(mode->currentIndex());
+      Ok(d);
+    });
+    h.window->Action(Command::ViewSetMode)->trigger();
+    QVERIFY(h.state.config.Options == options);
+  }
+
   void optionEditorOpensFromMenuAndTreeAndStoresOnOk() {
     Harness h;
     WhenDialogOpens([](QDialog& d) {
@@ -251,7 +303,7 @@ class RecordEditorsTest : public QObject {
     h.window->Action(Command::ViewAlert)->trigger();
     QCOMPARE(int(h.state.config.Alert.AlarmMode), 2);
     QCOMPARE(h.state.config.Alert.LoneWorker, ByteCheckFlag(true));
-    QCOMPARE(int(h.state.config.Alert.AlarmTime), 1);
+    QCOMPARE(int(h.state.config.Alert.AlarmTime), 0);  // shown as "1", not picked: kept
   }
 
   void commBookEditsACellInPlaceAndSortsOnClose() {

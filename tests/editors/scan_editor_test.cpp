@@ -29,11 +29,15 @@ TEST_F(ScanEditorTest, PriorityListsOfferListedMemoryChannelsInOrder) {
   ScanEditorForm form(state, en);
   EXPECT_EQ(form.lists[2].items, (ComboList{"0", "4", "11"}));
   EXPECT_EQ(form.lists[4].items, form.lists[2].items);
-  EXPECT_EQ(form.lists[2].Text(), "0");  // none shows the first label
+  EXPECT_EQ(form.lists[2].Text(), "0");  // none shows the first label and is kept
   EXPECT_EQ(form.lists[4].Text(), "4");
   form.Accept(state);
-  EXPECT_EQ(state.config.Scan.PriorityChannel1, 1);
+  EXPECT_EQ(state.config.Scan.PriorityChannel1, 0);
   EXPECT_EQ(state.config.Scan.PriorityChannel2, 5);
+  ScanEditorForm picked(state, en);
+  picked.Choose(2, 2);
+  picked.Accept(state);
+  EXPECT_EQ(state.config.Scan.PriorityChannel1, 12);
 }
 
 TEST_F(ScanEditorTest, NoChannelStoresNoneAndWaitTimeZeroStoresTwo) {
@@ -43,8 +47,9 @@ TEST_F(ScanEditorTest, NoChannelStoresNoneAndWaitTimeZeroStoresTwo) {
   EXPECT_TRUE(form.lists[2].Empty());
   EXPECT_EQ(form.lists[12].Text(), "50");
   form.Accept(state);
-  EXPECT_EQ(state.config.Scan.PriorityChannel1, 0);
-  EXPECT_EQ(state.config.Scan.ScanWaitTime, 2);
+  // Shown as nothing and as the first item, both kept.
+  EXPECT_EQ(state.config.Scan.PriorityChannel1, 7);
+  EXPECT_EQ(state.config.Scan.ScanWaitTime, 0);
 }
 
 // Loading normalises the revert channel and the entry tone in the live record

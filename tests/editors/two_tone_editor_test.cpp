@@ -29,8 +29,8 @@ TEST(TwoToneEditor, LeavingAToneFieldLimitsItAndRefusesOtherText) {
     const char* typed;
     const char* shown;
   };
-  for (const Case& c : {Case{"3200", "3116.0"}, Case{"100", "288.0"}, Case{"", "288.0"}, Case{"1000.25", "1000.2"},
-                        Case{"1.2.", "1000.2"}, Case{".", "1000.2"}}) {
+  for (const Case& c : {Case{"3200", "3116.0"}, Case{"100", "288.0"}, Case{"", "288.0"}, Case{"1000.25", "1000.3"},
+                        Case{"1.2.", "1000.3"}, Case{".", "1000.3"}}) {
     EXPECT_EQ(form.LeaveToneField(1, c.typed), c.shown) << c.typed;
   }
 }
@@ -120,6 +120,52 @@ TEST(TwoToneEditor, CommittingTonesAndNamesInTheTable) {
   EXPECT_EQ(e.Tone1, 0);
   EXPECT_EQ(e.Name.Text(), "");
   EXPECT_EQ(form.Cell(3, 3), "");
+}
+
+// A tone is rounded once to the record's 0.1 Hz: the cell or field shows the
+// tone the record holds.
+TEST(TwoToneEditor, CellsAndFieldsShowTheToneTheRecordStores) {
+  struct Case {
+    const char* typed;
+    const char* shown;
+    std::uint16_t tenths;
+  };
+  for (const Case& c : {Case{"1000.25", "1000.3", 10003}, Case{"333.35", "333.4", 3334},
+                        Case{"1000.24", "1000.2", 10002}, Case{"2043.75", "2043.8", 20438}}) {
+    SCOPED_TRACE(c.typed);
+    ConfigRecord live;
+    ChannelList channels;
+    TwoToneEditorForm form(live);
+    ASSERT_TRUE(form.CommitCell({3, 1}, c.typed));
+    ASSERT_TRUE(form.CommitCell({3, 2}, c.typed));
+    EXPECT_EQ(form.Cell(3, 1), c.shown);
+    EXPECT_EQ(form.Cell(3, 2), c.shown);
+    EXPECT_EQ(form.Working().TwoTone.Entry[2].Tone1, c.tenths);
+    EXPECT_EQ(form.Working().TwoTone.Entry[2].Tone2, c.tenths);
+
+    EXPECT_EQ(form.LeaveToneField(0, c.typed), c.shown);
+    form.Accept("", {form.ToneTexts()[0], "928.1", "626.5", "2043.8"}, live, channels);
+    EXPECT_EQ(live.TwoTone.ToneA, c.tenths);
+    EXPECT_EQ(form.ToneTexts()[0], c.shown);
+  }
+}
+
+// Entering and leaving cells without typing keeps every entry's bytes: a
+// count the radio holds, a name with a byte from 0x80 up, a free entry.
+TEST(TwoToneEditor, VisitedCellsKeepTheirEntries) {
+  ConfigRecord live;
+  live.TwoTone.Entry[1].Free = false;
+  live.TwoTone.Entry[1].Tone1 = 10003;
+  live.TwoTone.Entry[1].Count1 = 123;
+  live.TwoTone.Entry[1].Name = FixedText<kTwoToneNameWidth>::WithNul("a\xE9~");
+  live.TwoTone.Entry[2].Tone2 = 777;  // a free entry holding bytes
+  ChannelList channels;
+  const ConfigRecord before = live;
+  TwoToneEditorForm form(live);
+  for (int row = 1; row <= 4; ++row)
+    for (int column : {1, 2, 3}) form.EnterCell({row, column}, form.Cell(form.OpenCell().row, form.OpenCell().column));
+  form.Accept(form.Cell(form.OpenCell().row, form.OpenCell().column), form.ToneTexts(), live, channels);
+  EXPECT_EQ(live.TwoTone.Entry, before.TwoTone.Entry);
 }
 
 TEST(TwoToneEditor, CellEntryAndEnterRules) {

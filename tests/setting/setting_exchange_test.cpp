@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string_view>
 
+#include "setting/setting_form.h"
 #include "setting/setting_rig.h"
 #include "support/image_bytes.h"
 #include "text/messages.h"
@@ -104,6 +106,7 @@ TEST(SettingExchange, WriteChangesOnlyBandFlagsPasswordAndDealerData) {
   FillIdentityArea(rig.radio.Image());
   rig.radio.Image()[23] = 50;  // the radio's band: same group as the window's 49
   const RadioImage before = rig.radio.Image();
+  rig.ReadFirst();
   EditWindow(rig);
   rig.lists = SelectionOfBand(51);
   rig.prompt.Answer(PromptAnswer::Ok);
@@ -120,8 +123,12 @@ TEST(SettingExchange, WriteChangesOnlyBandFlagsPasswordAndDealerData) {
     if (a == 30) return 0x03;
     return 0x00;
   };
-  for (std::size_t a = 0; a < kImageSize; ++a)
+  for (std::size_t a = 0; a < kImageSize; ++a) {
     ASSERT_EQ(after[a] & ~changed(a), before[a] & ~changed(a)) << "byte " << a;
+    if (a >= 0x10 && a < 0x100) {
+      ASSERT_EQ(SettingWrittenBits(a), changed(a)) << "byte " << a;
+    }
+  }
   EXPECT_EQ(after[23], 51);
   EXPECT_EQ(after[29], 0xFB | 0x04);
   EXPECT_EQ(after[30], 0xF3);
@@ -174,6 +181,7 @@ TEST(SettingExchange, BandChangeIsConfirmedAtBothEncodePoints) {
     SettingRig rig;
     FillIdentityArea(rig.radio.Image());
     rig.radio.Image()[23] = c.radioBand;
+    rig.ReadFirst();
     rig.lists = c.shownBand < 0 ? BandSelection{} : SelectionOfBand(c.shownBand);
     for (const auto a : c.answers) rig.prompt.Answer(a);
     ASSERT_TRUE(rig.exchange.StartWrite());
@@ -208,8 +216,9 @@ TEST(SettingExchange, SilenceGarbageAndAVanishingRadioEndWithCommunicationError)
                         {"vanishing read", vanishes, false}, {"vanishing write", vanishes, true},
                         {"no echo", noEcho, false},        {"always refuses", refuses, true}};
   for (const auto& c : cases) {
-    SettingRig rig(c.config);
+    SettingRig rig(c.write ? SimulatedRadioConfig{} : c.config);
     FillIdentityArea(rig.radio.Image());
+    if (c.write) rig.ReadFirst(c.config);
     const RadioImage before = rig.radio.Image();
     const SettingRecord record = rig.record;
     ASSERT_TRUE(c.write ? rig.exchange.StartWrite() : rig.exchange.StartRead()) << c.name;
@@ -224,10 +233,10 @@ TEST(SettingExchange, SilenceGarbageAndAVanishingRadioEndWithCommunicationError)
     EXPECT_FALSE(rig.port.IsOpen()) << c.name;
     // No retries: the exchange ends one timer period after the last command.
     const auto commands = rig.port.written.size();
-    EXPECT_LE(rig.finishedAt, static_cast<std::int64_t>(commands) * 500'000) << c.name;
+    EXPECT_LE(rig.finishedAt - rig.startedAt, static_cast<std::int64_t>(commands) * 500'000) << c.name;
     if (c.config.silent) {
       EXPECT_EQ(commands, 1u) << c.name;
-      EXPECT_EQ(rig.finishedAt, 500'000) << c.name;
+      EXPECT_EQ(rig.finishedAt - rig.startedAt, 500'000) << c.name;
     }
     if (c.config.alwaysResend) {
       EXPECT_LE(commands, 2u + 1 + 16) << c.name;
@@ -292,8 +301,9 @@ TEST(SettingExchange, APortLostMidReadEndsAtOnce) {
 TEST(SettingExchange, ResendRequestSendsTheSameFrameAgain) {
   SimulatedRadioConfig config;
   config.resendRequest = 3;  // the radio refuses the third frame it receives (W 0010 of the list)
-  SettingRig rig(config);
+  SettingRig rig;
   FillIdentityArea(rig.radio.Image());
+  rig.ReadFirst(config);
   ASSERT_TRUE(rig.exchange.StartWrite());
   EXPECT_EQ(rig.Run(), SettingOutcome::Completed);
   auto expected = kWriteSequence;
@@ -317,11 +327,142 @@ TEST(SettingExchange, NoPortAndAPortThatWillNotOpen) {
     line.ports = {"ttyUSB0"};
     SettingRig rig({}, line);
     rig.exchange.SetPort("ttyUSB7");
-    EXPECT_FALSE(rig.exchange.StartWrite());
+    EXPECT_FALSE(rig.exchange.StartRead());
     EXPECT_EQ(rig.prompt.Texts(), std::vector<std::string>{"Cannot Open Communication Port."});
     EXPECT_EQ(rig.outcome, SettingOutcome::PortError);
     EXPECT_FALSE(rig.exchange.Busy());
     EXPECT_TRUE(rig.port.written.empty());
+  }
+}
+
+// A write sends every dealer field of the window, so before a read of the
+// radio it would erase the radio's dealer data: it is refused with a message
+// and nothing reaches the line, whatever the window holds.
+TEST(SettingExchange, WriteIsRefusedUntilAReadOfThisRadioCompleted) {
+  const std::string readFirst = SettingText(SetText::ReadFirst, LanguageIndex::English);
+  SimulatedRadioConfig silent;
+  silent.silent = true;
+  SettingRig rig(silent);
+  FillIdentityArea(rig.radio.Image());
+  const RadioImage before = rig.radio.Image();
+  EditWindow(rig);
+
+  EXPECT_FALSE(rig.exchange.StartWrite());  // nothing read yet
+  EXPECT_EQ(rig.outcome, SettingOutcome::NotRead);
+  EXPECT_TRUE(rig.port.written.empty());
+  ASSERT_EQ(rig.prompt.Texts(), std::vector<std::string>{readFirst});
+  EXPECT_EQ(rig.prompt.Messages().back().icon, PromptIcon::Warning);
+
+  ASSERT_TRUE(rig.exchange.StartRead());  // a read that fails does not count
+  EXPECT_EQ(rig.Run(), SettingOutcome::CommunicationError);
+  rig.port.written.clear();
+  EXPECT_FALSE(rig.exchange.StartWrite());
+  EXPECT_EQ(rig.outcome, SettingOutcome::NotRead);
+  EXPECT_TRUE(rig.port.written.empty());
+
+  rig.radio.Config().silent = false;
+  rig.ReadFirst();
+  rig.exchange.SetPort("ttyUSB1");  // another cable: another radio
+  EXPECT_FALSE(rig.exchange.StartWrite());
+  EXPECT_EQ(rig.outcome, SettingOutcome::NotRead);
+  EXPECT_TRUE(rig.port.written.empty());
+  EXPECT_EQ(rig.radio.Image(), before);
+
+  // Back on the port that was read, the write goes as usual.
+  rig.exchange.SetPort("ttyUSB0");
+  EditWindow(rig);
+  ASSERT_TRUE(rig.exchange.StartWrite());
+  EXPECT_EQ(rig.Run(), SettingOutcome::Completed);
+  EXPECT_EQ(rig.Commands(), kWriteSequence);
+  EXPECT_EQ(ImageBytes(rig.radio.Image(), 96, 11), std::string("NEW DEALER\0", 11));
+}
+
+// Another radio put on the cable after the read: the block 0x0010 the write
+// reads first differs from the read's in bits the write does not change, so
+// the write stops before it sends a block. The radio the write changed
+// itself still counts as the one read.
+TEST(SettingExchange, WriteStopsWhenAnotherRadioIsOnTheCable) {
+  struct Case {
+    const char* what;
+    std::size_t address;
+    std::uint8_t xorMask;
+    bool sameRadio;
+  };
+  const Case cases[] = {
+      {"another area code", 25, 0x01, false},
+      {"another feature byte", 29, 0x80, false},
+      {"another state bit", 30, 0x04, false},
+      {"a byte before the band", 16, 0xFF, false},
+      {"another band", 23, 0x01, true},          // the write's own byte
+      {"band setting switched", 29, 0x04, true},  // the write's own bit
+      {"stunned meanwhile", 30, 0x02, true},
+      {"another password", 76, 0x01, true},       // not in block 0x0010
+      {"another serial number", 40, 0x01, true},  // not read by a write
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SettingRig rig;
+    FillIdentityArea(rig.radio.Image());
+    rig.ReadFirst();
+    rig.radio.Image()[c.address] ^= c.xorMask;
+    const RadioImage before = rig.radio.Image();
+    rig.prompt.Answer(PromptAnswer::Cancel);  // keep the radio's band
+    ASSERT_TRUE(rig.exchange.StartWrite());
+    if (c.sameRadio) {
+      EXPECT_EQ(rig.Run(), SettingOutcome::Completed);
+      EXPECT_EQ(rig.prompt.Texts().back(), "Write Complete!");
+      continue;
+    }
+    EXPECT_EQ(rig.Run(), SettingOutcome::OtherRadio);
+    EXPECT_EQ(rig.Commands(), (std::vector<std::string>{"WAKE", "R 0010"}));
+    EXPECT_EQ(rig.radio.Image(), before);
+    EXPECT_EQ(rig.prompt.Texts(),
+              std::vector<std::string>{SettingText(SetText::OtherRadio, LanguageIndex::English)});
+    EXPECT_FALSE(rig.exchange.Busy());
+    EXPECT_FALSE(rig.port.IsOpen());
+    EXPECT_EQ(rig.shows, 0);
+  }
+}
+
+// The window's own logic between the exchange and the controls.
+struct FormRig : SettingRig {
+  void GetDataByShow(SettingRecord& r) override {
+    form.GetDataByShow(r, prompt);
+    ++collects;
+  }
+  void ShowByData(const SettingRecord& r) override {
+    form.ShowByData(r);
+    ++shows;
+  }
+  SettingForm form{LanguageIndex::English, "ttyUSB0", {"ttyUSB0"}};
+};
+
+// Nothing changes that the user did not change: a read, then a write with no
+// edit in the window, leaves every byte of the radio as it was, whatever the
+// identity area holds (0xFF padding, spaces before the end of a text, bytes
+// after the first 0x00, bytes from 0x80 up, control bytes, any band byte).
+TEST(SettingExchange, ReadThenWriteWithoutAnEditSendsBackWhatItRead) {
+  std::mt19937 rng(20261213);
+  const std::string alphabet = std::string("\0\xFF AZ09-/.\x01\x7F\x80\xE9", 16);
+  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+  std::uniform_int_distribution<int> byte(0, 255);
+  for (int round = 0; round < 200; ++round) {
+    SCOPED_TRACE(round);
+    FormRig rig;
+    auto& image = rig.radio.Image();
+    for (std::size_t a = 0x10; a < 0x100; ++a) image[a] = static_cast<std::uint8_t>(alphabet[pick(rng)]);
+    for (const std::size_t a : {0x17, 0x1D, 0x1E}) image[a] = static_cast<std::uint8_t>(byte(rng));
+    if (round % 4 == 0) image[0x17] = static_cast<std::uint8_t>(0x30 + round % 8);  // a band a model offers
+    const RadioImage before = image;
+
+    ASSERT_TRUE(rig.exchange.StartRead());
+    ASSERT_EQ(rig.Run(), SettingOutcome::Completed);
+    rig.outcome.reset();
+    ASSERT_TRUE(rig.exchange.StartWrite());
+    ASSERT_EQ(rig.Run(), SettingOutcome::Completed);
+    EXPECT_EQ(rig.Commands().size(), ReadSequence().size() + kWriteSequence.size());
+    EXPECT_EQ(rig.prompt.Texts(), (std::vector<std::string>{"Read Complete!", "Write Complete!"}));
+    for (std::size_t a = 0; a < kImageSize; ++a) ASSERT_EQ(rig.radio.Image()[a], before[a]) << "byte " << a;
   }
 }
 

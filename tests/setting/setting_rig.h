@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -95,6 +96,26 @@ struct SettingRig : SettingHost {
     clock.RunUntilIdle();
     return outcome;
   }
+
+  // A write needs a read of the radio first: reads it, then puts a radio with
+  // `config` and the same memory on the line and forgets what the read did
+  // (commands, messages, counts, outcome), so that a test sees the write only.
+  void ReadFirst(SimulatedRadioConfig config = {}) {
+    if (!exchange.StartRead() || Run() != SettingOutcome::Completed) {
+      std::fprintf(stderr, "the read before the write failed\n");
+      std::abort();
+    }
+    const RadioImage memory = radio.Image();
+    radio = SimulatedRadio(std::move(config));
+    radio.Image() = memory;
+    port.written.clear();
+    port.opened.clear();
+    prompt.Clear();
+    collects = shows = refreshes = 0;
+    finishedMode.reset();
+    outcome.reset();
+    startedAt = clock.NowMicros();
+  }
   std::vector<std::string> Commands() const {
     std::vector<std::string> out;
     for (const auto& w : port.written) out.push_back(Describe(w));
@@ -118,6 +139,7 @@ struct SettingRig : SettingHost {
   std::optional<SetMode> finishedMode;
   std::optional<SettingOutcome> outcome;
   std::int64_t finishedAt = 0;
+  std::int64_t startedAt = 0;  // the clock when the write after ReadFirst began
 };
 
 }  // namespace tolvaro::testing

@@ -120,6 +120,7 @@ class ShellDialogsTest : public QObject {
       QCOMPARE(dialog.ModelList()->currentIndex(), 1);
       QCOMPARE(ClippedItems(dialog.BandList()), QStringList());
       QCOMPARE(ClippedItems(dialog.ModelList()), QStringList());
+      dialog.ModelList()->setCurrentIndex(0);
       emit dialog.ModelList()->activated(0);
       QCOMPARE(dialog.BandList()->itemText(0), QString::fromStdString(BandChoicesOfModel(0)[0].text));
       QCoreApplication::processEvents();

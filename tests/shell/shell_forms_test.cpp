@@ -104,6 +104,11 @@ TEST(StartupSettings, FeatureFlagsFileRoundTripsAndToleratesDamage) {
   EXPECT_EQ(ReadFeatureFlagsFile(path), flags);
   std::ofstream(path, std::ios::binary) << "abc";  // short
   EXPECT_EQ(ReadFeatureFlagsFile(path), FeatureFlags{});
+
+  // A flag the program turns on (a read from a radio does) is stored as 1.
+  ASSERT_TRUE(WriteFeatureFlagsFile(path, {true, false, true, true}));
+  EXPECT_EQ(Slurp(path), std::string("\x01\x00\x00\x00\x01\x00\x01\x00", 8));
+  EXPECT_EQ(ReadFeatureFlagsFile(path), (FeatureFlags{true, false, true, true}));
 }
 
 TEST(Startup, RepairsSettingsFileAndReadsFlags) {

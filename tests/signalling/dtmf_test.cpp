@@ -123,13 +123,42 @@ TEST(DtmfCodec, SettingsBytesAreCheckedBothWays) {
   DtmfSettings back;
   GetCommDataByDTMF(image, back);
   EXPECT_EQ(back.Separator, 14);
-  EXPECT_EQ(back.GroupCode, 10);  // 255 (off) reads as A
+  EXPECT_EQ(back.GroupCode, kDtmfGroupCodeOff);
   EXPECT_EQ(back.DecodeResponse, 0);
   EXPECT_EQ(image[738], 0);
   EXPECT_EQ(back.FirstDigitDelay, 0);
   EXPECT_EQ(image[740], 0);
   EXPECT_EQ(back.PreSendDelay, 7);
   EXPECT_EQ(back.ResetTime, 250);
+}
+
+// Read then write: the group code and the first-digit delay at their edges.
+// A group code switched off (0xFF) stays off; other values outside A..# read
+// as A. A delay of 250 (2.5 s) is valid and kept; above it reads as 0.
+TEST(DtmfCodec, GroupCodeAndFirstDigitDelayKeepTheirValidEdges) {
+  struct Case {
+    std::size_t address;
+    std::uint8_t radio;
+    int decoded;
+    std::uint8_t written;
+  };
+  const Case cases[] = {
+      {737, 0xFF, kDtmfGroupCodeOff, 0xFF}, {737, 10, 10, 10}, {737, 15, 15, 15}, {737, 9, 10, 10},
+      {737, 16, 10, 10},                    {737, 0, 10, 10},  {740, 250, 250, 250}, {740, 0, 0, 0},
+      {740, 251, 0, 0},                     {740, 0xFF, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.address << " = " << int(c.radio));
+    RadioImage image;
+    image[c.address] = c.radio;
+    DtmfSettings d;
+    GetCommDataByDTMF(image, d);
+    EXPECT_EQ(c.address == 737 ? d.GroupCode : d.FirstDigitDelay, c.decoded);
+    RadioImage written;
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(SetCommDataByDTMF(d, written, prompt));
+    EXPECT_EQ(written[c.address], c.written);
+  }
 }
 
 TEST(DtmfCodec, OwnIdentityDigits) {

@@ -86,6 +86,13 @@ TEST(TwoToneCodec, NamesAndRepairedBytes) {
   EXPECT_EQ(back.Entry[1].Name.Text(), "AB");
   EXPECT_EQ(back.Entry[2].Name.Text(), "ABCDEFG");
   EXPECT_EQ(back.Entry[3].Name.Text(), "");
+
+  // 14 ("Long C") is the last sequence; the first one past it repairs too.
+  for (const std::uint8_t stored : {14, 15, 255}) {
+    image[783] = stored;
+    GetCommDataBy2Tone(image, back);
+    EXPECT_EQ(back.Sequence, stored == 14 ? 14 : 0) << int(stored);
+  }
 }
 
 TEST(TwoToneCodec, RandomRecordsSurviveEncodeAndDecode) {

@@ -1,7 +1,10 @@
 // The test-data dialog as the user meets it: typed characters, the
-// swallowed clipboard keys, Enter, OK and Cancel.
+// swallowed clipboard keys, Enter, OK (which refuses a field holding no
+// byte) and Cancel.
 
 #include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTest>
 
 #include "core/scripted_prompt.h"
@@ -59,11 +62,49 @@ class TestDataDialogTest : public QObject {
     QCOMPARE(int(state_.live.bytes[3]), 0);
     TestDataDialog dialog(state_, language_, prompt_, chooser_);
     dialog.Field(3)->setText(QStringLiteral("1F"));
-    dialog.Field(4)->setText(QString());
+    dialog.Field(4)->setText(QStringLiteral("9"));
     dialog.accept();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(int(state_.live.bytes[3]), 0x1F);
-    QCOMPARE(int(state_.live.bytes[4]), 0);
+    QCOMPARE(int(state_.live.bytes[4]), 0x09);
     QCOMPARE(int(state_.live.bytes[2]), 0x7E);
+  }
+
+  // Text that bypasses the typing rule (dropped here; a middle-click paste
+  // arrives the same way) or an emptied field is refused on OK: the dialog
+  // stays open on that field and the live record keeps its bytes.
+  void okRefusesAFieldThatHoldsNoByte() {
+    prompt_.Clear();
+    TestDataDialog dialog(state_, language_, prompt_, chooser_);
+    dialog.show();
+    QLineEdit* field = dialog.Field(2);
+    field->clear();
+    QMimeData mime;
+    mime.setText(QStringLiteral("Z9"));
+    QDropEvent drop(QPointF(4, 4), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    // Straight to the field: the application passes a drop on only within a
+    // drag it started itself.
+    static_cast<QObject*>(field)->event(&drop);
+    QCOMPARE(field->text(), QStringLiteral("Z9"));
+    dialog.Field(5)->setText(QStringLiteral("44"));
+    dialog.accept();
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(int(state_.live.bytes[2]), 0x7E);
+    QCOMPARE(int(state_.live.bytes[5]), 0);
+    QCOMPARE(prompt_.Messages().size(), std::size_t{1});
+    QVERIFY(QApplication::focusWidget() == field || dialog.focusWidget() == field);
+
+    field->clear();
+    dialog.accept();
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(int(state_.live.bytes[2]), 0x7E);
+    QCOMPARE(prompt_.Messages().size(), std::size_t{2});
+
+    field->setText(QStringLiteral("7"));
+    dialog.accept();
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(int(state_.live.bytes[2]), 0x07);
+    QCOMPARE(int(state_.live.bytes[5]), 0x44);
   }
 };
 

@@ -43,9 +43,51 @@ TEST(TestDataForm, KeyFilterAndFieldTexts) {
   }
   EXPECT_EQ(TestDataFieldText(0x05), "05");
   EXPECT_EQ(TestDataFieldText(0xAB), "AB");
-  EXPECT_EQ(TestDataFieldValue("7F"), 0x7F);
-  EXPECT_EQ(TestDataFieldValue("f"), 0x0F);
-  EXPECT_EQ(TestDataFieldValue(""), 0);
+}
+
+// A field holds a byte only as one or two hexadecimal digits. Text that came
+// in another way than typing (a middle-click paste, a drop) may hold anything:
+// OK and Save refuse it, name the field and change nothing.
+TEST(TestDataForm, FieldsThatHoldNoByteAreRefused) {
+  struct Case {
+    const char* text;
+    std::optional<std::uint8_t> value;
+  };
+  const Case cases[] = {{"7F", 0x7F}, {"f", 0x0F}, {"0", 0x00}, {"aB", 0xAB}, {"", std::nullopt},
+                        {"Z9", std::nullopt}, {"123", std::nullopt}, {" 1", std::nullopt},
+                        {"1 ", std::nullopt}, {"\xC3\xA9", std::nullopt}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(TestDataFieldValue(c.text), c.value);
+
+    TestDataState state;
+    state.live.bytes[3] = 0x3C;
+    state.live.bytes[9] = 0x11;
+    TestDataForm form(state);
+    form.Fields()[3] = "55";
+    form.Fields()[9] = c.text;
+    ScriptedPrompt prompt;
+    const bool accepted = form.Accept(prompt, LanguageIndex::English);
+    EXPECT_EQ(accepted, c.value.has_value());
+    if (c.value) {
+      EXPECT_EQ(state.live.bytes[9], *c.value);
+      EXPECT_EQ(state.live.bytes[3], 0x55);
+      EXPECT_TRUE(prompt.Messages().empty());
+    } else {
+      EXPECT_EQ(form.FirstBadField(), 9u);
+      EXPECT_EQ(state.live.bytes[9], 0x11);
+      EXPECT_EQ(state.live.bytes[3], 0x3C);
+      EXPECT_EQ(prompt.Texts(), std::vector<std::string>{
+                                    "\"Offset frequency of 12.5K\" must hold one or two hexadecimal digits (0-9, A-F)."});
+
+      TempDir dir;
+      FixedChooser chooser(dir.File("out.ted"));
+      EXPECT_FALSE(form.Save(chooser, prompt, LanguageIndex::Chinese));
+      EXPECT_TRUE(chooser.filter_.empty());  // no file dialog
+      ASSERT_EQ(prompt.Texts().size(), 2u);
+      EXPECT_EQ(prompt.Texts().back(), "“12.5K频偏”必须是一到两位十六进制数字（0-9、A-F）。");
+    }
+  }
 }
 
 TEST(TestDataForm, OkWritesTheFieldsToTheLiveRecordAndCancelLeavesIt) {
@@ -63,7 +105,8 @@ TEST(TestDataForm, OkWritesTheFieldsToTheLiveRecordAndCancelLeavesIt) {
   TestDataForm form(state);
   form.Fields()[2] = "A";
   form.Fields()[3] = "FF";
-  form.Accept();
+  ScriptedPrompt prompt;
+  ASSERT_TRUE(form.Accept(prompt, LanguageIndex::English));
   EXPECT_EQ(state.live.bytes[2], 0x0A);
   EXPECT_EQ(state.live.bytes[3], 0xFF);
   EXPECT_EQ(state.saved, TestDataRecord{});  // the snapshot's copy is not the dialog's business
