@@ -1,6 +1,6 @@
 #include "editors/call_composer.h"
 
-#include "editors/five_tone_codes.h"
+#include "signalling/five_tone_codes.h"
 
 namespace tolvaro {
 

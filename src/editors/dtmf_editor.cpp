@@ -3,25 +3,11 @@
 #include <algorithm>
 
 #include "editors/signalling_lists.h"
+#include "signalling/own_identity.h"
 
 namespace tolvaro {
 
 namespace {
-
-constexpr std::array<std::string_view, 6> kSeparatorTexts{"A", "B", "C", "D", "*", "#"};
-
-template <std::size_t W>
-std::string ShownCode(const FixedText<W>& code, int len) {
-  const std::string display = DtmfDigitsToDisplay(code.TextView());
-  return display.substr(0, static_cast<std::size_t>(std::max(len, 0)));
-}
-
-template <std::size_t W>
-void StoreCode(std::string_view text, FixedText<W>& code, std::int16_t& len) {
-  const std::string stored = DisplayToDtmfDigits(text.substr(0, W));
-  code = FixedText<W>::WithNul(stored);
-  len = static_cast<std::int16_t>(stored.size());
-}
 
 // Every code field's record text and length, by field index.
 template <typename Visit>
@@ -49,9 +35,9 @@ DtmfEditorLists MakeDtmfEditorLists(const Language& language) {
     l.sendTime.push_back(ms + language.Text(TextKey::Milliseconds));
   l.pttId = {off, language.Text(TextKey::PttIdBegin), language.Text(TextKey::PttIdEnd),
              language.Text(TextKey::PttIdBeginAndEnd)};
-  l.separator.assign(kSeparatorTexts.begin(), kSeparatorTexts.end());
+  for (int position = 0; position < kDtmfSeparatorCount; ++position) l.separator.push_back(DtmfSeparatorText(position));
   l.groupCode = {off};
-  l.groupCode.insert(l.groupCode.end(), kSeparatorTexts.begin(), kSeparatorTexts.end());
+  l.groupCode.insert(l.groupCode.end(), l.separator.begin(), l.separator.end());
   l.decodeResponse = {language.Text(TextKey::DtmfResponseNone), language.Text(TextKey::DtmfResponseAlert),
                       language.Text(TextKey::DtmfResponseAlertAndReply)};
   l.firstDigitDelay = NumberList(0, 10, 251);
@@ -87,7 +73,7 @@ void DtmfEditorForm::Show() {
   f.groupCode = InRange(d.GroupCode, 10, 15) ? d.GroupCode - 9 : 0;
 
   ForEachCode(d, [&](int field, const auto& code, std::int16_t len) {
-    f.codes[static_cast<std::size_t>(field)] = ShownCode(code, len);
+    f.codes[static_cast<std::size_t>(field)] = ShownDtmfCode(code, len);
   });
 
   if (!InRange(d.DecodeResponse, 0, 2)) d.DecodeResponse = 0;
@@ -115,20 +101,15 @@ void DtmfEditorForm::EnterCodeField(int field) {
 }
 
 std::string DtmfEditorForm::SeparatorText() const {
-  return std::string(kSeparatorTexts[static_cast<std::size_t>(std::clamp(fields_.separator, 0, 5))]);
+  return DtmfSeparatorText(std::clamp(fields_.separator, 0, 5));
 }
 
 void DtmfEditorForm::LeaveSelfId() {
   fields_.selfId = PadTo(fields_.selfId, 3, '0');
-  const std::string& id = fields_.selfId;
   const std::string sep = SeparatorText();
   for (int i = 0; i <= kDtmfEndField; ++i) {
     std::string& t = fields_.codes[static_cast<std::size_t>(i)];
-    if (t.size() == 7 && AllDigits(t.substr(0, 3)) && AllDigits(t.substr(4)) && t.substr(3, 1) == sep) {
-      t = t.substr(0, 4) + id;
-    } else if (t.size() == 4 && AllDigits(t.substr(1)) && t.substr(0, 1) == sep) {
-      t = sep + id;
-    }
+    t = DtmfCodeWithOwnId(t, sep, fields_.selfId);
   }
 }
 
@@ -191,7 +172,7 @@ void DtmfEditorForm::WriteRecord() {
   put(d.SideTone, f.sideTone, was.sideTone, f.sideTone ? 1 : 0);
   ForEachCode(d, [&](int field, auto& code, std::int16_t& len) {
     const auto i = static_cast<std::size_t>(field);
-    if (f.codes[i] != was.codes[i]) StoreCode(f.codes[i], code, len);
+    if (f.codes[i] != was.codes[i]) StoreDtmfCode(f.codes[i], code, len);
   });
 }
 

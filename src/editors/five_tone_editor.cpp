@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <type_traits>
 
-#include "editors/five_tone_codes.h"
+#include "signalling/five_tone_codes.h"
+#include "signalling/own_identity.h"
 #include "editors/signalling_lists.h"
 #include "signalling/signal_references.h"
 
@@ -89,11 +90,7 @@ FiveToneEditorForm::FiveToneEditorForm(const ConfigRecord& live, const Language&
   ShowRecord();
 }
 
-std::string FiveToneEditorForm::CodeOf(const ToneCodeEntry& entry) {
-  std::string code(entry.Code.TextView());
-  code.resize(entry.Len, 'E');
-  return code;
-}
+std::string FiveToneEditorForm::CodeOf(const ToneCodeEntry& entry) { return FiveToneCodeOf(entry); }
 
 std::string FiveToneEditorForm::KindText(int type) const {
   if (type == 1) return "ANI";
@@ -418,34 +415,13 @@ void FiveToneEditorForm::SaveRow(int row) {
   if (changed(kNameColumn)) e.Name = TextField<kFiveToneNameWidth>(Cell(row, kNameColumn));
 }
 
-void FiveToneEditorForm::UpdateIdentityCodes(const std::string& previous) {
-  const std::string& id = fields_.ownId;
-  auto update = [&](std::string code) {
-    if (code.size() > 2 && (StartsWith(code, "E2") || StartsWith(code, "E6"))) return StoreToneCode(code.substr(0, 2) + id, id);
-    if (IsAniCode(code, previous) && !code.ends_with(kSelfIdPlaceholder))
-      return StoreToneCode(code.substr(0, code.size() - 5) + id, id);
-    return code;
-  };
-  FiveToneSettings& t = working_.FiveTone;
-  for (ToneCodeEntry* e : {&t.BeginCode, &t.EndCode}) {
-    const std::string code = update(CodeOf(*e));
-    e->Code = TextField<kFiveToneCodeWidth>(code);
-    e->Len = static_cast<std::uint8_t>(code.size());
-  }
-  for (ToneCodeEntry& e : t.Entry) {
-    const std::string code = update(CodeOf(e));
-    e.Code = TextField<kFiveToneCodeWidth>(code);
-    e.Len = static_cast<std::uint8_t>(code.size());
-  }
-}
-
 bool FiveToneEditorForm::LeaveOwnId(std::string_view openText) {
   if (fields_.ownId.size() < kFiveToneSelfIdDigits) return false;
   const std::string previous = previousId_;
   CloseEditor(openText);
   SaveForm();
   SaveInfoCode();
-  UpdateIdentityCodes(previous);
+  MoveFiveToneIdentityCodes(working_.FiveTone, previous, fields_.ownId);
   const int info = currentInfo_;
   ShowRecord();
   ChooseInfoCode(info);

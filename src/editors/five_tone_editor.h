@@ -138,7 +138,6 @@ class FiveToneEditorForm {
   void SaveRow(int row);
   void ShowInfoCode();
   void SaveInfoCode();
-  void UpdateIdentityCodes(const std::string& previous);
   ToneCodeEntry& EntryOfRow(int row) { return working_.FiveTone.Entry[static_cast<std::size_t>(row - 1)]; }
 
   const Language& language_;

@@ -12,6 +12,14 @@
 
 namespace tolvaro {
 
+namespace {
+
+std::string EnteredPassword(const std::string& typed) {
+  return typed.empty() ? std::string() : NormalizeEnteredPassword(typed);
+}
+
+}  // namespace
+
 // One radio of the fleet: its configuration, prompt, password and engine, and
 // the engine's host, which reports to the fleet's listener under the radio's
 // index. Held by pointer: the engine keeps references into it.
@@ -24,8 +32,7 @@ struct RadioFleet::Radio : LinkHost {
         state(fleet.configuration_),
         prompt([this](std::string_view line) { this->fleet.listener_.RadioMessage(this->index, line); },
                fleet.options_.retries),
-        password(fleet.options_.password.empty() ? std::string()
-                                                 : NormalizeEnteredPassword(fleet.options_.password)),
+        password(EnteredPassword(fleet.options_.password)),
         engine(LinkContext{state, port, timer, prompt, fleet.language_, *this, password,
                            std::span<std::uint8_t, 16>(state.testData.live.bytes)},
                PortSettings{this->portName, 0, 1}) {
@@ -96,6 +103,10 @@ RadioFleet::~RadioFleet() = default;
 std::size_t RadioFleet::Add(const std::string& portName, SerialPort& port, Timer& timer, SerialTraceLog* trace) {
   radios_.push_back(std::make_unique<Radio>(*this, radios_.size(), portName, port, timer, trace));
   return radios_.size() - 1;
+}
+
+void RadioFleet::SetPassword(std::size_t radio, const std::string& typed) {
+  radios_.at(radio)->password = EnteredPassword(typed);
 }
 
 void RadioFleet::Start(CommMode mode) {

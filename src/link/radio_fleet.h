@@ -66,6 +66,9 @@ class RadioFleet {
   // handlers when destroyed); `trace`, when given, receives
   // the exchange's notes. Returns the radio's index.
   std::size_t Add(const std::string& portName, SerialPort& port, Timer& timer, SerialTraceLog* trace = nullptr);
+  // The radio's own programming password instead of the fleet's (call
+  // before Start): a fleet may mix radios with and without a password.
+  void SetPassword(std::size_t radio, const std::string& typed);
 
   // Starts the exchange on every radio. A radio that cannot start (its port
   // does not open, its data does not encode) is finished at once.

@@ -1,7 +1,9 @@
 #include "shell/fleet_write_dialog.h"
 
 #include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QHeaderView>
+#include <QRegularExpressionValidator>
 #include <QProgressBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -16,7 +18,7 @@
 namespace tolvaro {
 namespace {
 
-enum Column { kPort, kProgress, kResult };
+enum Column { kPort, kIds, kProgress, kResult };
 
 }  // namespace
 
@@ -39,10 +41,19 @@ FleetWriteDialog::FleetWriteDialog(AppState& state, ShellState& shell, Prompt& p
   path_->setPlaceholderText(QStringLiteral("/dev/ttyUSB1"));
   add_ = new QPushButton(text(Msg::FleetAddPort));
   add_->setObjectName(QStringLiteral("cmdFleetAdd"));
-  table_ = new QTableWidget(0, 3);
+  dtmfStart_ = new QLineEdit;
+  dtmfStart_->setObjectName(QStringLiteral("txtFleetDtmfStart"));
+  dtmfStart_->setMaxLength(3);
+  dtmfStart_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), dtmfStart_));
+  fiveToneStart_ = new QLineEdit;
+  fiveToneStart_->setObjectName(QStringLiteral("txtFleetFiveToneStart"));
+  fiveToneStart_->setMaxLength(5);
+  fiveToneStart_->setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), fiveToneStart_));
+  table_ = new QTableWidget(0, 4);
   table_->setObjectName(QStringLiteral("tblFleet"));
-  table_->setHorizontalHeaderLabels(
-      {text(Msg::FleetColumnRadio), text(Msg::FleetColumnProgress), text(Msg::FleetColumnResult)});
+  table_->setHorizontalHeaderLabels({text(Msg::FleetColumnRadio), text(Msg::FleetColumnIds),
+                                     text(Msg::FleetColumnProgress), text(Msg::FleetColumnResult)});
   table_->horizontalHeader()->setStretchLastSection(true);
   table_->verticalHeader()->hide();
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -63,6 +74,14 @@ FleetWriteDialog::FleetWriteDialog(AppState& state, ShellState& shell, Prompt& p
   layout->addWidget(hint);
   layout->addWidget(list_);
   layout->addLayout(pathRow);
+  auto* ids = new QFormLayout;
+  auto* dtmfLabel = new QLabel(text(Msg::FleetDtmfStart));
+  dtmfLabel->setBuddy(dtmfStart_);
+  auto* fiveToneLabel = new QLabel(text(Msg::FleetFiveToneStart));
+  fiveToneLabel->setBuddy(fiveToneStart_);
+  ids->addRow(dtmfLabel, dtmfStart_);
+  ids->addRow(fiveToneLabel, fiveToneStart_);
+  layout->addLayout(ids);
   layout->addWidget(table_, 1);
   layout->addWidget(summary_);
   layout->addWidget(buttons);
@@ -104,6 +123,8 @@ void FleetWriteDialog::ShowPorts() {
 void FleetWriteDialog::UpdateButtons() {
   write_->setEnabled(form_.CanWrite());
   list_->setEnabled(!form_.Running());
+  dtmfStart_->setEnabled(!form_.Running());
+  fiveToneStart_->setEnabled(!form_.Running());
   path_->setEnabled(!form_.Running());
   add_->setEnabled(!form_.Running());
 }
@@ -115,10 +136,21 @@ void FleetWriteDialog::Write() {
   AppState trial = state_;
   ClearRadioImage(trial.image);
   if (!EncodeAllRegions(trial, prompt_)) return;
+  form_.SetIdentityStarts(Utf8Text(dtmfStart_->text()), Utf8Text(fiveToneStart_->text()));
+  if (const auto numbering = form_.Numbering(); !numbering.error.empty()) {
+    std::string refused = MessageText(Msg::FleetIdsRefused, shell_.language.Index());
+    refused.replace(refused.find("%1"), 2, numbering.error);
+    prompt_.Tell(refused, PromptIcon::Warning);
+    return;
+  }
+  // Asked once for the whole fleet, as a single write asks.
+  const PromptMessage confirm{MessageText(Msg::WriteConfirm, shell_.language.Index()), PromptButtons::OkCancel,
+                              PromptIcon::Question, {}};
+  if (prompt_.Show(confirm) != PromptAnswer::Ok) return;
 
   fleet_.reset();
   wires_.clear();
-  form_.Begin();
+  if (!form_.Begin()) return;
   // As a single write: the run's password, verify after write when it is on,
   // and a backup of what each radio is given.
   // Nobody answers questions per radio here: a factory write keeps each
@@ -128,9 +160,11 @@ void FleetWriteDialog::Write() {
   table_->setRowCount(static_cast<int>(form_.Radios().size()));
   for (std::size_t i = 0; i < form_.Radios().size(); ++i) {
     auto& wire = *wires_.emplace_back(std::make_unique<Wire>());
-    fleet_->Add(form_.Radios()[i].port, wire.port, wire.timer);
+    const std::size_t radio = fleet_->Add(form_.Radios()[i].port, wire.port, wire.timer);
+    GiveOwnIdentities(fleet_->State(radio).config, form_.Radios()[i].identities);
     const int row = static_cast<int>(i);
     table_->setItem(row, kPort, new QTableWidgetItem(QPath(form_.Radios()[i].port)));
+    table_->setItem(row, kIds, new QTableWidgetItem(QText(form_.Radios()[i].ids)));
     auto* bar = new QProgressBar;
     bar->setRange(0, 100);
     table_->setCellWidget(row, kProgress, bar);

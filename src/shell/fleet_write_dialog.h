@@ -2,7 +2,8 @@
 // "Program > Write to several radios...": a list of ports to tick (the ports
 // present, and any device path added below it), Write, and a table with a
 // progress bar and the result of each radio while they are all written at
-// once (view of FleetWriteForm over a RadioFleet on the event loop).
+// once (view of FleetWriteForm over a RadioFleet on the event loop). Start
+// values above the table number the radios' DTMF and 5-Tone own IDs.
 
 #include <QDialog>
 #include <QLabel>
@@ -31,13 +32,16 @@ class FleetWriteDialog : public QDialog {
                    QWidget* parent = nullptr);
   ~FleetWriteDialog() override;
 
-  // Encodes the records, then writes them to every ticked port at once.
+  // Encodes the records, asks once whether to write, then writes them to
+  // every ticked port at once, each radio with its own identities.
   void Write();
 
   const FleetWriteForm& Form() const { return form_; }
   QListWidget* PortList() const { return list_; }
   QLineEdit* PathField() const { return path_; }
   QPushButton* AddButton() const { return add_; }
+  QLineEdit* DtmfStartField() const { return dtmfStart_; }
+  QLineEdit* FiveToneStartField() const { return fiveToneStart_; }
   QPushButton* WriteButton() const { return write_; }
   QTableWidget* Table() const { return table_; }
   QLabel* SummaryLabel() const { return summary_; }
@@ -65,6 +69,8 @@ class FleetWriteDialog : public QDialog {
   QListWidget* list_;
   QLineEdit* path_;
   QPushButton* add_;
+  QLineEdit* dtmfStart_;
+  QLineEdit* fiveToneStart_;
   QPushButton* write_;
   QPushButton* close_;
   QTableWidget* table_;

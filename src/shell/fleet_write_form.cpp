@@ -32,10 +32,45 @@ std::vector<std::string> FleetWriteForm::TickedPorts() const {
   return ticked;
 }
 
-void FleetWriteForm::Begin() {
+void FleetWriteForm::SetIdentityStarts(std::string dtmf, std::string fiveTone) {
+  dtmfStart_ = std::move(dtmf);
+  fiveToneStart_ = std::move(fiveTone);
+}
+
+FleetNumbering FleetWriteForm::Numbering() const {
+  const std::size_t radios = TickedPorts().size();
+  FleetNumbering refused;
+  auto start = [&](const std::string& typed, int largest, const char* name) -> std::optional<int> {
+    const auto first = typed.find_first_not_of(' ');
+    if (first == std::string::npos) return std::nullopt;
+    const std::string digits = typed.substr(first, typed.find_last_not_of(' ') - first + 1);
+    if (digits.size() <= 6 && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }) &&
+        std::stoi(digits) <= largest)
+      return std::stoi(digits);
+    refused.error = std::string(name) + " " + digits + " is not a number from 0 to " + std::to_string(largest);
+    return std::nullopt;
+  };
+  const auto dtmf = start(dtmfStart_, kLargestDtmfOwnId, "DTMF ID");
+  const auto fiveTone = start(fiveToneStart_, kLargestFiveToneOwnId, "5-Tone ID");
+  if (!refused.error.empty()) return refused;
+  return NumberFleet(dtmf, fiveTone, std::vector<RadioIdentities>(radios));
+}
+
+bool FleetWriteForm::Begin() {
+  const FleetNumbering numbering = Numbering();
+  if (!numbering.error.empty()) return false;
   radios_.clear();
-  for (const auto& port : TickedPorts()) radios_.push_back({port, 0, MessageText(Msg::FleetWaiting, language_.Index())});
+  const auto ports = TickedPorts();
+  for (std::size_t i = 0; i < ports.size(); ++i) {
+    RadioRow row;
+    row.port = ports[i];
+    row.result = MessageText(Msg::FleetWaiting, language_.Index());
+    row.identities = numbering.radios[i];
+    row.ids = IdentitiesText(row.identities);
+    radios_.push_back(std::move(row));
+  }
   running_ = !radios_.empty();
+  return true;
 }
 
 std::string FleetWriteForm::Summary() const {

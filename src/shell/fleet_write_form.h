@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "config/fleet_identity.h"
 #include "link/radio_fleet.h"
 #include "text/language.h"
 
@@ -22,6 +23,8 @@ class FleetWriteForm : public FleetListener {
   };
   struct RadioRow {
     std::string port;
+    RadioIdentities identities;  // what the radio is given; nothing keeps the configuration's
+    std::string ids;             // "DTMF ID 101, 5-Tone ID 12001"
     int percent = 0;
     std::string result;  // "Waiting", the progress caption, "Written" or the failure's reason
     bool finished = false;
@@ -40,8 +43,16 @@ class FleetWriteForm : public FleetListener {
   // Write is offered when a port is ticked and no write runs.
   bool CanWrite() const { return !running_ && !TickedPorts().empty(); }
 
-  // A write to the ticked ports begins: one radio row each, waiting.
-  void Begin();
+  // The start values of the own identities as typed: blank keeps the
+  // configuration's, else the radios in port order get N, N+1, ...
+  void SetIdentityStarts(std::string dtmf, std::string fiveTone);
+  // The identities each ticked radio would get, or why they cannot be given
+  // (a start that is no number, or one that runs past the digits).
+  FleetNumbering Numbering() const;
+
+  // A write to the ticked ports begins: one radio row each, waiting, with
+  // its identities. False (nothing begins) when the numbering is refused.
+  bool Begin();
   const std::vector<RadioRow>& Radios() const { return radios_; }
   bool Running() const { return running_; }
   // "2 of 3 radios written."; empty before the first write ends.
@@ -58,6 +69,7 @@ class FleetWriteForm : public FleetListener {
 
   const Language& language_;
   std::vector<PortRow> ports_;
+  std::string dtmfStart_, fiveToneStart_;
   std::vector<RadioRow> radios_;
   bool running_ = false;
   std::function<void(std::size_t)> changed_;

@@ -121,6 +121,10 @@ constexpr std::array kMessages = {
     Pair{Msg::FleetWaiting, "Waiting", "等待中"},
     Pair{Msg::FleetWritten, "Written", "已写入"},
     Pair{Msg::FleetSummary, "%1 of %2 radios written.", "已写入 %1 台，共 %2 台对讲机。"},
+    Pair{Msg::FleetDtmfStart, "&DTMF ID from:", "DTMF ID 起始(&D):"},
+    Pair{Msg::FleetFiveToneStart, "&5-Tone ID from:", "五音 ID 起始(&5):"},
+    Pair{Msg::FleetColumnIds, "IDs", "ID"},
+    Pair{Msg::FleetIdsRefused, "The radios cannot be numbered: %1", "无法为对讲机编号：%1"},
 };
 
 }  // namespace

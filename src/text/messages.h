@@ -98,6 +98,10 @@ enum class Msg {
   FleetWaiting,
   FleetWritten,
   FleetSummary,
+  FleetDtmfStart,
+  FleetFiveToneStart,
+  FleetColumnIds,
+  FleetIdsRefused,
 };
 
 std::string MessageText(Msg msg, LanguageIndex language);

@@ -76,6 +76,64 @@ stop_sims
   && pass "Ctrl+C cancels every radio of a fleet, each reported as cancelled" \
   || { fail "Ctrl+C on a fleet: exit $status"; sed 's/^/    /' cancel.err; }
 
+# --- a fleet numbered with its own DTMF and 5-Tone IDs ---------------------------------
+# Image bytes: poke FILE OFFSET HEX writes them, peek FILE OFFSET COUNT prints them.
+poke() { printf "$(sed 's/../\\x&/g' <<<"$3")" | dd of="$1" bs=1 seek=$(($2)) conv=notrunc status=none; }
+peek() { xxd -p -c 256 -s $(($2)) -l "$3" "$1"; }
+# The digits of a code: FILE DIGITS_OFFSET LENGTH_OFFSET, one digit a nibble.
+digits() { local n=$((16#$(peek "$1" "$3" 1))); peek "$1" "$2" 12 | cut -c1-$n; }
+# The master carries DTMF ID 101 and 5-Tone ID 10101 in its special calls:
+# memory M5 the ANI call 123*101, M6 and the begin code the PTT ID *101; the
+# 5-Tone begin code the data call E2 10101, the end code the ANI call 12345D10101.
+cp image.bin ids.img
+zeros() { printf "%0$(($1 * 2))d" 0; }
+poke ids.img 0x440 "123e1010$(zeros 8)07"
+poke ids.img 0x450 "e101$(zeros 10)04"
+poke ids.img 0x340 "e101$(zeros 10)04"
+poke ids.img 0x362 07
+poke ids.img 0x364 e2101010
+poke ids.img 0x372 0b
+poke ids.img 0x374 12345d101010
+start_sim master --image ids.img
+"$cli" read --port "$(cat master.port)" ids.dat 2>/dev/null || fail "reading the fleet master"
+stop_sims
+for name in n1 n2 n3; do start_sim "$name" --image blank.img; done
+start_sim n3locked --password 12ab --image blank.img
+printf '%s\n%s password=12ab\n' "$(cat n2.port)" "$(cat n3locked.port)" >numbered.ports
+"$cli" write --port "$(cat n1.port)" --ports-from numbered.ports --dtmf-id-start 101 --five-tone-id-start 12001 \
+  --verify ids.dat >ids.out 2>ids.err; status=$?
+stop_sims
+# --verify passes only when each radio holds its own image, not the master's.
+[ "$status" -eq 0 ] || { fail "numbered fleet: exit $status"; sed 's/^/    /' ids.err; }
+k=0
+for name in n1 n2 n3locked; do
+  k=$((k + 1))
+  # 5-Tone codes are sent repeat-coded: 12001 as 120E1; the ANI call keeps
+  # the separator and the identity's first digit as they are.
+  want="01000$k|123e10$k|e10$k|e10$k|010200000$k|e2120e$k|12345d120e$k"
+  got="$(peek $name.saved 0x2e7 3)|$(digits $name.saved 0x440 0x44c)|$(digits $name.saved 0x450 0x45c)"
+  got+="|$(digits $name.saved 0x340 0x34c)|$(peek $name.saved 0x325 5)|$(digits $name.saved 0x364 0x362)"
+  got+="|$(digits $name.saved 0x374 0x372)"
+  [ "$got" = "$want" ] && pass "numbered fleet: $name holds DTMF ID 10$k and 5-Tone ID 1200$k with its codes" \
+    || fail "numbered fleet: $name holds $got, expected $want"
+  line="$(sed -n '/^Summary:/,$p' ids.err | grep -F -- "$(cat $name.port) ")"
+  grep -qF "written, DTMF ID 10$k, 5-Tone ID 1200$k" <<<"$line" || fail "numbered fleet: $name summary '$line'"
+done
+# Apart from the identities and their codes, every radio holds the master's bytes.
+for name in n1 n2 n3locked; do
+  for place in 0x2e7:3 0x440:16 0x450:16 0x340:16 0x325:5 0x360:32; do
+    poke $name.saved "${place%:*}" "$(peek ids.img "${place%:*}" "${place#*:}")"
+  done
+done
+holds_numbered() { cmp -s <(tail -c +257 "$1") <(tail -c +257 ids.img); }
+holds_numbered n1.saved && holds_numbered n2.saved && holds_numbered n3locked.saved \
+  && pass "numbered fleet: nothing but the identities differs from the master" \
+  || fail "numbered fleet: a radio differs from the master beyond its identities"
+"$cli" write --port /dev/null --port /dev/zero --dtmf-id-start 999 ids.dat >/dev/null 2>clash.err; status=$?
+[ "$status" -eq 2 ] && grep -q "DTMF ID 1000 has more digits" clash.err \
+  && pass "numbered fleet: IDs past the radio's digits are refused before any port is opened" \
+  || { fail "numbered fleet: IDs past 999, exit $status"; sed 's/^/    /' clash.err; }
+
 # --- reading a fleet into a folder ---------------------------------------------------
 cp blank.img serial.img
 printf 'SN-4711' | dd of=serial.img bs=1 seek=32 conv=notrunc status=none

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "config/fleet_identity.h"
 #include "config/regions.h"
 #include "core/radio_image.h"
 #include "shell/data_file_actions.h"
@@ -91,7 +92,9 @@ class FleetWriteDialogTest : public QObject {
     QVERIFY(!good.pty.empty() && !otherBand.pty.empty() && !unticked.pty.empty());
 
     Setup s;
+    // The first radio is given its own IDs: it must hold exactly its own image.
     AppState expected = s.state;
+    GiveOwnIdentities(expected.config, RadioIdentities{101, 12001});
     ClearRadioImage(expected.image);
     QVERIFY(EncodeAllRegions(expected, s.prompt));
 
@@ -109,17 +112,30 @@ class FleetWriteDialogTest : public QObject {
     QCOMPARE(dialog.PortList()->count(), 3);
     QCOMPARE(dialog.PortList()->item(2)->checkState(), Qt::Checked);
 
+    dialog.DtmfStartField()->setText(QStringLiteral("101"));
+    dialog.FiveToneStartField()->setText(QStringLiteral("12001"));
+
+    // Write asks once for the whole fleet; Cancel writes nothing.
     QVERIFY(dialog.WriteButton()->isEnabled());
+    const std::vector<std::string> asked{MessageText(Msg::WriteConfirm, LanguageIndex::English)};
+    QTest::mouseClick(dialog.WriteButton(), Qt::LeftButton);
+    QCOMPARE(s.prompt.Texts(), asked);
+    QCOMPARE(dialog.Table()->rowCount(), 0);
+    s.prompt.Clear();
+    s.prompt.Answer(PromptAnswer::Ok);
     QTest::mouseClick(dialog.WriteButton(), Qt::LeftButton);
     QCOMPARE(dialog.Table()->rowCount(), 2);
+    QCOMPARE(dialog.Table()->item(0, 1)->text(), QStringLiteral("DTMF ID 101, 5-Tone ID 12001"));
+    QCOMPARE(dialog.Table()->item(1, 1)->text(), QStringLiteral("DTMF ID 102, 5-Tone ID 12002"));
     QVERIFY(!dialog.WriteButton()->isEnabled());
     QVERIFY(test::RunEventLoopUntil([&] { return !dialog.SummaryLabel()->text().isEmpty(); }, 60000));
     QCOMPARE(dialog.SummaryLabel()->text(), QStringLiteral("1 of 2 radios written."));
-    QCOMPARE(dialog.Table()->item(0, 2)->text(), QStringLiteral("Written"));
-    QCOMPARE(qobject_cast<QProgressBar*>(dialog.Table()->cellWidget(0, 1))->value(), 100);
-    QCOMPARE(dialog.Table()->item(1, 2)->text(),
+    QCOMPARE(dialog.Table()->item(0, 3)->text(), QStringLiteral("Written"));
+    QCOMPARE(qobject_cast<QProgressBar*>(dialog.Table()->cellWidget(0, 2))->value(), 100);
+    QCOMPARE(dialog.Table()->item(1, 3)->text(),
              QString::fromStdString(MessageText(Msg::BandWrong, LanguageIndex::English)));
     QVERIFY(dialog.WriteButton()->isEnabled());
+    QCOMPARE(s.prompt.Texts(), asked);  // the radios' own exchanges asked nothing more
 
     const QByteArray written = good.Stop();
     QCOMPARE(written.size(), qsizetype(kImageSize));

@@ -5,6 +5,7 @@
 
 #include "config/startup_settings.h"
 #include "shell/embedded_info_form.h"
+#include "shell/fleet_write_form.h"
 #include "shell/main_window_model.h"
 #include "shell/model_band_form.h"
 #include "shell/port_form.h"
@@ -339,6 +340,43 @@ TEST(SmallForms, PasswordLanguageAndProgressTexts) {
   EXPECT_EQ(BuildProgressTexts(false, LanguageIndex::English).caption, "Write data to radio");
   EXPECT_EQ(PercentText(42), "42%");
   EXPECT_EQ(BuildAboutTexts(zh).version, zh.Text(TextKey::Version) + " 1.0.0");
+}
+
+}  // namespace
+}  // namespace tolvaro
+
+namespace tolvaro {
+namespace {
+
+TEST(FleetWriteForm, StartValuesNumberTheTickedRadios) {
+  const Language language = Language::Load(TOLVARO_TEST_DATA_DIR, LanguageIndex::English);
+  FleetWriteForm form({"/dev/ttyUSB0", "/dev/ttyUSB1", "/dev/ttyUSB2"}, "/dev/ttyUSB0", language);
+  form.Tick(2, true);
+  struct Case {
+    const char* dtmf;
+    const char* fiveTone;
+    std::vector<std::string> ids;  // of the two ticked radios, when sound
+    std::string error;
+  };
+  const std::vector<Case> cases = {
+      {"", "", {"", ""}, ""},
+      {" 101 ", "12001", {"DTMF ID 101, 5-Tone ID 12001", "DTMF ID 102, 5-Tone ID 12002"}, ""},
+      {"", "7", {"5-Tone ID 00007", "5-Tone ID 00008"}, ""},
+      {"999", "", {}, "DTMF ID 1000 has more digits than the radio holds (0 to 999)"},
+      {"1a", "", {}, "DTMF ID 1a is not a number from 0 to 999"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.dtmf) + "/" + c.fiveTone);
+    form.SetIdentityStarts(c.dtmf, c.fiveTone);
+    EXPECT_EQ(form.Numbering().error, c.error);
+    ASSERT_EQ(form.Begin(), c.error.empty());
+    if (!c.error.empty()) continue;
+    ASSERT_EQ(form.Radios().size(), 2u);
+    EXPECT_EQ(form.Radios()[0].port, "/dev/ttyUSB0");
+    EXPECT_EQ(form.Radios()[1].port, "/dev/ttyUSB2");
+    for (std::size_t i = 0; i < 2; ++i) EXPECT_EQ(form.Radios()[i].ids, c.ids[i]);
+    for (std::size_t i = 0; i < 2; ++i) form.RadioFinished(i, LinkOutcome::Success);
+  }
 }
 
 }  // namespace

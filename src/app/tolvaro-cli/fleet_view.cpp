@@ -103,6 +103,7 @@ void FleetView::RadioFinished(std::size_t radio, LinkOutcome outcome) {
   } else {
     row.note = std::string(LinkOutcomeName(outcome)) + ": " + OneLine(LinkOutcomeReason(outcome, mode_, language_));
   }
+  if (!row.label.empty()) row.note = row.ok ? row.note + ", " + row.label : row.note + " (" + row.label + ")";
   Say(row, row.ok ? row.note : "failed, " + row.note);
   if (fleet_->AllFinished()) QCoreApplication::exit(0);
 }

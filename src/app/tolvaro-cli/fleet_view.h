@@ -19,6 +19,8 @@ class FleetView : public FleetListener {
   FleetView(CommMode mode, const Language& language, RadioCompletion completed);
   // The fleet whose radios the view shows; call before the fleet starts.
   void Attach(RadioFleet& fleet);
+  // What the summary names the radio by beside its device (its own IDs).
+  void SetLabel(std::size_t radio, std::string label) { rows_.at(radio).label = std::move(label); }
 
   void RadioProgress(std::size_t radio, std::string_view caption, int percent) override;
   void RadioMessage(std::size_t radio, std::string_view text) override;
@@ -35,6 +37,7 @@ class FleetView : public FleetListener {
     int percent = 0;
     int quarterShown = 0;  // plain lines: the last quarter printed
     std::string note;      // the latest message, or the result
+    std::string label;     // the radio's own IDs, when it is given them
     bool finished = false;
     bool ok = false;
   };

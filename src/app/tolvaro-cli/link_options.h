@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "command_line.h"
+#include "config/fleet_identity.h"
 
 namespace tolvaro::cli {
 
@@ -18,9 +19,19 @@ enum class LinkUse {
   Write,  // as Read, and --verify
 };
 
+// What a line of a --ports-from file gives one radio beside its device.
+struct RadioValues {
+  RadioIdentities identities;           // dtmf=ID, five-tone=ID
+  std::optional<std::string> password;  // password=P, as record bytes
+};
+
 // What the commands that talk to radios take from the command line.
 struct LinkOptions {
   std::vector<std::string> ports;  // each device once, in the order given
+  std::vector<RadioValues> radioValues;  // one per device, in the same order
+  // write: the own identities each radio gets (empty: the configuration's
+  // own), numbered from --dtmf-id-start and --five-tone-id-start in port order.
+  std::vector<RadioIdentities> identities;
   std::string password;            // as given; trailing spaces do not count
   std::string traceFile;           // empty: no trace
   bool traceSecrets = false;       // the trace shows the password instead of "**"

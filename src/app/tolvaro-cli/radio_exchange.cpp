@@ -59,10 +59,12 @@ void PrintFailure(LinkOutcome outcome, CommMode mode, const Language& language, 
 }
 
 // Adds a radio on every device of `options` to `fleet`, with a trace file each
-// when asked; false (reported) when a trace file cannot be written.
+// when asked, its own password and its own identities; false (reported) when
+// a trace file cannot be written.
 bool AddRadios(RadioFleet& fleet, std::vector<std::unique_ptr<RadioWire>>& wires, const LinkOptions& options,
                LanguageIndex language) {
-  for (const auto& port : options.ports) {
+  for (std::size_t i = 0; i < options.ports.size(); ++i) {
+    const std::string& port = options.ports[i];
     auto& wire = *wires.emplace_back(std::make_unique<RadioWire>());
     if (!options.traceFile.empty()) {
       const auto path = options.fleet ? options.traceFile + "." + PortTag(port) : options.traceFile;
@@ -78,7 +80,10 @@ bool AddRadios(RadioFleet& fleet, std::vector<std::unique_ptr<RadioWire>>& wires
         std::cerr << "\ntolvaro-cli: warning: " << text << "\n";
       });
     }
-    fleet.Add(port, wire.traced, wire.timer, wire.trace.get());
+    const std::size_t radio = fleet.Add(port, wire.traced, wire.timer, wire.trace.get());
+    if (i < options.radioValues.size() && options.radioValues[i].password)
+      fleet.SetPassword(radio, *options.radioValues[i].password);
+    if (i < options.identities.size()) GiveOwnIdentities(fleet.State(radio).config, options.identities[i]);
   }
   return true;
 }
@@ -115,6 +120,8 @@ bool RunExchange(AppState& state, CommMode mode, const LinkOptions& options, con
   RadioFleet fleet(state, env.language, view, TransferOptions(options));
   LinkOptions one = options;
   one.ports.resize(1);
+  one.radioValues.resize(std::min<std::size_t>(one.radioValues.size(), 1));
+  one.identities.resize(std::min<std::size_t>(one.identities.size(), 1));
   one.fleet = false;
   if (!AddRadios(fleet, wires, one, env.language.Index())) return false;
   RunToEnd(fleet, mode);
@@ -126,6 +133,8 @@ bool RunExchange(AppState& state, CommMode mode, const LinkOptions& options, con
   if (outcome == LinkOutcome::Success) {
     const auto done = LinkOutcomeSummary(outcome, mode, env.language);
     if (!done.empty()) std::cerr << done << "\n";
+    if (!one.identities.empty() && !IdentitiesText(one.identities[0]).empty())
+      std::cerr << "The radio holds " << IdentitiesText(one.identities[0]) << ".\n";
     return true;
   }
   if (outcome == LinkOutcome::PortOpenFailed) {
@@ -150,6 +159,7 @@ bool RunFleet(const AppState& configuration, CommMode mode, const LinkOptions& o
   RadioFleet fleet(configuration, env.language, view, TransferOptions(options));
   if (!AddRadios(fleet, wires, options, env.language.Index())) return false;
   view.Attach(fleet);
+  for (std::size_t i = 0; i < options.identities.size(); ++i) view.SetLabel(i, IdentitiesText(options.identities[i]));
   RunToEnd(fleet, mode);
   return view.PrintSummary();
 }

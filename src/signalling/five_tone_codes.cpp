@@ -1,4 +1,4 @@
-#include "editors/five_tone_codes.h"
+#include "signalling/five_tone_codes.h"
 
 namespace tolvaro {
 

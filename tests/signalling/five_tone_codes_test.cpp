@@ -1,7 +1,7 @@
 // The 5-Tone code rules: repeat coding, ANI recognition, store form and the
 // display that undoes the repeat digit.
 
-#include "editors/five_tone_codes.h"
+#include "signalling/five_tone_codes.h"
 
 #include <gtest/gtest.h>
 
