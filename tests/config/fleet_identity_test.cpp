@@ -31,7 +31,7 @@ void SetDtmf(FixedText<W>& code, std::int16_t& len, const char* text) {
 
 ToneCodeEntry InUse(const char* code) {
   ToneCodeEntry e;
-  e.Free = 0;
+  e.Free = false;
   e.Code = FixedText<kFiveToneCodeWidth>::WithNul(code);
   e.Len = static_cast<std::uint8_t>(std::string_view(code).size());
   return e;

@@ -84,7 +84,7 @@ class FiveToneEditorTest : public QObject {
     tones.IdLen = 5;
     const auto code = [](const char* digits) {
       ToneCodeEntry e;
-      e.Free = 0;
+      e.Free = false;
       e.Code = FixedText<kFiveToneCodeWidth>::WithNul(digits);
       e.Len = static_cast<std::uint8_t>(std::string_view(digits).size());
       return e;
