@@ -112,6 +112,8 @@ struct Line {
     if (recorded != nullptr) replay.emplace(clock, ReceivedChunks(*recorded));
     traced.emplace(replay ? static_cast<SerialPort&>(*replay) : simulated);
     traced->SetLog(&log);
+    // The recorded traces hold every wire byte, the password block's too.
+    log.KeepSecrets(true);
   }
   // A new exchange begins; the programming link writes its own heading, the
   // setting exchange gets `heading` written here.

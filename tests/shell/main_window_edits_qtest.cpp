@@ -4,6 +4,7 @@
 // the menus' keyboard mnemonics, the titles of the CSV file dialogs, and the
 // message for many refused rows.
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -315,7 +316,7 @@ class MainWindowEditsTest : public QObject {
     int height = 0;
     OnNextModal<QMessageBox>([&](QMessageBox* box) {
       height = box->frameGeometry().height();
-      box->accept();
+      box->button(QMessageBox::Ok)->click();
     });
     QCOMPARE(boxes.Show(message), PromptAnswer::Ok);
     QVERIFY(height > 0);
