@@ -443,7 +443,8 @@ struct FormRig : SettingRig {
 // after the first 0x00, bytes from 0x80 up, control bytes, any band byte).
 TEST(SettingExchange, ReadThenWriteWithoutAnEditSendsBackWhatItRead) {
   std::mt19937 rng(20261213);
-  const std::string alphabet = std::string("\0\xFF AZ09-/.\x01\x7F\x80\xE9", 16);
+  constexpr char kAlphabet[] = "\0\xFF AZ09-/.\x01\x7F\x80\xE9";
+  const std::string alphabet(kAlphabet, sizeof kAlphabet - 1);  // every byte but the closing NUL
   std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
   std::uniform_int_distribution<int> byte(0, 255);
   for (int round = 0; round < 200; ++round) {
