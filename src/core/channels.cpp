@@ -104,6 +104,13 @@ void MakeDefaultChannelList(ChannelList& list, const BandLimits& limits) {
   list.records[0] = DefaultVfoChannel(limits);
 }
 
+std::vector<ChannelRecord> ChannelsInGridOrder(const ChannelList& list) {
+  const auto listed = Listed(list);
+  std::vector<ChannelRecord> records(listed.begin(), listed.end());
+  std::ranges::stable_sort(records, {}, &ChannelRecord::Number);
+  return records;
+}
+
 int NearestChannelNumber(const ChannelList& list, int number) {
   int lastMemory = 0;
   for (const auto& r : Listed(list)) {

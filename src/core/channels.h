@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/band.h"
 #include "core/fixed_text.h"
@@ -160,6 +161,10 @@ void CutChannel(ChannelList& list, ChannelRecord& clipboard, int gridList, int n
 // Pasting an empty clipboard deletes the target; otherwise the target is
 // overwritten or, when absent, appended. Does nothing when the list is full.
 void PasteChannel(ChannelList& list, const ChannelRecord& clipboard, int gridList, int number);
+
+// The listed channels in grid order (0..199, PA, PB, VFO), as the report and
+// the listing show them; entries of one Number keep their list order.
+std::vector<ChannelRecord> ChannelsInGridOrder(const ChannelList& list);
 
 // The VFO channel of a new configuration: midway in the receive band.
 ChannelRecord DefaultVfoChannel(const BandLimits& limits);

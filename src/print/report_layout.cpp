@@ -179,11 +179,7 @@ void PrintChannelBlock(PageWriter& out, const ChannelRecord& r, const ChannelEdi
 }
 
 void PrintChannels(PageWriter& out, AppState& state, const Language& lang, Prompt& prompt) {
-  std::vector<ChannelRecord> records;
-  const int count = std::clamp<int>(state.channels.count, 0, static_cast<int>(kSlotCount));
-  for (int i = 0; i < count; ++i) records.push_back(state.channels.records[static_cast<std::size_t>(i)]);
-  std::stable_sort(records.begin(), records.end(),
-                   [](const ChannelRecord& a, const ChannelRecord& b) { return a.Number < b.Number; });
+  const std::vector<ChannelRecord> records = ChannelsInGridOrder(state.channels);
   // The editor is built once for its lists (they do not depend on the channel).
   const ChannelEditorForm editor(state, lang, 1, prompt);
   const GridContext grid = MakeGridContext(state, lang, prompt);

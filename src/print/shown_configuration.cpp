@@ -79,12 +79,7 @@ std::vector<ShownItem> ChannelItems(const ChannelRecord& r, const ChannelEditorF
 }
 
 std::vector<ShownItem> Channels(AppState& state, const Language& lang, Prompt& prompt) {
-  std::vector<ChannelRecord> records;
-  const int count = std::clamp<int>(state.channels.count, 0, static_cast<int>(kSlotCount));
-  for (int i = 0; i < count; ++i) records.push_back(state.channels.records[static_cast<std::size_t>(i)]);
-  // Grid order: 0..199, PA, PB, VFO.
-  std::stable_sort(records.begin(), records.end(),
-                   [](const ChannelRecord& a, const ChannelRecord& b) { return a.Number < b.Number; });
+  const std::vector<ChannelRecord> records = ChannelsInGridOrder(state.channels);
   const ChannelEditorForm editor(state, lang, 1, prompt);
   const GridContext grid = MakeGridContext(state, lang, prompt);
   std::vector<ShownItem> items;
