@@ -24,12 +24,15 @@ wait "$holder" && pass "the holder's read completed" || fail "the holder's read 
 stop_sims
 
 # --- Not in the device's group (as another user) ---------------------------------
-if [ "$(id -u)" = 0 ] && getent group dialout >/dev/null && command -v setpriv >/dev/null; then
+# The other user must be able to run the built program: a build inside a folder
+# only root may enter (a private temporary folder) cannot show this.
+as_nobody() { setpriv --reuid=nobody --regid=nogroup --clear-groups "$@"; }
+if [ "$(id -u)" = 0 ] && getent group dialout >/dev/null && command -v setpriv >/dev/null &&
+   as_nobody test -x "$cli"; then
   start_sim group
   chown root:dialout "$port" && chmod 660 "$port"
   chmod 755 "$work"
-  setpriv --reuid=nobody --regid=nogroup --clear-groups \
-    env HOME="$work" XDG_DATA_HOME="$work/nobody" XDG_CONFIG_HOME="$work/nobody" \
+  as_nobody env HOME="$work" XDG_DATA_HOME="$work/nobody" XDG_CONFIG_HOME="$work/nobody" \
     "$cli" info --port "$port" >group.out 2>group.err
   status=$?
   [ "$status" = 1 ] && pass "another user is refused (exit 1)" || fail "another user: exit $status, expected 1"
@@ -38,7 +41,7 @@ if [ "$(id -u)" = 0 ] && getent group dialout >/dev/null && command -v setpriv >
   expect_text group.err "log out and log in again" "a new login is needed"
   stop_sims
 else
-  echo "skipped: another user's view of a device (needs root, the group dialout and setpriv)"
+  echo "skipped: another user's view of a device (needs root, the group dialout, setpriv and a build the user nobody may run)"
 fi
 
 # --- Traces: the password masked, the file the owner's only, a full disk told ---
