@@ -42,7 +42,12 @@ CompareWindow::CompareWindow(const ComparisonForm& form, const QString& title, s
   }
   if (form.Sections().empty()) new QTreeWidgetItem(tree_, {QText(form.Summary())});
   tree_->expandAll();
-  for (int column = 0; column < 3; ++column) tree_->resizeColumnToContents(column);
+  // Each column as wide as its texts, with a gap before the next one.
+  for (int column = 0; column < 2; ++column) {
+    tree_->resizeColumnToContents(column);
+    tree_->setColumnWidth(column, tree_->columnWidth(column) + 3 * fontMetrics().averageCharWidth());
+  }
+  tree_->header()->setStretchLastSection(true);
 
   summary_ = new QLabel(QText(form.Summary()));
   summary_->setObjectName(QStringLiteral("lblCompareSummary"));
