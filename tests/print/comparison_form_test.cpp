@@ -88,14 +88,18 @@ TEST_F(ComparisonFormTest, DifferencesBySectionWithBothValues) {
 
 TEST_F(ComparisonFormTest, ChineseCaptionsAndTheMissingValue) {
   test::AddChannel(other, test::ChannelInUse(21, "014600000"));
+  other.config.TwoTone.Entry[2].Count1 = 601;  // a stored value no field shows
   const ComparisonForm form(shown, other, "对讲机", zh);
   EXPECT_EQ(form.Headers(), (std::vector<std::string>{"项目", "当前配置", "对讲机"}));
-  ASSERT_EQ(form.Sections().size(), 1u);
+  ASSERT_EQ(form.Sections().size(), 2u);
   ASSERT_EQ(form.Sections()[0].lines.size(), 1u);
   EXPECT_EQ(form.Sections()[0].lines[0].before, "（无）");
   EXPECT_EQ(form.Sections()[0].lines[0].after, "146.00000");
   EXPECT_EQ(form.Sections()[0].lines[0].channel, 21);
-  EXPECT_EQ(form.Summary(), "1 处差异");
+  EXPECT_EQ(form.Sections()[1].title, "其他");
+  ASSERT_EQ(form.Sections()[1].lines.size(), 1u);
+  EXPECT_TRUE(form.Sections()[1].lines[0].field.ends_with("  存储值")) << form.Sections()[1].lines[0].field;
+  EXPECT_EQ(form.Summary(), "2 处差异");
 }
 
 }  // namespace
