@@ -56,11 +56,13 @@ void GiveOwnIdentities(ConfigRecord& config, const RadioIdentities& identities) 
   if (identities.fiveTone) SetFiveToneOwnId(config.FiveTone, FiveToneOwnIdText(*identities.fiveTone));
 }
 
-std::string IdentitiesText(const RadioIdentities& identities) {
+std::string IdentitiesText(const RadioIdentities& identities, LanguageIndex language) {
   std::string text;
-  if (identities.dtmf) text = "DTMF ID " + DtmfOwnIdText(*identities.dtmf);
-  if (identities.fiveTone)
-    text += (text.empty() ? "" : ", ") + std::string("5-Tone ID ") + FiveToneOwnIdText(*identities.fiveTone);
+  if (identities.dtmf) text = MessageText(Msg::FleetDtmfIdName, language) + " " + DtmfOwnIdText(*identities.dtmf);
+  if (identities.fiveTone) {
+    if (!text.empty()) text += language == LanguageIndex::Chinese ? "\uFF0C" : ", ";
+    text += MessageText(Msg::FleetFiveToneIdName, language) + " " + FiveToneOwnIdText(*identities.fiveTone);
+  }
   return text;
 }
 

@@ -44,7 +44,7 @@ FleetNumbering NumberFleet(std::optional<int> dtmfStart, std::optional<int> five
 // them (DTMF special calls, 5-Tone begin/end codes, ANI and PTT ID entries).
 void GiveOwnIdentities(ConfigRecord& config, const RadioIdentities& identities);
 
-// "DTMF ID 101, 5-Tone ID 12001"; empty when nothing is given.
-std::string IdentitiesText(const RadioIdentities& identities);
+// "DTMF ID 101, 5-Tone ID 12001" (in `language`); empty when nothing is given.
+std::string IdentitiesText(const RadioIdentities& identities, LanguageIndex language = LanguageIndex::English);
 
 }  // namespace tolvaro

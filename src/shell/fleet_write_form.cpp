@@ -68,7 +68,7 @@ bool FleetWriteForm::Begin() {
     row.port = ports[i];
     row.result = MessageText(Msg::FleetWaiting, language_.Index());
     row.identities = numbering.radios[i];
-    row.ids = IdentitiesText(row.identities);
+    row.ids = IdentitiesText(row.identities, language_.Index());
     radios_.push_back(std::move(row));
   }
   running_ = !radios_.empty();

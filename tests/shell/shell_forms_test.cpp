@@ -379,8 +379,8 @@ TEST(FleetWriteForm, StartValuesNumberTheTickedRadios) {
   }
 }
 
-// The window tells why the radios cannot be numbered in the user's language.
-TEST(FleetWriteForm, RefusalsAreToldInChinese) {
+// The window tells why the radios cannot be numbered, and their IDs, in the user's language.
+TEST(FleetWriteForm, RefusalsAndIdsAreToldInChinese) {
   const Language language = Language::Load(TOLVARO_TEST_DATA_DIR, LanguageIndex::Chinese);
   FleetWriteForm form({"/dev/ttyUSB0", "/dev/ttyUSB1"}, "/dev/ttyUSB0", language);
   form.Tick(1, true);
@@ -395,6 +395,10 @@ TEST(FleetWriteForm, RefusalsAreToldInChinese) {
     EXPECT_EQ(form.Numbering().error, error);
     EXPECT_FALSE(form.Begin());
   }
+  // The IDs column speaks the same language.
+  form.SetIdentityStarts("101", "12001");
+  ASSERT_TRUE(form.Begin());
+  EXPECT_EQ(form.Radios()[1].ids, "DTMF ID 102，五音 ID 12002");
   // Two radios given the same identity (a radio's own value, as the port list gives it).
   EXPECT_EQ(NumberFleet(7, std::nullopt, {{}, {7, std::nullopt}}, LanguageIndex::Chinese).error,
             "两台对讲机将得到相同的 DTMF ID 7");
