@@ -130,16 +130,16 @@ void PrintChannelBlock(PageWriter& out, const ChannelRecord& r, const ChannelEdi
   const Language& lang = grid.language;
   out.Line({{0.05, lang.Text(TextKey::DisplayChannel) + " " + ChannelNumberLabel(r.Number)}});
   const ShownFields lines = ChannelLines(r, lists, grid);
-  constexpr std::size_t kRx = 0, kOffset = 2, kFirstPaired = 3;
   const auto pair = [&](const ShownField& left, const ShownField* right) {
     out.Line({{0.10, left.label}, {0.30, left.value}, {0.55, right ? right->label : ""},
               {0.75, right ? right->value : ""}});
   };
-  ShownField rx = lines[kRx], offset = lines[kOffset];
+  ShownField rx = lines[kChannelRxLine], offset = lines[kChannelOffsetLine];
   rx.value += " MHz";
   offset.value += " MHz";
   pair(rx, &offset);
-  for (std::size_t i = kFirstPaired; i < lines.size(); i += 2) pair(lines[i], i + 1 < lines.size() ? &lines[i + 1] : nullptr);
+  for (std::size_t i = kChannelNameLine; i < lines.size(); i += 2)
+    pair(lines[i], i + 1 < lines.size() ? &lines[i + 1] : nullptr);
 }
 
 void PrintChannels(PageWriter& out, const AppState& state, const Language& lang) {

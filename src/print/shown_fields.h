@@ -5,6 +5,7 @@
 // configuration and the comparison of two configurations walk these lines,
 // so all three use the application's words.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,9 @@ using ShownFields = std::vector<ShownField>;
 // and a value a list does not have shows as empty text. Frequencies carry no
 // unit.
 ShownFields ChannelLines(const ChannelRecord& record, const ChannelEditorLists& lists, const GridContext& grid);
+// Where the frequency lines stand among them; the name's line and every line
+// after it come in the pairs the report prints side by side.
+inline constexpr std::size_t kChannelRxLine = 0, kChannelTxLine = 1, kChannelOffsetLine = 2, kChannelNameLine = 3;
 
 // The shown option lists in the dialog's order; the list shown beside the
 // display mode adds its text to the display mode's.
