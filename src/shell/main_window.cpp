@@ -20,6 +20,7 @@
 #include "shell/about_dialog.h"
 #include "shell/channel_grid.h"
 #include "shell/dialog_helpers_qt.h"
+#include "shell/editor_registry.h"
 #include "shell/grid_sheet.h"
 #include "shell/language_dialog.h"
 #include "shell/language_font_qt.h"
@@ -75,17 +76,6 @@ class BackgroundArea : public QWidget {
  private:
   QPixmap picture_;
 };
-
-// The editors whose OK changes the configuration (the channel editor is
-// handled with its row).
-bool EditsConfiguration(Command command) {
-  switch (command) {
-    case Command::ViewSetMode: case Command::ViewDtmf: case Command::View2Tone: case Command::View5Tone:
-    case Command::ViewScan: case Command::ViewAlert: case Command::CommBook:
-      return true;
-    default: return false;
-  }
-}
 
 }  // namespace
 
@@ -449,11 +439,13 @@ void MainWindow::Run(Command command) {
   }
   const auto it = handlers_.find(command);
   if (it == handlers_.end() || !it->second) return;
-  if (!EditsConfiguration(command)) {
+  // An editor's OK is one step named by its menu item, when its row says so;
+  // Cancel changes nothing and makes none.
+  const EditorEntry* editor = FindEditor(command);
+  if (editor == nullptr || editor->step != EditorStep::MenuCaption) {
     it->second();
     return;
   }
-  // Every editor's OK is one step; Cancel changes nothing and makes none.
   auto before = CaptureConfiguration(state_);
   it->second();
   RecordEdit(CommandStep(command), std::move(before));
