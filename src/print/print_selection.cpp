@@ -23,6 +23,15 @@ PrintSelection PrintSelection::All() {
 
 std::string_view SectionName(PrintSection s) { return FindEditorByReport(s)->reportName; }
 
+std::string SectionNameList() {
+  std::string list;
+  for (std::size_t i = 0; i < kPrintSectionCount; ++i) {
+    if (i > 0) list += ", ";
+    list += SectionName(static_cast<PrintSection>(i));
+  }
+  return list;
+}
+
 std::optional<PrintSelection> ParseSectionList(std::string_view list, std::string* unknown) {
   PrintSelection selection;
   while (!list.empty()) {

@@ -26,6 +26,8 @@ struct PrintSelection {
 // The command line's name of a section, its editor's `reportName`:
 // "channels", "options", "dtmf", "2tone", "5tone", "book", "embedded", "alert".
 std::string_view SectionName(PrintSection s);
+// Every section's name in report order, separated by ", ".
+std::string SectionNameList();
 
 // A comma-separated list of section names in any order; nothing when a name
 // is unknown or the list names no section. `unknown` receives the first
