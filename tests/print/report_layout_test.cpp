@@ -329,7 +329,10 @@ TEST(PrintSelectionTest, SectionListsOfTheCommandLine) {
   std::string unknown;
   EXPECT_FALSE(ParseSectionList("alert,scan", &unknown));
   EXPECT_EQ(unknown, "scan");
-  // The names `tolvaro-cli print --help` lists, in report order.
+}
+
+// The names `tolvaro-cli print --help` lists, in report order.
+TEST(PrintSelectionTest, NameListFollowsTheReportOrder) {
   EXPECT_EQ(SectionNameList(), "channels, options, dtmf, 2tone, 5tone, book, embedded, alert");
 }
 
