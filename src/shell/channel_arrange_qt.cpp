@@ -1,6 +1,7 @@
 #include "shell/channel_arrange_qt.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QInputDialog>
 #include <QMenu>
 #include <QMenuBar>
@@ -89,7 +90,12 @@ void ChannelArrangeCommands::UpdateCaptions() {
 std::string ChannelArrangeCommands::Text(Msg msg) const { return MessageText(msg, shell_.language.Index()); }
 
 void ChannelArrangeCommands::Arrange(Msg step, const Arrangement& arrangement, bool allWhenOneRow) {
-  const auto [selectedFirst, selectedLast] = window_.Grid()->SelectedRows();
+  // While a cell is edited in place its editor has the keys; rows do not move
+  // under it.
+  ChannelGridWidget* grid = window_.Grid();
+  if (QWidget* focus = QApplication::focusWidget(); focus != nullptr && focus != grid && grid->isAncestorOf(focus))
+    return;
+  const auto [selectedFirst, selectedLast] = grid->SelectedRows();
   if (selectedFirst < 1) return;
   int first = selectedFirst, last = selectedLast;
   // A single row selected for a sort: all channel rows are sorted, and the

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTest>
@@ -138,7 +139,8 @@ class ChannelArrangeTest : public QObject {
 
   // Refusals change nothing and make no step: the rows PA, PB and VFO and a
   // channel in the way of an insert are told in a message, a move past the
-  // top in the status bar. A sort of rows already in order makes no step.
+  // top in the status bar. Keys typed into a cell's editor move no rows. A
+  // sort of rows already in order makes no step.
   void refusalsAreToldAndChangeNothing() {
     Harness h;
     const AppState saved = h.state;
@@ -160,6 +162,16 @@ class ChannelArrangeTest : public QObject {
     h.Key(Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(h.Status(), QString("The rows are already at the top."));
     QCOMPARE(h.prompt.Texts().size(), std::size_t{2});
+
+    // While a cell is edited in place its editor has the keys.
+    {
+      QLineEdit editor(h.Grid()->viewport());
+      editor.show();
+      editor.setFocus();
+      QTest::keyClick(&editor, Qt::Key_Insert);
+      QTest::keyClick(&editor, Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier);
+    }
+    QVERIFY(h.state.channels == withLast.channels);
 
     h.SelectRows(4, 5);  // an empty row, then Bravo: in order by name
     h.window->findChild<QAction*>("mnuEditSortName")->trigger();
