@@ -33,7 +33,9 @@ ChannelArrangeCommands::ChannelArrangeCommands(MainWindow& window, AppState& sta
   setObjectName(QStringLiteral("channelArrangement"));
   askFindText = [this](const std::string& last) -> std::optional<std::string> {
     bool ok = false;
-    const QString text = QInputDialog::getText(&window_, QText(TitleText(Text(Msg::FindChannel))),
+    std::string title = TitleText(Text(Msg::FindChannel));  // "Find", without its dots
+    while (title.ends_with('.')) title.pop_back();
+    const QString text = QInputDialog::getText(&window_, QText(title),
                                                QText(Text(Msg::FindPrompt)), QLineEdit::Normal, QText(last), &ok);
     if (!ok) return std::nullopt;
     return Utf8Text(text);

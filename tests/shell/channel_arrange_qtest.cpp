@@ -6,10 +6,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 
 #include "files/snapshot.h"
 #include "shell/channel_arrange_qt.h"
@@ -222,6 +224,34 @@ class ChannelArrangeTest : public QObject {
     h.Key(Qt::Key_F, Qt::ControlModifier);
     QCOMPARE(h.Grid()->CurrentGridRow(), 3);
     QCOMPARE(h.window->History().UndoSteps(), std::size_t{0});
+  }
+
+  // The real question: a line dialog titled "Find" that shows the last text.
+  void findAsksInALineDialog() {
+    Harness h;
+    QString title, shown;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      title = dialog->windowTitle();
+      shown = dialog->textValue();
+      dialog->setTextValue("mike");
+      dialog->accept();
+    });
+    h.Key(Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(title, QString("Find"));
+    QCOMPARE(shown, QString());
+    QCOMPARE(h.Grid()->CurrentGridRow(), 3);
+    h.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(h.window.get()));
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      shown = dialog->textValue();
+      dialog->reject();
+    });
+    h.Key(Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(shown, QString("mike"));
   }
 
   // The items and the step names speak Chinese too.
