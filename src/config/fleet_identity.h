@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "config/config_record.h"
+#include "text/language.h"
 
 namespace tolvaro {
 
@@ -34,15 +35,16 @@ struct FleetNumbering {
 // Numbers the radios of a fleet: radio i (0-based, in port order) gets
 // start + i unless `given[i]` names its own value. Refused (error set) when a
 // number runs past the identity's digits or two radios would share an
-// identity.
+// identity. The refusal is told in `language`.
 FleetNumbering NumberFleet(std::optional<int> dtmfStart, std::optional<int> fiveToneStart,
-                           const std::vector<RadioIdentities>& given);
+                           const std::vector<RadioIdentities>& given,
+                           LanguageIndex language = LanguageIndex::English);
 
 // Gives the configuration the identities and moves every code that carries
 // them (DTMF special calls, 5-Tone begin/end codes, ANI and PTT ID entries).
 void GiveOwnIdentities(ConfigRecord& config, const RadioIdentities& identities);
 
-// "DTMF ID 101, 5-Tone ID 12001"; empty when nothing is given.
-std::string IdentitiesText(const RadioIdentities& identities);
+// "DTMF ID 101, 5-Tone ID 12001" (in `language`); empty when nothing is given.
+std::string IdentitiesText(const RadioIdentities& identities, LanguageIndex language = LanguageIndex::English);
 
 }  // namespace tolvaro

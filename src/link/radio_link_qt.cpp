@@ -82,6 +82,26 @@ bool RadioLink::ReadEmbeddedInfo() {
   return engine_.StartEmbeddedInfoRead();
 }
 
+bool RadioLink::ReadForComparison(std::function<void(const AppState& radio)> compared) {
+  if (engine_.Busy()) return false;
+  // The engine reads into the live configuration; it gets it back whatever
+  // the outcome.
+  keptForComparison_ = state_;
+  compared_ = std::move(compared);
+  radioForComparison_.reset();
+  PrepareSettings();
+  if (engine_.StartRead()) return true;
+  RestoreAfterComparison();
+  compared_ = nullptr;
+  return false;
+}
+
+void RadioLink::RestoreAfterComparison() {
+  if (!keptForComparison_) return;
+  state_ = std::move(*keptForComparison_);
+  keptForComparison_.reset();
+}
+
 void RadioLink::ShowProgress(std::string_view caption) {
   if (!progress_) return;
   progress_->SetCaption(caption);
@@ -109,10 +129,12 @@ void RadioLink::CloseProgress() {
 }
 
 void RadioLink::OfferToSaveChanges() {
+  if (keptForComparison_) return;  // a comparison replaces nothing
   if (hooks_.offerToSaveChanges) hooks_.offerToSaveChanges();
 }
 
 void RadioLink::FeaturesChanged() {
+  if (keptForComparison_) return;  // the radio's features are the radio's configuration only
   if (hooks_.featuresChanged) hooks_.featuresChanged();
 }
 
@@ -145,6 +167,13 @@ void RadioLink::Backup(BackupKind kind) {
 }
 
 void RadioLink::ReadCompleted() {
+  if (keptForComparison_) {
+    AppState radio = state_;
+    CompleteRadioRead(radio);
+    radioForComparison_ = std::move(radio);
+    RestoreAfterComparison();
+    return;
+  }
   CompleteRadioRead(state_);
   Backup(BackupKind::AfterRead);
   if (hooks_.readCompleted) hooks_.readCompleted();
@@ -155,6 +184,16 @@ void RadioLink::EmbeddedInfoCompleted() {
 }
 
 void RadioLink::ExchangeFinished(CommMode mode, LinkOutcome outcome) {
+  if (compared_) {
+    RestoreAfterComparison();  // a read that failed or was cancelled
+    const auto compared = std::move(compared_);
+    compared_ = nullptr;
+    if (radioForComparison_) {
+      const AppState radio = std::move(*radioForComparison_);
+      radioForComparison_.reset();
+      compared(radio);
+    }
+  }
   if (hooks_.finished) hooks_.finished(mode, outcome);
   if (traceFailureUntold_) {
     traceFailureUntold_ = false;

@@ -59,6 +59,12 @@ class RadioLink : public LinkHost {
   bool Read();
   bool Write();
   bool ReadEmbeddedInfo();
+  // Reads the radio as Read does (the same port, questions and password) and
+  // hands its configuration to `compared` once the read has completed,
+  // leaving the configuration, the window and the files as they were: no
+  // unsaved-changes question, no backup, no redraw. False when the exchange
+  // did not start.
+  bool ReadForComparison(std::function<void(const AppState& radio)> compared);
 
   // Ends the running exchange (the progress window's Cancel and Esc).
   void Cancel() { engine_.Cancel(); }
@@ -114,6 +120,8 @@ class RadioLink : public LinkHost {
   };
 
   void PrepareSettings();
+  // Puts back the configuration a comparison read began with.
+  void RestoreAfterComparison();
   // A backup that cannot be written is a warning; the exchange goes on.
   void Backup(BackupKind kind);
 
@@ -136,6 +144,11 @@ class RadioLink : public LinkHost {
   // when the link goes first.
   QPointer<ProgressDialog> progress_;
   LinkEngine engine_;
+  // While a comparison read runs: the configuration as it began, where the
+  // radio's goes, and the radio's configuration once read.
+  std::optional<AppState> keptForComparison_;
+  std::function<void(const AppState&)> compared_;
+  std::optional<AppState> radioForComparison_;
 };
 
 }  // namespace tolvaro

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/channels.h"
+#include "print/print_texts.h"
 
 namespace tolvaro {
 namespace {
@@ -189,7 +190,7 @@ std::vector<ConfigDifference> CompareConfigurations(const AppState& first, const
   // reveals (a reserved byte, a value outside its list) is named by its record.
   const auto record = [&](ConfigSection section, bool differs) {
     if (differs && !sectionDiffers[section])
-      out.push_back({other, title(section), "stored values", "", ""});
+      out.push_back({other, title(section), PrintTextOf(PrintText::StoredValues, language.Index()), "", ""});
   };
   record(ConfigSection::Dtmf, !(ca.Dtmf == cb.Dtmf));
   record(ConfigSection::TwoTone, !(ca.TwoTone == cb.TwoTone));

@@ -30,6 +30,7 @@ constexpr std::array kPrintTexts = {
     Pair{PrintText::PreviewCaption, "Pre&view", "预览(&V)"},
     Pair{PrintText::ChannelsSection, "Channels", "信道"},
     Pair{PrintText::OtherSection, "Other", "其他"},
+    Pair{PrintText::StoredValues, "stored values", "存储值"},
 };
 
 }  // namespace

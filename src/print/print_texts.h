@@ -31,6 +31,7 @@ enum class PrintText {
   PreviewCaption,
   ChannelsSection,
   OtherSection,
+  StoredValues,  // a record whose stored values differ where no shown field does
 };
 
 std::string PrintTextOf(PrintText text, LanguageIndex language);

@@ -40,20 +40,22 @@ void FleetWriteForm::SetIdentityStarts(std::string dtmf, std::string fiveTone) {
 FleetNumbering FleetWriteForm::Numbering() const {
   const std::size_t radios = TickedPorts().size();
   FleetNumbering refused;
-  auto start = [&](const std::string& typed, int largest, const char* name) -> std::optional<int> {
+  const LanguageIndex language = language_.Index();
+  auto start = [&](const std::string& typed, int largest, Msg name) -> std::optional<int> {
     const auto first = typed.find_first_not_of(' ');
     if (first == std::string::npos) return std::nullopt;
     const std::string digits = typed.substr(first, typed.find_last_not_of(' ') - first + 1);
     if (digits.size() <= 6 && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }) &&
         std::stoi(digits) <= largest)
       return std::stoi(digits);
-    refused.error = std::string(name) + " " + digits + " is not a number from 0 to " + std::to_string(largest);
+    refused.error = MessageText(Msg::FleetStartNotNumber, language,
+                                {MessageText(name, language), digits, std::to_string(largest)});
     return std::nullopt;
   };
-  const auto dtmf = start(dtmfStart_, kLargestDtmfOwnId, "DTMF ID");
-  const auto fiveTone = start(fiveToneStart_, kLargestFiveToneOwnId, "5-Tone ID");
+  const auto dtmf = start(dtmfStart_, kLargestDtmfOwnId, Msg::FleetDtmfIdName);
+  const auto fiveTone = start(fiveToneStart_, kLargestFiveToneOwnId, Msg::FleetFiveToneIdName);
   if (!refused.error.empty()) return refused;
-  return NumberFleet(dtmf, fiveTone, std::vector<RadioIdentities>(radios));
+  return NumberFleet(dtmf, fiveTone, std::vector<RadioIdentities>(radios), language);
 }
 
 bool FleetWriteForm::Begin() {
@@ -66,7 +68,7 @@ bool FleetWriteForm::Begin() {
     row.port = ports[i];
     row.result = MessageText(Msg::FleetWaiting, language_.Index());
     row.identities = numbering.radios[i];
-    row.ids = IdentitiesText(row.identities);
+    row.ids = IdentitiesText(row.identities, language_.Index());
     radios_.push_back(std::move(row));
   }
   running_ = !radios_.empty();

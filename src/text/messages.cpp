@@ -144,12 +144,45 @@ constexpr std::array kMessages = {
     Pair{Msg::FleetFiveToneStart, "&5-Tone ID from:", "五音 ID 起始(&5):"},
     Pair{Msg::FleetColumnIds, "IDs", "ID"},
     Pair{Msg::FleetIdsRefused, "The radios cannot be numbered: %1", "无法为对讲机编号：%1"},
+    Pair{Msg::FleetIdTooLong, "%1 %2 has more digits than the radio holds (0 to %3)",
+         "%1 %2 超出对讲机可容纳的位数（0 至 %3）"},
+    Pair{Msg::FleetIdTwice, "two radios would get %1 %2", "两台对讲机将得到相同的 %1 %2"},
+    Pair{Msg::FleetStartNotNumber, "%1 %2 is not a number from 0 to %3", "%1 %2 不是 0 至 %3 之间的数字"},
+    Pair{Msg::FleetDtmfIdName, "DTMF ID", "DTMF ID"},
+    Pair{Msg::FleetFiveToneIdName, "5-Tone ID", "五音 ID"},
+    Pair{Msg::CompareFileMenu, "&Compare with file...", "与文件比较(&C)..."},
+    Pair{Msg::CompareRadioMenu, "&Compare with radio...", "与对讲机比较(&C)..."},
+    Pair{Msg::CompareFileTitle, "Compare with file", "与文件比较"},
+    Pair{Msg::CompareRadioTitle, "Compare with radio", "与对讲机比较"},
+    Pair{Msg::CompareThis, "This configuration", "当前配置"},
+    Pair{Msg::CompareRadio, "Radio", "对讲机"},
+    Pair{Msg::CompareField, "Field", "项目"},
+    Pair{Msg::CompareNone, "No differences", "没有差异"},
+    Pair{Msg::CompareCount, "%1 difference(s)", "%1 处差异"},
+    Pair{Msg::CompareNoValue, "(none)", "（无）"},
 };
 
 }  // namespace
 
 std::string MessageText(Msg msg, LanguageIndex language) {
   return LookUpText(kMessages, msg, language);
+}
+
+std::string MessageText(Msg msg, LanguageIndex language, std::initializer_list<std::string_view> values) {
+  const std::string pattern = MessageText(msg, language);
+  std::string out;
+  out.reserve(pattern.size());
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+    const auto n = static_cast<std::size_t>(next - '1');
+    if (pattern[i] == '%' && next >= '1' && next <= '9' && n < values.size()) {
+      out += *(values.begin() + n);
+      ++i;
+    } else {
+      out += pattern[i];
+    }
+  }
+  return out;
 }
 
 std::string FileTooLargeText(const std::string& path, std::uint64_t size, std::size_t limit,

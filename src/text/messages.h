@@ -4,7 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "text/language.h"
 
@@ -118,9 +120,29 @@ enum class Msg {
   FleetFiveToneStart,
   FleetColumnIds,
   FleetIdsRefused,
+  // Why the radios cannot be numbered: "%1" the identity's name (FleetDtmfIdName,
+  // FleetFiveToneIdName), "%2" the number, "%3" the largest the radio holds.
+  FleetIdTooLong,
+  FleetIdTwice,
+  FleetStartNotNumber,
+  FleetDtmfIdName,
+  FleetFiveToneIdName,
+  // Comparing the shown configuration with a data file or the radio.
+  CompareFileMenu,
+  CompareRadioMenu,
+  CompareFileTitle,
+  CompareRadioTitle,
+  CompareThis,
+  CompareRadio,
+  CompareField,
+  CompareNone,
+  CompareCount,  // "%1" the number of differences
+  CompareNoValue,  // a field the configuration does not have
 };
 
 std::string MessageText(Msg msg, LanguageIndex language);
+// The message with `values` put in for "%1", "%2", ... (a mark without a value stays).
+std::string MessageText(Msg msg, LanguageIndex language, std::initializer_list<std::string_view> values);
 
 // "x.csv is too large: 107374182400 bytes, where a file of this kind holds at
 // most 8388608 bytes."

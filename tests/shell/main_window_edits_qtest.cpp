@@ -20,6 +20,7 @@
 #include "testing/scripted_prompt.h"
 #include "editors/record_editors_qt.h"
 #include "files/snapshot.h"
+#include "print/compare_command_qt.h"
 #include "shell/main_window.h"
 #include "shell/main_window_link_qt.h"
 #include "shell/message_box_prompt_qt.h"
@@ -71,6 +72,7 @@ struct Harness : test::ShellFixture {
     link = ConnectRadioLink(*window, state, shell, prompt);
     link->SetVirtualRadioReplyDelay(0);  // exchanges run as fast as the event loop turns
     ConnectChannelTransfer(*window, state, shell);
+    ConnectComparing(*window, state, shell, prompt, chooser, *link);
   }
   MainWindow& w() { return *window; }
   ChannelGridWidget* Grid() { return window->Grid(); }

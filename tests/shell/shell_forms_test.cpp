@@ -379,5 +379,31 @@ TEST(FleetWriteForm, StartValuesNumberTheTickedRadios) {
   }
 }
 
+// The window tells why the radios cannot be numbered, and their IDs, in the user's language.
+TEST(FleetWriteForm, RefusalsAndIdsAreToldInChinese) {
+  const Language language = Language::Load(TOLVARO_TEST_DATA_DIR, LanguageIndex::Chinese);
+  FleetWriteForm form({"/dev/ttyUSB0", "/dev/ttyUSB1"}, "/dev/ttyUSB0", language);
+  form.Tick(1, true);
+  const std::vector<std::pair<std::pair<const char*, const char*>, std::string>> cases = {
+      {{"999", ""}, "DTMF ID 1000 超出对讲机可容纳的位数（0 至 999）"},
+      {{"", "99999"}, "五音 ID 100000 超出对讲机可容纳的位数（0 至 99999）"},
+      {{"1a", ""}, "DTMF ID 1a 不是 0 至 999 之间的数字"},
+      {{"", "-3"}, "五音 ID -3 不是 0 至 99999 之间的数字"},
+  };
+  for (const auto& [starts, error] : cases) {
+    form.SetIdentityStarts(starts.first, starts.second);
+    EXPECT_EQ(form.Numbering().error, error);
+    EXPECT_FALSE(form.Begin());
+  }
+  // The IDs column speaks the same language.
+  form.SetIdentityStarts("101", "12001");
+  ASSERT_TRUE(form.Begin());
+  EXPECT_EQ(form.Radios()[1].ids, "DTMF ID 102，五音 ID 12002");
+  // Two radios given the same identity (a radio's own value, as the port list gives it).
+  EXPECT_EQ(NumberFleet(7, std::nullopt, {{}, {7, std::nullopt}}, LanguageIndex::Chinese).error,
+            "两台对讲机将得到相同的 DTMF ID 7");
+  EXPECT_EQ(NumberFleet(7, std::nullopt, {{}, {7, std::nullopt}}).error, "two radios would get DTMF ID 7");
+}
+
 }  // namespace
 }  // namespace tolvaro

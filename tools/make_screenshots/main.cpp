@@ -25,6 +25,9 @@
 #include "editors/signalling_editors_qt.h"
 #include "link/progress_dialog.h"
 #include "link/serial_port_qt.h"
+#include "core/channels.h"
+#include "print/compare_command_qt.h"
+#include "print/compare_window.h"
 #include "print/print_command_qt.h"
 #include "shell/channel_grid_widget.h"
 #include "shell/data_file_actions.h"
@@ -136,6 +139,7 @@ int main(int argc, char** argv) {
   ConnectSignallingEditors(window, state, shell, prompt);
   ConnectPrinting(window, state, shell, prompt);
   auto link = ConnectRadioLink(window, state, shell, prompt);
+  ConnectComparing(window, state, shell, prompt, chooser, *link);
   window.resize(820, 540);
   window.show();
   Settle();
@@ -202,6 +206,31 @@ int main(int argc, char** argv) {
   CaptureModal(run(Command::TestData), "testdata");
   CaptureModal(run(Command::HelpAbout), "about");
   CaptureModal(run(Command::FilePrint), "print");
+
+  // The compare window: a channel and an option changed after the read, then
+  // compared with the radio.
+  if (const int i = FindChannelIndex(state.channels, 2); i >= 0) {
+    auto& channel = state.channels.records[static_cast<std::size_t>(i)];
+    channel.Name = FixedText<7>::WithNul("BASE");
+    channel.TxPower = TxPowerLevel::Low;
+  }
+  state.config.Options.Option1705 = static_cast<decltype(state.config.Options.Option1705)>(
+      (state.config.Options.Option1705 + 2) % 10);
+  window.ShowListByData();
+  if (auto* compare = window.findChild<QAction*>(QStringLiteral("mnuProCompare"))) compare->trigger();
+  QElapsedTimer comparing;
+  comparing.start();
+  while (window.findChild<CompareWindow*>() == nullptr && comparing.elapsed() < 60000)
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+  if (auto* compare = window.findChild<CompareWindow*>()) {
+    compare->resize(640, 300);
+    Settle();
+    Save(compare, "compare");
+    compare->close();
+  } else {
+    std::fprintf(stderr, "make_screenshots: no compare window\n");
+    ++g_failures;
+  }
 
   window.Action(Command::HelpContent)->trigger();
   Settle();

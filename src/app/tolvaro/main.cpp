@@ -16,6 +16,7 @@
 #include "editors/record_editors_qt.h"
 #include "editors/signalling_editors_qt.h"
 #include "link/serial_port_qt.h"
+#include "print/compare_command_qt.h"
 #include "print/print_command_qt.h"
 #include "shell/data_file_actions.h"
 #include "shell/file_chooser_qt.h"
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
     tolvaro::ConnectSignallingEditors(*window, state, shell, prompt);
     tolvaro::ConnectPrinting(*window, state, shell, prompt);
     radioLink = tolvaro::ConnectRadioLink(*window, state, shell, prompt);
+    tolvaro::ConnectComparing(*window, state, shell, prompt, chooser, *radioLink);
     if (!openPath.isEmpty() && data.Open(state, tolvaro::PathBytes(openPath), prompt)) window->ShowListByData();
     if (size.size() == 2) window->resize(size[0].toInt(), size[1].toInt());
     window->show();
