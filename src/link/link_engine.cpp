@@ -295,7 +295,6 @@ void LinkEngine::SendWakeUp(bool factory) {
 }
 
 void LinkEngine::SendProgramCommand() { SendWakeUp(false); }
-void LinkEngine::SendFactoryCommand() { SendWakeUp(true); }
 
 void LinkEngine::SendIdentityRequest() { wire_.Send(IdentityCommand()); }
 

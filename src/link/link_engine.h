@@ -174,7 +174,6 @@ class LinkEngine {
   void RestartExchange();
 
   void SendProgramCommand();
-  void SendFactoryCommand();
   void SendWakeUp(bool factory);
   void SendIdentityRequest();
   void SendReadRequest(std::uint16_t address);
