@@ -18,7 +18,6 @@ constexpr int kLastBlock = 0x3FF0;
 struct BlockRange {
   int first;
   int last;
-  std::size_t Blocks() const { return static_cast<std::size_t>((last - first) / kBlock + 1); }
 };
 constexpr BlockRange kReadRange{0x0010, kLastBlock};   // 1023 blocks
 constexpr BlockRange kWriteRange{0x0100, kLastBlock};  // 1008 blocks
@@ -128,70 +127,106 @@ bool LinkEngine::StartEmbeddedInfoRead() {
 
 // ---------------------------------------------------------------- the plan
 
-// Every exchange is a list of phases, fixed when it starts:
-//   read:                 session, [test block,] blocks 0x0010..0x3FF0
-//   embedded information: session, blocks 0x0010..0x00F0
+// Every exchange is a list of steps, fixed when it starts:
+//   read:                 session, [test block,] blocks 0x0010..0x3FF0, END
+//   embedded information: session, blocks 0x0010..0x00F0, END
 //   write:                [factory session, radio's factory block, factory block,]
-//                         session, blocks 0x0100..0x3FF0
-//                         [read back: session, blocks 0x0100..0x3FF0]
-// A session is wake-up, identity and password block; a run of blocks ends
-// with END. A restart begins the pass it is in again from its first phase.
-std::vector<LinkEngine::Phase> LinkEngine::PlanOf(CommMode mode) const {
-  const bool testMode = context_.app.testModeEnabled;
-  switch (mode) {
-    case CommMode::Read:
-      if (testMode) return {Phase::Session, Phase::TestBlockRead, Phase::Blocks};
-      return {Phase::Session, Phase::Blocks};
-    case CommMode::Write: {
-      std::vector<Phase> plan;
-      if (testMode) plan = {Phase::FactorySession, Phase::FactoryBlockRead, Phase::FactoryBlockWrite};
-      plan.insert(plan.end(), {Phase::Session, Phase::Blocks});
-      if (verifyAfterWrite_) plan.insert(plan.end(), {Phase::ReadBack, Phase::Session, Phase::Blocks});
-      return plan;
-    }
-    default:
-      return {Phase::Session, Phase::Blocks};
+//                         session, blocks 0x0100..0x3FF0, END
+//                         [read back: session, blocks 0x0100..0x3FF0, END]
+// A session is wake-up, identity and password block. A restart begins the
+// pass it is in again from its first step.
+//
+// Each step says what silence means. Every command goes out three times at
+// most, the ENDs once; then:
+//   wake-up, identity:    embedded information: the exchange fails; test mode:
+//                         the port is closed and the Retry question asked;
+//                         otherwise the setting search
+//   password, blocks:     embedded information: the exchange fails; otherwise
+//                         the Retry question
+//   factory block:        the Retry question; for the radio's factory block
+//                         of a factory write with the port closed first
+//   final END:            the exchange goes on as if it had been acknowledged
+std::vector<LinkEngine::PlannedStep> LinkEngine::PlanOf(CommMode mode) const {
+  const bool info = mode == CommMode::EmbeddedInfo;
+  const bool testMode = context_.app.testModeEnabled && !info;
+  const Silence silentRadio{info ? GiveUp::NoAnswer : testMode ? GiveUp::ReopenAskRetry : GiveUp::SearchSettings};
+  const Silence unanswered{info ? GiveUp::NoAnswer : GiveUp::AskRetry};
+  constexpr std::string_view kResendFactoryBlock = "resend of the factory block";
+
+  std::vector<PlannedStep> plan;
+  const auto session = [&](StepKind wakeUp) {
+    plan.insert(plan.end(), {{wakeUp, silentRadio}, {StepKind::Identity, silentRadio}, {StepKind::Password, unanswered}});
+  };
+  const auto transfer = [&] {
+    plan.insert(plan.end(), {{StepKind::Blocks, unanswered}, {StepKind::End, {.giveUp = GiveUp::GoOn, .resend = false}}});
+  };
+  if (mode == CommMode::Write && testMode) {
+    session(StepKind::FactoryWakeUp);
+    plan.push_back({StepKind::FactoryBlockRead,
+                    {.giveUp = GiveUp::ReopenAskRetry, .resendNote = "resend of the factory block request"}});
+    plan.push_back({StepKind::FactoryBlockWrite, {.giveUp = GiveUp::AskRetry, .resendNote = kResendFactoryBlock}});
   }
+  session(StepKind::WakeUp);
+  if (mode == CommMode::Read && testMode)
+    plan.push_back({StepKind::TestBlockRead, {.giveUp = GiveUp::AskRetry, .resendNote = kResendFactoryBlock}});
+  transfer();
+  if (mode == CommMode::Write && verifyAfterWrite_) {
+    plan.push_back({StepKind::ReadBack, {}});
+    session(StepKind::WakeUp);
+    transfer();
+  }
+  return plan;
 }
 
-void LinkEngine::BeginPlan(std::vector<Phase> plan) {
+void LinkEngine::BeginPlan(std::vector<PlannedStep> plan) {
   plan_ = std::move(plan);
   passStart_ = 0;
-  BeginPhase(0);
+  BeginStep(0);
 }
 
-void LinkEngine::BeginPhase(std::size_t index) {
-  phase_ = index;
-  switch (plan_[index]) {
-    case Phase::FactorySession:
-      SendFactoryCommand();
-      break;
-    case Phase::Session:
+void LinkEngine::BeginStep(std::size_t index) {
+  step_ = index;
+  commandSends_.Reset();
+  switch (plan_[index].kind) {
+    case StepKind::FactoryWakeUp:
+    case StepKind::WakeUp:
+      // A session counts every send afresh.
+      sessionStart_ = index;
       ResetRetryCounters();
-      SendProgramCommand();
+      SendWakeUp(plan_[index].kind == StepKind::FactoryWakeUp);
       break;
-    case Phase::TestBlockRead:
+    case StepKind::Identity:
+      commStep_ = CommStep::Identity;
+      if (commMode_ != CommMode::EmbeddedInfo) context_.host.SetProgressValue(0);
+      SendIdentityRequest();
+      break;
+    case StepKind::Password:
+      commStep_ = CommStep::Password;
+      SendReadRequest(frame::kPasswordBlock);
+      break;
+    case StepKind::TestBlockRead:
       commStep_ = CommStep::Transfer;
-      testBlockSends_.Reset();
       SendReadRequest(frame::kTestBlock);
       break;
-    case Phase::FactoryBlockRead:
+    case StepKind::FactoryBlockRead:
       commStep_ = CommStep::FactoryTestWrite;
       SendReadRequest(frame::kTestBlock);
       break;
-    case Phase::FactoryBlockWrite:
+    case StepKind::FactoryBlockWrite:
       commStep_ = CommStep::Transfer;
-      testBlockSends_.Reset();
       SendTestBlockWrite();
       break;
-    case Phase::Blocks:
+    case StepKind::Blocks:
       commStep_ = CommStep::Transfer;
       if (Reading())
-        ReadNextBlock(true);
+        ReadNextBlock();
       else
-        WriteNextBlock(true);
+        WriteNextBlock();
       break;
-    case Phase::ReadBack:
+    case StepKind::End:
+      SendEndCommand(CommStep::Finish);
+      break;
+    case StepKind::ReadBack:
       StartVerify();
       break;
   }
@@ -235,11 +270,8 @@ bool LinkEngine::OpenWithCurrentSettings() {
 }
 
 void LinkEngine::ResetRetryCounters() {
-  for (auto* budget : {&wakeUpSends_, &identitySends_, &passwordSends_, &testBlockSends_}) budget->Reset();
+  for (auto* budget : {&wakeUpSends_, &identitySends_, &commandSends_}) budget->Reset();
   wire_.ResetResendRequests();
-  const auto range = RangeOf(commMode_);
-  if (!range) return;
-  blockSends_.assign(range->Blocks(), SendBudget{});
 }
 
 // A restart goes back to the wake-up and to the first block of the range, so
@@ -263,7 +295,6 @@ void LinkEngine::SendWakeUp(bool factory) {
 }
 
 void LinkEngine::SendProgramCommand() { SendWakeUp(false); }
-void LinkEngine::SendFactoryCommand() { SendWakeUp(true); }
 
 void LinkEngine::SendIdentityRequest() { wire_.Send(IdentityCommand()); }
 
@@ -271,24 +302,27 @@ void LinkEngine::SendReadRequest(std::uint16_t address) { wire_.Send(ReadRequest
 
 void LinkEngine::SendDataFrame(const frame::DataFrame& f) { wire_.Send(DataFrameCommand(f)); }
 
-void LinkEngine::ReadNextBlock(bool advance) {
-  if (advance) currentAddress_ += kBlock;
-  const bool past = advance ? currentAddress_ > endAddress_ : currentAddress_ > kLastBlock;
-  if (past) {
-    SendEndCommand(CommStep::Finish);
+// The next block of the range, or past its end the next step (END). Each
+// block counts its own sends.
+void LinkEngine::ReadNextBlock() {
+  currentAddress_ += kBlock;
+  if (currentAddress_ > endAddress_) {
+    BeginStep(step_ + 1);
     return;
   }
-  if (advance && commMode_ != CommMode::EmbeddedInfo) UpdateCommProgress();
+  if (commMode_ != CommMode::EmbeddedInfo) UpdateCommProgress();
+  commandSends_.Reset();
   SendReadRequest(static_cast<std::uint16_t>(currentAddress_));
 }
 
-void LinkEngine::WriteNextBlock(bool advance) {
-  if (advance) currentAddress_ += kBlock;
+void LinkEngine::WriteNextBlock() {
+  currentAddress_ += kBlock;
   UpdateCommProgress();
-  if (currentAddress_ > kLastBlock) {
-    SendEndCommand(CommStep::Finish);
+  if (currentAddress_ > endAddress_) {
+    BeginStep(step_ + 1);
     return;
   }
+  commandSends_.Reset();
   const auto address = static_cast<std::size_t>(currentAddress_);
   const auto data = context_.app.image.Span(address, frame::kBlockSize);
   SendDataFrame(frame::BuildDataFrame(static_cast<std::uint16_t>(address),
@@ -388,8 +422,8 @@ std::string LinkEngine::ReasonText(LinkOutcome outcome, CommMode mode) const {
 }
 
 void LinkEngine::TransferFinished() {
-  if (phase_ + 1 < plan_.size()) {
-    BeginPhase(phase_ + 1);
+  if (step_ + 1 < plan_.size()) {
+    BeginStep(step_ + 1);
     return;
   }
   FinishComm(verifying_ && !differingBlocks_.empty() ? LinkOutcome::VerifyFailed : LinkOutcome::Success);
@@ -409,9 +443,8 @@ void LinkEngine::StartVerify() {
   lastPercent_ = 0;
   context_.host.SetProgressValue(0);
   // A restart from here reads back again; the write itself is done.
-  passStart_ = phase_ + 1;
-  phase_ = passStart_;
-  SendProgramCommand();
+  passStart_ = step_ + 1;
+  BeginStep(passStart_);
 }
 
 void LinkEngine::Cancel() {
@@ -424,12 +457,6 @@ void LinkEngine::Cancel() {
 void LinkEngine::OnPortLost() {
   if (!Busy()) return;
   FinishComm(LinkOutcome::PortLost);
-}
-
-bool LinkEngine::TestBlockInFlight() const {
-  if (!wire_.Waiting()) return false;
-  const auto& command = wire_.InFlight();
-  return (command.expect == ReplyKind::Block || command.IsDataFrame()) && command.block == frame::kTestBlock;
 }
 
 // ---------------------------------------------------------------- receive handler
@@ -610,17 +637,16 @@ bool LinkEngine::TakeRadiosFactoryBlock(const frame::Block& block) {
 
 void LinkEngine::DoNextCommStep() {
   context_.waitTimer.Stop();
-  switch (commStep_) {
-    case CommStep::WakeUp:
-      commStep_ = CommStep::Identity;
-      if (commMode_ != CommMode::EmbeddedInfo) context_.host.SetProgressValue(0);
-      SendIdentityRequest();
-      break;
-    case CommStep::Identity:
-      commStep_ = CommStep::Password;
-      SendReadRequest(frame::kPasswordBlock);
-      break;
-    case CommStep::Password:
+  if (commStep_ == CommStep::Idle) return;
+  if (commStep_ == CommStep::Restart) {
+    // The pass starts again from its first step: a factory write from the
+    // factory wake-up, so the factory block is written before the write can
+    // succeed; a read-back from its own session.
+    BeginStep(passStart_);
+    return;
+  }
+  switch (plan_[step_].kind) {
+    case StepKind::Password:
       if (commMode_ == CommMode::Write && !verifying_ && !writeAccepted_) {
         // The radio has answered and passed every check: only now is there
         // something to back up before it is written.
@@ -630,132 +656,85 @@ void LinkEngine::DoNextCommStep() {
         context_.host.WriteAccepted();
         if (!StillRunning(serial)) return;
       }
-      BeginPhase(phase_ + 1);
       break;
-    case CommStep::Transfer:
-    case CommStep::FactoryTestWrite:
-      if (plan_[phase_] != Phase::Blocks)
-        BeginPhase(phase_ + 1);
-      else if (Reading())
-        ReadNextBlock(true);
+    case StepKind::Blocks:
+      if (Reading())
+        ReadNextBlock();
       else
-        WriteNextBlock(true);
-      break;
-    case CommStep::Restart:
-      // The pass starts again from its first phase: a factory write from the
-      // factory wake-up, so the factory block is written before the write
-      // can succeed; a read-back from its own session.
-      BeginPhase(passStart_);
-      break;
-    case CommStep::Finish:
+        WriteNextBlock();
+      return;
+    case StepKind::End:
       TransferFinished();
-      break;
+      return;
     default:
       break;
   }
+  BeginStep(step_ + 1);
 }
 
 // ---------------------------------------------------------------- response timer
 
-SendBudget& LinkEngine::StepBudget() {
-  return commStep_ == CommStep::WakeUp ? wakeUpSends_
-         : commStep_ == CommStep::Identity ? identitySends_
-                                             : passwordSends_;
+const LinkEngine::Silence& LinkEngine::SilenceNow() const {
+  // The END that restarts an exchange goes out once; unanswered, the user is
+  // asked again.
+  static constexpr Silence kRestart{.giveUp = GiveUp::AskRetry, .resend = false};
+  // The setting search gives each setting three wake-ups and three identity
+  // requests, then tries the next one.
+  static constexpr Silence kSearch{.giveUp = GiveUp::NextSetting};
+  if (commMode_ == CommMode::Search) return kSearch;
+  if (commStep_ == CommStep::Restart) return kRestart;
+  return plan_[step_].silence;
+}
+
+SendBudget& LinkEngine::SendsNow() {
+  if (commStep_ == CommStep::WakeUp) return wakeUpSends_;
+  if (commStep_ == CommStep::Identity) return identitySends_;
+  return commandSends_;
 }
 
 void LinkEngine::OnWaitTimerExpired() {
   context_.waitTimer.Stop();
-  if (commMode_ == CommMode::Idle) return;
-  if (trace_ != nullptr) trace_->Note("response timer expired (step " + std::to_string(static_cast<int>(commStep_)) + ")");
-
-  if (commMode_ == CommMode::Search) {
-    if (commStep_ != CommStep::WakeUp && commStep_ != CommStep::Identity) return;
-    if (!StepBudget().SpendOnSilence())
-      TryNextCommSetting(true);
-    else if (commStep_ == CommStep::WakeUp)
-      SendProgramCommand();
-    else
-      SendIdentityRequest();
+  // Nothing is in flight before the first command of an exchange.
+  if (commMode_ == CommMode::Idle || commStep_ == CommStep::Idle) return;
+  if (trace_ != nullptr) Note("response timer expired (step " + std::to_string(static_cast<int>(commStep_)) + ")");
+  const Silence silence = SilenceNow();
+  if (silence.resend && SendsNow().SpendOnSilence()) {
+    if (!silence.resendNote.empty()) Note(silence.resendNote);
+    ResendCommand();
     return;
   }
+  ApplyGiveUp(silence.giveUp);
+}
 
-  switch (commStep_) {
-    case CommStep::WakeUp:
-    case CommStep::Identity: {
-      if (StepBudget().SpendOnSilence()) {
-        if (commStep_ == CommStep::WakeUp)
-          SendProgramCommand();
-        else
-          SendIdentityRequest();
-      } else if (commMode_ == CommMode::EmbeddedInfo) {
-        FinishComm(LinkOutcome::NoAnswer);
-      } else if (context_.app.testModeEnabled) {
-        context_.port.Close();
-        AskRetryOrFail(true);
-      } else {
-        StartCommSearch();
-      }
+// A wake-up goes out again as the programming wake-up (opening the port
+// when it is closed); any other command as it was.
+void LinkEngine::ResendCommand() {
+  if (commStep_ == CommStep::WakeUp)
+    SendProgramCommand();
+  else
+    wire_.Resend();
+}
+
+void LinkEngine::ApplyGiveUp(GiveUp giveUp) {
+  switch (giveUp) {
+    case GiveUp::NoAnswer:
+      FinishComm(LinkOutcome::NoAnswer);
       break;
-    }
-    case CommStep::Password: {
-      if (passwordSends_.SpendOnSilence())
-        SendReadRequest(frame::kPasswordBlock);
-      else if (commMode_ == CommMode::EmbeddedInfo)
-        FinishComm(LinkOutcome::NoAnswer);
-      else
-        AskRetryOrFail(false);
+    case GiveUp::AskRetry:
+      AskRetryOrFail(false);
       break;
-    }
-    case CommStep::Transfer: {
-      if (TestBlockInFlight()) {
-        // The factory block: three sends like every other block.
-        if (testBlockSends_.SpendOnSilence()) {
-          Note("resend of the factory block");
-          if (wire_.InFlight().IsDataFrame())
-            wire_.Resend();
-          else
-            SendReadRequest(frame::kTestBlock);
-        } else {
-          AskRetryOrFail(false);
-        }
-        break;
-      }
-      const int index = (currentAddress_ - startAddress_) / kBlock;
-      if (currentAddress_ < startAddress_ || index >= static_cast<int>(blockSends_.size())) {
-        FinishComm(LinkOutcome::NoAnswer);
-        break;
-      }
-      if (blockSends_[static_cast<std::size_t>(index)].SpendOnSilence()) {
-        if (!Reading())
-          wire_.Resend();
-        else
-          ReadNextBlock(false);
-      } else if (commMode_ == CommMode::EmbeddedInfo) {
-        FinishComm(LinkOutcome::NoAnswer);
-      } else {
-        AskRetryOrFail(false);
-      }
-      break;
-    }
-    case CommStep::FactoryTestWrite:
-      // The factory block read of a factory write: three sends, then the question.
-      if (testBlockSends_.SpendOnSilence()) {
-        Note("resend of the factory block request");
-        SendReadRequest(frame::kTestBlock);
-        break;
-      }
+    case GiveUp::ReopenAskRetry:
       context_.port.Close();
       AskRetryOrFail(true);
       break;
-    case CommStep::Restart:
-      // The END that restarts the exchange went unanswered.
-      AskRetryOrFail(false);
+    case GiveUp::SearchSettings:
+      StartCommSearch();
       break;
-    case CommStep::Finish:
-      // A missing acknowledgement of the final END does not fail the exchange.
+    case GiveUp::NextSetting:
+      TryNextCommSetting(true);
+      break;
+    case GiveUp::GoOn:
       TransferFinished();
-      break;
-    default:
       break;
   }
 }
@@ -871,8 +850,8 @@ void LinkEngine::HandleSearchReply(const Reply& reply) {
     commMode_ = searchingFor_;
     context_.host.SaveCommSetting(settings_);
     EndSearchProgress();
-    commStep_ = CommStep::WakeUp;
-    DoNextCommStep();
+    // The session goes on with its identity request; no new wake-up.
+    BeginStep(sessionStart_ + 1);
     return;
   }
   if (!haveResponder_) {
@@ -892,6 +871,8 @@ void LinkEngine::EndCommSearch() {
   settings_ = responder_;
   context_.host.SaveCommSetting(settings_);
   OpenWithCurrentSettings();
+  // The session starts again with its wake-up, its sends as the search left them.
+  step_ = sessionStart_;
   SendProgramCommand();
 }
 

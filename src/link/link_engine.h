@@ -2,8 +2,10 @@
 // The exchange engine: reads the whole radio, writes it, or reads only the
 // embedded-information area. A state machine fed by two events, bytes
 // received (OnDataReceived) and the response timer's expiry
-// (OnWaitTimerExpired); each accepted reply sends the next command, each
-// expiry resends, asks the user, searches other port settings or gives up.
+// (OnWaitTimerExpired). Each exchange is a list of steps fixed when it
+// starts; each accepted reply moves on to the next command, and each expiry
+// does what the running step's silence policy says: resend, ask the user,
+// search other port settings, give up or go on.
 //
 // Questions and messages go through the Prompt, which may run a nested event
 // loop; while one is open no received bytes count as a reply. The engine must
@@ -18,6 +20,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "config/app_state.h"
@@ -113,22 +116,54 @@ class LinkEngine {
   LinkOutcome LastOutcome() const { return lastOutcome_; }
 
  private:
-  // Opens the port for `mode`, asks the confirmation when one is given and
-  // clears the image; false (and idle again) when any of that fails.
-  // The parts of an exchange, in the order they run (see PlanOf).
-  enum class Phase : std::uint8_t {
-    FactorySession,     // factory wake-up, identity, password block
-    Session,            // wake-up, identity, password block
+  // What an exchange does once a step's command has gone unanswered as often
+  // as its sends allow.
+  enum class GiveUp : std::uint8_t {
+    NoAnswer,        // the exchange ends: the radio does not answer
+    AskRetry,        // the Retry question; Retry restarts the pass
+    ReopenAskRetry,  // the port is closed, then the Retry question; Retry reopens it first
+    SearchSettings,  // other port settings are searched (once per exchange)
+    NextSetting,     // the setting search tries its next setting
+    GoOn,            // the exchange goes on as if the command had been answered
+  };
+  // What the response timer's expiry means in a step: the command goes out
+  // again while its sends last (kSendsPerCommand in all; once when `resend`
+  // is false), noted as `resendNote` when one is given; then `giveUp`.
+  struct Silence {
+    GiveUp giveUp = GiveUp::NoAnswer;
+    bool resend = true;
+    std::string_view resendNote = {};
+  };
+  // The steps of an exchange, in the order they run (see PlanOf).
+  enum class StepKind : std::uint8_t {
+    FactoryWakeUp,      // "FALTORY": a factory session begins
+    WakeUp,             // "PROGRAM": a session begins
+    Identity,           // the identity request; the reply is checked
+    Password,           // the password block; it must match the one given
     TestBlockRead,      // test mode read: block 0x0000 into the test data
     FactoryBlockRead,   // factory write: the radio's block 0x0000
     FactoryBlockWrite,  // factory write: block 0x0000 from the test data
-    Blocks,             // the range of the mode, block by block, then END
-    ReadBack,           // verify after write: the read-back pass begins
+    Blocks,             // the range of the mode, block by block
+    End,                // END after the last block
+    ReadBack,           // verify after write: the read-back pass begins (nothing is sent)
   };
-  std::vector<Phase> PlanOf(CommMode mode) const;
-  void BeginPlan(std::vector<Phase> plan);
-  void BeginPhase(std::size_t index);
+  struct PlannedStep {
+    StepKind kind;
+    Silence silence;
+  };
+  std::vector<PlannedStep> PlanOf(CommMode mode) const;
+  void BeginPlan(std::vector<PlannedStep> plan);
+  void BeginStep(std::size_t index);
+  // The silence policy of the command in flight: the running step's, or the
+  // setting search's, or a restart's.
+  const Silence& SilenceNow() const;
+  // The sends left of the command in flight.
+  SendBudget& SendsNow();
+  void ResendCommand();
+  void ApplyGiveUp(GiveUp giveUp);
 
+  // Opens the port for `mode`, asks the confirmation when one is given and
+  // clears the image; false (and idle again) when any of that fails.
   bool BeginExchange(CommMode mode, std::optional<Msg> confirmation);
   void AbandonExchange(LinkOutcome outcome);
   void ShowExchangeProgress(Msg title);
@@ -139,13 +174,12 @@ class LinkEngine {
   void RestartExchange();
 
   void SendProgramCommand();
-  void SendFactoryCommand();
   void SendWakeUp(bool factory);
   void SendIdentityRequest();
   void SendReadRequest(std::uint16_t address);
   void SendDataFrame(const frame::DataFrame& frame);
-  void ReadNextBlock(bool advance);
-  void WriteNextBlock(bool advance);
+  void ReadNextBlock();
+  void WriteNextBlock();
   void SendTestBlockWrite();
   void SendEndCommand(CommStep step);
 
@@ -164,7 +198,6 @@ class LinkEngine {
   // True while the exchange that was running when `serial` was taken goes on:
   // a question may run a nested event loop in which the exchange ends.
   bool StillRunning(std::uint64_t serial) const { return Busy() && serial == exchangeSerial_; }
-  bool TestBlockInFlight() const;
   void Note(std::string_view text) {
     if (trace_ != nullptr) trace_->Note(text);
   }
@@ -190,7 +223,6 @@ class LinkEngine {
   std::string Text(TextKey key) const { return context_.language.Text(key); }
   std::string Message(Msg msg) const;
   void TellError(std::string_view text, PromptIcon icon);
-  SendBudget& StepBudget();
 
   LinkContext context_;
   PortSettings settings_;
@@ -202,13 +234,16 @@ class LinkEngine {
   int startAddress_ = 0;
   int endAddress_ = 0;
   std::int16_t lastPercent_ = 0;
+  // The wake-up and identity sends are counted per session: the setting
+  // search counts them afresh for each setting it tries, and an exchange it
+  // hands back to goes on with what is left. Every other command counts its
+  // own sends from the moment it first goes out.
   SendBudget wakeUpSends_;
   SendBudget identitySends_;
-  SendBudget passwordSends_;
-  SendBudget testBlockSends_;  // the factory block 0x0000
-  std::vector<SendBudget> blockSends_;  // one per block of the range
-  std::vector<Phase> plan_;  // the running exchange, fixed when it starts
-  std::size_t phase_ = 0;
+  SendBudget commandSends_;
+  std::vector<PlannedStep> plan_;  // the running exchange, fixed when it starts
+  std::size_t step_ = 0;
+  std::size_t sessionStart_ = 0;  // the wake-up step of the running session
   std::size_t passStart_ = 0;  // where a restart begins: the write, or its read-back
   bool writeAccepted_ = false;  // LinkHost::WriteAccepted has been called in this exchange
   CalibrationPolicy calibrationPolicy_ = CalibrationPolicy::Ask;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "link/link_outcome.h"
 #include "link/link_rig.h"
 #include "text/messages.h"
@@ -62,6 +64,32 @@ TEST(VerifyAfterWrite, WithoutTheCheckTheSameFaultGoesUnseen) {
   EXPECT_TRUE(rig.Run());
   EXPECT_NE(rig.radio.Image()[0x0120 + 5], rig.app.image[0x0120 + 5]);
   EXPECT_EQ(rig.radio.History().wakeUps, 1);
+}
+
+// The radio falls silent in the middle of the read-back: three sends of the
+// block, the Retry question, and a Retry reads back again from the
+// read-back's own session; the write itself is not sent again.
+TEST(VerifyAfterWrite, SilenceInTheReadBackAsksAndRetryReadsBackWithoutWritingAgain) {
+  LinkRig rig;
+  // Replies: the write's session (3), its 1008 acknowledgements and END,
+  // then the read-back's session (3) and its first four blocks.
+  rig.radio.Config().silentAfter = 3 + 1008 + 1 + 3 + 4;
+  rig.prompt.Answer(PromptAnswer::Ok);
+  rig.prompt.Answer(PromptAnswer::Retry);
+  rig.prompt.whileAsking = [&] { rig.radio.Config().silentAfter = 0; };
+  rig.engine.SetVerifyAfterWrite(true);
+  ASSERT_TRUE(rig.engine.StartWrite());
+  EXPECT_TRUE(rig.Run());
+  const auto& log = rig.radio.History();
+  EXPECT_EQ(std::ranges::count(rig.prompt.Texts(), rig.language.Text(TextKey::NoAnswerRetry)), 1);
+  EXPECT_EQ(log.writes.size(), 1008u);
+  EXPECT_EQ(log.wakeUps, 3) << "the write, the read-back, the read-back again";
+  EXPECT_EQ(log.ends, 3) << "the write's, the restart's and the read-back's";
+  EXPECT_EQ(std::ranges::count(log.reads, 0x0140), 3 + 1);
+  EXPECT_EQ(std::ranges::count(log.reads, 0x0100), 2);
+  EXPECT_EQ(rig.engine.BlocksVerified(), 1008u);
+  EXPECT_EQ(rig.result, LinkOutcome::Success);
+  EXPECT_EQ(rig.prompt.Texts().back(), rig.language.Text(TextKey::WriteDone));
 }
 
 TEST(VerifyAfterWrite, DifferingBlocksTextNamesTheFirstAndCountsAll) {
