@@ -202,7 +202,8 @@ FiveToneEditorDialog::FiveToneEditorDialog(AppState& state, const Language& lang
              grid_->RowChanged(form_.OpenCell().row - 1);
              ShowStandard(index);
            },
-       .chosen = [this] { CloseGridEditor(); }},
+       .chosen = [this] { CloseGridEditor(); },
+       .edited = {}},
       this);
   table_ = new GridTableView;
   table_->setObjectName(QStringLiteral("MSFlexGrid1"));

@@ -69,8 +69,9 @@ const GridColumnEditor& GridCellDelegate::Column(int column) const {
   return column >= 0 && column < static_cast<int>(columns_.size()) ? columns_[static_cast<std::size_t>(column)] : kNone;
 }
 
-void GridCellDelegate::ChangeColumn(int column, GridColumnEditor editor) {
-  if (column >= 0 && column < static_cast<int>(columns_.size())) columns_[static_cast<std::size_t>(column)] = std::move(editor);
+void GridCellDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
+  editor->setObjectName(QString());
+  QStyledItemDelegate::destroyEditor(editor, index);
 }
 
 QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
@@ -83,6 +84,7 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
       line->setAlignment(spec.alignment);
       if (!spec.contextMenu) line->setContextMenuPolicy(Qt::NoContextMenu);
       ApplyTypingRule(line, spec.filter, spec.maxLength, spec.gridEnter ? hooks_.enter : std::function<void()>());
+      if (hooks_.edited) connect(line, &QLineEdit::textEdited, line, hooks_.edited);
       return line;
     }
     case GridColumnEditor::List: {
@@ -101,6 +103,12 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
 }
 
 void GridCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+  // Only once, when the editor opens: the view calls again whenever the
+  // model reports the cell changed, which must not undo what the user is
+  // typing or has picked.
+  static constexpr char kFilled[] = "tolvaroFilled";
+  if (editor->property(kFilled).toBool()) return;
+  editor->setProperty(kFilled, true);
   const QString text = index.data(Qt::EditRole).toString();
   if (auto* line = qobject_cast<QLineEdit*>(editor)) {
     line->setText(text);

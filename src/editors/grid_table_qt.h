@@ -96,22 +96,25 @@ class GridCellDelegate : public QStyledItemDelegate {
     std::function<void(int column, int position)> picked;
     // The user chose an item of a list, the one shown included.
     std::function<void()> chosen;
+    // The user edited a text editor's text (typed, pasted or dropped).
+    std::function<void(const QString& text)> edited;
   };
 
   GridCellDelegate(std::vector<GridColumnEditor> columns, Hooks hooks, QObject* parent = nullptr);
 
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
   // Opens with the cell's text; a list opens at the cell's item, or at the
-  // first one when the cell shows none.
+  // first one when the cell shows none. Later changes of the cell leave an
+  // open editor as the user left it.
   void setEditorData(QWidget* editor, const QModelIndex& index) const override;
   // The form commits the editor's text itself (see above).
   void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
+  // A closed editor loses its name at once, so looking an editor up by name
+  // finds only the open one while the closed one waits to be deleted.
+  void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
   // The editor's text as the form takes it (record bytes or UTF-8).
   std::string EditorText(const QWidget* editor, int column) const;
   const GridColumnEditor& Column(int column) const;
-  // A text editor's typing rule for another column's filter (a single box
-  // that edits cells of several columns).
-  void ChangeColumn(int column, GridColumnEditor editor);
 
  protected:
   // Keys and focus changes go to the editor and its typing rule: the view's
