@@ -323,7 +323,8 @@ std::optional<GridCell> FiveToneEditorForm::EnterKey(std::string_view openText) 
 void FiveToneEditorForm::ChooseGridStandard(int row, int standard) {
   if (row < 1 || row >= kFiveToneGridRows) return;
   const int s = std::clamp(standard, 0, kLastToneStandard);
-  EntryOfRow(row).ToneLength = static_cast<std::uint8_t>(kToneStandards[static_cast<std::size_t>(s)].defaultToneLengthMs / 10);
+  const int defaultMs = kToneStandards[static_cast<std::size_t>(s)].defaultToneLengthMs;
+  EntryOfRow(row).ToneLength = static_cast<std::uint8_t>(defaultMs / 10);
 }
 
 void FiveToneEditorForm::ShowComposedCall(int row, std::string codeText) {

@@ -186,7 +186,8 @@ FiveToneEditorDialog::FiveToneEditorDialog(AppState& state, const Language& lang
       kFiveToneGridRows - 1, headers,
       [this](int row, int column) { return column == 0 ? QString::number(row + 1) : CellText(row + 1, column); },
       [this](int row, int column) { return form_.CellOpens({row + 1, column}); }, this);
-  GridColumnEditor code = GridColumnEditor::TextField(QStringLiteral("TextCodeCell"), HexDigitKey, kFiveToneEntryCapacity);
+  GridColumnEditor code =
+      GridColumnEditor::TextField(QStringLiteral("TextCodeCell"), HexDigitKey, kFiveToneEntryCapacity);
   code.contextMenu = false;
   code.gridEnter = true;
   cellEditors_ = new GridCellDelegate(

@@ -121,7 +121,8 @@ void GridCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
 
 std::string GridCellDelegate::EditorText(const QWidget* editor, int column) const {
   const bool record = Column(column).recordText;
-  if (const auto* line = qobject_cast<const QLineEdit*>(editor)) return record ? RecordBytes(line->text()) : Utf8Text(line->text());
+  if (const auto* line = qobject_cast<const QLineEdit*>(editor))
+    return record ? RecordBytes(line->text()) : Utf8Text(line->text());
   if (const auto* list = qobject_cast<const QComboBox*>(editor)) return Utf8Text(list->currentText());
   return {};
 }
