@@ -18,6 +18,7 @@
 #include <QTreeWidgetItemIterator>
 
 #include "shell/about_dialog.h"
+#include "shell/channel_arrange_qt.h"
 #include "shell/channel_grid.h"
 #include "shell/dialog_helpers_qt.h"
 #include "shell/editor_registry.h"
@@ -122,6 +123,8 @@ MainWindow::MainWindow(AppState& state, ShellState& shell, DataActions& data, Pr
   BuildMenus();
   BuildToolBar();
   BuildStatusBar();
+  // Edit menu items that arrange the channel rows and find a channel.
+  new ChannelArrangeCommands(*this, state_, shell_, prompt_);
 
   connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) { OnTreeClicked(item); });
   // Enter on a node opens it as a click does.
