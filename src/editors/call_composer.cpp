@@ -47,6 +47,7 @@ bool SpecialCallForm::Accept(Prompt& prompt) {
 
   std::string code;
   std::string messageHex;
+  std::string codeText;  // what the row's code cell shows
   switch (type) {
     case DataCall: {
       if (!CalledCodeComplete(dataCalledCode)) {
@@ -60,7 +61,7 @@ bool SpecialCallForm::Accept(Prompt& prompt) {
       for (char c : message) messageHex += ByteToHex2(static_cast<std::uint8_t>(c));
       code = "E1" + dataCalledCode + "E";
       if (target_ == SpecialCallTarget::DecodeEntry) {
-        editor_.SetCell(row, kCodeColumn, dataCalledCode + " " + language_.Option(OptionKey::MessageMark) + message);
+        codeText = dataCalledCode + " " + language_.Option(OptionKey::MessageMark) + message;
       } else {
         code += messageHex;
       }
@@ -73,7 +74,7 @@ bool SpecialCallForm::Accept(Prompt& prompt) {
       }
       if (target_ == SpecialCallTarget::DecodeEntry) {
         code = aniCalledCode + sep + std::string(kSelfIdPlaceholder);
-        editor_.SetCell(row, kCodeColumn, aniCalledCode + sep);
+        codeText = aniCalledCode + sep;
       } else {
         code = aniCalledCode + sep + ownId;
       }
@@ -81,7 +82,6 @@ bool SpecialCallForm::Accept(Prompt& prompt) {
     default:
       if (target_ == SpecialCallTarget::DecodeEntry) {
         code = "E6" + std::string(kSelfIdPlaceholder);
-        editor_.SetCell(row, kCodeColumn, "");
       } else {
         code = "E6" + ownId;
       }
@@ -94,7 +94,7 @@ bool SpecialCallForm::Accept(Prompt& prompt) {
     return true;
   }
   StoreEntry(code, messageHex);
-  editor_.SetCell(row, kKindColumn, editor_.KindText(type));
+  editor_.ShowComposedCall(row, codeText);
   return true;
 }
 

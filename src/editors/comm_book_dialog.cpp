@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "shell/dialog_helpers_qt.h"
@@ -15,50 +14,43 @@ CommBookDialog::CommBookDialog(AppState& state, const Language& language, Prompt
   setObjectName(QStringLiteral("FrmCommuBook"));
   setWindowTitle(QText(language.Text(TextKey::CommBookTitle)));
 
-  grid_ = new QTableWidget(kBookRows, 3, this);
+  cells_ = new GridTableModel(
+      kBookRows,
+      {QText(language.Text(TextKey::Number)), QStringLiteral("Call ID"), QText(language.Text(TextKey::CommBookName))},
+      [this](int row, int column) { return QRecordText(form_.CellText(row + 1, column)); },
+      [](int, int column) { return column == 1 || column == 2; }, this);
+  // The call ID and name boxes; Enter leaves a box for the next field of the dialog.
+  GridColumnEditor callId = GridColumnEditor::TextField(QStringLiteral("Text1"), DigitKey, kBookCallIdWidth);
+  GridColumnEditor name = GridColumnEditor::TextField(QStringLiteral("Text1"), BookNameKey, kBookNameWidth);
+  for (GridColumnEditor* box : {&callId, &name}) {
+    box->alignment = Qt::AlignCenter;
+    box->gridEnter = true;
+  }
+  cellEditors_ = new GridCellDelegate({{}, callId, name},
+                                      {.enter = [this] { focusNextChild(); },
+                                       .picked = {},
+                                       .chosen = {},
+                                       .edited = [this](const QString& t) { form_.SetEditText(RecordBytes(t)); }},
+                                      this);
+  grid_ = new GridTableView(this);
   grid_->setObjectName(QStringLiteral("MSFlexGrid1"));
+  grid_->setModel(cells_);
+  grid_->setItemDelegate(cellEditors_);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   grid_->verticalHeader()->setVisible(false);
-  grid_->setHorizontalHeaderLabels(
-      {QText(language.Text(TextKey::Number)), QStringLiteral("Call ID"), QText(language.Text(TextKey::CommBookName))});
-  for (int c = 0; c < 3; ++c) grid_->horizontalHeaderItem(c)->setForeground(QColor(0, 0, 155));
   // 500, 1000 and 1500 twips at 15 twips a pixel, widened to fit the texts.
   const int widths[] = {33, 67, 100};
   for (int c = 0; c < 3; ++c)
     grid_->setColumnWidth(c, std::max(widths[c], grid_->fontMetrics().horizontalAdvance(QStringLiteral("WWWWWWW")) * (c + 1) / 3 + 16));
   grid_->horizontalHeader()->setStretchLastSection(true);
-  for (int r = 0; r < kBookRows; ++r)
-    for (int c = 0; c < 3; ++c) {
-      auto* item = new QTableWidgetItem;
-      item->setTextAlignment(Qt::AlignCenter);
-      if (c == 0) item->setForeground(QColor(0, 0, 255));
-      grid_->setItem(r, c, item);
-    }
   grid_->setMinimumWidth(grid_->columnWidth(0) + grid_->columnWidth(1) + grid_->columnWidth(2) + 40);
   grid_->setMinimumHeight(320);
 
-  edit_ = new QLineEdit(grid_->viewport());
-  edit_->setObjectName(QStringLiteral("Text1"));
-  edit_->setVisible(false);
-  edit_->setAlignment(Qt::AlignCenter);
-  // Enter leaves the box for the next field of the dialog.
-  typing_ = &ApplyTypingRule(edit_, DigitKey, kBookCallIdWidth, [this] { focusNextChild(); });
-  connect(edit_, &QLineEdit::textEdited, this, [this](const QString& t) { form_.SetEditText(RecordBytes(t)); });
-
-  connect(grid_, &QTableWidget::currentCellChanged, this,
-          [this](int row, int column, int, int) { EnterCell(row, column); });
-  connect(grid_, &QTableWidget::cellClicked, this, [this](int row, int column) { EnterCell(row, column); });
-  // Scrolling commits the edit and hides the box, which would no longer
-  // lie over its cell.
-  for (QScrollBar* bar : {grid_->verticalScrollBar(), grid_->horizontalScrollBar()})
-    connect(bar, &QScrollBar::valueChanged, this, [this] {
-      if (!edit_->isVisible()) return;
-      const int row = form_.EditRow();
-      form_.CloseEdit();
-      HideEdit();
-      ShowRow(row);
-    });
+  connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& current) { EnterCell(current.row(), current.column()); });
+  connect(grid_, &QAbstractItemView::clicked, this,
+          [this](const QModelIndex& index) { EnterCell(index.row(), index.column()); });
 
   auto* import = new QPushButton(QText(language.Text(TextKey::CommBookImport)), this);
   import->setObjectName(QStringLiteral("CommandInput"));
@@ -87,17 +79,20 @@ CommBookDialog::CommBookDialog(AppState& state, const Language& language, Prompt
   ShowRows();
 }
 
-void CommBookDialog::ShowRows() {
-  for (int row = 1; row <= kBookRows; ++row) ShowRow(row);
-}
+void CommBookDialog::ShowRows() { cells_->AllChanged(); }
 
 void CommBookDialog::ShowRow(int row) {
-  if (row < 1 || row > kBookRows) return;
-  for (int c = 0; c < 3; ++c) grid_->item(row - 1, c)->setText(QRecordText(form_.CellText(row, c)));
+  if (row >= 1 && row <= kBookRows) cells_->RowChanged(row - 1);
 }
 
+QLineEdit* CommBookDialog::EditBox() const {
+  return shownRow_ == 0 ? nullptr : qobject_cast<QLineEdit*>(grid_->EditorAt(shownRow_ - 1, shownColumn_));
+}
+
+// Closes the edit box; the form has taken its text.
 void CommBookDialog::HideEdit() {
-  edit_->setVisible(false);
+  if (shownRow_ != 0) grid_->CloseEditorAt(shownRow_ - 1, shownColumn_);
+  shownRow_ = shownColumn_ = 0;
 }
 
 void CommBookDialog::EnterCell(int row, int column) {
@@ -107,12 +102,11 @@ void CommBookDialog::EnterCell(int row, int column) {
   ShowRow(previous);  // the committed cell
   HideEdit();
   if (!box) return;
-  typing_->Change(column == 1 ? DigitKey : BookNameKey, box->maxLength);
-  edit_->setText(QRecordText(box->text));
-  edit_->setGeometry(grid_->visualItemRect(grid_->item(row, column)));
-  edit_->setVisible(true);
-  edit_->setFocus();
-  edit_->selectAll();
+  // The box opens with the cell's text, which is the form's edit text.
+  if (grid_->OpenEditorAt(row, column)) {
+    shownRow_ = row + 1;
+    shownColumn_ = column;
+  }
 }
 
 void CommBookDialog::accept() {

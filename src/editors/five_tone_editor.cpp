@@ -86,7 +86,7 @@ std::string StandardInfoText(int standard, const Language& language) {
 }
 
 FiveToneEditorForm::FiveToneEditorForm(const ConfigRecord& live, const Language& language)
-    : language_(language), working_(live), cells_(kFiveToneGridRows) {
+    : language_(language), working_(live) {
   ShowRecord();
 }
 
@@ -127,7 +127,13 @@ void FiveToneEditorForm::ShowRecord() {
   f.sideTone = t.SideTone == 1;
   currentInfo_ = 0;
   ChooseInfoCode(1);
-  for (int row = 1; row < kFiveToneGridRows; ++row) ShowRow(row);
+  // Values the grid's lists cannot show are repaired, as for the header.
+  for (ToneCodeEntry& e : t.Entry) {
+    if (e.Len > kFiveToneCodeWidth) e.Len = 0;
+    if (e.Standard > kLastToneStandard) e.Standard = 0;
+    if (e.ToneLength < 3 || e.ToneLength > 10) e.ToneLength = kFiveToneDefaultToneLength;
+  }
+  rowEdits_ = {};
   for (std::size_t i = 0; i < 2; ++i) {
     ToneCodeEntry& e = i == 0 ? t.BeginCode : t.EndCode;
     if (e.Len > kFiveToneCodeWidth) e.Len = 0;
@@ -135,19 +141,11 @@ void FiveToneEditorForm::ShowRecord() {
     f.ptt[i] = {e.Standard, ToneLengthPosition(e.ToneLength), CodeOf(e)};
   }
   shown_ = fields_;
-  shownCells_ = cells_;
 }
 
-void FiveToneEditorForm::ShowRow(int row) {
-  ToneCodeEntry& e = EntryOfRow(row);
-  if (e.Len > kFiveToneCodeWidth) e.Len = 0;
-  if (e.Standard > kLastToneStandard) e.Standard = 0;
-  if (e.ToneLength < 3 || e.ToneLength > 10) e.ToneLength = kFiveToneDefaultToneLength;
-  auto& cells = cells_[static_cast<std::size_t>(row)];
-  if (e.Free) {
-    cells = {"", "", StandardName(0), "70", ""};
-    return;
-  }
+std::array<std::string, 5> FiveToneEditorForm::RowCells(int row) const {
+  const ToneCodeEntry& e = EntryOfRow(row);
+  if (e.Free) return {"", "", StandardName(0), "70", ""};
   const std::string code = CodeOf(e);
   std::string kind;
   std::string shown;
@@ -165,12 +163,13 @@ void FiveToneEditorForm::ShowRow(int row) {
   } else {
     shown = code;
   }
-  if (IsAniCode(code, fields_.ownId)) {
+  if (IsAniCode(code, previousId_)) {
     kind = KindText(1);
     shown = Mid5ToneNoE(code, 1, 5);
     if ((code.size() == 11 || code.size() == 12) && !code.ends_with(kSelfIdPlaceholder)) shown += code[5];
   }
-  cells = {kind, shown, StandardName(e.Standard), std::to_string(e.ToneLength * 10), e.Name.Text()};
+  if (const auto& composed = rowEdits_[static_cast<std::size_t>(row - 1)].composedCode) shown = *composed;
+  return {kind, shown, StandardName(e.Standard), std::to_string(e.ToneLength * 10), e.Name.Text()};
 }
 
 void FiveToneEditorForm::ChooseStandard(int standard) {
@@ -252,23 +251,26 @@ void FiveToneEditorForm::SaveInfoCode() {
 
 std::string FiveToneEditorForm::Cell(int row, int column) const {
   if (row < 1 || row >= kFiveToneGridRows || column < 1 || column > 5) return {};
-  return cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column - 1)];
+  return RowCells(row)[static_cast<std::size_t>(column - 1)];
 }
 
-void FiveToneEditorForm::SetCell(int row, int column, std::string text) {
-  if (row < 1 || row >= kFiveToneGridRows || column < 1 || column > 5) return;
-  cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column - 1)] = std::move(text);
+bool FiveToneEditorForm::CellOpens(GridCell cell) const {
+  if (cell.row < 1 || cell.row >= kFiveToneGridRows || cell.column < kCodeColumn || cell.column > kNameColumn)
+    return false;
+  const auto cells = RowCells(cell.row);
+  const std::string& kind = cells[kKindColumn - 1];
+  if (cell.column == kCodeColumn) return kind.empty();
+  return !cells[kCodeColumn - 1].empty() || kind == "PTTID";
 }
 
 std::optional<GridCell> FiveToneEditorForm::EnterCell(GridCell cell, std::string_view openText) {
   if (cell.row < 1 || cell.row >= kFiveToneGridRows) return std::nullopt;
   currentRow_ = cell.row;
-  // Special-call codes change only through the special call editor.
+  // Special-call codes change only through the special call editor: such a
+  // cell leaves the open editor as it is.
   if (cell.column == kCodeColumn && !Cell(cell.row, kKindColumn).empty()) return std::nullopt;
   CloseEditor(openText);
-  if (cell.column < kCodeColumn || cell.column > kNameColumn) return std::nullopt;
-  if (cell.column > kCodeColumn && Cell(cell.row, kCodeColumn).empty() && Cell(cell.row, kKindColumn) != "PTTID")
-    return std::nullopt;
+  if (!CellOpens(cell)) return std::nullopt;
   open_ = cell;
   return cell;
 }
@@ -278,32 +280,27 @@ void FiveToneEditorForm::CommitCell(GridCell cell, std::string_view text) {
   // A visited cell whose text the user left as shown writes nothing back.
   if (text == Cell(cell.row, cell.column)) return;
   ToneCodeEntry& e = EntryOfRow(cell.row);
+  RowEdit& edit = rowEdits_[static_cast<std::size_t>(cell.row - 1)];
   switch (cell.column) {
     case kCodeColumn: {
       const std::string code = StoreToneCode(FilterText(text, HexDigitKey, kFiveToneCodeWidth), fields_.ownId);
       e.Code = TextField<kFiveToneCodeWidth>(code);
       e.Len = static_cast<std::uint8_t>(code.size());
       e.Free = code.empty();
-      SetCell(cell.row, kCodeColumn, code);
+      edit = {.codeEdited = true, .composedCode = std::nullopt};
       break;
     }
     case kStandardColumn:
       e.Standard = static_cast<std::uint8_t>(StandardOfName(text));
-      SetCell(cell.row, kStandardColumn, StandardName(e.Standard));
-      if (Cell(cell.row, kToneLengthColumn).empty()) SetCell(cell.row, kToneLengthColumn, "70");
       break;
     case kToneLengthColumn: {
       const int ms = TextToLongOr(text, 70);
       e.ToneLength = static_cast<std::uint8_t>(std::clamp(ms / 10, 3, 10));
-      SetCell(cell.row, kToneLengthColumn, std::to_string(e.ToneLength * 10));
       break;
     }
-    case kNameColumn: {
-      const std::string name = TrimAtNul(FilterText(text, KeptNameKey, kFiveToneNameWidth));
-      e.Name = TextField<kFiveToneNameWidth>(name);
-      SetCell(cell.row, kNameColumn, name);
+    case kNameColumn:
+      e.Name = TextField<kFiveToneNameWidth>(TrimAtNul(FilterText(text, KeptNameKey, kFiveToneNameWidth)));
       break;
-    }
     default:
       break;
   }
@@ -324,8 +321,15 @@ std::optional<GridCell> FiveToneEditorForm::EnterKey(std::string_view openText) 
 }
 
 void FiveToneEditorForm::ChooseGridStandard(int row, int standard) {
+  if (row < 1 || row >= kFiveToneGridRows) return;
   const int s = std::clamp(standard, 0, kLastToneStandard);
-  SetCell(row, kToneLengthColumn, std::to_string(kToneStandards[static_cast<std::size_t>(s)].defaultToneLengthMs));
+  const int defaultMs = kToneStandards[static_cast<std::size_t>(s)].defaultToneLengthMs;
+  EntryOfRow(row).ToneLength = static_cast<std::uint8_t>(defaultMs / 10);
+}
+
+void FiveToneEditorForm::ShowComposedCall(int row, std::string codeText) {
+  if (row < 1 || row >= kFiveToneGridRows) return;
+  rowEdits_[static_cast<std::size_t>(row - 1)] = {.codeEdited = true, .composedCode = std::move(codeText)};
 }
 
 bool FiveToneEditorForm::ResetSpecialCall(int row, Prompt& prompt) {
@@ -335,8 +339,7 @@ bool FiveToneEditorForm::ResetSpecialCall(int row, Prompt& prompt) {
   ToneCodeEntry& e = EntryOfRow(row);
   e.Len = 0;
   e.Code = TextField<kFiveToneCodeWidth>("");
-  SetCell(row, kKindColumn, "");
-  SetCell(row, kCodeColumn, "");
+  rowEdits_[static_cast<std::size_t>(row - 1)] = {.codeEdited = true, .composedCode = std::nullopt};
   return true;
 }
 
@@ -382,37 +385,24 @@ void FiveToneEditorForm::SaveForm() {
 
 void FiveToneEditorForm::SaveRow(int row) {
   ToneCodeEntry& e = EntryOfRow(row);
-  const auto& cells = cells_[static_cast<std::size_t>(row)];
-  const auto& shownCells = shownCells_[static_cast<std::size_t>(row)];
-  const auto changed = [&](int column) {
-    return cells[static_cast<std::size_t>(column - 1)] != shownCells[static_cast<std::size_t>(column - 1)];
-  };
   const std::string& id = fields_.ownId;
   std::string code = CodeOf(e);
   // A special call made in this dialog carries the identity placeholder until
   // it is saved; an edited code is brought to its store form. Codes the user
   // did not touch keep their bytes.
-  if (code.ends_with(kSelfIdPlaceholder) || changed(kCodeColumn)) {
-    if (code.size() > 2) {
-      if (StartsWith(code, "E2") || StartsWith(code, "E6")) {
-        code = code.substr(0, 2) + id;
-      } else if (IsAniCode(code, id)) {
-        const std::size_t idPart = code.ends_with(kSelfIdPlaceholder) ? 6 : 5;
-        code = code.substr(0, code.size() - idPart) + id;
-      }
-      code = StoreToneCode(TrimAtNul(code), id);
+  if (!code.ends_with(kSelfIdPlaceholder) && !rowEdits_[static_cast<std::size_t>(row - 1)].codeEdited) return;
+  if (code.size() > 2) {
+    if (StartsWith(code, "E2") || StartsWith(code, "E6")) {
+      code = code.substr(0, 2) + id;
+    } else if (IsAniCode(code, id)) {
+      const std::size_t idPart = code.ends_with(kSelfIdPlaceholder) ? 6 : 5;
+      code = code.substr(0, code.size() - idPart) + id;
     }
-    code.resize(std::min<std::size_t>(code.size(), kFiveToneCodeWidth));
-    e.Code = TextField<kFiveToneCodeWidth>(code);
-    e.Len = static_cast<std::uint8_t>(code.size());
+    code = StoreToneCode(TrimAtNul(code), id);
   }
-  if (changed(kStandardColumn)) e.Standard = static_cast<std::uint8_t>(StandardOfName(Cell(row, kStandardColumn)));
-  if (changed(kToneLengthColumn)) {
-    const std::string ms = Cell(row, kToneLengthColumn);
-    const int toneLength = AllDigits(ms) ? std::stoi(ms) / 10 : 0;
-    e.ToneLength = static_cast<std::uint8_t>(toneLength >= 3 && toneLength <= 10 ? toneLength : 7);
-  }
-  if (changed(kNameColumn)) e.Name = TextField<kFiveToneNameWidth>(Cell(row, kNameColumn));
+  code.resize(std::min<std::size_t>(code.size(), kFiveToneCodeWidth));
+  e.Code = TextField<kFiveToneCodeWidth>(code);
+  e.Len = static_cast<std::uint8_t>(code.size());
 }
 
 bool FiveToneEditorForm::LeaveOwnId(std::string_view openText) {

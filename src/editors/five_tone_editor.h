@@ -95,9 +95,13 @@ class FiveToneEditorForm {
   // caller shows MsgKey::CodesNeedFiveDigits and puts the focus back).
   bool LeaveOwnId(std::string_view openText);
 
-  // Decode table: cell text of row 1..100.
+  // Decode table: the cell texts of row 1..100, derived from its entry (a
+  // free entry shows the first standard and 70 ms).
   std::string Cell(int row, int column) const;
-  void SetCell(int row, int column, std::string text);
+  // Whether a cell opens an editor: special-call codes change only through
+  // the special call editor, and rows without a code (PTT ID calls aside)
+  // open only their code cell.
+  bool CellOpens(GridCell cell) const;
   GridCell OpenCell() const { return open_; }
   // The grid's current row (the last cell entered; 0 before any).
   int CurrentRow() const { return currentRow_; }
@@ -106,13 +110,20 @@ class FiveToneEditorForm {
   // editor opens, or nothing (special-call code cells, and cells of rows
   // without a code).
   std::optional<GridCell> EnterCell(GridCell cell, std::string_view openText);
+  // Applies a cell's text to its entry at once; text equal to what the cell
+  // shows writes nothing.
   void CommitCell(GridCell cell, std::string_view text);
   void CloseEditor(std::string_view openText);
   // Enter in the code editor: the next column when the code is not empty,
   // else the next row.
   std::optional<GridCell> EnterKey(std::string_view openText);
-  // Choosing a standard in the grid's list sets the row's tone length cell.
+  // Choosing a standard in the grid's list sets the row's tone length to the
+  // standard's default.
   void ChooseGridStandard(int row, int standard);
+  // The special call editor composed a call into a row's entry: its code
+  // cell shows `codeText` until the record is shown again, and OK brings the
+  // code to its store form.
+  void ShowComposedCall(int row, std::string codeText);
   // Double click: resets a special call after the user agrees.
   bool ResetSpecialCall(int row, Prompt& prompt);
 
@@ -134,25 +145,37 @@ class FiveToneEditorForm {
 
  private:
   void ShowRecord();
-  void ShowRow(int row);
+  std::array<std::string, 5> RowCells(int row) const;
   void SaveRow(int row);
   void ShowInfoCode();
   void SaveInfoCode();
   ToneCodeEntry& EntryOfRow(int row) { return working_.FiveTone.Entry[static_cast<std::size_t>(row - 1)]; }
+  const ToneCodeEntry& EntryOfRow(int row) const {
+    return working_.FiveTone.Entry[static_cast<std::size_t>(row - 1)];
+  }
+
+  // What the grid knows of a row beyond its entry since the record was last
+  // shown: whether its code was edited (OK then brings it to its store form)
+  // and the code text the special call editor gave it.
+  struct RowEdit {
+    bool codeEdited = false;
+    std::optional<std::string> composedCode;
+  };
 
   const Language& language_;
   ConfigRecord working_;
   FiveToneEditorFields fields_;
   // What the form showed when the record was last shown: saving writes back
-  // only the fields, cells and information code the user changed, so a plain
-  // OK keeps every stored byte (out-of-range values aside, which showing
-  // repairs).
+  // only the fields and information code the user changed, so a plain OK
+  // keeps every stored byte (out-of-range values aside, which showing
+  // repairs). Grid edits go into the entries at once.
   FiveToneEditorFields shown_;
   InfoCodeFields shownInfo_;
-  std::vector<std::array<std::string, 5>> shownCells_;
+  // The identity the record was last shown with: the grid recognises ANI
+  // calls by it.
   std::string previousId_;
   int currentInfo_ = 0;
-  std::vector<std::array<std::string, 5>> cells_;
+  std::array<RowEdit, kFiveToneEntryCount> rowEdits_{};
   GridCell open_{};
   int currentRow_ = 0;
 };

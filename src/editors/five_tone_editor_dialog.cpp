@@ -6,7 +6,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -178,13 +177,39 @@ FiveToneEditorDialog::FiveToneEditorDialog(AppState& state, const Language& lang
   standardInfo_->setReadOnly(true);
   standardInfo_->setMinimumWidth(170);
 
-  // Decode table.
-  table_ = new QTableWidget(kFiveToneGridRows - 1, 6);
+  // Decode table: the form's entries as cells, each column with its editor.
+  const QStringList headers{QText(language.Option(OptionKey::Number)), QText(language.Option(OptionKey::SpecialCall)),
+                            QText(language.Option(OptionKey::Code)), QText(language.Text(TextKey::FiveToneStandard)),
+                            QText(language.Option(OptionKey::EntryToneLength)),
+                            QText(language.Option(OptionKey::EntryName))};
+  grid_ = new GridTableModel(
+      kFiveToneGridRows - 1, headers,
+      [this](int row, int column) { return column == 0 ? QString::number(row + 1) : CellText(row + 1, column); },
+      [this](int row, int column) { return form_.CellOpens({row + 1, column}); }, this);
+  GridColumnEditor code =
+      GridColumnEditor::TextField(QStringLiteral("TextCodeCell"), HexDigitKey, kFiveToneEntryCapacity);
+  code.contextMenu = false;
+  code.gridEnter = true;
+  cellEditors_ = new GridCellDelegate(
+      {{}, {}, code, GridColumnEditor::ListField(QStringLiteral("ComboStandardCell"), lists_.standard),
+       GridColumnEditor::ListField(QStringLiteral("ComboToneLengthCell"), lists_.toneLength),
+       GridColumnEditor::TextField(QStringLiteral("TextNameCell"), PrintableKey, static_cast<int>(kFiveToneNameWidth))},
+      {.enter = [this] { OnEnterInEditor(); },
+       // A changed standard sets the row's tone length; any choice closes the list.
+       .picked =
+           [this](int column, int index) {
+             if (column != kStandardColumn) return;
+             form_.ChooseGridStandard(form_.OpenCell().row, index);
+             grid_->RowChanged(form_.OpenCell().row - 1);
+             ShowStandard(index);
+           },
+       .chosen = [this] { CloseGridEditor(); },
+       .edited = {}},
+      this);
+  table_ = new GridTableView;
   table_->setObjectName(QStringLiteral("MSFlexGrid1"));
-  table_->setHorizontalHeaderLabels(
-      {QText(language.Option(OptionKey::Number)), QText(language.Option(OptionKey::SpecialCall)),
-       QText(language.Option(OptionKey::Code)), QText(language.Text(TextKey::FiveToneStandard)),
-       QText(language.Option(OptionKey::EntryToneLength)), QText(language.Option(OptionKey::EntryName))});
+  table_->setModel(grid_);
+  table_->setItemDelegate(cellEditors_);
   table_->horizontalHeader()->setStyleSheet(QStringLiteral("color: rgb(0, 0, 155);"));
   table_->verticalHeader()->hide();
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
@@ -192,57 +217,13 @@ FiveToneEditorDialog::FiveToneEditorDialog(AppState& state, const Language& lang
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   for (int c = 0; c < 6; ++c) table_->setColumnWidth(c, kColumnTwips[static_cast<std::size_t>(c)] / kTwipsPerPixel);
-  for (int row = 1; row < kFiveToneGridRows; ++row) {
-    for (int column = 0; column < 6; ++column) {
-      auto* item = new QTableWidgetItem(column == 0 ? QString::number(row) : QString());
-      item->setTextAlignment(Qt::AlignCenter);
-      if (column == 0) item->setForeground(QColor(0, 0, 255));
-      table_->setItem(row - 1, column, item);
-    }
-  }
-  codeEditor_ = new QLineEdit(table_->viewport());
-  codeEditor_->setObjectName(QStringLiteral("TextCodeCell"));
-  codeEditor_->setContextMenuPolicy(Qt::NoContextMenu);
-  ApplyTypingRule(codeEditor_, HexDigitKey, kFiveToneEntryCapacity, [this] {
-    const GridCell before = form_.OpenCell();
-    const auto next = form_.EnterKey(OpenText());
-    ShowRow(before.row);
-    HideEditors();
-    if (next) {
-      moving_ = true;
-      table_->scrollToItem(table_->item(next->row - 1, next->column));
-      moving_ = false;
-      ShowEditor(*next);
-    }
+  connect(table_, &QAbstractItemView::clicked, this,
+          [this](const QModelIndex& index) { EnterCell(index.row() + 1, index.column()); });
+  connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& current) { form_.SetCurrentRow(current.row() + 1); });
+  connect(table_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+    if (index.column() == kCodeColumn && form_.ResetSpecialCall(index.row() + 1, prompt_)) ShowRow(index.row() + 1);
   });
-  nameEditor_ = new QLineEdit(table_->viewport());
-  nameEditor_->setObjectName(QStringLiteral("TextNameCell"));
-  ApplyTypingRule(nameEditor_, PrintableKey, static_cast<int>(kFiveToneNameWidth));
-  standardEditor_ = new QComboBox(table_->viewport());
-  standardEditor_->setObjectName(QStringLiteral("ComboStandardCell"));
-  FillList(standardEditor_, lists_.standard, 0);
-  toneLengthEditor_ = new QComboBox(table_->viewport());
-  toneLengthEditor_->setObjectName(QStringLiteral("ComboToneLengthCell"));
-  FillList(toneLengthEditor_, lists_.toneLength, 0);
-  // A changed standard sets the row's tone length; any pick closes the editor.
-  ConnectPicked(standardEditor_, this, [this](int index) {
-    form_.ChooseGridStandard(form_.OpenCell().row, index);
-    ShowStandard(index);
-  });
-  connect(standardEditor_, &QComboBox::activated, this, [this](int) { CloseGridEditor(); });
-  connect(toneLengthEditor_, &QComboBox::activated, this, [this](int) { CloseGridEditor(); });
-  HideEditors();
-  connect(table_, &QTableWidget::cellClicked, this, [this](int row, int column) { EnterCell(row + 1, column); });
-  connect(table_, &QTableWidget::currentCellChanged, this,
-          [this](int row, int, int, int) { form_.SetCurrentRow(row + 1); });
-  connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
-    if (column == kCodeColumn && form_.ResetSpecialCall(row + 1, prompt_)) ShowRow(row + 1);
-  });
-  auto closeOnScroll = [this] {
-    if (!moving_) CloseGridEditor();
-  };
-  connect(table_->verticalScrollBar(), &QScrollBar::valueChanged, this, closeOnScroll);
-  connect(table_->horizontalScrollBar(), &QScrollBar::valueChanged, this, closeOnScroll);
   auto* gridSpecial = new QPushButton(QText(language.Option(OptionKey::SpecialCall)));
   gridSpecial->setObjectName(QStringLiteral("CommandSpecial0"));
   gridSpecial->setAutoDefault(false);
@@ -298,9 +279,7 @@ void FiveToneEditorDialog::ShowFields() {
     pttCode_[i]->setText(QRecordText(f.ptt[i].code));
   }
   ShowInfo();
-  table_->setUpdatesEnabled(false);
-  for (int row = 1; row < kFiveToneGridRows; ++row) ShowRow(row);
-  table_->setUpdatesEnabled(true);
+  grid_->AllChanged();
   ShowStandard(f.standard);
 }
 
@@ -322,10 +301,7 @@ void FiveToneEditorDialog::ShowInfo() {
   infoName_->setEnabled(info.nameEnabled);
 }
 
-void FiveToneEditorDialog::ShowRow(int row) {
-  if (row < 1 || row >= kFiveToneGridRows) return;
-  for (int column = 1; column <= 5; ++column) table_->item(row - 1, column)->setText(CellText(row, column));
-}
+void FiveToneEditorDialog::ShowRow(int row) { grid_->RowChanged(row - 1); }
 
 // The code and name cells hold record bytes, the standard and tone length
 // cells items of language lists.
@@ -366,30 +342,18 @@ void FiveToneEditorDialog::TakeFields() {
 }
 
 QWidget* FiveToneEditorDialog::OpenEditor() const {
-  switch (form_.OpenCell().column) {
-    case kCodeColumn: return codeEditor_;
-    case kStandardColumn: return standardEditor_;
-    case kToneLengthColumn: return toneLengthEditor_;
-    case kNameColumn: return nameEditor_;
-    default: return nullptr;
-  }
+  const GridCell open = form_.OpenCell();
+  return open.row == 0 ? nullptr : table_->EditorAt(open.row - 1, open.column);
 }
 
 std::string FiveToneEditorDialog::OpenText() const {
-  switch (form_.OpenCell().column) {
-    case kCodeColumn: return RecordBytes(codeEditor_->text());
-    case kStandardColumn: return Utf8Text(standardEditor_->currentText());
-    case kToneLengthColumn: return Utf8Text(toneLengthEditor_->currentText());
-    case kNameColumn: return RecordBytes(nameEditor_->text());
-    default: return {};
-  }
+  const QWidget* editor = OpenEditor();
+  return editor ? cellEditors_->EditorText(editor, form_.OpenCell().column) : std::string();
 }
 
 void FiveToneEditorDialog::HideEditors() {
-  codeEditor_->hide();
-  nameEditor_->hide();
-  standardEditor_->hide();
-  toneLengthEditor_->hide();
+  if (shownEditor_.row != 0) table_->CloseEditorAt(shownEditor_.row - 1, shownEditor_.column);
+  shownEditor_ = {};
 }
 
 void FiveToneEditorDialog::CloseGridEditor() {
@@ -402,23 +366,15 @@ void FiveToneEditorDialog::CloseGridEditor() {
 
 void FiveToneEditorDialog::ShowEditor(GridCell cell) {
   HideEditors();
-  QWidget* editor = OpenEditor();
-  if (!editor) return;
-  {
-    const QSignalBlocker block(table_);
-    table_->setCurrentCell(cell.row - 1, cell.column);
-  }
-  editor->setGeometry(table_->visualItemRect(table_->item(cell.row - 1, cell.column)));
-  const QString text = CellText(cell.row, cell.column);
-  if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-    line->setText(text);
-    line->selectAll();
-  } else if (auto* list = qobject_cast<QComboBox*>(editor)) {
-    // An empty cell opens its list at the first entry.
-    Select(list, std::max(0, list->findText(text)));
-  }
-  editor->show();
-  editor->setFocus();
+  if (table_->OpenEditorAt(cell.row - 1, cell.column)) shownEditor_ = cell;
+}
+
+void FiveToneEditorDialog::OnEnterInEditor() {
+  const GridCell before = form_.OpenCell();
+  const auto next = form_.EnterKey(OpenText());
+  HideEditors();
+  ShowRow(before.row);
+  if (next) ShowEditor(*next);
 }
 
 void FiveToneEditorDialog::EnterCell(int row, int column) {

@@ -1,8 +1,9 @@
 #pragma once
 // The 5-Tone editor (view of FiveToneEditorForm): the settings, the PTT ID
-// begin and end frames, the information codes, the decode table with its
-// in-place editors and the tone-standard information box. OK copies the
-// working copy into the live configuration.
+// begin and end frames, the information codes, the decode table (a table
+// model over the form's entries, with the editor of each column opened over
+// the cell) and the tone-standard information box. OK copies the working copy
+// into the live configuration.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,13 +11,13 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableWidget>
 #include <array>
 
 #include "config/app_state.h"
 #include "core/prompt.h"
 #include "editors/five_tone_editor.h"
 #include "editors/call_composer.h"
+#include "editors/grid_table_qt.h"
 #include "editors/typed_fields_qt.h"
 #include "text/language.h"
 
@@ -29,7 +30,7 @@ class FiveToneEditorDialog : public EditorDialog {
 
   FiveToneEditorForm& Form() { return form_; }
   QLineEdit* OwnIdField() const { return ownId_; }
-  QTableWidget* Table() const { return table_; }
+  GridTableView* Table() const { return table_; }
   QPushButton* SpecialButton(SpecialCallTarget target) const {
     return specials_.at(static_cast<std::size_t>(target));
   }
@@ -56,8 +57,10 @@ class FiveToneEditorDialog : public EditorDialog {
   void TakeInfo();
   std::string OpenText() const;
   void ShowEditor(GridCell cell);
+  // Closes the open cell's editor without committing it (the form has).
   void HideEditors();
   void CloseGridEditor();
+  void OnEnterInEditor();
   void ShowStandard(int standard);
 
   AppState& state_;
@@ -65,7 +68,6 @@ class FiveToneEditorDialog : public EditorDialog {
   Prompt& prompt_;
   FiveToneEditorForm form_;
   bool closing_ = false;
-  bool moving_ = false;
   QLineEdit* ownId_ = nullptr;
   QComboBox* standard_ = nullptr;
   QComboBox* decodeResponse_ = nullptr;
@@ -89,12 +91,11 @@ class FiveToneEditorDialog : public EditorDialog {
   QComboBox* infoResponse_ = nullptr;
   QLineEdit* infoCode_ = nullptr;
   QLineEdit* infoName_ = nullptr;
-  QTableWidget* table_ = nullptr;
+  GridTableView* table_ = nullptr;
+  GridTableModel* grid_ = nullptr;
+  GridCellDelegate* cellEditors_ = nullptr;
+  GridCell shownEditor_{};  // the cell whose editor the view holds open
   QPlainTextEdit* standardInfo_ = nullptr;
-  QLineEdit* codeEditor_ = nullptr;
-  QComboBox* standardEditor_ = nullptr;
-  QComboBox* toneLengthEditor_ = nullptr;
-  QLineEdit* nameEditor_ = nullptr;
   FiveToneEditorLists lists_;
 };
 

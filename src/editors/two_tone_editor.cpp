@@ -56,17 +56,6 @@ TwoToneEditorForm::TwoToneEditorForm(const ConfigRecord& live) : working_(live) 
 
 void TwoToneEditorForm::ShowRecord() {
   TwoToneSettings& t = working_.TwoTone;
-  for (int row = 1; row < kTwoToneGridRows; ++row) {
-    const TwoToneEntry& e = EntryOfRow(row);
-    auto& cells = cells_[static_cast<std::size_t>(row)];
-    if (!e.Free && e.Count1 != 0) {
-      cells[0] = ToneText(e.Tone1);
-      cells[1] = e.Count2 != 0 ? ToneText(e.Tone2) : "";
-      cells[2] = e.Name.Text();
-    } else {
-      cells = {};
-    }
-  }
   sequence = StoredChoice::Of(t.Sequence, 0, kTwoToneSequenceCount);
   decodeResponse = StoredChoice::Of(t.DecodeResponse, 0, 3);
   timing1 = StoredChoice::Of(t.Timing1, 5, 96);
@@ -106,7 +95,14 @@ std::string TwoToneEditorForm::LeaveToneField(int tone, std::string_view text) {
 
 std::string TwoToneEditorForm::Cell(int row, int column) const {
   if (row < 1 || row >= kTwoToneGridRows || column < 1 || column > 3) return {};
-  return cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column - 1)];
+  // An entry shows only while it is in use and has its first tone.
+  const TwoToneEntry& e = working_.TwoTone.Entry[static_cast<std::size_t>(row - 1)];
+  if (e.Free || e.Count1 == 0) return {};
+  switch (column) {
+    case 1: return ToneText(e.Tone1);
+    case 2: return e.Count2 != 0 ? ToneText(e.Tone2) : "";
+    default: return e.Name.Text();
+  }
 }
 
 GridCell TwoToneEditorForm::EnterCell(GridCell cell, std::string_view openText) {
@@ -126,19 +122,14 @@ bool TwoToneEditorForm::CommitCell(GridCell cell, std::string_view text) {
   // from a radio, the bytes of a free entry).
   if (text == Cell(cell.row, cell.column)) return true;
   TwoToneEntry& e = EntryOfRow(cell.row);
-  auto& cells = cells_[static_cast<std::size_t>(cell.row)];
   if (cell.column == 3) {
-    const std::string name = TrimAtNul(FilterText(text, KeptNameKey, kTwoToneNameWidth));
-    e.Name = FixedText<kTwoToneNameWidth>::WithNul(name);
-    cells[2] = name;
+    e.Name = FixedText<kTwoToneNameWidth>::WithNul(TrimAtNul(FilterText(text, KeptNameKey, kTwoToneNameWidth)));
     return true;
   }
   if (cell.column != 1 && cell.column != 2) return false;
   if (text.empty()) {
-    cells[static_cast<std::size_t>(cell.column - 1)].clear();
     if (cell.column == 1) {
       // No tone 1: the entry is free and keeps nothing.
-      cells = {};
       e = TwoToneEntry{};
     } else {
       e.Count2 = 0;
@@ -150,7 +141,6 @@ bool TwoToneEditorForm::CommitCell(GridCell cell, std::string_view text) {
   // The cell shows the tone the record stores (0.1 Hz), rounded once.
   const std::uint16_t tenths = Tenths(Limited(text, kTwoToneToneMin, kTwoToneToneMax));
   const double hz = tenths / 10.0;
-  cells[static_cast<std::size_t>(cell.column - 1)] = ToneText(tenths);
   if (cell.column == 1) {
     e.Tone1 = tenths;
     e.Count1 = ToneCount(hz, 16);

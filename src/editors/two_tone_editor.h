@@ -72,7 +72,8 @@ class TwoToneEditorForm {
   // other text is refused and the field keeps its value. Returns the shown text.
   std::string LeaveToneField(int tone, std::string_view text);
 
-  // Decode table: the text of entry row 1..32, column 1 (tone 1), 2 (tone 2), 3 (name).
+  // Decode table: the text of entry row 1..32, column 1 (tone 1), 2 (tone 2),
+  // 3 (name), derived from the entry; edits go into the entry at once.
   std::string Cell(int row, int column) const;
   // The cell whose editor is open (row 0: none).
   GridCell OpenCell() const { return open_; }
@@ -101,7 +102,6 @@ class TwoToneEditorForm {
 
   ConfigRecord working_;
   std::array<std::string, 4> tones_;
-  std::array<std::array<std::string, 3>, kTwoToneGridRows> cells_{};
   GridCell open_{};
 };
 

@@ -2,8 +2,6 @@
 
 #include <QFormLayout>
 #include <QHeaderView>
-#include <QScrollBar>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "editors/editor_widgets_qt.h"
@@ -28,8 +26,6 @@ void Pick(QComboBox* list, StoredChoice& choice) {
   ConnectPicked(list, list, [&choice](int index) { choice.Pick(index); });
 }
 
-const QColor kHeaderBlue(0, 0, 155);
-const QColor kNumberBlue(0, 0, 255);
 
 }  // namespace
 
@@ -84,11 +80,24 @@ TwoToneEditorDialog::TwoToneEditorDialog(AppState& state, const Language& langua
   settingsPage->setLayout(settings);
   EnableTones();
 
-  table_ = new QTableWidget(kTwoToneGridRows - 1, 4);
+  // Decode table: the form's entries as cells (numbered from 0), tone and
+  // name editors opened over their cell.
+  grid_ = new GridTableModel(
+      kTwoToneGridRows - 1,
+      {QText(language.Option(OptionKey::Number)), QText(language.Option(OptionKey::Tone1)),
+       QText(language.Option(OptionKey::Tone2)), QText(language.Option(OptionKey::TwoToneName))},
+      [this](int row, int column) { return column == 0 ? QString::number(row) : CellText(row + 1, column); },
+      [](int, int column) { return column >= 1; }, this);
+  GridColumnEditor tone = GridColumnEditor::TextField(QStringLiteral("TextToneCell"), ToneDigitKey, 7, false);
+  GridColumnEditor name =
+      GridColumnEditor::TextField(QStringLiteral("TextNameCell"), PrintableKey, static_cast<int>(kTwoToneNameWidth));
+  tone.gridEnter = name.gridEnter = true;
+  cellEditors_ = new GridCellDelegate(
+      {{}, tone, tone, name}, {.enter = [this] { OnEnterInEditor(); }, .picked = {}, .chosen = {}, .edited = {}}, this);
+  table_ = new GridTableView;
   table_->setObjectName(QStringLiteral("MSFlexGrid1"));
-  table_->setHorizontalHeaderLabels({QText(language.Option(OptionKey::Number)),
-                                     QText(language.Option(OptionKey::Tone1)), QText(language.Option(OptionKey::Tone2)),
-                                     QText(language.Option(OptionKey::TwoToneName))});
+  table_->setModel(grid_);
+  table_->setItemDelegate(cellEditors_);
   table_->horizontalHeader()->setStyleSheet(QStringLiteral("color: rgb(0, 0, 155);"));
   table_->verticalHeader()->hide();
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
@@ -97,36 +106,8 @@ TwoToneEditorDialog::TwoToneEditorDialog(AppState& state, const Language& langua
   table_->setColumnWidth(0, 500 / 15);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
-  for (int row = 1; row < kTwoToneGridRows; ++row) {
-    auto* number = new QTableWidgetItem(QString::number(row - 1));
-    number->setTextAlignment(Qt::AlignCenter);
-    number->setForeground(kNumberBlue);
-    number->setFlags(Qt::ItemIsEnabled);
-    table_->setItem(row - 1, 0, number);
-    for (int column = 1; column <= 3; ++column) {
-      auto* item = new QTableWidgetItem;
-      item->setTextAlignment(Qt::AlignCenter);
-      table_->setItem(row - 1, column, item);
-    }
-    ShowCells(row);
-  }
-  toneEditor_ = new QLineEdit(table_->viewport());
-  toneEditor_->setObjectName(QStringLiteral("TextToneCell"));
-  ApplyTypingRule(toneEditor_, ToneDigitKey, 7, [this] { OnEnterInEditor(); });
-  nameEditor_ = new QLineEdit(table_->viewport());
-  nameEditor_->setObjectName(QStringLiteral("TextNameCell"));
-  ApplyTypingRule(nameEditor_, PrintableKey, static_cast<int>(kTwoToneNameWidth), [this] { OnEnterInEditor(); });
-  HideEditors();
-  connect(table_, &QTableWidget::cellClicked, this, [this](int row, int column) { EnterCell(row + 1, column); });
-  auto closeOnScroll = [this] {
-    if (moving_ || form_.OpenCell().row == 0) return;
-    const int row = form_.OpenCell().row;
-    form_.CloseEditor(OpenText());
-    HideEditors();
-    ShowCells(row);
-  };
-  connect(table_->verticalScrollBar(), &QScrollBar::valueChanged, this, closeOnScroll);
-  connect(table_->horizontalScrollBar(), &QScrollBar::valueChanged, this, closeOnScroll);
+  connect(table_, &QAbstractItemView::clicked, this,
+          [this](const QModelIndex& index) { EnterCell(index.row() + 1, index.column()); });
 
   pages_ = new QTabWidget;
   pages_->addTab(settingsPage, QText(language.Option(OptionKey::Settings)));
@@ -148,9 +129,7 @@ void TwoToneEditorDialog::EnableTones() {
   for (std::size_t i = 0; i < 4; ++i) tones_[i]->setEnabled(on[i]);
 }
 
-void TwoToneEditorDialog::ShowCells(int row) {
-  for (int column = 1; column <= 3; ++column) table_->item(row - 1, column)->setText(CellText(row, column));
-}
+void TwoToneEditorDialog::ShowCells(int row) { grid_->RowChanged(row - 1); }
 
 // The name cell holds record bytes; the tone cells numbers as the program
 // writes them.
@@ -160,32 +139,24 @@ QString TwoToneEditorDialog::CellText(int row, int column) const {
 }
 
 QLineEdit* TwoToneEditorDialog::OpenEditor() const {
-  if (form_.OpenCell().row == 0) return nullptr;
-  return form_.OpenCell().column == kTwoToneNameColumn ? nameEditor_ : toneEditor_;
+  const GridCell open = form_.OpenCell();
+  return open.row == 0 ? nullptr : qobject_cast<QLineEdit*>(table_->EditorAt(open.row - 1, open.column));
 }
 
 std::string TwoToneEditorDialog::OpenText() const {
   const QLineEdit* editor = OpenEditor();
-  if (editor == nullptr) return {};
-  return editor == nameEditor_ ? RecordBytes(editor->text()) : Utf8Text(editor->text());
+  return editor ? cellEditors_->EditorText(editor, form_.OpenCell().column) : std::string();
 }
 
 void TwoToneEditorDialog::HideEditors() {
-  toneEditor_->hide();
-  nameEditor_->hide();
+  if (shownEditor_.row != 0) table_->CloseEditorAt(shownEditor_.row - 1, shownEditor_.column);
+  shownEditor_ = {};
 }
 
 void TwoToneEditorDialog::ShowEditor(GridCell cell) {
   HideEditors();
   if (cell.row < 1) return;
-  QLineEdit* editor = cell.column == kTwoToneNameColumn ? nameEditor_ : toneEditor_;
-  const QSignalBlocker block(table_);
-  table_->setCurrentCell(cell.row - 1, cell.column);
-  editor->setGeometry(table_->visualItemRect(table_->item(cell.row - 1, cell.column)));
-  editor->setText(CellText(cell.row, cell.column));
-  editor->show();
-  editor->setFocus();
-  editor->selectAll();
+  if (table_->OpenEditorAt(cell.row - 1, cell.column)) shownEditor_ = cell;
 }
 
 void TwoToneEditorDialog::EnterCell(int row, int column) {
@@ -200,9 +171,6 @@ void TwoToneEditorDialog::OnEnterInEditor() {
   const GridCell before = form_.OpenCell();
   const GridCell next = form_.EnterKey(OpenText());
   if (before.row != 0) ShowCells(before.row);
-  moving_ = true;  // scrolling to the next cell keeps its editor open
-  table_->scrollToItem(table_->item(next.row - 1, next.column));
-  moving_ = false;
   ShowEditor(next);
 }
 

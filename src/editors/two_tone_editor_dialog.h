@@ -1,16 +1,17 @@
 #pragma once
 // The 2-Tone editor (view of TwoToneEditorForm): the settings page and the
-// decode table with its in-place tone and name editors. OK copies the working
+// decode table (a table model over the form's entries, with the tone and name
+// editors opened over their cell). OK copies the working
 // copy into the live configuration and repairs the channels' references.
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <array>
 
 #include "config/app_state.h"
+#include "editors/grid_table_qt.h"
 #include "editors/two_tone_editor.h"
 #include "editors/typed_fields_qt.h"
 #include "text/language.h"
@@ -24,7 +25,7 @@ class TwoToneEditorDialog : public EditorDialog {
 
   TwoToneEditorForm& Form() { return form_; }
   QTabWidget* Pages() const { return pages_; }
-  QTableWidget* Table() const { return table_; }
+  GridTableView* Table() const { return table_; }
   QComboBox* SequenceList() const { return sequence_; }
   QLineEdit* ToneField(int tone) const { return tones_.at(static_cast<std::size_t>(tone)); }
   // The in-place editor open over the table (null when none).
@@ -55,11 +56,11 @@ class TwoToneEditorDialog : public EditorDialog {
   QComboBox* decodeResponse_ = nullptr;
   QCheckBox* sideTone_ = nullptr;
   std::array<QLineEdit*, 4> tones_{};
-  QTableWidget* table_ = nullptr;
-  QLineEdit* toneEditor_ = nullptr;
-  QLineEdit* nameEditor_ = nullptr;
+  GridTableView* table_ = nullptr;
+  GridTableModel* grid_ = nullptr;
+  GridCellDelegate* cellEditors_ = nullptr;
+  GridCell shownEditor_{};  // the cell whose editor the view holds open
   bool loaded_ = false;
-  bool moving_ = false;
 };
 
 }  // namespace tolvaro

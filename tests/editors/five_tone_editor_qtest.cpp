@@ -107,6 +107,57 @@ class FiveToneEditorTest : public QObject {
     QVERIFY(h.prompt.Texts().empty());
   }
 
+  // The grid's list editors: a standard picked in the row's list sets the
+  // row's tone length at once, a tone length chosen closes the list, and OK
+  // writes both. An editor scrolled out of sight stays open over its cell and
+  // its text is taken when the user moves on.
+  void gridListsAndScrolledEditors() {
+    EditorHarness h;
+    FiveToneSettings& tones = h.state.config.FiveTone;
+    tones.SelfId = FixedText<kFiveToneSelfIdWidth>::WithNul("11223");
+    tones.Entry[1].Free = false;
+    tones.Entry[1].Code = FixedText<kFiveToneCodeWidth>::WithNul("123");
+    tones.Entry[1].Len = 3;
+    tones.Entry[1].ToneLength = 7;
+    WhenShown<FiveToneEditorDialog>([](FiveToneEditorDialog* d) {
+      d->EnterCell(2, kStandardColumn);
+      auto* standards = qobject_cast<QComboBox*>(d->OpenEditor());
+      QVERIFY(standards);
+      QCOMPARE(standards->currentText(), QStringLiteral("ZVEI1"));
+      standards->setCurrentIndex(9);  // EEA: 40 ms
+      emit standards->activated(9);
+      QCOMPARE(d->Form().OpenCell(), GridCell{});
+      QCOMPARE(d->Table()->item(1, kStandardColumn)->text(), QStringLiteral("EEA"));
+      QCOMPARE(d->Table()->item(1, kToneLengthColumn)->text(), QStringLiteral("40"));
+      QCOMPARE(int(d->Form().Working().FiveTone.Entry[1].ToneLength), 4);
+      d->EnterCell(2, kToneLengthColumn);
+      auto* lengths = qobject_cast<QComboBox*>(d->OpenEditor());
+      QVERIFY(lengths);
+      QCOMPARE(lengths->currentText(), QStringLiteral("40"));
+      lengths->setCurrentIndex(6);  // 90 ms
+      emit lengths->activated(6);
+      QCOMPARE(d->Table()->item(1, kToneLengthColumn)->text(), QStringLiteral("90"));
+
+      d->EnterCell(2, kNameColumn);
+      auto* name = qobject_cast<QLineEdit*>(d->OpenEditor());
+      QVERIFY(name);
+      QTest::keyClicks(name, "Far");
+      d->Table()->scrollToBottom();
+      QCOMPARE(d->OpenEditor(), static_cast<QWidget*>(name));
+      d->EnterCell(100, kCodeColumn);
+      QCOMPARE(d->Table()->item(1, kNameColumn)->text(), QStringLiteral("Far"));
+      QTest::keyClicks(qobject_cast<QLineEdit*>(d->OpenEditor()), "99");
+      d->accept();
+    });
+    h.window->Action(Command::View5Tone)->trigger();
+    QCOMPARE(int(tones.Entry[1].Standard), 9);
+    QCOMPARE(int(tones.Entry[1].ToneLength), 9);
+    QCOMPARE(QString::fromStdString(tones.Entry[1].Name.Text()), QStringLiteral("Far"));
+    QCOMPARE(QString::fromStdString(tones.Entry[99].Code.Text()), QStringLiteral("9E"));
+    QCOMPARE(int(tones.Entry[1].Len), 3);
+    QVERIFY(h.prompt.Texts().empty());
+  }
+
   void cancelLeavesTheRecord() {
     EditorHarness h;
     const ConfigRecord before = h.state.config;

@@ -90,6 +90,30 @@ TEST(FiveToneEditor, TypedCodesAreStoredRepeatCoded) {
   EXPECT_TRUE(e.Free.On());
 }
 
+// Edits go into the entries at once and the cells are derived from them: the
+// grid shows, while editing, what it shows when the record is opened again.
+TEST(FiveToneEditor, EditedCellsShowWhatReopeningShows) {
+  ConfigRecord c = WithIdentity("11223");
+  c.FiveTone.Entry[0] = InUse("12345");
+  c.FiveTone.Entry[2] = InUse("E61E2E3");
+  c.FiveTone.Entry[3] = InUse("456");
+  FiveToneEditorForm form(c, English());
+  form.ChooseGridStandard(1, 6);  // CCIR1: 100 ms
+  form.CommitCell({1, kStandardColumn}, "CCIR1");
+  EXPECT_EQ(form.Working().FiveTone.Entry[0].ToneLength, 10);
+  form.CommitCell({1, kToneLengthColumn}, "55");
+  form.CommitCell({2, kCodeColumn}, "7788");
+  form.CommitCell({3, kNameColumn}, "Ptt");
+  form.CommitCell({4, kCodeColumn}, "E61234");  // typed in the shape of a PTT ID call
+  EXPECT_EQ(form.Cell(1, kToneLengthColumn), "50");
+  EXPECT_EQ(form.Cell(2, kCodeColumn), "7E8E");
+  EXPECT_EQ(form.Cell(4, kKindColumn), "PTTID");
+  const FiveToneEditorForm reopened(form.Working(), English());
+  for (int row = 1; row < kFiveToneGridRows; ++row)
+    for (int column = kKindColumn; column <= kNameColumn; ++column)
+      EXPECT_EQ(form.Cell(row, column), reopened.Cell(row, column)) << row << "," << column;
+}
+
 TEST(FiveToneEditor, OwnIdentityMustHaveFiveDigits) {
   ConfigRecord live;
   ChannelList channels;

@@ -21,6 +21,7 @@
 #include <functional>
 
 #include "core/value_tables.h"
+#include "editors/comm_book_dialog.h"
 #include "editors/record_editors_qt.h"
 #include "editors/record_fields.h"
 #include "shell/data_file_actions.h"
@@ -310,23 +311,29 @@ class RecordEditorsTest : public QObject {
     Harness h;
     WhenDialogOpens([](QDialog& d) {
       QCOMPARE(d.objectName(), QString("FrmCommuBook"));
-      auto* grid = Child<QTableWidget>(d, "MSFlexGrid1");
-      auto* box = Child<QLineEdit>(d, "Text1");
+      auto* grid = Child<GridTableView>(d, "MSFlexGrid1");
+      auto* dialog = dynamic_cast<CommBookDialog*>(&d);
+      QVERIFY(dialog);
       grid->setCurrentCell(1, 1);
+      QLineEdit* box = Child<QLineEdit>(d, "Text1");
+      QCOMPARE(dialog->EditBox(), box);
       QVERIFY(box->isVisible());
       QTest::keyClicks(box, "4x2");  // the letter is refused
       grid->setCurrentCell(1, 2);  // commits the call ID, opens the name
       QCOMPARE(grid->item(1, 1)->text(), QString("42"));
+      box = Child<QLineEdit>(d, "Text1");
       box->insert("ab");
       emit box->textEdited(box->text());
       grid->setCurrentCell(0, 0);
-      QVERIFY(!box->isVisible());
+      QVERIFY(dialog->EditBox() == nullptr);
       QCOMPARE(grid->item(1, 2)->text(), QString("AB"));
-      // Scrolling commits the open edit and hides the box.
+      // Scrolling keeps the box over its cell; moving on commits it.
       grid->setCurrentCell(2, 2);
+      box = Child<QLineEdit>(d, "Text1");
       QTest::keyClicks(box, "cd");
       grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
-      QVERIFY(!box->isVisible());
+      QCOMPARE(dialog->EditBox(), box);
+      grid->setCurrentCell(127, 0);
       QCOMPARE(grid->item(2, 2)->text(), QString("CD"));
       Ok(d);
     });
@@ -338,7 +345,7 @@ class RecordEditorsTest : public QObject {
 
     const CommBook before = h.state.config.Book;
     WhenDialogOpens([](QDialog& d) {
-      auto* grid = Child<QTableWidget>(d, "MSFlexGrid1");
+      auto* grid = Child<GridTableView>(d, "MSFlexGrid1");
       grid->setCurrentCell(5, 1);
       QTest::keyClicks(Child<QLineEdit>(d, "Text1"), "7");
       Cancel(d);
