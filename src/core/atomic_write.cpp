@@ -4,10 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include "core/save_journal.h"
 #include "core/temporary_file.h"
@@ -22,6 +24,18 @@ int FileSystemCalls::Close(int fd) { return ::close(fd); }
 int FileSystemCalls::Link(const char* existing, const char* newName) { return ::link(existing, newName); }
 int FileSystemCalls::Rename(const char* from, const char* to) { return std::rename(from, to); }
 int FileSystemCalls::Remove(const char* path) { return std::remove(path); }
+int FileSystemCalls::SyncFolder(const char* path) {
+  const std::string_view name(path);
+  const auto slash = name.rfind('/');
+  const std::string folder = slash == std::string_view::npos ? "." : std::string(name.substr(0, std::max<std::size_t>(slash, 1)));
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  const int result = ::fsync(fd);
+  const int cause = errno;
+  ::close(fd);
+  errno = cause;
+  return result;
+}
 
 FileSystemCalls& SystemCalls() {
   static FileSystemCalls calls;  // stateless: only the real calls
@@ -116,7 +130,10 @@ bool WriteFilesAtomically(std::span<const FileContent> files, FileSystemCalls& c
     return fail();
   }
   if (files.size() == 1) {
-    if (calls.Rename(temporaries[0].name.c_str(), targets[0].c_str()) == 0) return true;
+    if (calls.Rename(temporaries[0].name.c_str(), targets[0].c_str()) == 0) {
+      calls.SyncFolder(targets[0].c_str());
+      return true;
+    }
     Discard(temporaries, {}, calls);
     return fail();
   }

@@ -32,6 +32,10 @@ class FileSystemCalls {
   virtual int Link(const char* existing, const char* newName);
   virtual int Rename(const char* from, const char* to);
   virtual int Remove(const char* path);
+  // Flushes the folder that holds `path`, so that a rename into it survives a
+  // power cut. Best effort: some file systems cannot flush a folder, and the
+  // rename it follows has already taken place.
+  virtual int SyncFolder(const char* path);
 };
 FileSystemCalls& SystemCalls();
 

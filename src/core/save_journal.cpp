@@ -146,6 +146,8 @@ bool WriteJournal(const std::string& path, const SaveJournal& journal, FileSyste
     errno = cause;
     return false;
   }
+  // The journal must be on disk before the first file it names is replaced.
+  calls.SyncFolder(path.c_str());
   return true;
 }
 
@@ -175,6 +177,8 @@ bool CarryOutJournal(const std::string& path, SaveJournal journal, FileSystemCal
       }
     }
     if (forward) {
+      // The renames reach the disk before the journal that could undo them goes.
+      for (const auto& e : journal.entries) calls.SyncFolder(e.target.c_str());
       for (const auto& e : journal.entries) {
         if (!e.old.empty()) calls.Remove(e.old.c_str());
       }

@@ -268,5 +268,39 @@ TEST(SaveFaults, SigkillAtAnyStepLeavesOneSaveWholeForTheNextOpen) {
   EXPECT_EQ(seen, (std::set<Found>{Found::Previous, Found::New}));
 }
 
+// Records the renames and folder flushes of a save, in order.
+class RecordingCalls : public FileSystemCalls {
+ public:
+  std::vector<std::string> steps;
+  int Rename(const char* a, const char* b) override {
+    steps.push_back("rename " + std::filesystem::path(b).filename().string());
+    return FileSystemCalls::Rename(a, b);
+  }
+  int SyncFolder(const char* path) override {
+    steps.push_back("flush folder of " + std::filesystem::path(path).filename().string());
+    return FileSystemCalls::SyncFolder(path);
+  }
+};
+
+TEST(SaveFaults, RenamesReachTheFolderOnDiskBeforeTheSaveEnds) {
+  TempDir dir;
+  const std::vector<std::uint8_t> bytes{1, 2, 3};
+  RecordingCalls one;
+  const FileContent single{dir.File("a.csv"), bytes};
+  ASSERT_TRUE(WriteFilesAtomically(std::span<const FileContent>(&single, 1), one));
+  EXPECT_EQ(one.steps, (std::vector<std::string>{"rename a.csv", "flush folder of a.csv"}));
+
+  // A pair: the journal is flushed before the first file it names is
+  // replaced, and the replaced files before the journal goes.
+  RecordingCalls pair;
+  const std::vector<FileContent> files{{dir.File("r.dat"), bytes}, {dir.File("r.chn"), bytes}};
+  ASSERT_TRUE(WriteFilesAtomically(files, pair));
+  ASSERT_EQ(pair.steps.size(), 6u);
+  EXPECT_EQ(pair.steps[1], "flush folder of " + pair.steps[0].substr(7));  // the journal's
+  EXPECT_EQ(std::vector<std::string>(pair.steps.begin() + 2, pair.steps.end()),
+            (std::vector<std::string>{"rename r.dat", "rename r.chn", "flush folder of r.dat", "flush folder of r.chn"}));
+  EXPECT_EQ(FilesIn(dir).size(), 3u);  // a.csv and the pair; no journal, temporary or link left
+}
+
 }  // namespace
 }  // namespace tolvaro
