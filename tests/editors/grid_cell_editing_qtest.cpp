@@ -89,6 +89,7 @@ class GridCellEditingTest : public QObject {
     auto* field = h.OpenEditor<QLineEdit>();
     QVERIFY(field);
     QCOMPARE(field->text(), QStringLiteral("1"));  // the key replaced the shown text
+    QCoreApplication::processEvents();  // the field is entered: the typed key stays
     QTest::keyClicks(field, "47.5");
     QTest::keyClick(field, Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(h.Channel9().RxFreq.View(), std::string_view("014750000"));
