@@ -79,15 +79,13 @@ const std::string& WarningOf(const BandCheck& band, bool receive) {
   return own.empty() ? band.outOfBandText : own;
 }
 
-double Check(double mhz, double low, double high, int bandCode, const BandCheck& band, bool receive) {
-  if (mhz < low) {
-    band.prompt.Tell(WarningOf(band, receive), PromptIcon::Warning);
-    return low;
-  }
-  if (mhz <= high) return Snap(mhz, low, bandCode);
-  band.prompt.Tell(WarningOf(band, receive), PromptIcon::Warning);
-  return high;
+FittedFreq Check(double mhz, double low, double high, int bandCode, const BandCheck& band, bool receive) {
+  if (mhz < low) return {low, WarningOf(band, receive)};
+  if (mhz <= high) return {Snap(mhz, low, bandCode), {}};
+  return {high, WarningOf(band, receive)};
 }
+
+FreqText FittedText(const FittedFreq& fitted) { return {FormatMhz(fitted.mhz), fitted.problem}; }
 
 }  // namespace
 
@@ -111,14 +109,14 @@ std::string FreqTextToStored(std::string_view text) {
   return out;
 }
 
-StoredText StoredToFreqText(std::string_view field, double rxLow) {
+FreqText StoredToFreqText(std::string_view field, double rxLow) {
   const std::string digits = TrimAtNul(field);
   if (digits.empty() || digits == "FFFFFFFFF") return {};
   if (!AllDigits(digits)) return {PlainNumber(rxLow), std::string(kNotNumericText)};
   return {FormatMhz(RecordTextMhz(digits)), {}};
 }
 
-StoredText StoredToOffsetText(std::string_view field) {
+FreqText StoredToOffsetText(std::string_view field) {
   const std::string digits = TrimAtNul(field);
   if (digits.empty() || digits == "FFFFFFFFF") return {"0.00000", {}};
   if (!AllDigits(digits)) return {"0.00000", std::string(kNotNumericText)};
@@ -179,36 +177,34 @@ bool DigitsToImage(std::string_view digits, bool receive, std::span<std::uint8_t
 double SnapRxFreq(double mhz, const BandLimits& limits, int bandCode) { return Snap(mhz, limits.RxLow, bandCode); }
 double SnapTxFreq(double mhz, const BandLimits& limits, int bandCode) { return Snap(mhz, limits.TxLow, bandCode); }
 
-double CheckRxFreq(double mhz, const BandCheck& band) {
+FittedFreq CheckRxFreq(double mhz, const BandCheck& band) {
   return Check(mhz, band.limits.RxLow, band.limits.RxHigh, band.bandCode, band, true);
 }
-double CheckTxFreq(double mhz, const BandCheck& band) {
+FittedFreq CheckTxFreq(double mhz, const BandCheck& band) {
   return Check(mhz, band.limits.TxLow, band.limits.TxHigh, band.bandCode, band, false);
 }
 
-std::string CheckedRxText(std::string_view value, const BandCheck& band) {
-  if (IsNumeric(value)) return FormatMhz(CheckRxFreq(NumericValue(value), band));
-  band.prompt.Tell(WarningOf(band, true), PromptIcon::Warning);
-  return FormatMhz(band.limits.RxLow);
+FreqText CheckedRxText(std::string_view value, const BandCheck& band) {
+  if (IsNumeric(value)) return FittedText(CheckRxFreq(NumericValue(value), band));
+  return {FormatMhz(band.limits.RxLow), WarningOf(band, true)};
 }
 
-std::string CheckedTxText(std::string_view value, const BandCheck& band) {
-  if (IsNumeric(value)) return FormatMhz(CheckTxFreq(NumericValue(value), band));
-  band.prompt.Tell(WarningOf(band, false), PromptIcon::Warning);
-  return FormatMhz(band.limits.TxLow);
+FreqText CheckedTxText(std::string_view value, const BandCheck& band) {
+  if (IsNumeric(value)) return FittedText(CheckTxFreq(NumericValue(value), band));
+  return {FormatMhz(band.limits.TxLow), WarningOf(band, false)};
 }
 
-std::string NormalizeOffset(std::string_view offsetText, std::string_view rxText, int direction,
-                            const BandCheck& band) {
+FreqText NormalizeOffset(std::string_view offsetText, std::string_view rxText, int direction, const BandCheck& band) {
   constexpr std::string_view kNoOffsetText = "000.00000";
-  if (!IsNumeric(offsetText) || !IsNumeric(rxText)) return std::string(kNoOffsetText);
+  if (!IsNumeric(offsetText) || !IsNumeric(rxText)) return {std::string(kNoOffsetText), {}};
   const bool add = direction == 0 || direction == 2;
   const double rx = NumericValue(rxText);
   const double offset = NumericValue(offsetText);
   const double wanted = add ? rx + offset : rx - offset;
   // The fitted transmit frequency as it is shown, so the offset matches it.
-  const double tx = NumericValue(FormatMhz(CheckTxFreq(wanted, band)));
-  return FormatMhz(add ? tx - rx : rx - tx);
+  const FittedFreq fitted = CheckTxFreq(wanted, band);
+  const double tx = NumericValue(FormatMhz(fitted.mhz));
+  return {FormatMhz(add ? tx - rx : rx - tx), fitted.problem};
 }
 
 }  // namespace tolvaro

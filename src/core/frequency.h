@@ -16,7 +16,6 @@
 #include <string_view>
 
 #include "core/band.h"
-#include "core/prompt.h"
 
 namespace tolvaro {
 
@@ -31,10 +30,11 @@ inline constexpr std::string_view kNotNumericText = "Not IsNumeric";
 // nine digits and gives empty text, as empty input does.
 std::string FreqTextToStored(std::string_view text);
 
-// A stored value as text, and what was wrong with it: `problem` is empty, or
-// "Not IsNumeric" when the record text is not all digits (the text is then a
-// substitute). The caller decides whether and how to tell the user.
-struct StoredText {
+// A frequency or offset as text, and what was wrong with the value it came
+// from: `problem` is empty, or the message for the user (the text is then a
+// substitute or the value moved into the band). These functions never tell
+// the user themselves: the caller decides whether and how to show it.
+struct FreqText {
   std::string text;
   std::string problem;
 };
@@ -43,12 +43,12 @@ struct StoredText {
 // display text "000.00000"; empty or "FFFFFFFFF" gives empty
 // text. Text that is not all digits gives `rxLow` as a plain number ("400")
 // with the problem "Not IsNumeric".
-StoredText StoredToFreqText(std::string_view digits, double rxLow);
+FreqText StoredToFreqText(std::string_view digits, double rxLow);
 
 // Record text of an offset to "0.00000" (000060000 gives 0.60000); empty or
 // "FFFFFFFFF" gives "0.00000"; text that is not all digits gives "0.00000"
 // with the problem "Not IsNumeric".
-StoredText StoredToOffsetText(std::string_view digits);
+FreqText StoredToOffsetText(std::string_view digits);
 
 // Image form to record text. A receive frequency whose bytes are not all BCD
 // digits (for example 0xFF or 0x1A) is an empty slot: the result is
@@ -78,35 +78,40 @@ std::array<char, 8> ImageDigitsOf(std::string_view digits, bool receive);
 double SnapRxFreq(double mhz, const BandLimits& limits, int bandCode);
 double SnapTxFreq(double mhz, const BandLimits& limits, int bandCode);
 
-// What the range checks need: the band, where to warn, and the warning text
+// What the range checks need: the band and the warning text
 // (TextKey::FrequencyOutsideBand of the current language). A warning about
 // the receive or the transmit frequency uses its own text when one is given
 // (the warning naming the field it changed), else the common one.
 struct BandCheck {
   const BandLimits& limits;
   int bandCode;
-  Prompt& prompt;
   std::string outOfBandText;
   std::string rxOutOfBandText{};
   std::string txOutOfBandText{};
 };
 
-// Below the band: warning, the low limit. Above: warning, the high limit.
-// Inside: the snapped value.
-double CheckRxFreq(double mhz, const BandCheck& band);
-double CheckTxFreq(double mhz, const BandCheck& band);
+// A frequency fitted to the band, and the warning when it lay outside
+// (empty when it lay inside).
+struct FittedFreq {
+  double mhz;
+  std::string problem;
+};
+
+// Below the band: the low limit and the warning. Above: the high limit and
+// the warning. Inside: the snapped value.
+FittedFreq CheckRxFreq(double mhz, const BandCheck& band);
+FittedFreq CheckTxFreq(double mhz, const BandCheck& band);
 
 // Text in, display text "000.00000" out: numeric text is range-checked and
-// snapped; other text warns and gives the low limit.
-std::string CheckedRxText(std::string_view value, const BandCheck& band);
-std::string CheckedTxText(std::string_view value, const BandCheck& band);
+// snapped; other text gives the low limit and the warning.
+FreqText CheckedRxText(std::string_view value, const BandCheck& band);
+FreqText CheckedTxText(std::string_view value, const BandCheck& band);
 
 // The offset ("000.00000") that results once the transmit frequency
-// rx +/- offset has been fitted to the transmit band. Direction 1 ("-")
-// subtracts, 0 ("off") and 2 ("+") add. Text that is not a number gives
-// "000.00000".
-std::string NormalizeOffset(std::string_view offsetText, std::string_view rxText, int direction,
-                            const BandCheck& band);
+// rx +/- offset has been fitted to the transmit band, with the band warning
+// when the transmit frequency had to be moved. Direction 1 ("-") subtracts,
+// 0 ("off") and 2 ("+") add. Text that is not a number gives "000.00000".
+FreqText NormalizeOffset(std::string_view offsetText, std::string_view rxText, int direction, const BandCheck& band);
 
 // A MHz value as display text "000.00000" (a negative value gets a leading "-").
 std::string FormatMhz(double mhz);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "core/channel_check.h"
 #include "core/frequency.h"
@@ -65,11 +66,27 @@ ChannelEditorForm::ChannelEditorForm(const AppState& state, const Language& lang
   ShowBuffer(prompt);
 }
 
+ChannelEditorLists MakeChannelEditorLists(const Language& language, int bandCode) {
+  ChannelEditorLists l;
+  l.step = StepList(bandCode);
+  l.bandwidth.assign(kBandwidthEditorTexts.begin(), kBandwidthEditorTexts.end());
+  for (const TextKey key : kTxPowerKeys) l.power.push_back(language.Text(key));
+  l.toneType = {language.Text(TextKey::None), std::string(kToneModeTexts[kToneCtcss]),
+                std::string(kToneModeTexts[kToneDcs])};
+  for (const TextKey key : kSquelchModeKeys) l.squelch.push_back(language.Text(key));
+  for (const TextKey key : kPttIdKeys) l.pttId.push_back(language.Text(key));
+  l.scrambler = Texts(language, {TextKey::Off, TextKey::On});
+  l.busyLock = {language.Text(TextKey::Off), "Repeater", "Busy"};
+  l.direction = {language.Text(TextKey::ExtraDisplayOff), "-", "+"};
+  for (const TextKey key : kExtraDisplayKeys) l.extraDisplay.push_back(language.Text(key));
+  return l;
+}
+
 void ChannelEditorForm::FillLists(const AppState& state) {
-  step.items = StepList(state.band.DataBandCode);
-  bandwidth.items.assign(kBandwidthEditorTexts.begin(), kBandwidthEditorTexts.end());
-  power.items.clear();
-  for (const TextKey key : kTxPowerKeys) power.items.push_back(language_.Text(key));
+  ChannelEditorLists lists = MakeChannelEditorLists(language_, state.band.DataBandCode);
+  step.items = std::move(lists.step);
+  bandwidth.items = std::move(lists.bandwidth);
+  power.items = std::move(lists.power);
   signal.items = {language_.Text(TextKey::None)};
   if (state.features.DtmfEnabled) signal.items.emplace_back(kOptionalSignalTexts[kSignalDtmf]);
   if (state.features.TwoToneEnabled) signal.items.emplace_back(kOptionalSignalTexts[kSignalTwoTone]);
@@ -82,18 +99,17 @@ void ChannelEditorForm::FillLists(const AppState& state) {
   for (std::size_t k = 0; k < fiveTone.size(); ++k)
     if (!fiveTone[k].Free) fiveToneCode.items.push_back(std::to_string(k));
   for (ToneSide* side : {&tx, &rx}) {
-    side->type.items = {language_.Text(TextKey::None), std::string(kToneModeTexts[kToneCtcss]),
-                        std::string(kToneModeTexts[kToneDcs])};
+    side->type.items = lists.toneType;
     side->ctcss.items = CtcssToneList();
     side->dcs.items = DcsCodeList();
   }
-  for (const TextKey key : kSquelchModeKeys) squelchFull_.push_back(language_.Text(key));
-  for (EditorList* list : {&dtmfPttId, &fiveTonePttId})
-    for (const TextKey key : kPttIdKeys) list->items.push_back(language_.Text(key));
-  scrambler.items = Texts(language_, {TextKey::Off, TextKey::On});
-  busyLock.items = {language_.Text(TextKey::Off), "Repeater", "Busy"};
-  direction.items = {language_.Text(TextKey::ExtraDisplayOff), "-", "+"};
-  for (const TextKey key : kExtraDisplayKeys) extraDisplay.items.push_back(language_.Text(key));
+  squelchFull_ = std::move(lists.squelch);
+  dtmfPttId.items = lists.pttId;
+  fiveTonePttId.items = std::move(lists.pttId);
+  scrambler.items = std::move(lists.scrambler);
+  busyLock.items = std::move(lists.busyLock);
+  direction.items = std::move(lists.direction);
+  extraDisplay.items = std::move(lists.extraDisplay);
 }
 
 void ChannelEditorForm::ShowBuffer(Prompt& prompt) {
@@ -265,19 +281,24 @@ ChannelEditorForm::Outcome ChannelEditorForm::Accept(AppState& state, Prompt& pr
   const auto fieldWarning = [&](TextKey field) {
     return language_.Text(field) + (language_.Index() == LanguageIndex::Chinese ? "\uFF1A" : ": ") + outOfBand;
   };
-  const BandCheck band{state.band.Limits, state.band.DataBandCode, prompt, outOfBand,
-                       fieldWarning(TextKey::RxFrequency), fieldWarning(TextKey::TxFrequency)};
-  rxText = CheckedRxText(rxText, band);
+  const BandCheck band{state.band.Limits, state.band.DataBandCode, outOfBand, fieldWarning(TextKey::RxFrequency),
+                       fieldWarning(TextKey::TxFrequency)};
+  // Each frequency fitted to the band is shown as fitted, and each one that
+  // had to be moved there is named in a warning, in the order they are fitted.
+  const auto fitted = [&prompt](FreqText checked) {
+    if (!checked.problem.empty()) prompt.Tell(checked.problem, PromptIcon::Warning);
+    return std::move(checked.text);
+  };
+  rxText = fitted(CheckedRxText(rxText, band));
 
   // A cleared transmit field is simplex: no direction, no offset.
   int offsetDirection = 0;
   std::string storedOffset(kNoOffset);
   if (!txText.empty()) {
-    txText = CheckedTxText(txText, band);
+    txText = fitted(CheckedTxText(txText, band));
     const long long rx = TenHertz(rxText), tx = TenHertz(txText);
     offsetDirection = rx > tx ? 1 : rx < tx ? 2 : 0;
-    const std::string normalized =
-        NormalizeOffset(MhzText(std::llabs(tx - rx)), rxText, offsetDirection, band);
+    const std::string normalized = fitted(NormalizeOffset(MhzText(std::llabs(tx - rx)), rxText, offsetDirection, band));
     // Receive and transmit in different bands can fit the transmit frequency
     // to the other side of the receive frequency: such an offset has no
     // record text, and the band check below refuses it.

@@ -34,6 +34,16 @@ struct ToneSide {
   bool ShowsDcs() const { return type.position == 2; }
 };
 
+// The editor's lists that depend only on the language and the band, indexed
+// as the record stores them (a squelch mode by its position in the full list,
+// the extra display by ExtraDisplayPosition). The editor fills its lists from
+// them; the report and the listing show a stored value as the item the editor
+// shows for it.
+struct ChannelEditorLists {
+  ComboList step, bandwidth, power, toneType, squelch, pttId, scrambler, busyLock, direction, extraDisplay;
+};
+ChannelEditorLists MakeChannelEditorLists(const Language& language, int bandCode);
+
 class ChannelEditorForm {
  public:
   enum class Outcome { Stored, Deleted, KeptOpen };

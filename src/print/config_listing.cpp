@@ -33,8 +33,7 @@ void Heading(std::ostringstream& out, const std::string& title) {
 constexpr std::array<std::size_t, 9> kListedColumns = {0, 1, 2, 3, 4, 6, 7, 8, 9};
 
 void ListChannels(std::ostringstream& out, const AppState& state, const Language& language) {
-  DecliningPrompt quiet;
-  const GridContext grid = MakeGridContext(state, language, quiet);
+  const GridContext grid = MakeGridContext(state, language);
   std::vector<std::string> titles = {language.Text(TextKey::ChannelRowTitle)};
   for (const std::size_t c : kListedColumns) {
     std::string title = GridTitles(language)[c];

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <initializer_list>
-#include <optional>
 
 #include "editors/alert_editor.h"
 #include "editors/channel_editor.h"
@@ -11,7 +10,6 @@
 #include "editors/five_tone_editor.h"
 #include "editors/option_editor.h"
 #include "editors/two_tone_editor.h"
-#include "core/frequency.h"
 #include "print/shown_fields.h"
 #include "shell/channel_grid.h"
 #include "shell/embedded_info_form.h"
@@ -19,22 +17,6 @@
 
 namespace tolvaro {
 namespace {
-
-// Answers every question of a form model without showing anything: building
-// a report never asks the user.
-class QuietPrompt : public Prompt {
- public:
-  PromptAnswer Show(const PromptMessage& message) override {
-    switch (message.buttons) {
-      case PromptButtons::YesNo:
-      case PromptButtons::YesNoCancel: return PromptAnswer::No;
-      case PromptButtons::OkCancel:
-      case PromptButtons::RetryCancel: return PromptAnswer::Cancel;
-      default: return PromptAnswer::Ok;
-    }
-  }
-  std::optional<std::string> AskPassword(std::string_view) override { return std::nullopt; }
-};
 
 constexpr double kNaturalLineSpacing = 1.15;
 constexpr double kTitleTop = 0.02;
@@ -141,55 +123,36 @@ std::string ItemAt(const ComboList& list, int position) {
 
 // ---- Channels -------------------------------------------------------------
 
-void PrintChannelBlock(PageWriter& out, const ChannelRecord& r, const ChannelEditorForm& editor,
-                       const GridContext& grid, const Language& lang) {
-  const auto on = [&](CheckFlag flag) { return OnOffText(flag.Stored(), lang.Index()); };
-  const auto tones = ChannelCellTexts(r, grid);  // transmit tone, receive tone, signalling: columns 8..10
-  const ComboList squelch = [&] {
-    ComboList list;
-    for (const TextKey key : kSquelchModeKeys) list.push_back(lang.Text(key));
-    return list;
-  }();
+// A channel's fields two to a line, receive frequency and offset with their
+// unit first; the transmit frequency (the grid's column) is left out.
+void PrintChannelBlock(PageWriter& out, const ChannelRecord& r, const ChannelEditorLists& lists,
+                       const GridContext& grid) {
+  const Language& lang = grid.language;
   out.Line({{0.05, lang.Text(TextKey::DisplayChannel) + " " + ChannelNumberLabel(r.Number)}});
-  struct Row {
-    std::string leftLabel, leftValue, rightLabel, rightValue;
+  const ShownFields lines = ChannelLines(r, lists, grid);
+  const auto pair = [&](const ShownField& left, const ShownField* right) {
+    out.Line({{0.10, left.label}, {0.30, left.value}, {0.55, right ? right->label : ""},
+              {0.75, right ? right->value : ""}});
   };
-  const std::vector<Row> rows = {
-      {lang.Text(TextKey::RxFrequency), StoredToFreqText(r.RxFreq.Raw(), grid.rxLow).text + " MHz",
-       lang.Text(TextKey::Offset),
-       ItemAt(editor.direction.items, StoredValue(r.OffsetDirection)) + " " +
-           StoredToOffsetText(r.TxOffset.Raw()).text + " MHz"},
-      {lang.Text(TextKey::ChannelName), RecordBytesAsUtf8(TrimAtNul(r.Name.Raw())), lang.Text(TextKey::Step),
-       ItemAt(editor.step.items, r.StepIndex)},
-      {lang.Text(TextKey::Bandwidth), ItemAt(editor.bandwidth.items, StoredValue(r.Bandwidth)), lang.Text(TextKey::Power),
-       ItemAt(editor.power.items, StoredValue(r.TxPower))},
-      {lang.Text(TextKey::CtcssDcs) + " " + lang.Text(TextKey::Encode), tones[7],
-       lang.Text(TextKey::CtcssDcs) + " " + lang.Text(TextKey::Decode), tones[8]},
-      {lang.Text(TextKey::Signalling), tones[9], lang.Text(TextKey::SquelchMode), ItemAt(squelch, StoredValue(r.SquelchMode))},
-      {lang.Text(TextKey::DtmfPttId), ItemAt(editor.dtmfPttId.items, r.DtmfPttId), lang.Text(TextKey::FiveTonePttId),
-       ItemAt(editor.fiveTonePttId.items, r.FiveTonePttId)},
-      {lang.Text(TextKey::BusyLock), ItemAt(editor.busyLock.items, StoredValue(r.BusyLock)), lang.Text(TextKey::Scrambler),
-       ItemAt(editor.scrambler.items, r.Scrambler)},
-      {lang.Text(TextKey::TxInhibit), on(r.TxInhibit), lang.Text(TextKey::Compander), on(r.Compander)},
-      {lang.Text(TextKey::Reverse), on(r.Reverse), lang.Text(TextKey::TalkAround), on(r.TalkAround)},
-      {lang.Text(TextKey::ScanSkip), on(r.ScanSkip), "", ""},
-  };
-  for (const Row& row : rows)
-    out.Line({{0.10, row.leftLabel}, {0.30, row.leftValue}, {0.55, row.rightLabel}, {0.75, row.rightValue}});
+  ShownField rx = lines[kChannelRxLine], offset = lines[kChannelOffsetLine];
+  rx.value += " MHz";
+  offset.value += " MHz";
+  pair(rx, &offset);
+  for (std::size_t i = kChannelNameLine; i < lines.size(); i += 2)
+    pair(lines[i], i + 1 < lines.size() ? &lines[i + 1] : nullptr);
 }
 
-void PrintChannels(PageWriter& out, AppState& state, const Language& lang, Prompt& prompt) {
+void PrintChannels(PageWriter& out, const AppState& state, const Language& lang) {
   const std::vector<ChannelRecord> records = ChannelsInGridOrder(state.channels);
-  // The editor is built once for its lists (they do not depend on the channel).
-  const ChannelEditorForm editor(state, lang, 1, prompt);
-  const GridContext grid = MakeGridContext(state, lang, prompt);
+  const ChannelEditorLists lists = MakeChannelEditorLists(lang, state.band.DataBandCode);
+  const GridContext grid = MakeGridContext(state, lang);
   constexpr std::size_t kPerPage = 5;
   const std::size_t pages = std::max<std::size_t>(1, (records.size() + kPerPage - 1) / kPerPage);
   for (std::size_t page = 0; page < pages; ++page) {
     out.BeginPage();
     out.SectionTitle(lang.Text(TextKey::ChannelInformation));
     for (std::size_t i = page * kPerPage; i < std::min(records.size(), (page + 1) * kPerPage); ++i)
-      PrintChannelBlock(out, records[i], editor, grid, lang);
+      PrintChannelBlock(out, records[i], lists, grid);
     out.EndPage();
   }
 }
@@ -454,11 +417,10 @@ Report BuildReport(const AppState& state, const Language& language, const PrintS
   // Every editor below works on this copy: showing a record may correct it,
   // and the data being printed must not change.
   AppState copy = state;
-  QuietPrompt prompt;
   Report report;
   report.fontFamily = language.Text(TextKey::FontFamily);
   PageWriter out(report, copy, language, context);
-  if (selection.Has(PrintSection::Channels)) PrintChannels(out, copy, language, prompt);
+  if (selection.Has(PrintSection::Channels)) PrintChannels(out, copy, language);
   if (selection.Has(PrintSection::Options)) PrintOptions(out, copy, language);
   if (selection.Has(PrintSection::Dtmf)) PrintDtmf(out, copy, language);
   if (selection.Has(PrintSection::TwoTone)) PrintTwoTone(out, copy, language);

@@ -8,7 +8,9 @@
 // file) and the footer "- n -", numbered from 1 over the whole report. The
 // chosen sections follow in a fixed order (see PrintSection). Their captions
 // and texts come from the editors' form models, built on a copy of the state,
-// so the report shows what the editors show and printing changes nothing.
+// and channels from their records and the channel editor's lists
+// (ChannelLines), so the report shows what the editors show and printing
+// changes nothing.
 
 #include <string>
 #include <vector>

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "core/frequency.h"
-#include "editors/channel_editor.h"
 #include "editors/comm_book_editor.h"
 #include "editors/dtmf_editor.h"
 #include "editors/five_tone_editor.h"
@@ -40,52 +38,15 @@ void AddSettings(std::vector<ShownItem>& items, const ShownFields& lines) {
 
 // ---- Channels -------------------------------------------------------------
 
-// The channel's fields as the report's channel block shows them.
-std::vector<ShownItem> ChannelItems(const ChannelRecord& r, const ChannelEditorForm& editor, const GridContext& grid,
-                                    const Language& lang) {
-  const auto on = [&](CheckFlag flag) { return OnOffText(flag.Stored(), lang.Index()); };
-  const auto cells = ChannelCellTexts(r, grid);  // columns 1..10
-  ComboList squelch;
-  for (const TextKey key : kSquelchModeKeys) squelch.push_back(lang.Text(key));
-  const std::string owner = ChannelOwnerLabel(r.Number, lang);
-  const std::string tone = lang.Text(TextKey::CtcssDcs) + " ";
-  std::vector<ShownItem> items = {
-      {owner, lang.Text(TextKey::RxFrequency), StoredToFreqText(r.RxFreq.Raw(), grid.rxLow).text, {"RxFreq"}},
-      {owner, lang.Text(TextKey::TxFrequency), cells[1], {"RxFreq", "TxOffset", "OffsetDirection"}},
-      {owner, lang.Text(TextKey::Offset),
-       ItemAt(editor.direction.items, StoredValue(r.OffsetDirection)) + " " + StoredToOffsetText(r.TxOffset.Raw()).text,
-       {"TxOffset", "OffsetDirection"}},
-      {owner, lang.Text(TextKey::ChannelName), RecordBytesAsUtf8(TrimAtNul(r.Name.Raw())), {"Name"}},
-      {owner, lang.Text(TextKey::Step), ItemAt(editor.step.items, r.StepIndex), {"StepIndex"}},
-      {owner, lang.Text(TextKey::Bandwidth), ItemAt(editor.bandwidth.items, StoredValue(r.Bandwidth)), {"Bandwidth"}},
-      {owner, lang.Text(TextKey::Power), ItemAt(editor.power.items, StoredValue(r.TxPower)), {"TxPower"}},
-      {owner, tone + lang.Text(TextKey::Encode), cells[7],
-       {"TxToneMode", "TxCtcssIndex", "TxDcsCode", "TxDcsInverted", "TxDcsHighBit"}},
-      {owner, tone + lang.Text(TextKey::Decode), cells[8],
-       {"RxToneMode", "RxCtcssIndex", "RxDcsCode", "RxDcsInverted", "RxDcsHighBit"}},
-      {owner, lang.Text(TextKey::Signalling), cells[9], {"OptionalSignal", "TwoToneCode", "FiveToneCode"}},
-      {owner, lang.Text(TextKey::SquelchMode), ItemAt(squelch, StoredValue(r.SquelchMode)), {"SquelchMode"}},
-      {owner, lang.Text(TextKey::DtmfPttId), ItemAt(editor.dtmfPttId.items, r.DtmfPttId), {"DtmfPttId"}},
-      {owner, lang.Text(TextKey::FiveTonePttId), ItemAt(editor.fiveTonePttId.items, r.FiveTonePttId), {"FiveTonePttId"}},
-      {owner, lang.Text(TextKey::BusyLock), ItemAt(editor.busyLock.items, StoredValue(r.BusyLock)), {"BusyLock"}},
-      {owner, lang.Text(TextKey::Scrambler), ItemAt(editor.scrambler.items, r.Scrambler), {"Scrambler"}},
-      {owner, lang.Text(TextKey::TxInhibit), on(r.TxInhibit), {"TxInhibit"}},
-      {owner, lang.Text(TextKey::Compander), on(r.Compander), {"Compander"}},
-      {owner, lang.Text(TextKey::Reverse), on(r.Reverse), {"Reverse"}},
-      {owner, lang.Text(TextKey::TalkAround), on(r.TalkAround), {"TalkAround"}},
-      {owner, lang.Text(TextKey::ScanSkip), on(r.ScanSkip), {"ScanSkip"}},
-  };
-  return items;
-}
-
-std::vector<ShownItem> Channels(AppState& state, const Language& lang, Prompt& prompt) {
-  const std::vector<ChannelRecord> records = ChannelsInGridOrder(state.channels);
-  const ChannelEditorForm editor(state, lang, 1, prompt);
-  const GridContext grid = MakeGridContext(state, lang, prompt);
+// Every channel's fields, in grid order, each owned by its row label.
+std::vector<ShownItem> Channels(const AppState& state, const Language& lang) {
+  const ChannelEditorLists lists = MakeChannelEditorLists(lang, state.band.DataBandCode);
+  const GridContext grid = MakeGridContext(state, lang);
   std::vector<ShownItem> items;
-  for (const ChannelRecord& r : records) {
-    auto channel = ChannelItems(r, editor, grid, lang);
-    items.insert(items.end(), std::make_move_iterator(channel.begin()), std::make_move_iterator(channel.end()));
+  for (const ChannelRecord& r : ChannelsInGridOrder(state.channels)) {
+    const std::string owner = ChannelOwnerLabel(r.Number, lang);
+    for (ShownField& line : ChannelLines(r, lists, grid))
+      items.push_back({owner, std::move(line.label), std::move(line.value), std::move(line.fields)});
   }
   return items;
 }
@@ -270,18 +231,6 @@ void MoveUnitToValue(ShownItem& item) {
 
 }  // namespace
 
-PromptAnswer DecliningPrompt::Show(const PromptMessage& message) {
-  switch (message.buttons) {
-    case PromptButtons::YesNo:
-    case PromptButtons::YesNoCancel: return PromptAnswer::No;
-    case PromptButtons::OkCancel:
-    case PromptButtons::RetryCancel: return PromptAnswer::Cancel;
-    default: return PromptAnswer::Ok;
-  }
-}
-
-std::optional<std::string> DecliningPrompt::AskPassword(std::string_view) { return std::nullopt; }
-
 std::string OtherSectionTitle(LanguageIndex language) { return PrintTextOf(PrintText::OtherSection, language); }
 
 std::string ChannelOwnerLabel(int number, const Language& language) {
@@ -289,11 +238,9 @@ std::string ChannelOwnerLabel(int number, const Language& language) {
 }
 
 std::vector<ShownSection> ShowConfiguration(const AppState& state, const Language& language) {
-  AppState copy = state;  // showing a record may repair it; the state stays as it is
-  DecliningPrompt prompt;
   const auto& l = language;
   std::vector<ShownSection> sections = {
-      {ConfigSection::Channels, PrintTextOf(PrintText::ChannelsSection, l.Index()), Channels(copy, l, prompt)},
+      {ConfigSection::Channels, PrintTextOf(PrintText::ChannelsSection, l.Index()), Channels(state, l)},
       {ConfigSection::Options, l.Text(TextKey::NodeOptions), Options(state, l)},
       {ConfigSection::Scan, l.Text(TextKey::ScanTitle), Scan(state, l)},
       {ConfigSection::Dtmf, l.Text(TextKey::NodeDtmf), Dtmf(state, l)},

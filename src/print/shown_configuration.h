@@ -6,15 +6,14 @@
 // caption and its displayed text, and the names of the record numbers behind
 // it. `tolvaro-cli show` lists it; the comparison of two configurations
 // compares it and lists under "Other" the stored numbers no shown field
-// names. Built on copies through the editors' form models, so the state is
-// only read.
+// names. Built through the editors' form models on copies, and for channels
+// from the records and the editor's lists alone, so the state is only read.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "config/app_state.h"
-#include "core/prompt.h"
 #include "text/language.h"
 
 namespace tolvaro {
@@ -32,15 +31,6 @@ struct ShownSection {
   ConfigSection section;
   std::string title;
   std::vector<ShownItem> items;
-};
-
-// Answers every question of a form model without showing anything (No,
-// Cancel or OK): showing a configuration never asks the user, and a stored
-// frequency that is not numeric shows as the grid shows it.
-class DecliningPrompt : public Prompt {
- public:
-  PromptAnswer Show(const PromptMessage& message) override;
-  std::optional<std::string> AskPassword(std::string_view prompt) override;
 };
 
 std::vector<ShownSection> ShowConfiguration(const AppState& state, const Language& language);

@@ -1,8 +1,53 @@
 #include "print/shown_fields.h"
 
+#include "core/frequency.h"
 #include "print/print_texts.h"
+#include "text/record_text.h"
 
 namespace tolvaro {
+
+namespace {
+
+// The item at a list position; nothing outside the list.
+std::string ItemAt(const ComboList& list, int position) {
+  return position >= 0 && position < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(position)]
+                                                                    : std::string();
+}
+
+}  // namespace
+
+ShownFields ChannelLines(const ChannelRecord& r, const ChannelEditorLists& lists, const GridContext& grid) {
+  const Language& lang = grid.language;
+  const auto on = [&](CheckFlag flag) { return OnOffText(flag.Stored(), lang.Index()); };
+  const auto cells = ChannelCellTexts(r, grid);  // columns 1..10
+  const std::string tone = lang.Text(TextKey::CtcssDcs) + " ";
+  return {
+      {lang.Text(TextKey::RxFrequency), StoredToFreqText(r.RxFreq.Raw(), grid.rxLow).text, {"RxFreq"}},
+      {lang.Text(TextKey::TxFrequency), cells[1], {"RxFreq", "TxOffset", "OffsetDirection"}},
+      {lang.Text(TextKey::Offset),
+       ItemAt(lists.direction, StoredValue(r.OffsetDirection)) + " " + StoredToOffsetText(r.TxOffset.Raw()).text,
+       {"TxOffset", "OffsetDirection"}},
+      {lang.Text(TextKey::ChannelName), RecordBytesAsUtf8(TrimAtNul(r.Name.Raw())), {"Name"}},
+      {lang.Text(TextKey::Step), ItemAt(lists.step, r.StepIndex), {"StepIndex"}},
+      {lang.Text(TextKey::Bandwidth), ItemAt(lists.bandwidth, StoredValue(r.Bandwidth)), {"Bandwidth"}},
+      {lang.Text(TextKey::Power), ItemAt(lists.power, StoredValue(r.TxPower)), {"TxPower"}},
+      {tone + lang.Text(TextKey::Encode), cells[7],
+       {"TxToneMode", "TxCtcssIndex", "TxDcsCode", "TxDcsInverted", "TxDcsHighBit"}},
+      {tone + lang.Text(TextKey::Decode), cells[8],
+       {"RxToneMode", "RxCtcssIndex", "RxDcsCode", "RxDcsInverted", "RxDcsHighBit"}},
+      {lang.Text(TextKey::Signalling), cells[9], {"OptionalSignal", "TwoToneCode", "FiveToneCode"}},
+      {lang.Text(TextKey::SquelchMode), ItemAt(lists.squelch, StoredValue(r.SquelchMode)), {"SquelchMode"}},
+      {lang.Text(TextKey::DtmfPttId), ItemAt(lists.pttId, r.DtmfPttId), {"DtmfPttId"}},
+      {lang.Text(TextKey::FiveTonePttId), ItemAt(lists.pttId, r.FiveTonePttId), {"FiveTonePttId"}},
+      {lang.Text(TextKey::BusyLock), ItemAt(lists.busyLock, StoredValue(r.BusyLock)), {"BusyLock"}},
+      {lang.Text(TextKey::Scrambler), ItemAt(lists.scrambler, r.Scrambler), {"Scrambler"}},
+      {lang.Text(TextKey::TxInhibit), on(r.TxInhibit), {"TxInhibit"}},
+      {lang.Text(TextKey::Compander), on(r.Compander), {"Compander"}},
+      {lang.Text(TextKey::Reverse), on(r.Reverse), {"Reverse"}},
+      {lang.Text(TextKey::TalkAround), on(r.TalkAround), {"TalkAround"}},
+      {lang.Text(TextKey::ScanSkip), on(r.ScanSkip), {"ScanSkip"}},
+  };
+}
 
 ShownFields OptionListLines(const OptionEditorForm& form, const Language& language) {
   ShownFields lines;

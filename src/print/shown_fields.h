@@ -5,13 +5,16 @@
 // configuration and the comparison of two configurations walk these lines,
 // so all three use the application's words.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "editors/alert_editor.h"
+#include "editors/channel_editor.h"
 #include "editors/option_editor.h"
 #include "editors/scan_editor.h"
+#include "shell/channel_grid.h"
 #include "text/language.h"
 
 namespace tolvaro {
@@ -23,6 +26,17 @@ struct ShownField {
 };
 
 using ShownFields = std::vector<ShownField>;
+
+// A channel's fields in the report's order: receive and transmit frequency,
+// offset, name, step, bandwidth, power, the two tones, signalling, squelch
+// mode, the two PTT-IDs, busy lock, scrambler and the check boxes. Built from
+// the record alone: lists are the editor's, frequencies and tones the grid's,
+// and a value a list does not have shows as empty text. Frequencies carry no
+// unit.
+ShownFields ChannelLines(const ChannelRecord& record, const ChannelEditorLists& lists, const GridContext& grid);
+// Where the frequency lines stand among them; the name's line and every line
+// after it come in the pairs the report prints side by side.
+inline constexpr std::size_t kChannelRxLine = 0, kChannelTxLine = 1, kChannelOffsetLine = 2, kChannelNameLine = 3;
 
 // The shown option lists in the dialog's order; the list shown beside the
 // display mode adds its text to the display mode's.

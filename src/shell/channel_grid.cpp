@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "core/channels.h"
 #include "core/frequency.h"
@@ -31,16 +32,47 @@ std::string FiveDecimals(double mhz) {
   return buffer;
 }
 
-std::string TxFreqText(const ChannelRecord& r, const std::string& rxText, Prompt& prompt) {
+// The transmit column: the receive text moved by the offset in its direction.
+// An offset that is not digits counts as none, and its problem is added.
+std::string TxFreqText(const ChannelRecord& r, const std::string& rxText, std::vector<std::string>& problems) {
   if (rxText.empty() || !IsNumeric(rxText) || (r.OffsetDirection != OffsetSign::Minus && r.OffsetDirection != OffsetSign::Plus)) {
     return rxText;
   }
   const auto shownOffset = StoredToOffsetText(r.TxOffset.Raw());
-  if (!shownOffset.problem.empty()) prompt.Tell(shownOffset.problem);
+  if (!shownOffset.problem.empty()) problems.push_back(shownOffset.problem);
   const std::string& offsetText = shownOffset.text;
   const double rx = NumericValue(rxText);
   const double offset = IsNumeric(offsetText) ? NumericValue(offsetText) : 0.0;
   return FiveDecimals(r.OffsetDirection == OffsetSign::Minus ? rx - offset : rx + offset);
+}
+
+struct CellsAndProblems {
+  std::vector<std::string> cells;
+  std::vector<std::string> problems;
+};
+
+CellsAndProblems CellsOf(const ChannelRecord& r, const GridContext& c) {
+  CellsAndProblems out{std::vector<std::string>(kGridTextColumns), {}};
+  auto& cells = out.cells;
+  auto rx = StoredToFreqText(r.RxFreq.Raw(), c.rxLow);
+  if (!rx.problem.empty()) out.problems.push_back(std::move(rx.problem));
+  cells[0] = std::move(rx.text);
+  cells[1] = TxFreqText(r, cells[0], out.problems);
+  cells[2] = RecordBytesAsUtf8(TrimAtNul(r.Name.Raw()));  // cells are UTF-8, like the language texts beside it
+  cells[3] = r.StepIndex >= 0 && r.StepIndex < static_cast<int>(c.steps.size()) ? c.steps[r.StepIndex] : "";
+  cells[4] = std::string(kBandwidthTexts[static_cast<std::size_t>(GridBandwidthIndex(r.Bandwidth))]);
+  cells[5] = c.language.Text(r.AuxMode == 1 ? TextKey::AuxSpecial : TextKey::AuxNormal);
+  cells[6] = c.language.Text(AtOrFirst(kTxPowerKeys, StoredValue(r.TxPower)));
+  cells[7] = ToneText(r.TxToneMode, r.TxCtcssIndex, r.TxDcsCode, r.TxDcsInverted.Stored(), c.language);
+  cells[8] = ToneText(r.RxToneMode, r.RxCtcssIndex, r.RxDcsCode, r.RxDcsInverted.Stored(), c.language);
+  cells[9] = OptionalSignalGridText(StoredValue(r.OptionalSignal), r.DtmfCode, r.TwoToneCode, r.FiveToneCode,
+                                    c.language.Text(TextKey::None));
+  return out;
+}
+
+const ChannelRecord* RowRecord(const AppState& state, int row) {
+  const int i = FindChannelIndex(state.channels, row);
+  return i < 0 ? nullptr : &state.channels.records[static_cast<std::size_t>(i)];
 }
 
 }  // namespace
@@ -61,32 +93,20 @@ std::vector<std::string> GridTitles(const Language& l) {
           ""};
 }
 
-GridContext MakeGridContext(const AppState& state, const Language& language, Prompt& prompt) {
-  return {language, StepList(state.band.DataBandCode), state.band.Limits.RxLow, prompt};
+GridContext MakeGridContext(const AppState& state, const Language& language) {
+  return {language, StepList(state.band.DataBandCode), state.band.Limits.RxLow};
 }
 
-std::vector<std::string> ChannelCellTexts(const ChannelRecord& r, const GridContext& c) {
-  std::vector<std::string> cells(kGridTextColumns);
-  auto rx = StoredToFreqText(r.RxFreq.Raw(), c.rxLow);
-  if (!rx.problem.empty()) c.prompt.Tell(rx.problem);
-  cells[0] = std::move(rx.text);
-  cells[1] = TxFreqText(r, cells[0], c.prompt);
-  cells[2] = RecordBytesAsUtf8(TrimAtNul(r.Name.Raw()));  // cells are UTF-8, like the language texts beside it
-  cells[3] = r.StepIndex >= 0 && r.StepIndex < static_cast<int>(c.steps.size()) ? c.steps[r.StepIndex] : "";
-  cells[4] = std::string(kBandwidthTexts[static_cast<std::size_t>(GridBandwidthIndex(r.Bandwidth))]);
-  cells[5] = c.language.Text(r.AuxMode == 1 ? TextKey::AuxSpecial : TextKey::AuxNormal);
-  cells[6] = c.language.Text(AtOrFirst(kTxPowerKeys, StoredValue(r.TxPower)));
-  cells[7] = ToneText(r.TxToneMode, r.TxCtcssIndex, r.TxDcsCode, r.TxDcsInverted.Stored(), c.language);
-  cells[8] = ToneText(r.RxToneMode, r.RxCtcssIndex, r.RxDcsCode, r.RxDcsInverted.Stored(), c.language);
-  cells[9] = OptionalSignalGridText(StoredValue(r.OptionalSignal), r.DtmfCode, r.TwoToneCode, r.FiveToneCode,
-                                    c.language.Text(TextKey::None));
-  return cells;
-}
+std::vector<std::string> ChannelCellTexts(const ChannelRecord& r, const GridContext& c) { return CellsOf(r, c).cells; }
 
 std::vector<std::string> GridRowTexts(const AppState& state, int row, const GridContext& context) {
-  const int i = FindChannelIndex(state.channels, row);
-  if (i < 0) return std::vector<std::string>(kGridTextColumns);
-  return ChannelCellTexts(state.channels.records[static_cast<std::size_t>(i)], context);
+  const ChannelRecord* record = RowRecord(state, row);
+  return record ? ChannelCellTexts(*record, context) : std::vector<std::string>(kGridTextColumns);
+}
+
+std::vector<std::string> GridRowProblems(const AppState& state, int row, const GridContext& context) {
+  const ChannelRecord* record = RowRecord(state, row);
+  return record ? CellsOf(*record, context).problems : std::vector<std::string>{};
 }
 
 bool GridClipboardKey(AppState& state, bool& clipboardFilled, char key, int first, int last) {

@@ -23,7 +23,6 @@
 #include <vector>
 
 #include "config/app_state.h"
-#include "core/prompt.h"
 #include "core/text_helpers.h"
 #include "text/language.h"
 
@@ -47,16 +46,22 @@ struct GridContext {
   const Language& language;
   ComboList steps;
   double rxLow;
-  Prompt& prompt;  // told when a stored frequency is not numeric
 };
-GridContext MakeGridContext(const AppState& state, const Language& language, Prompt& prompt);
+GridContext MakeGridContext(const AppState& state, const Language& language);
 
 // Texts of columns 1..10 for one channel, all UTF-8 (the name is converted
-// from its record bytes).
+// from its record bytes). A stored frequency or offset that is not digits
+// shows a substitute (see StoredToFreqText).
 std::vector<std::string> ChannelCellTexts(const ChannelRecord& record, const GridContext& context);
 
 // Texts of columns 1..10 of a grid row; all empty when the row has no record.
 std::vector<std::string> GridRowTexts(const AppState& state, int row, const GridContext& context);
+
+// The messages the cells of a grid row carry, in the order the cells are
+// built: "Not IsNumeric" for a stored receive frequency, then for a stored
+// offset, that is not digits. Empty for a row without such a value. The
+// window that shows the rows tells them; formatting the cells does not.
+std::vector<std::string> GridRowProblems(const AppState& state, int row, const GridContext& context);
 
 // Ctrl+C, Ctrl+X, Ctrl+V ('C', 'X', 'V') on the selected grid rows
 // first..last. Copy and cut put every row of the range on the channel

@@ -87,6 +87,13 @@ bool EditsConfiguration(Command command) {
   }
 }
 
+// A stored frequency or offset that is not digits shows a substitute in its
+// cell; the window says so, once per value, for the rows it just showed.
+void TellRowProblems(Prompt& prompt, const AppState& state, int first, int last, const GridContext& context) {
+  for (int row = first; row <= last; ++row)
+    for (const std::string& problem : GridRowProblems(state, row, context)) prompt.Tell(problem);
+}
+
 }  // namespace
 
 MainWindow::MainWindow(AppState& state, ShellState& shell, DataActions& data, Prompt& prompt, FileChooser& chooser,
@@ -514,14 +521,17 @@ void MainWindow::LoadShowTree() {
 
 void MainWindow::ShowListByData() {
   setWindowTitle(QText(WindowTitle(state_, shell_.language)));
-  const GridContext context = MakeGridContext(state_, shell_.language, prompt_);
+  const GridContext context = MakeGridContext(state_, shell_.language);
   grid_->setUpdatesEnabled(false);
   for (int row = 1; row <= kGridRows; ++row) grid_->SetRowTexts(row, GridRowTexts(state_, row, context));
   grid_->setUpdatesEnabled(true);
+  TellRowProblems(prompt_, state_, 1, kGridRows, context);
 }
 
 void MainWindow::ReShowGrid(int row) {
-  grid_->SetRowTexts(row, GridRowTexts(state_, row, MakeGridContext(state_, shell_.language, prompt_)));
+  const GridContext context = MakeGridContext(state_, shell_.language);
+  grid_->SetRowTexts(row, GridRowTexts(state_, row, context));
+  TellRowProblems(prompt_, state_, row, row, context);
 }
 
 void MainWindow::OnClipboardKey(char key, int row) {
@@ -532,7 +542,9 @@ void MainWindow::OnClipboardKey(char key, int row) {
   QClipboard* clipboard = QGuiApplication::clipboard();
   if (key == 'C' || key == 'X') {
     // The selected rows also go to the clipboard as spreadsheet text.
-    copiedText_ = QText(GridRowsAsTsv(state_, first, last, MakeGridContext(state_, shell_.language, prompt_)));
+    const GridContext context = MakeGridContext(state_, shell_.language);
+    copiedText_ = QText(GridRowsAsTsv(state_, first, last, context));
+    TellRowProblems(prompt_, state_, first, last, context);
     clipboard->setText(copiedText_);
   } else if (key == 'V') {
     const QString text = clipboard->text();

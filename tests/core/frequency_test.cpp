@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdio>
 
-#include "testing/scripted_prompt.h"
 
 namespace tolvaro {
 namespace {
@@ -166,39 +165,56 @@ TEST(Frequency, Snap) {
   EXPECT_DOUBLE_EQ(SnapRxFreq(145.0014, split, 2), 145.000);
 }
 
+// The checks fit a value into the band and name what they moved in their
+// result; they tell no one.
 TEST(Frequency, RangeChecks) {
   const BandLimits limits{136, 173.9975, 144, 145.9975};
-  ScriptedPrompt prompt;
-  const BandCheck band{limits, 2, prompt, std::string(kWarning)};
-
-  EXPECT_DOUBLE_EQ(CheckRxFreq(150.0014, band), 150.0);
-  EXPECT_DOUBLE_EQ(CheckTxFreq(145.0, band), 145.0);
-  EXPECT_TRUE(prompt.Messages().empty());
-
-  EXPECT_DOUBLE_EQ(CheckRxFreq(135.9, band), 136);
-  EXPECT_DOUBLE_EQ(CheckRxFreq(174.0, band), 173.9975);  // the limit itself, not snapped
-  EXPECT_DOUBLE_EQ(CheckTxFreq(143.9, band), 144);
-  EXPECT_DOUBLE_EQ(CheckTxFreq(146.0, band), 145.9975);
-  ASSERT_EQ(prompt.Messages().size(), 4U);
-  for (const auto& m : prompt.Messages()) {
-    EXPECT_EQ(m.text, kWarning);
-    EXPECT_EQ(m.icon, PromptIcon::Warning);
+  const BandCheck band{limits, 2, std::string(kWarning), "RX: warning", "TX: warning"};
+  struct Case {
+    double in;
+    bool receive;
+    double out;
+    std::string_view problem;
+  };
+  for (const auto& c : {
+           Case{150.0014, true, 150.0, ""},
+           Case{145.0, false, 145.0, ""},
+           Case{135.9, true, 136, "RX: warning"},
+           Case{174.0, true, 173.9975, "RX: warning"},  // the limit itself, not snapped
+           Case{143.9, false, 144, "TX: warning"},
+           Case{146.0, false, 145.9975, "TX: warning"},
+       }) {
+    const FittedFreq fitted = c.receive ? CheckRxFreq(c.in, band) : CheckTxFreq(c.in, band);
+    EXPECT_DOUBLE_EQ(fitted.mhz, c.out) << c.in;
+    EXPECT_EQ(fitted.problem, c.problem) << c.in;
   }
 
-  prompt.Clear();
-  EXPECT_EQ(CheckedRxText("145.0263", band), "145.02500");
-  EXPECT_EQ(CheckedTxText("145", band), "145.00000");
-  EXPECT_TRUE(prompt.Messages().empty());
-  EXPECT_EQ(CheckedRxText("abc", band), "136.00000");
-  EXPECT_EQ(CheckedTxText("", band), "144.00000");
-  EXPECT_EQ(CheckedRxText("99", band), "136.00000");
-  EXPECT_EQ(prompt.Texts(), (std::vector<std::string>(3, std::string(kWarning))));
+  struct TextCase {
+    std::string_view in;
+    bool receive;
+    std::string_view text, problem;
+  };
+  for (const auto& c : {
+           TextCase{"145.0263", true, "145.02500", ""},
+           TextCase{"145", false, "145.00000", ""},
+           TextCase{"abc", true, "136.00000", "RX: warning"},
+           TextCase{"", false, "144.00000", "TX: warning"},
+           TextCase{"99", true, "136.00000", "RX: warning"},
+       }) {
+    const FreqText checked = c.receive ? CheckedRxText(c.in, band) : CheckedTxText(c.in, band);
+    EXPECT_EQ(checked.text, c.text) << c.in;
+    EXPECT_EQ(checked.problem, c.problem) << c.in;
+  }
+
+  // Without its own texts a warning is the common one.
+  const BandCheck common{limits, 2, std::string(kWarning)};
+  EXPECT_EQ(CheckRxFreq(100, common).problem, kWarning);
+  EXPECT_EQ(CheckedTxText("x", common).problem, kWarning);
 }
 
 TEST(Frequency, NormalizeOffset) {
   const BandLimits limits{400, 489.995, 400, 489.995};
-  ScriptedPrompt prompt;
-  const BandCheck band{limits, 49, prompt, std::string(kWarning)};
+  const BandCheck band{limits, 49, std::string(kWarning)};
   struct Case {
     std::string_view offset, rx;
     int direction;
@@ -215,9 +231,9 @@ TEST(Frequency, NormalizeOffset) {
            Case{"abc", "445.00000", 2, "000.00000", false},
            Case{"5", "", 2, "000.00000", false},
        }) {
-    prompt.Clear();
-    EXPECT_EQ(NormalizeOffset(c.offset, c.rx, c.direction, band), c.result) << c.offset << " " << c.rx;
-    EXPECT_EQ(prompt.Messages().size(), c.warns ? 1U : 0U) << c.offset << " " << c.rx;
+    const FreqText normalized = NormalizeOffset(c.offset, c.rx, c.direction, band);
+    EXPECT_EQ(normalized.text, c.result) << c.offset << " " << c.rx;
+    EXPECT_EQ(normalized.problem, c.warns ? kWarning : "") << c.offset << " " << c.rx;
   }
 }
 

@@ -296,7 +296,7 @@ TEST_F(ChannelTableTest, SpreadsheetRowsCopyAndPasteCellByCell) {
     f.ChooseSignal(1);
     f.dtmfCode.Choose(2);
   });
-  const GridContext context = MakeGridContext(state, en, prompt);
+  const GridContext context = MakeGridContext(state, en);
   const std::string copied = GridRowsAsTsv(state, 1, 2, context);
   EXPECT_EQ(copied, "145.50000\t144.90000\tHOME\t2.5K\t25K\tHigh\t88.5\tD023N\tDTMF M3\n\t\t\t\t\t\t\t\t\n");
 

@@ -5,7 +5,6 @@
 
 #include "core/channels.h"
 #include "support/channel_records.h"
-#include "testing/scripted_prompt.h"
 
 namespace tolvaro {
 namespace {
@@ -15,10 +14,9 @@ using test::ChannelInUse;
 
 struct GridFixture : ::testing::Test {
   AppState state;
-  ScriptedPrompt prompt;
   Language en = Language::Load(TOLVARO_TEST_DATA_DIR, LanguageIndex::English);
   std::vector<std::string> Cells(const ChannelRecord& r) {
-    return ChannelCellTexts(r, MakeGridContext(state, en, prompt));
+    return ChannelCellTexts(r, MakeGridContext(state, en));
   }
 };
 
@@ -69,7 +67,43 @@ TEST_F(ChannelGrid, CellTextsOfATableOfChannels) {
       {"no signalling", base, 10, en.Text(TextKey::None)},
   };
   for (const auto& c : cases) EXPECT_EQ(Cells(c.record)[c.column - 1], c.expected) << c.what;
-  EXPECT_TRUE(prompt.Messages().empty());
+}
+
+// A stored receive frequency or offset that is not digits shows a
+// substitute; the row carries one "Not IsNumeric" per such value it shows,
+// receive frequency first, and an offset no direction uses carries none.
+TEST_F(ChannelGrid, ValuesThatAreNotDigitsShowSubstitutesAndCarryTheirProblems) {
+  state.band.SetDataBand(49);
+  const auto with = [](std::string_view rx, std::string_view offset, OffsetSign direction) {
+    ChannelRecord r = ChannelInUse(1, rx);
+    r.TxOffset = FixedText<9>::From(offset);
+    r.OffsetDirection = direction;
+    return r;
+  };
+  struct Case {
+    const char* what;
+    ChannelRecord record;
+    std::string rx, tx;
+    std::size_t problems;
+  };
+  const Case cases[] = {
+      {"digits", with("043850000", "000500000", OffsetSign::Plus), "438.50000", "443.50000", 0},
+      {"rx letters", with("04A850000", "000500000", OffsetSign::Off), "400", "400", 1},
+      {"offset letters, minus", with("043850000", "00-500000", OffsetSign::Minus), "438.50000", "438.50000", 1},
+      {"offset letters, no direction", with("043850000", "00-500000", OffsetSign::Off), "438.50000", "438.50000", 0},
+      {"both letters, plus", with("0438x0000", "xyz", OffsetSign::Plus), "400", "400.00000", 2},
+      {"empty slot", with("FFFFFFFFF", "xyz", OffsetSign::Plus), "", "", 0},
+  };
+  for (const Case& c : cases) {
+    state.channels.count = 0;
+    AddChannel(state, c.record);
+    const auto context = MakeGridContext(state, en);
+    const auto cells = GridRowTexts(state, 1, context);
+    EXPECT_EQ(cells[0], c.rx) << c.what;
+    EXPECT_EQ(cells[1], c.tx) << c.what;
+    EXPECT_EQ(GridRowProblems(state, 1, context), std::vector<std::string>(c.problems, "Not IsNumeric")) << c.what;
+    EXPECT_TRUE(GridRowProblems(state, 2, context).empty()) << c.what;  // no channel there
+  }
 }
 
 TEST_F(ChannelGrid, StepListDependsOnTheBand) {
@@ -84,7 +118,7 @@ TEST_F(ChannelGrid, StepListDependsOnTheBand) {
 }
 
 TEST_F(ChannelGrid, EmptyListShowsEmptyRows) {
-  const auto context = MakeGridContext(state, en, prompt);
+  const auto context = MakeGridContext(state, en);
   for (int row : {1, 100, 203}) EXPECT_EQ(GridRowTexts(state, row, context), std::vector<std::string>(10)) << row;
 }
 

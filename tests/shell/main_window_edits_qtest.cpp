@@ -118,6 +118,30 @@ class MainWindowEditsTest : public QObject {
  private slots:
   void initTestCase() { QVERIFY(userFolders_.IsValid()); }
 
+  // A stored receive frequency or offset that is not digits shows a
+  // substitute in its cell; the window says "Not IsNumeric" once per such
+  // value whenever it shows the row, and again when the row is copied.
+  void gridSaysWhenAStoredFrequencyIsNotDigits() {
+    Harness h;
+    ChannelRecord odd = test::ChannelInUse(3, "04A800000");
+    odd.TxOffset = FixedText<9>::From("00-500000");
+    odd.OffsetDirection = OffsetSign::Plus;
+    test::AddChannel(h.state, odd);
+    test::AddChannel(h.state, test::ChannelInUse(4, "043810000"));
+    h.prompt.Clear();
+    h.w().ShowListByData();
+    QCOMPARE(h.Cell(3, 1), QString("400"));
+    QCOMPARE(h.Cell(4, 1), QString("438.10000"));
+    const std::vector<std::string> twice(2, "Not IsNumeric");
+    QCOMPARE(h.prompt.Texts(), twice);
+
+    h.ShowWindow();
+    h.prompt.Clear();
+    h.SelectRows(3, 4);
+    QTest::keyClick(h.Grid(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(h.prompt.Texts(), twice);
+  }
+
   // Cut, copy and paste act on all selected rows, each key one undo step.
   void clipboardKeysActOnEverySelectedRow() {
     Harness h;
