@@ -82,9 +82,8 @@ GridCellEditor GridCellEditorOf(const AppState& state, const Language& language,
   const bool used = HasChannel(state, row);
   if (!used && column != kRx) return editor;
   const auto text = [&](KeyFilter filter, int maxLength) {
-    SilentPrompt silent;
     editor.kind = GridCellKind::Text;
-    editor.text = GridRowTexts(state, row, MakeGridContext(state, language, silent))[static_cast<std::size_t>(column - 1)];
+    editor.text = GridRowTexts(state, row, MakeGridContext(state, language))[static_cast<std::size_t>(column - 1)];
     editor.filter = filter;
     editor.maxLength = maxLength;
     return editor;
