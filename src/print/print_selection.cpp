@@ -5,12 +5,11 @@
 namespace tolvaro {
 namespace {
 
-constexpr std::array<std::string_view, kPrintSectionCount> kSectionNames = {
-    "channels", "options", "dtmf", "2tone", "5tone", "book", "embedded", "alert"};
-
-constexpr std::array<PrintText, kPrintSectionCount - 1> kSectionCaptions = {
-    PrintText::ChannelsCaption, PrintText::OptionCaption,   PrintText::DtmfCaption,    PrintText::TwoToneCaption,
-    PrintText::FiveToneCaption, PrintText::CommBookCaption, PrintText::EmbeddedCaption};
+// The print list's own captions of the sections, in section order; a section
+// without one shows its editor's tree caption.
+constexpr std::array<std::optional<PrintText>, kPrintSectionCount> kSectionCaptions = {
+    PrintText::ChannelsCaption, PrintText::OptionCaption,   PrintText::DtmfCaption,     PrintText::TwoToneCaption,
+    PrintText::FiveToneCaption, PrintText::CommBookCaption, PrintText::EmbeddedCaption, std::nullopt};
 
 }  // namespace
 
@@ -22,7 +21,16 @@ PrintSelection PrintSelection::All() {
   return all;
 }
 
-std::string_view SectionName(PrintSection s) { return kSectionNames[static_cast<std::size_t>(s)]; }
+std::string_view SectionName(PrintSection s) { return FindEditorByReport(s)->reportName; }
+
+std::string SectionNameList() {
+  std::string list;
+  for (std::size_t i = 0; i < kPrintSectionCount; ++i) {
+    if (i > 0) list += ", ";
+    list += SectionName(static_cast<PrintSection>(i));
+  }
+  return list;
+}
 
 std::optional<PrintSelection> ParseSectionList(std::string_view list, std::string* unknown) {
   PrintSelection selection;
@@ -31,20 +39,22 @@ std::optional<PrintSelection> ParseSectionList(std::string_view list, std::strin
     const std::string_view name = list.substr(0, comma);
     list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
     if (name.empty()) continue;
-    const auto it = std::find(kSectionNames.begin(), kSectionNames.end(), name);
-    if (it == kSectionNames.end()) {
+    const auto editors = EditorRegistry();
+    const auto it = std::find_if(editors.begin(), editors.end(),
+                                 [name](const EditorEntry& e) { return e.report && e.reportName == name; });
+    if (it == editors.end()) {
       if (unknown) *unknown = std::string(name);
       return std::nullopt;
     }
-    selection.chosen[static_cast<std::size_t>(it - kSectionNames.begin())] = true;
+    selection.Set(*it->report, true);
   }
   if (!selection.Any()) return std::nullopt;
   return selection;
 }
 
 std::string SectionCaption(PrintSection s, const Language& language) {
-  if (s == PrintSection::Alert) return language.Text(TextKey::AlertTitle);
-  return PrintTextOf(kSectionCaptions[static_cast<std::size_t>(s)], language.Index());
+  if (const auto caption = kSectionCaptions[static_cast<std::size_t>(s)]) return PrintTextOf(*caption, language.Index());
+  return language.Text(FindEditorByReport(s)->treeCaption);
 }
 
 }  // namespace tolvaro

@@ -176,4 +176,10 @@ QModelIndex ChannelGridWidget::moveCursor(CursorAction action, Qt::KeyboardModif
   return QTableWidget::moveCursor(action, modifiers);
 }
 
+QItemSelectionModel::SelectionFlags ChannelGridWidget::selectionCommand(const QModelIndex& index,
+                                                                        const QEvent* event) const {
+  if (event == nullptr) return QItemSelectionModel::ClearAndSelect;
+  return QTableWidget::selectionCommand(index, event);
+}
+
 }  // namespace tolvaro

@@ -41,6 +41,10 @@ class ChannelGridWidget : public QTableWidget {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+  // A current cell set by the program (no event) is selected alone, whatever
+  // keys are held, so a command run by its shortcut selects what it means to.
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                       const QEvent* event = nullptr) const override;
 };
 
 }  // namespace tolvaro

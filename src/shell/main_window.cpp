@@ -18,8 +18,10 @@
 #include <QTreeWidgetItemIterator>
 
 #include "shell/about_dialog.h"
+#include "shell/channel_arrange_qt.h"
 #include "shell/channel_grid.h"
 #include "shell/dialog_helpers_qt.h"
+#include "shell/editor_registry.h"
 #include "shell/grid_sheet.h"
 #include "shell/language_dialog.h"
 #include "shell/language_font_qt.h"
@@ -76,17 +78,6 @@ class BackgroundArea : public QWidget {
   QPixmap picture_;
 };
 
-// The editors whose OK changes the configuration (the channel editor is
-// handled with its row).
-bool EditsConfiguration(Command command) {
-  switch (command) {
-    case Command::ViewSetMode: case Command::ViewDtmf: case Command::View2Tone: case Command::View5Tone:
-    case Command::ViewScan: case Command::ViewAlert: case Command::CommBook:
-      return true;
-    default: return false;
-  }
-}
-
 // A stored frequency or offset that is not digits shows a substitute in its
 // cell; the window says so, once per value, for the rows it just showed.
 void TellRowProblems(Prompt& prompt, const AppState& state, int first, int last, const GridContext& context) {
@@ -132,6 +123,8 @@ MainWindow::MainWindow(AppState& state, ShellState& shell, DataActions& data, Pr
   BuildMenus();
   BuildToolBar();
   BuildStatusBar();
+  // Edit menu items that arrange the channel rows and find a channel.
+  new ChannelArrangeCommands(*this, state_, shell_, prompt_);
 
   connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) { OnTreeClicked(item); });
   // Enter on a node opens it as a click does.
@@ -257,10 +250,10 @@ void MainWindow::ImportChannels() {
     ShowFileError(prompt_, index);
     return;
   }
-  auto before = CaptureConfiguration(state_);
-  const auto lines =
-      transfer_.importCsv(std::string_view(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()));
-  RecordEdit(Msg::ImportChannels, std::move(before));
+  ChannelTransfer::ImportLines lines;
+  RunAsStep(Msg::ImportChannels, [&] {
+    lines = transfer_.importCsv(std::string_view(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()));
+  });
   ShowListByData();
   TellRefused(Msg::ImportRefused, lines.refused);
   TellRefused(Msg::ImportNotices, lines.notices, PromptIcon::Information);
@@ -430,12 +423,9 @@ void MainWindow::Run(Command command) {
     case Command::FileExit:
       close();
       return;
-    case Command::ModelInfo: {
-      auto before = CaptureConfiguration(state_);
-      ChooseModel();
-      RecordEdit(CommandStep(command), std::move(before));
+    case Command::ModelInfo:
+      RunAsStep(CommandStep(command), [this] { ChooseModel(); });
       return;
-    }
     case Command::EditChannel: {
       const int row = grid_->currentRow() + 1, column = grid_->currentColumn() + 1;
       if (row >= 1 && column >= 1) OpenChannelEditor(row, column);
@@ -456,14 +446,14 @@ void MainWindow::Run(Command command) {
   }
   const auto it = handlers_.find(command);
   if (it == handlers_.end() || !it->second) return;
-  if (!EditsConfiguration(command)) {
+  // An editor's OK is one step named by its menu item, when its row says so;
+  // Cancel changes nothing and makes none.
+  const EditorEntry* editor = FindEditor(command);
+  if (editor == nullptr || editor->step != EditorStep::MenuCaption) {
     it->second();
     return;
   }
-  // Every editor's OK is one step; Cancel changes nothing and makes none.
-  auto before = CaptureConfiguration(state_);
-  it->second();
-  RecordEdit(CommandStep(command), std::move(before));
+  RunAsStep(CommandStep(command), it->second);
 }
 
 void MainWindow::ClearHistoryAndShow() {
@@ -477,9 +467,7 @@ void MainWindow::OpenChannelEditor(int row, int column) {
   shell_.selectedRow = row;
   shell_.selectedColumn = column;
   if (const auto it = handlers_.find(Command::EditChannel); it != handlers_.end() && it->second) {
-    auto before = CaptureConfiguration(state_);
-    it->second();
-    RecordEdit(StepName(Msg::StepChannel, GridRowLabel(row)), std::move(before));
+    RunAsStep(StepName(Msg::StepChannel, GridRowLabel(row)), it->second);
     ReShowGrid(row);
   }
 }
@@ -536,9 +524,9 @@ void MainWindow::ReShowGrid(int row) {
 
 void MainWindow::OnClipboardKey(char key, int row) {
   // The keys act on the selected rows (the current row when none is selected).
-  auto [first, last] = grid_->SelectedRows();
-  if (first < 1) first = last = row;
-  auto before = CaptureConfiguration(state_);
+  const auto selected = grid_->SelectedRows();
+  const int first = selected.first < 1 ? row : selected.first;
+  const int last = selected.first < 1 ? row : selected.second;
   QClipboard* clipboard = QGuiApplication::clipboard();
   if (key == 'C' || key == 'X') {
     // The selected rows also go to the clipboard as spreadsheet text.
@@ -549,16 +537,19 @@ void MainWindow::OnClipboardKey(char key, int row) {
   } else if (key == 'V') {
     const QString text = clipboard->text();
     if (!text.isEmpty() && text != copiedText_ && transfer_.pasteSheet) {
-      const auto problems = transfer_.pasteSheet(Utf8Text(text), first, std::max(1, grid_->currentColumn() + 1));
-      RecordEdit(Msg::StepPaste, std::move(before));
+      std::vector<std::string> problems;
+      RunAsStep(Msg::StepPaste, [&] {
+        problems = transfer_.pasteSheet(Utf8Text(text), first, std::max(1, grid_->currentColumn() + 1));
+      });
       ShowListByData();
       TellRefused(Msg::PasteRefused, problems);
       return;
     }
   }
-  if (!GridClipboardKey(state_, shell_.clipboardFilled, key, first, last)) return;
-  RecordEdit(key == 'X' ? Msg::StepCut : Msg::StepPaste, std::move(before));
-  ShowListByData();
+  bool changed = false;
+  RunAsStep(key == 'X' ? Msg::StepCut : Msg::StepPaste,
+            [&] { changed = GridClipboardKey(state_, shell_.clipboardFilled, key, first, last); });
+  if (changed) ShowListByData();
 }
 
 void MainWindow::ReloadLanguage() {

@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 #include <functional>
 #include <map>
+#include <utility>
 
 #include "config/app_state.h"
 #include "files/edit_history.h"
@@ -57,6 +58,16 @@ class MainWindow : public QMainWindow {
   // action called `name` (nothing when it changed nothing) and updates the
   // Edit menu; Undo and Redo redraw.
   void RecordEdit(StepName name, EditableConfiguration before);
+  // Runs `action` as one undo step called `name`: the records as they were
+  // before it are kept, and a step is made only when it changed them. Every
+  // action that ends before it returns goes through here; one that ends on a
+  // later turn of the event loop (a read) records its step with RecordEdit.
+  template <typename Action>
+  void RunAsStep(StepName name, Action&& action) {
+    auto before = CaptureConfiguration(state_);
+    std::forward<Action>(action)();
+    RecordEdit(std::move(name), std::move(before));
+  }
   // A step's name in the current language, as the Edit menu shows it.
   std::string StepText(const StepName& name) const;
   void Undo();

@@ -1,17 +1,26 @@
 #include "shell/main_window_model.h"
 
+#include "shell/editor_registry.h"
+
 namespace tolvaro {
+namespace {
+
+// The Edit menu: an item per editor, in the registry's order.
+std::vector<MenuEntry> EditMenuEntries() {
+  std::vector<MenuEntry> entries;
+  for (const EditorEntry& editor : EditorRegistry())
+    entries.push_back({editor.menuItem, editor.caption, "", editor.command});
+  return entries;
+}
+
+}  // namespace
 
 std::vector<TreeNode> FeatureTree(const FeatureFlags& flags, bool testModeEnabled, const Language& language) {
-  std::vector<TreeNode> nodes{{"N0", "VZ-TM"}, {"N1", "CH"}, {"N4", language.Text(TextKey::NodeOptions)}};
-  if (flags.DtmfEnabled) nodes.push_back({"N5", language.Text(TextKey::NodeDtmf)});
-  if (flags.TwoToneEnabled) nodes.push_back({"N6", language.Text(TextKey::NodeTwoTone)});
-  if (flags.FiveToneEnabled) nodes.push_back({"N7", language.Text(TextKey::NodeFiveTone)});
-  nodes.push_back({"N10", language.Text(TextKey::ScanTitle)});
-  nodes.push_back({"N11", language.Text(TextKey::AlertTitle)});
-  nodes.push_back({"N8", language.Text(TextKey::NodeCommBook)});
-  nodes.push_back({"N9", language.Text(TextKey::NodeEmbeddedInfo)});
-  if (testModeEnabled) nodes.push_back({"N14", language.Text(TextKey::NodeTestData)});
+  // The root and the channel grid's node, then a node per shown editor.
+  std::vector<TreeNode> nodes{{"N0", "VZ-TM"}, {"N1", "CH"}};
+  for (const EditorEntry& editor : EditorRegistry())
+    if (!editor.treeKey.empty() && EditorVisible(editor, flags, testModeEnabled))
+      nodes.push_back({std::string(editor.treeKey), language.Text(editor.treeCaption)});
   return nodes;
 }
 
@@ -28,19 +37,7 @@ const std::vector<MenuSpec>& MainMenus() {
            {"mnuFileExit", TextKey::MenuExit, "", Command::FileExit},
        }},
       {"MnuModel", TextKey::MenuModel, {{"MnuModelInfo", TextKey::MenuModelAndBand, "", Command::ModelInfo}}},
-      {"mnuEdit", TextKey::MenuEdit, {
-           {"mnuEditCH", TextKey::MenuChannel, "", Command::EditChannel},
-           {"MnuViewSetMode", TextKey::MenuOptions, "", Command::ViewSetMode},
-           {"MnuViewRadio", TextKey::MenuRadio, "", Command::ViewRadio},
-           {"MnuViewDTMF", TextKey::MenuDtmf, "", Command::ViewDtmf},
-           {"MnuView2Tone", TextKey::MenuTwoTone, "", Command::View2Tone},
-           {"MnuView5Tone", TextKey::MenuFiveTone, "", Command::View5Tone},
-           {"MnuViewScan", TextKey::MenuScan, "", Command::ViewScan},
-           {"MnuViewAlert", TextKey::MenuAlert, "", Command::ViewAlert},
-           {"MnuCommBook", TextKey::MenuCommBook, "", Command::CommBook},
-           {"MnuEMg", TextKey::MenuEmbeddedInfo, "", Command::EmbeddedInfo},
-           {"mnuTestData", TextKey::MenuTestData, "", Command::TestData},
-       }},
+      {"mnuEdit", TextKey::MenuEdit, EditMenuEntries()},
       {"MnuSet", TextKey::MenuSettings, {
            {"MnuSetCom", TextKey::MenuSerialPort, "", Command::SetCom},
            {"MnuSetLanguage", TextKey::MenuLanguage, "", Command::SetLanguage},
@@ -64,27 +61,13 @@ const std::vector<MenuSpec>& MainMenus() {
 }
 
 bool CommandVisible(Command command, const FeatureFlags& flags, bool testModeEnabled) {
-  switch (command) {
-    case Command::ViewDtmf: return flags.DtmfEnabled.On();
-    case Command::View2Tone: return flags.TwoToneEnabled.On();
-    case Command::View5Tone: return flags.FiveToneEnabled.On();
-    case Command::TestData: return testModeEnabled;
-    // The radio view has nothing to show in this program.
-    case Command::ViewRadio: return false;
-    default: return true;
-  }
+  const EditorEntry* editor = FindEditor(command);
+  return editor == nullptr || EditorVisible(*editor, flags, testModeEnabled);
 }
 
 Command TreeNodeCommand(std::string_view key) {
-  struct Pair { std::string_view key; Command command; };
-  static constexpr Pair kPairs[] = {
-      {"N4", Command::ViewSetMode}, {"N5", Command::ViewDtmf},   {"N6", Command::View2Tone},
-      {"N7", Command::View5Tone},   {"N10", Command::ViewScan},  {"N11", Command::ViewAlert},
-      {"N8", Command::CommBook},    {"N9", Command::EmbeddedInfo}, {"N14", Command::TestData},
-  };
-  for (const auto& p : kPairs)
-    if (p.key == key) return p.command;
-  return Command::None;
+  const EditorEntry* editor = FindEditorByTreeKey(key);
+  return editor == nullptr ? Command::None : editor->command;
 }
 
 const std::vector<ToolButton>& MainToolButtons() {

@@ -19,11 +19,13 @@ struct TreeNode {
   std::string text;
 };
 
-// The root "N0" followed by its children in display order, present as the
-// feature flags and the test mode say.
+// The root "N0" and the channel grid's "N1", followed by the editors' nodes
+// in the registry's order, present as the feature flags and the test mode say.
 std::vector<TreeNode> FeatureTree(const FeatureFlags& flags, bool testModeEnabled, const Language& language);
 
-// Every command of the menus and the toolbar.
+// Every command of the menus and the toolbar. An editor's command has its row
+// in the editor registry (shell/editor_registry.h), which places it in the
+// Edit menu and the tree.
 enum class Command {
   None,
   FileNew, FileOpen, FileSave, FileSaveAs, FilePrint, FileExit,

@@ -61,6 +61,22 @@ enum class Msg {
   StepCut,
   StepPaste,
   StepChannel,  // followed by the channel's label
+  // Arranging the channel rows (menu items, also the names of their steps)
+  // and finding a channel.
+  ArrangeInsertRow,
+  ArrangeDeleteRows,
+  ArrangeMoveUp,
+  ArrangeMoveDown,
+  ArrangeSortFrequency,
+  ArrangeSortName,
+  ArrangeFixedRows,
+  ArrangeLastRowUsed,  // "%1" is the label of the channel in the way
+  ArrangeAtTop,
+  ArrangeAtBottom,
+  FindChannel,
+  FindNext,
+  FindPrompt,
+  FindNotFound,  // "%1" is the text looked for
   // Backups.
   OpenBackup,
   BackupFailed,

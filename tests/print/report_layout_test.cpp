@@ -331,6 +331,11 @@ TEST(PrintSelectionTest, SectionListsOfTheCommandLine) {
   EXPECT_EQ(unknown, "scan");
 }
 
+// The names `tolvaro-cli print --help` lists, in report order.
+TEST(PrintSelectionTest, NameListFollowsTheReportOrder) {
+  EXPECT_EQ(SectionNameList(), "channels, options, dtmf, 2tone, 5tone, book, embedded, alert");
+}
+
 TEST(PrintListFormTest, OkNeedsATickedBox) {
   const Language zh = Language::Load(TOLVARO_TEST_DATA_DIR, LanguageIndex::Chinese);
   PrintListForm form(zh);

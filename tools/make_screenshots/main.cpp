@@ -10,6 +10,9 @@
 #include <QImageWriter>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -44,8 +47,7 @@ constexpr int kWidest = 720;
 QString g_output;
 int g_failures = 0;
 
-void Save(QWidget* widget, const QString& name) {
-  QImage picture = widget->grab().toImage();
+void SaveImage(QImage picture, const QString& name) {
   // Wide windows are scaled down smoothly so that the guide needs no scrolling.
   if (picture.width() > kWidest) picture = picture.scaledToWidth(kWidest, Qt::SmoothTransformation);
   picture = picture.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
@@ -58,6 +60,8 @@ void Save(QWidget* widget, const QString& name) {
   }
   std::printf("%s (%dx%d)\n", qPrintable(writer.fileName()), picture.width(), picture.height());
 }
+
+void Save(QWidget* widget, const QString& name) { SaveImage(widget->grab().toImage(), name); }
 
 void Settle(int ms = 150) {
   QElapsedTimer t;
@@ -182,6 +186,27 @@ int main(int argc, char** argv) {
   Settle();
   Save(&window, "main");
   SaveCellEditedInPlace(window);
+
+  // The Edit menu open over a few selected rows: the commands that arrange
+  // channels and find them. The window is made tall enough for the menu.
+  if (auto* edit = window.menuBar()->findChild<QMenu*>(QStringLiteral("mnuEdit"))) {
+    window.resize(820, 720);
+    window.Grid()->setCurrentCell(2, 2);
+    window.Grid()->setRangeSelected(QTableWidgetSelectionRange(2, 2, 4, 2), true);
+    Settle();
+    const QRect item = window.menuBar()->actionGeometry(edit->menuAction());
+    edit->popup(window.menuBar()->mapToGlobal(item.bottomLeft()));
+    Settle();
+    QImage picture = window.grab().toImage();
+    QPainter painter(&picture);
+    painter.drawPixmap(window.mapFromGlobal(edit->pos()), edit->grab());
+    painter.end();
+    edit->hide();
+    SaveImage(picture, "arrange");
+    window.Grid()->clearSelection();
+    window.resize(820, 540);
+    Settle();
+  }
 
   const auto run = [&](Command c) { return [&window, c] { window.Action(c)->trigger(); }; };
   CaptureModal(run(Command::EditChannel), "channel");

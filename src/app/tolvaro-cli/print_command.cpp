@@ -30,8 +30,8 @@ int PrintCommand(const QStringList& args, const Environment& env) {
                    "order (channels, options, DTMF, 2-Tone, 5-Tone, communication book, embedded information,\n"
                    "emergency alert), each page with the common header and its page number.");
   line.AddOption(QStringLiteral("sections"),
-                 QStringLiteral("Comma-separated sections, in any order: channels, options, dtmf, 2tone, 5tone, "
-                                "book, embedded, alert (default: all)."),
+                 QStringLiteral("Comma-separated sections, in any order: ") + QText(SectionNameList()) +
+                     QStringLiteral(" (default: all)."),
                  QStringLiteral("LIST"));
   line.AddOption(QStringLiteral("language"), QStringLiteral("Texts of the report: en (default) or zh."),
                  QStringLiteral("en|zh"));
