@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "core/prompt.h"
 #include "shell/channel_grid.h"
 
 namespace tolvaro {
@@ -29,9 +28,8 @@ std::string_view Trimmed(std::string_view text) {
 int FindChannelRow(const AppState& state, const Language& language, std::string_view text, int after) {
   text = Trimmed(text);
   if (text.empty()) return 0;
-  // Finding only reads: a frequency the grid cannot show is no message here.
-  SilentPrompt silent;
-  const GridContext context = MakeGridContext(state, language, silent);
+  // Formatting the cells tells nothing, so finding shows no message.
+  const GridContext context = MakeGridContext(state, language);
   const int start = std::clamp(after, 0, kGridRows);
   for (int step = 1; step <= kGridRows; ++step) {
     const int row = (start + step - 1) % kGridRows + 1;
