@@ -28,7 +28,6 @@ std::string_view Trimmed(std::string_view text) {
 int FindChannelRow(const AppState& state, const Language& language, std::string_view text, int after) {
   text = Trimmed(text);
   if (text.empty()) return 0;
-  // Formatting the cells tells nothing, so finding shows no message.
   const GridContext context = MakeGridContext(state, language);
   const int start = std::clamp(after, 0, kGridRows);
   for (int step = 1; step <= kGridRows; ++step) {
