@@ -17,7 +17,6 @@ namespace tolvaro {
 
 namespace {
 
-constexpr std::string_view kVfoNullText = "VFO can't be null!";
 constexpr std::array<TextKey, 10> kExtraDisplayKeys = {
     TextKey::ExtraDisplayOff,           TextKey::ExtraDisplayFrequency,
     TextKey::ExtraDisplayChannelNumber, TextKey::ExtraDisplayName,

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "config/app_state.h"
 #include "core/prompt.h"
@@ -19,6 +20,8 @@ inline constexpr std::array<TextKey, 5> kSquelchModeKeys = {
     TextKey::SquelchCarrier, TextKey::SquelchTone, TextKey::SquelchSignalling, TextKey::SquelchToneAndSignalling,
     TextKey::SquelchToneOrSignalling};
 inline constexpr std::size_t kChannelNameBoxes = 7;
+// Told when the VFO row's receive frequency is cleared: the VFO is never deleted.
+inline constexpr std::string_view kVfoNullText = "VFO can't be null!";
 inline constexpr std::size_t kPttIdCodeDigits = 5;
 
 // One side of the channel's tones.

@@ -4,6 +4,7 @@
 #include "editors/channel_csv.h"
 #include "editors/channel_editor_dialog.h"
 #include "editors/comm_book_dialog.h"
+#include "editors/grid_cell_editing_qt.h"
 #include "editors/grid_paste.h"
 #include "editors/option_editor_dialog.h"
 #include "editors/scan_editor_dialog.h"
@@ -34,6 +35,7 @@ void ConnectRecordEditors(MainWindow& window, AppState& state, ShellState& shell
     dialog.exec();
   });
   ConnectChannelTransfer(window, state, shell);
+  ConnectGridCellEditing(window, state, shell);
 }
 
 void ConnectChannelTransfer(MainWindow& window, AppState& state, ShellState& shell) {

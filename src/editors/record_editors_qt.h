@@ -2,8 +2,8 @@
 // Hooks the record editors (channel, options, scan, emergency alert,
 // communication book) to the main window's commands, menu items and tree
 // nodes, and redraws what they changed; spreadsheet cells pasted into the
-// grid and CSV files imported from the File menu store channels by the
-// channel editor's rules.
+// grid, grid cells edited in place and CSV files imported from the File menu
+// store channels by the channel editor's rules.
 
 #include "config/app_state.h"
 #include "core/prompt.h"

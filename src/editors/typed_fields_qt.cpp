@@ -119,8 +119,12 @@ bool TypingRule::eventFilter(QObject* watched, QEvent* event) {
   auto* field = qobject_cast<QLineEdit*>(watched);
   if (field == nullptr) return false;
   if (event->type() == QEvent::FocusIn) {
-    // After the click has placed the cursor.
-    QTimer::singleShot(0, field, &QLineEdit::selectAll);
+    // After the click has placed the cursor; but a key that opened the field
+    // and typed into it at once (a grid cell edited in place) stays typed,
+    // not selected for the next key to replace.
+    QTimer::singleShot(0, field, [field, entered = field->text()] {
+      if (field->text() == entered) field->selectAll();
+    });
     return false;
   }
   if (event->type() != QEvent::KeyPress) return false;

@@ -10,7 +10,8 @@
 //   the field is left as it is. A character of code 128 or above, or one no
 //   record byte stands for, is refused.
 // - Ctrl+C, Ctrl+V and Ctrl+X do nothing in a text field (unless the field
-//   lets them through); entering a field selects its text.
+//   lets them through); entering a field selects its text (unless the key
+//   that opened the field already typed into it).
 
 #include <QDialog>
 #include <QLineEdit>

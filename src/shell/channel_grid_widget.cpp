@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStyledItemDelegate>
 #include <algorithm>
 
 #include "shell/channel_grid.h"
@@ -17,12 +18,24 @@ const QColor kHeaderText(0, 0, 155);
 const QColor kRowLabelText(0, 0, 255);
 const QColor kEvenRowBackground(250, 250, 240);
 
+// Draws the cells and edits none: the cell texts are the records' texts, set
+// only by the window.
+class DisplayOnlyDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QWidget* createEditor(QWidget*, const QStyleOptionViewItem&, const QModelIndex&) const override { return nullptr; }
+};
+
 
 }  // namespace
 
 ChannelGridWidget::ChannelGridWidget(QWidget* parent) : QTableWidget(kRows, kColumns, parent) {
   setObjectName(QStringLiteral("MSFlexGrid1"));
-  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // F2 and typing may edit a cell in place when an item delegate gives the
+  // cell an editor (see keyPressEvent); a double click opens the channel
+  // editor instead.
+  setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+  setItemDelegate(new DisplayOnlyDelegate(this));
   setSelectionMode(QAbstractItemView::ContiguousSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
   setWordWrap(false);
@@ -79,7 +92,7 @@ void ChannelGridWidget::SetRowTexts(int row, const std::vector<std::string>& cel
     if (!cell) {
       cell = new QTableWidgetItem;
       cell->setTextAlignment(Qt::AlignCenter);
-      cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+      cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
       if (even) cell->setBackground(kEvenRowBackground);
       setItem(row - 1, c, cell);
     }
@@ -121,6 +134,18 @@ void ChannelGridWidget::keyPressEvent(QKeyEvent* event) {
         return;
       default: break;
     }
+  }
+  // F2, or a typed character, edits the current cell in place when the item
+  // delegate has an editor for it; on any other cell they do nothing (no
+  // jump to a cell by its text).
+  if (currentIndex().isValid() && mods == Qt::NoModifier && key == Qt::Key_F2) {
+    edit(currentIndex(), EditKeyPressed, event);
+    return;
+  }
+  if (currentIndex().isValid() && (mods == Qt::NoModifier || mods == Qt::ShiftModifier) && !event->text().isEmpty() &&
+      event->text().front().isPrint()) {
+    edit(currentIndex(), AnyKeyPressed, event);
+    return;
   }
   // Ctrl+Home and Ctrl+End go to the first and the last row (see
   // moveCursor); with Shift they select the rows from the selection's other

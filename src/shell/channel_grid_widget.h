@@ -1,9 +1,11 @@
 #pragma once
 // The channel grid: 203 rows (channels "0" to "199", "PA", "PB", "VFO") and
-// the channel columns. Read-only: Enter and double-click ask for the channel
-// editor, Ctrl+C, Ctrl+X and Ctrl+V ask for the channel clipboard. Rows can be
-// selected together (Shift with the arrows or the mouse); the clipboard keys
-// act on all of them. Ctrl+Home and Ctrl+End go to the first and last rows.
+// the channel columns. Enter and double-click ask for the channel editor; F2
+// and typing edit a cell in place only when an item delegate set from outside
+// gives that cell an editor (the grid's own delegate gives none); Ctrl+C,
+// Ctrl+X and Ctrl+V ask for the channel clipboard. Rows can be selected
+// together (Shift with the arrows or the mouse); the clipboard keys act on all
+// of them. Ctrl+Home and Ctrl+End go to the first and last rows.
 
 #include <QTableWidget>
 #include <string>

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImageWriter>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -99,6 +101,30 @@ void CaptureModal(const std::function<void()>& open, const QString& name,
   }
 }
 
+// The grid with a receive frequency typed in place that the band refuses:
+// the field stays open over the cell and the status bar says why.
+void SaveCellEditedInPlace(MainWindow& window) {
+  ChannelGridWidget* grid = window.Grid();
+  grid->setCurrentCell(2, 0);
+  QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+  QApplication::sendEvent(grid, &f2);
+  Settle();
+  auto* field = grid->findChild<QLineEdit*>(QStringLiteral("GridCellText"));
+  if (!field) {
+    std::fprintf(stderr, "make_screenshots: no field over the grid cell\n");
+    ++g_failures;
+    return;
+  }
+  field->setText(QStringLiteral("500"));
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(field, &enter);
+  Settle();
+  Save(&window, "inplace");
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(field, &escape);
+  Settle();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -163,6 +189,7 @@ int main(int argc, char** argv) {
   window.Grid()->setCurrentCell(2, 1);
   Settle();
   Save(&window, "main");
+  SaveCellEditedInPlace(window);
 
   // The Edit menu open over a few selected rows: the commands that arrange
   // channels and find them. The window is made tall enough for the menu.
