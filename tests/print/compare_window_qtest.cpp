@@ -19,6 +19,7 @@
 #include "shell/main_window.h"
 #include "shell/main_window_link_qt.h"
 #include "support/channel_records.h"
+#include "support/modal_closer.h"
 #include "support/shell_fixture.h"
 #include "support/user_folders.h"
 
@@ -66,21 +67,7 @@ struct Harness : test::ShellFixture {
   }
 };
 
-// Closes the modal window of that name once it is shown; tells what it closed.
-struct ModalCloser {
-  QTimer timer;
-  QString closed;
-  explicit ModalCloser(const QString& name) {
-    QObject::connect(&timer, &QTimer::timeout, [this, name] {
-      QWidget* modal = QApplication::activeModalWidget();
-      if (modal && modal->objectName() == name) {
-        closed = name;
-        modal->close();
-      }
-    });
-    timer.start(20);
-  }
-};
+using test::ModalCloser;
 
 }  // namespace
 
