@@ -110,13 +110,15 @@ class GridCellDelegate : public QStyledItemDelegate {
   // (the status bar says why).
   bool Commit(QWidget* editor) const {
     const int row = editor->property(kRow).toInt(), column = editor->property(kColumn).toInt();
-    auto before = CaptureConfiguration(state_);
     GridCellOutcome outcome;
-    if (auto* field = qobject_cast<QLineEdit*>(editor)) {
-      outcome = CommitGridCellText(state_, shell_.language, row, column, Utf8Text(field->text()));
-    } else if (auto* list = qobject_cast<QComboBox*>(editor)) {
-      outcome = CommitGridCellItem(state_, shell_.language, row, column, list->currentIndex());
-    }
+    // A refused value changes nothing, so it makes no step.
+    window_.RunAsStep(StepName(Msg::StepChannel, GridRowLabel(row)), [&] {
+      if (auto* field = qobject_cast<QLineEdit*>(editor)) {
+        outcome = CommitGridCellText(state_, shell_.language, row, column, Utf8Text(field->text()));
+      } else if (auto* list = qobject_cast<QComboBox*>(editor)) {
+        outcome = CommitGridCellItem(state_, shell_.language, row, column, list->currentIndex());
+      }
+    });
     QStatusBar* status = window_.statusBar();
     if (outcome.result == GridCellOutcome::Result::Refused) {
       status->showMessage(QText(outcome.reason));
@@ -126,10 +128,7 @@ class GridCellDelegate : public QStyledItemDelegate {
     for (const auto& notice : outcome.notices) notices += (notices.empty() ? "" : "; ") + notice;
     if (notices.empty()) status->clearMessage();
     else status->showMessage(QText(notices));
-    if (outcome.Changed()) {
-      window_.RecordEdit(StepName(Msg::StepChannel, GridRowLabel(row)), std::move(before));
-      window_.ReShowGrid(row);
-    }
+    if (outcome.Changed()) window_.ReShowGrid(row);
     return true;
   }
 

@@ -107,17 +107,17 @@ void ChannelArrangeCommands::Arrange(Msg step, const Arrangement& arrangement, b
     first = 1;
     last = kMemoryChannelCount;
   }
-  auto before = CaptureConfiguration(state_);
-  const ChannelReferences refs{state_.config.Options, state_.config.Scan, state_.config.Alert};
-  const ArrangeResult result = arrangement(state_.channels, refs, first, last);
+  ArrangeResult result;
+  // A refused arrangement changes nothing, so it makes no step.
+  window_.RunAsStep(StepName(step), [&] {
+    const ChannelReferences refs{state_.config.Options, state_.config.Scan, state_.config.Alert};
+    result = arrangement(state_.channels, refs, first, last);
+  });
   if (result.Refused()) {
     TellRefusal(result);
     return;
   }
-  if (result.changed) {
-    window_.RecordEdit(StepName(step), std::move(before));
-    window_.ShowListByData();
-  }
+  if (result.changed) window_.ShowListByData();
   if (all) {
     SelectRows(selectedFirst, selectedLast);
   } else {
