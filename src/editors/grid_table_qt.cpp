@@ -76,21 +76,22 @@ void GridCellDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) 
 
 QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
   const int column = index.column();
-  const GridColumnEditor& spec = Column(column);
-  switch (spec.kind) {
+  const GridColumnEditor& columnEditor = Column(column);
+  switch (columnEditor.kind) {
     case GridColumnEditor::Text: {
       auto* line = new QLineEdit(parent);
-      line->setObjectName(spec.objectName);
-      line->setAlignment(spec.alignment);
-      if (!spec.contextMenu) line->setContextMenuPolicy(Qt::NoContextMenu);
-      ApplyTypingRule(line, spec.filter, spec.maxLength, spec.gridEnter ? hooks_.enter : std::function<void()>());
+      line->setObjectName(columnEditor.objectName);
+      line->setAlignment(columnEditor.alignment);
+      if (!columnEditor.contextMenu) line->setContextMenuPolicy(Qt::NoContextMenu);
+      ApplyTypingRule(line, columnEditor.filter, columnEditor.maxLength,
+                      columnEditor.gridEnter ? hooks_.enter : std::function<void()>());
       if (hooks_.edited) connect(line, &QLineEdit::textEdited, line, hooks_.edited);
       return line;
     }
     case GridColumnEditor::List: {
       auto* list = new QComboBox(parent);
-      list->setObjectName(spec.objectName);
-      FillList(list, spec.items, 0);
+      list->setObjectName(columnEditor.objectName);
+      FillList(list, columnEditor.items, 0);
       // A pick is reported before the choice that closes the list's editor.
       if (hooks_.picked) ConnectPicked(list, list, [picked = hooks_.picked, column](int i) { picked(column, i); });
       if (hooks_.chosen) connect(list, &QComboBox::activated, list, [chosen = hooks_.chosen](int) { chosen(); });
