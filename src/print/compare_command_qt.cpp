@@ -38,7 +38,7 @@ void ShowComparison(MainWindow& window, const AppState& shown, const AppState& o
   if (title == Msg::CompareFileTitle) caption += QStringLiteral(" - ") + QText(otherCaption);
   auto* compare = new CompareWindow(form, caption, [&window](int channel) {
     ChannelGridWidget* grid = window.Grid();
-    grid->setCurrentCell(channel - 1, std::max(grid->currentColumn(), 0));
+    grid->SetCurrentCellAlone(channel, std::max(grid->currentColumn(), 0));
     grid->scrollToItem(grid->currentItem());
     window.activateWindow();
   }, &window);

@@ -148,7 +148,7 @@ void ChannelArrangeCommands::SelectRows(int first, int last) {
   const int column = std::max(grid->currentColumn(), 0);
   // Through the view, so that the first row is also where Shift with the
   // arrows extends the selection from.
-  grid->setCurrentIndex(grid->model()->index(first - 1, column));
+  grid->SetCurrentCellAlone(first, column);
   if (last > first) grid->setRangeSelected(QTableWidgetSelectionRange(first - 1, column, last - 1, column), true);
   grid->scrollToItem(grid->item(first - 1, column));
 }

@@ -43,7 +43,9 @@ ChannelGridWidget::ChannelGridWidget(QWidget* parent) : QTableWidget(kRows, kCol
   horizontalHeader()->setStretchLastSection(true);
   horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
   horizontalHeader()->setSectionsClickable(false);
-  verticalHeader()->setSectionsClickable(false);
+  // A click on a row label selects the row, Shift+click or a drag over the
+  // labels several: the rows the arrange commands act on.
+  verticalHeader()->setSectionsClickable(true);
   verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
   verticalHeader()->setFixedWidth(Px(600));
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
@@ -176,9 +178,17 @@ QModelIndex ChannelGridWidget::moveCursor(CursorAction action, Qt::KeyboardModif
   return QTableWidget::moveCursor(action, modifiers);
 }
 
+void ChannelGridWidget::SetCurrentCellAlone(int row, int column) {
+  settingAlone_ = true;
+  setCurrentIndex(model()->index(row - 1, column));
+  settingAlone_ = false;
+}
+
 QItemSelectionModel::SelectionFlags ChannelGridWidget::selectionCommand(const QModelIndex& index,
                                                                         const QEvent* event) const {
-  if (event == nullptr) return QItemSelectionModel::ClearAndSelect;
+  // Without an event the view asks for a row label's click too; Shift there
+  // extends the selection as it should.
+  if (settingAlone_ && event == nullptr) return QItemSelectionModel::ClearAndSelect;
   return QTableWidget::selectionCommand(index, event);
 }
 

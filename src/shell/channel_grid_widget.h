@@ -33,6 +33,11 @@ class ChannelGridWidget : public QTableWidget {
   // The first and last grid rows of the selection (the current row when
   // nothing is selected); {0, 0} when there is neither.
   std::pair<int, int> SelectedRows() const;
+  // Makes grid row `row` (1..203) at data column `column` (0-based) the current
+  // cell, selected alone whatever keys are held: a command run by its shortcut
+  // (Ctrl+Shift+Down) selects what it means to, not an extension of the old
+  // selection.
+  void SetCurrentCellAlone(int row, int column);
 
  signals:
   void editorRequested(int row, int column);
@@ -41,10 +46,11 @@ class ChannelGridWidget : public QTableWidget {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
-  // A current cell set by the program (no event) is selected alone, whatever
-  // keys are held, so a command run by its shortcut selects what it means to.
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                        const QEvent* event = nullptr) const override;
+
+ private:
+  bool settingAlone_ = false;  // within SetCurrentCellAlone
 };
 
 }  // namespace tolvaro

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -63,7 +64,7 @@ struct Harness : test::ShellFixture {
     return names.join(',');
   }
   void SelectRows(int first, int last) {
-    Grid()->setCurrentIndex(Grid()->model()->index(first - 1, 0));
+    Grid()->SetCurrentCellAlone(first, 0);  // as a click on the cell would
     for (int row = first; row < last; ++row) QTest::keyClick(Grid(), Qt::Key_Down, Qt::ShiftModifier);
   }
   void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -81,6 +82,23 @@ class ChannelArrangeTest : public QObject {
 
  private slots:
   void initTestCase() { QVERIFY(userFolders_.IsValid()); }
+
+  // A click on a row label selects that row, Shift+click extends it; the
+  // commands then act on those rows.
+  void rowLabelsSelectTheRowsTheCommandsMove() {
+    Harness h;
+    QHeaderView* labels = h.Grid()->verticalHeader();
+    const auto labelCentre = [&](int row) {
+      return QPoint(labels->width() / 2, labels->sectionViewportPosition(row - 1) + labels->sectionSize(row - 1) / 2);
+    };
+    QTest::mouseClick(labels->viewport(), Qt::LeftButton, Qt::NoModifier, labelCentre(2));
+    QCOMPARE(h.Grid()->SelectedRows(), (std::pair<int, int>{2, 2}));
+    QTest::mouseClick(labels->viewport(), Qt::LeftButton, Qt::ShiftModifier, labelCentre(3));
+    QCOMPARE(h.Grid()->SelectedRows(), (std::pair<int, int>{2, 3}));
+    h.window->findChild<QAction*>("mnuEditMoveDown")->trigger();
+    QCOMPARE(h.Names(1, 5), QString("Kilo,,alpha,Mike,Bravo"));
+    QCOMPARE(h.Grid()->SelectedRows(), (std::pair<int, int>{3, 4}));
+  }
 
   // Every command by its key or item: the rows, the selection, the settings
   // that name a channel, and one undo step each; undoing them all gives the
