@@ -23,6 +23,16 @@ bool InRange(int v, int low, int high) { return v >= low && v <= high; }
 
 }  // namespace
 
+std::string DtmfCodeFieldLabel(int field, const Language& language) {
+  switch (field) {
+    case kDtmfBeginField: return language.Option(OptionKey::PttIdBegin);
+    case kDtmfEndField: return language.Option(OptionKey::PttIdEnd);
+    case kDtmfKillField: return language.Option(OptionKey::KillCode);
+    case kDtmfStunField: return language.Option(OptionKey::StunCode);
+    default: return "M" + std::to_string(field + 1);
+  }
+}
+
 std::size_t DtmfCodeFieldWidth(int field) {
   return field >= kDtmfKillField ? kDtmfShortCodeWidth : kDtmfLongCodeWidth;
 }

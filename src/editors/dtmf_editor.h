@@ -26,6 +26,9 @@ inline constexpr int kDtmfStunField = 19;
 
 // Characters a code field holds: 24 for memories, begin and end, 14 for kill and stun.
 std::size_t DtmfCodeFieldWidth(int field);
+// A code field's caption: "M1".."M16", then the begin, end, kill and stun
+// codes' captions in the language.
+std::string DtmfCodeFieldLabel(int field, const Language& language);
 
 struct DtmfEditorLists {
   ComboList ani, sendTime, pttId, separator, groupCode, decodeResponse;

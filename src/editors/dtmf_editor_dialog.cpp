@@ -125,11 +125,12 @@ DtmfEditorDialog::DtmfEditorDialog(DtmfSettings& live, const Language& language,
     codeGrid->addWidget(edit, row, column + 1);
     codes_[static_cast<std::size_t>(field)] = edit;
   };
-  for (int k = 0; k < 16; ++k) addCode(k, QStringLiteral("M%1").arg(k + 1), k % 8, (k / 8) * 2);
-  addCode(kDtmfBeginField, QText(language.Option(OptionKey::PttIdBegin)), 8, 0);
-  addCode(kDtmfEndField, QText(language.Option(OptionKey::PttIdEnd)), 8, 2);
-  addCode(kDtmfKillField, QText(language.Option(OptionKey::KillCode)), 9, 0);
-  addCode(kDtmfStunField, QText(language.Option(OptionKey::StunCode)), 9, 2);
+  const auto label = [&language](int field) { return QText(DtmfCodeFieldLabel(field, language)); };
+  for (int k = 0; k < 16; ++k) addCode(k, label(k), k % 8, (k / 8) * 2);
+  addCode(kDtmfBeginField, label(kDtmfBeginField), 8, 0);
+  addCode(kDtmfEndField, label(kDtmfEndField), 8, 2);
+  addCode(kDtmfKillField, label(kDtmfKillField), 9, 0);
+  addCode(kDtmfStunField, label(kDtmfStunField), 9, 2);
   special_ = new QPushButton(QText(language.Text(TextKey::DtmfSpecialCall)));
   special_->setObjectName(QStringLiteral("CommandSpecial"));
   special_->setAutoDefault(false);

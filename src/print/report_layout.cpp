@@ -202,15 +202,7 @@ void PrintDtmf(PageWriter& out, AppState& state, const Language& lang) {
   for (const auto& [key, value] : settings) out.Line({{0.10, lang.Text(key)}, {0.50, value}});
   out.Line({{0.10, lang.Text(TextKey::DtmfSideTone)}, {0.50, OnOffText(f.sideTone, lang.Index())}});
   for (int field = 0; field < kDtmfCodeFieldCount; ++field) {
-    std::string label;
-    switch (field) {
-      case kDtmfBeginField: label = lang.Option(OptionKey::PttIdBegin); break;
-      case kDtmfEndField: label = lang.Option(OptionKey::PttIdEnd); break;
-      case kDtmfKillField: label = lang.Option(OptionKey::KillCode); break;
-      case kDtmfStunField: label = lang.Option(OptionKey::StunCode); break;
-      default: label = "M" + std::to_string(field + 1); break;
-    }
-    out.Line({{0.10, label}, {0.35, f.codes[static_cast<std::size_t>(field)]}});
+    out.Line({{0.10, DtmfCodeFieldLabel(field, lang)}, {0.35, f.codes[static_cast<std::size_t>(field)]}});
   }
   out.EndPage();
 }

@@ -105,15 +105,7 @@ std::vector<ShownItem> Dtmf(const AppState& state, const Language& lang) {
       {{}, lang.Text(TextKey::DtmfSideTone), OnOffText(f.sideTone, lang.Index()), {}},
   };
   for (int field = 0; field < kDtmfCodeFieldCount; ++field) {
-    std::string label;
-    switch (field) {
-      case kDtmfBeginField: label = lang.Option(OptionKey::PttIdBegin); break;
-      case kDtmfEndField: label = lang.Option(OptionKey::PttIdEnd); break;
-      case kDtmfKillField: label = lang.Option(OptionKey::KillCode); break;
-      case kDtmfStunField: label = lang.Option(OptionKey::StunCode); break;
-      default: label = "M" + std::to_string(field + 1); break;
-    }
-    items.push_back({{}, label, RecordBytesAsUtf8(f.codes[static_cast<std::size_t>(field)]), {}});
+    items.push_back({{}, DtmfCodeFieldLabel(field, lang), RecordBytesAsUtf8(f.codes[static_cast<std::size_t>(field)]), {}});
   }
   return items;
 }
