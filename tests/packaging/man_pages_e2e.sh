@@ -16,8 +16,12 @@ trap 'rm -rf "$work"' EXIT
 # The page as plain words: "\-" is "-" and font changes are dropped.
 plain() { sed -e 's/\\-/-/g' -e 's/\\f[BIRP]//g' -e 's/\\(dq/"/g' "$1"; }
 plain "$pages/tolvaro-cli.1" >"$work/cli.man"
-# Lines of one ".SS" or ".SH" section, headed by its name.
-section() { awk -v want="$2" '/^\.S[SH] / { inside = ($0 == ".SS " want || $0 == ".SH " want); next } inside' "$1"; }
+# The tags of the described items (the line after each .TP) in one ".SS" or
+# ".SH" section, headed by its name: a synopsis alone does not describe an option.
+section() {
+  awk -v want="$2" '/^\.S[SH] / { inside = ($0 == ".SS " want || $0 == ".SH " want); next }
+                    inside && tag { print } { tag = inside && /^\.T[PQ]/ }' "$1"
+}
 
 "$bin/tolvaro-cli" --help >"$work/overview.txt" || fail "tolvaro-cli --help"
 commands=$(awk '/^Commands:/ { inside = 1; next } inside && /^$/ { inside = 0 } inside { print $1 }' "$work/overview.txt")
@@ -25,7 +29,7 @@ commands=$(awk '/^Commands:/ { inside = 1; next } inside && /^$/ { inside = 0 } 
 section "$work/cli.man" "LINK OPTIONS" >"$work/link.man"
 for command in $commands; do
   section "$work/cli.man" "$command" >"$work/$command.man"
-  if [ ! -s "$work/$command.man" ]; then
+  if ! grep -qx ".SS $command" "$work/cli.man"; then
     fail "tolvaro-cli(1) has no section \".SS $command\""
     continue
   fi
@@ -34,7 +38,7 @@ for command in $commands; do
   for option in $(grep -oE '^ +(-[a-z], )?--[a-z0-9-]+' "$work/$command.help" | grep -oE -- '--[a-z0-9-]+$'); do
     [ "$option" = --help ] && continue
     grep -qE -- "$option\b" "$work/$command.man" "$work/link.man" ||
-      fail "tolvaro-cli(1) does not describe $option of $command"
+      fail "tolvaro-cli(1) does not describe $option of $command (a .TP item in its section or LINK OPTIONS)"
   done
 done
 
