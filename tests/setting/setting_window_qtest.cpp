@@ -185,7 +185,7 @@ class SettingWindowTest : public QObject {
     rig.window.FlagBox(SettingFlag::BandSetting)->click();
     const RadioImage before = rig.window.VirtualRadio().Image();
     const auto refused = rig.window.Form().Caption(SetText::PasswordNotConfirmed);
-    for (const auto typo : {QString(), QStringLiteral("7789")}) {
+    for (const auto& typo : {QString(), QStringLiteral("7789")}) {
       Type(rig.window.PasswordConfirmField(), typo);
       const auto wakeUps = rig.window.VirtualRadio().History().factoryWakeUps;
       QTest::mouseClick(rig.Button("CmdWrite"), Qt::LeftButton);
