@@ -105,7 +105,8 @@ const std::string& SettingForm::Edit(SettingField field, std::string_view text) 
 }
 
 const std::string& SettingForm::EditPasswordConfirmation(std::string_view text) {
-  passwordConfirmation_ = FilterText(text, KeptFilterOf(SettingField::Password), FieldInfo(SettingField::Password).width);
+  const auto width = FieldInfo(SettingField::Password).width;
+  passwordConfirmation_ = FilterText(text, KeptFilterOf(SettingField::Password), width);
   return passwordConfirmation_;
 }
 
