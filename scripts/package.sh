@@ -14,6 +14,10 @@ case "${1:-}" in
   --test) test_root=true ;;
   *) echo "usage: scripts/package.sh [--test]" >&2; exit 2 ;;
 esac
+if $test_root && [ "$(id -u)" -ne 0 ]; then
+  echo "--test needs root (debootstrap, chroot, a mount namespace); run it with sudo" >&2
+  exit 2
+fi
 
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
@@ -62,7 +66,6 @@ $test_root || exit 0
 
 # A minimal Debian 12 from the package registry apt uses here, made once and
 # kept in build-package/debian12-base; every test run works on a fresh copy.
-[ "$(id -u)" -eq 0 ] || { echo "--test needs root (debootstrap, chroot, mount namespace); run it with sudo" >&2; exit 2; }
 sources=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' | sort -u | grep -E ' bookworm(-updates|-security)?$' || true)
 mirror=$(awk '$2 == "bookworm" { print $1; exit }' <<<"$sources")
 [ -n "$mirror" ] || { echo "apt has no bookworm source here to take the Debian 12 root from" >&2; exit 1; }
