@@ -59,7 +59,10 @@ check "tolvaro-cli --help lists the commands and the licence" cli_help
 # file, which it finds only in the data folder.
 data_folder() {
   [ -f /usr/share/tolvaro/language/english.ini ] && [ -f /usr/share/tolvaro/help/TolvaroE.html ] || return 1
-  tolvaro-cli info --port /dev/no-such-port 2>&1 | tee /dev/stderr | grep -q 'The serial port cannot be opened'
+  # The command fails (there is no such port); its message is what counts.
+  tolvaro-cli info --port /dev/no-such-port >"$work/info.txt" 2>&1
+  cat "$work/info.txt"
+  grep -q 'The serial port cannot be opened' "$work/info.txt"
 }
 check "the data folder is found in /usr/share/tolvaro" data_folder
 
