@@ -340,6 +340,10 @@ TEST(SmallForms, PasswordLanguageAndProgressTexts) {
   EXPECT_EQ(BuildProgressTexts(false, LanguageIndex::English).caption, "Write data to radio");
   EXPECT_EQ(PercentText(42), "42%");
   EXPECT_EQ(BuildAboutTexts(zh).version, zh.Text(TextKey::Version) + " 1.0.0");
+  // The About window names the licence in either language.
+  EXPECT_NE(BuildAboutTexts(zh).licence.find("GPL-3.0-or-later"), std::string::npos);
+  EXPECT_NE(BuildAboutTexts(Language::Load(TOLVARO_TEST_DATA_DIR, LanguageIndex::English)).licence.find("GPL-3.0-or-later"),
+            std::string::npos);
 }
 
 }  // namespace
