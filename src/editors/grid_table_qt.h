@@ -118,8 +118,10 @@ class GridCellDelegate : public QStyledItemDelegate {
 
  protected:
   // Keys and focus changes go to the editor and its typing rule: the view's
-  // own commit on Enter, Tab or leaving the editor is not wanted.
-  bool eventFilter(QObject*, QEvent*) override { return false; }
+  // own commit on Enter, Tab or leaving the editor is not wanted. Escape
+  // only gives a text editor back the text it opened with; a list keeps its
+  // item. Neither passes Escape on to the dialog.
+  bool eventFilter(QObject* object, QEvent* event) override;
 
  private:
   std::vector<GridColumnEditor> columns_;
