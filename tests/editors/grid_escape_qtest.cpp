@@ -77,6 +77,8 @@ class GridEscapeTest : public QObject {
 
   void book() {
     EditorHarness h;
+    // A name the typing rule would write in capitals: given back, it keeps its bytes.
+    h.state.config.Book[1].Name = FixedText<7>::WithNul("low");
     CommBookDialog d(h.state, h.shell.language, h.prompt, h.chooser);
     d.show();
     d.Grid()->setCurrentCell(1, 1);
@@ -86,10 +88,10 @@ class GridEscapeTest : public QObject {
     TypeThenEscape(d, name, "ab");
     QCOMPARE(d.EditBox(), name);
     d.Grid()->setCurrentCell(0, 0);
-    QCOMPARE(d.Grid()->item(1, 2)->text(), QString());
+    QCOMPARE(d.Grid()->item(1, 2)->text(), QStringLiteral("low"));
     d.accept();
     QCOMPARE(QString::fromStdString(h.state.config.Book[0].CallId.Text()), QStringLiteral("42"));
-    QCOMPARE(QString::fromStdString(h.state.config.Book[0].Name.Text()), QString());
+    QCOMPARE(QString::fromStdString(h.state.config.Book[0].Name.Text()), QStringLiteral("low"));
   }
 };
 
