@@ -71,9 +71,12 @@ std::optional<CommBookForm::EditBox> CommBookForm::EnterCell(int row, int column
 void CommBookForm::SetEditText(const std::string& text) {
   editText_ = editColumn_ == 1 ? FilterText(text, DigitKey, kBookCallIdWidth)
                                : FilterText(text, BookNameKey, kBookNameWidth);
-  // The cell's own text (typing given up with Escape) is no edit: the cell
-  // keeps its bytes.
-  edited_ = text != CellText(editRow_, editColumn_);
+  edited_ = true;
+}
+
+void CommBookForm::DiscardEdit() {
+  editText_ = CellText(editRow_, editColumn_);
+  edited_ = false;
 }
 
 void CommBookForm::Commit(int row, int column) {

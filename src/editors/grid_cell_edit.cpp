@@ -106,6 +106,8 @@ GridCellEditor GridCellEditorOf(const AppState& state, const Language& language,
     case kName: return text(NameKey, static_cast<int>(kChannelNameBoxes));
     default: break;
   }
+  if (column != kStep && column != kBandwidth && column != kPower && column != kTxTone && column != kRxTone)
+    return editor;
   const ChannelEditorForm form = EditorFormOf(state, language, row);
   const std::string shown =
       GridRowTexts(state, row, MakeGridContext(state, language))[static_cast<std::size_t>(column - 1)];

@@ -135,11 +135,9 @@ bool GridCellDelegate::eventFilter(QObject* object, QEvent* event) {
   // Cancel and lose the cells already stored.
   if (auto* line = qobject_cast<QLineEdit*>(object)) {
     const QString opened = line->property(kOpenedWith).toString();
-    if (line->text() != opened) {
-      line->setText(opened);
-      if (hooks_.edited) hooks_.edited(opened);
-    }
+    line->setText(opened);
     line->selectAll();
+    if (hooks_.discarded) hooks_.discarded();
   }
   return true;
 }

@@ -98,6 +98,8 @@ class GridCellDelegate : public QStyledItemDelegate {
     std::function<void()> chosen;
     // The user edited a text editor's text (typed, pasted or dropped).
     std::function<void(const QString& text)> edited;
+    // Escape gave a text editor back the text it opened with.
+    std::function<void()> discarded;
   };
 
   GridCellDelegate(std::vector<GridColumnEditor> columns, Hooks hooks, QObject* parent = nullptr);

@@ -65,9 +65,11 @@ int ExpectEachFlagAtItsBitAlone(const std::array<const FieldRow<Record, Int>*, N
 
     Record read = none;
     codec.decode(flagged, read);
-    for (const auto* other : rows)
-      if (other->form == ImageForm::Bit)
+    for (const auto* other : rows) {
+      if (other->form == ImageForm::Bit) {
         EXPECT_EQ(int{other->value.get(read)}, other == row ? 1 : 0) << "read back: " << other->name;
+      }
+    }
   }
   return checked;
 }

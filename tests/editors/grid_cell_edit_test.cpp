@@ -12,6 +12,7 @@
 #include "config/regions.h"
 #include "core/channels.h"
 #include "core/options.h"
+#include "core/value_tables.h"
 #include "editors/channel_editor.h"
 #include "shell/channel_grid.h"
 #include "support/channel_records.h"
