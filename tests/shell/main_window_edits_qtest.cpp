@@ -235,6 +235,7 @@ class MainWindowEditsTest : public QObject {
     QCOMPARE(h.w().windowTitle(), saved);
     h.w().RedoAction()->trigger();
     QCOMPARE(h.w().windowTitle(), marked);
+    h.prompt.Answer(PromptAnswer::Ok);  // replace the file
     h.w().Action(Command::FileSave)->trigger();
     QVERIFY(!IsDataModified(h.state));
     QCOMPARE(h.w().windowTitle(), saved);
