@@ -133,7 +133,7 @@ void Discard(std::vector<Temporary>& temporaries, std::span<const std::string> l
 // A file system without hard links (FAT, exFAT and the like) refuses link()
 // with one of these; the save then moves the old file aside by a rename.
 bool LinksUnsupported(int error) {
-  return error == EPERM || error == EOPNOTSUPP || error == ENOTSUP || error == ENOSYS || error == EMLINK ||
+  return error == EPERM || error == EOPNOTSUPP || error == ENOSYS || error == EMLINK ||
          error == EXDEV;
 }
 

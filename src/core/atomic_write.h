@@ -61,10 +61,10 @@ struct WriteFailure {
   int error = 0;
   // Set when `path` and this name, both to be written, are one file (a link
   // to the other, or the same name on a file system that ignores case).
-  std::string sameFileAs;
+  std::string sameFileAs{};
   // Set when a journal of `path` left by a save that was cut short cannot be
   // carried out (the folder cannot be written), so nothing is written over it.
-  bool unfinishedSave = false;
+  bool unfinishedSave{};
 };
 
 // The English text of a failure for the command line and for details shown

@@ -66,6 +66,14 @@ std::vector<std::string> FilesOfSave(const AppState& state, const std::string& p
   return files;
 }
 
+// The message of a save cut short that cannot be completed, naming the data
+// file and the journal kept beside it.
+std::string UnfinishedSaveText(const std::string& path, LanguageIndex language) {
+  const auto targets = JournalTargets(std::span<const std::string>(&path, 1));
+  return MessageText(Msg::UnfinishedSave, language,
+                     {path, JournalPathFor(targets.empty() ? path : targets.front())});
+}
+
 bool WriteConfiguration(AppState& state, const std::string& path, FileSystemCalls& calls, WriteFailure& failure) {
   const auto names = FilesOfSave(state, path);
   // A name whose companion files would be the file itself ("x.fre" or
@@ -103,12 +111,6 @@ void ShowFileError(Prompt& prompt, LanguageIndex language, std::string details) 
   prompt.Show({MessageText(Msg::FileError, language), PromptButtons::Ok, PromptIcon::Critical, {}, std::move(details)});
 }
 
-std::string UnfinishedSaveText(const std::string& path, LanguageIndex language) {
-  const auto targets = JournalTargets(std::span<const std::string>(&path, 1));
-  return MessageText(Msg::UnfinishedSave, language,
-                     {path, JournalPathFor(targets.empty() ? path : targets.front())});
-}
-
 std::string WriteFailureDetails(const WriteFailure& failure, LanguageIndex language) {
   if (failure.path.empty()) return {};
   if (!failure.sameFileAs.empty()) return MessageText(Msg::SameFileTwice, language, {failure.sameFileAs, failure.path});
@@ -135,11 +137,11 @@ bool SaveDataFileAs(AppState& state, const std::string& path, Prompt& prompt, La
     for (const auto& file : ReadOnlyConfigurationFiles(state, path)) {
       if (readOnly == ReadOnlyFiles::Refuse) {
         prompt.Show({MessageText(Msg::ReadOnlyNotReplaced, language, {file}), PromptButtons::Ok,
-                     PromptIcon::Critical});
+                     PromptIcon::Critical, {}});
         return false;
       }
       if (prompt.Show({MessageText(Msg::ReplaceReadOnly, language, {file}), PromptButtons::YesNo,
-                       PromptIcon::Warning}) != PromptAnswer::Yes) {
+                       PromptIcon::Warning, {}}) != PromptAnswer::Yes) {
         return false;
       }
     }
@@ -167,7 +169,7 @@ bool OpenDataFile(AppState& state, const std::string& path, Prompt& prompt, Lang
     // would take that save's temporaries away.
     const FolderLock lock(JournalTargets(files), calls);
     if (lock.Held() && FinishInterruptedSave(files, calls) == Recovery::Unfinished) {
-      prompt.Show({UnfinishedSaveText(path, language), PromptButtons::Ok, PromptIcon::Critical});
+      prompt.Show({UnfinishedSaveText(path, language), PromptButtons::Ok, PromptIcon::Critical, {}});
       return false;
     }
     if (auto loaded = ReadFilePair(path)) {

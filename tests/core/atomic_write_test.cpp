@@ -116,7 +116,9 @@ TEST(AtomicWrite, NewFilesHonourTheUmask) {
     ASSERT_TRUE(WriteFilesAtomically(pair));
     ASSERT_TRUE(WriteFileAtomically(dir.File("one.csv"), kNew));
     for (const auto& file : pair) EXPECT_EQ(ModeOf(file.path), c.made);
-    if (c.asked == 0666) EXPECT_EQ(ModeOf(dir.File("one.csv")), c.made);
+    if (c.asked == 0666) {
+      EXPECT_EQ(ModeOf(dir.File("one.csv")), c.made);
+    }
   }
 }
 
