@@ -499,12 +499,21 @@ TEST(SaveRecovery, AnOpenBesideARunningSaveLeavesItsFilesAlone) {
   EXPECT_FALSE(std::filesystem::exists(temporary));
 }
 
-// Another program takes a temporary away just before the save renames it.
+// Another program takes the channel file's temporary away once the journal
+// is written, before the save renames it (as an open that cleaned up the
+// folder without the lock did).
 class StolenTemporaryCalls : public FileSystemCalls {
  public:
   int Rename(const char* from, const char* to) override {
-    if (std::string_view(to).ends_with(".fre")) ::unlink(from);
-    return FileSystemCalls::Rename(from, to);
+    const int result = FileSystemCalls::Rename(from, to);
+    const std::filesystem::path journal(to);
+    if (journal.filename().string().ends_with(".tolvaro-journal")) {
+      for (const auto& e : std::filesystem::directory_iterator(journal.parent_path())) {
+        const auto name = e.path().filename().string();
+        if (name.starts_with("radio.fre.tolvaro-") && !name.ends_with(".old")) std::filesystem::remove(e.path());
+      }
+    }
+    return result;
   }
 };
 
