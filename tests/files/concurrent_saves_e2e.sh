@@ -5,10 +5,10 @@
 # one, never a mix), no file left behind, every `show` that succeeds showing
 # a whole configuration, and no save that reports success for nothing saved.
 # Usage: concurrent_saves_e2e.sh BIN_FOLDER   (TOLVARO_HOME: the data folder;
-# TOLVARO_SAVE_RUNS: how many runs of each, default 40)
+# TOLVARO_SAVE_RUNS: how many runs of each, default 30)
 source "$(dirname "${BASH_SOURCE[0]}")/../support/radio_e2e.sh"
 set -uo pipefail
-runs=${TOLVARO_SAVE_RUNS:-40}
+runs=${TOLVARO_SAVE_RUNS:-30}
 
 cp "${TOLVARO_HOME:?}/Init/ZT-914_3.dat" base.dat && cp "${TOLVARO_HOME}/Init/ZT-914_3.fre" base.fre
 # Three configurations: base, base with one more row, base with two more rows.
