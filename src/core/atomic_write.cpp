@@ -137,12 +137,6 @@ bool LinksUnsupported(int error) {
          error == EXDEV;
 }
 
-bool SameFile(const std::string& a, const std::string& b) {
-  struct stat sa {}, sb {};
-  return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
-         sa.st_ino == sb.st_ino;
-}
-
 // What a write keeps of the file it replaces.
 struct Replaced {
   mode_t mode = 0;

@@ -51,12 +51,6 @@ bool IsLeftoverOf(std::string_view name, std::string_view base) {
   return name.starts_with(journal) && IsRandomPart(name.substr(journal.size()));
 }
 
-bool SameFile(const std::string& a, const std::string& b) {
-  struct stat sa {}, sb {};
-  return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
-         sa.st_ino == sb.st_ino;
-}
-
 // Every entry must name one of the pair's files (by identity, however either
 // was spelled) with a temporary and a link of that file.
 bool IsValidFor(const SaveJournal& journal, std::span<const std::string> targets) {
@@ -177,9 +171,15 @@ bool RollBack(const std::vector<JournalEntry>& entries, FileSystemCalls& calls) 
     } else if (!Exists(e.temporary)) {
       calls.Remove(e.target.c_str());  // it was new: the save had put it there
     }
+  }
+  // The temporaries go only once every old file is back: until then a
+  // journal still saying "forward" (its rewrite failed too) completes the
+  // save whole rather than leaving a mix.
+  if (!complete) return false;
+  for (const auto& e : entries) {
     if (Exists(e.temporary)) calls.Remove(e.temporary.c_str());
   }
-  return complete;
+  return true;
 }
 
 JournalEnd CarryOutJournal(const std::string& path, SaveJournal journal, FileSystemCalls& calls, JournalRun run) {

@@ -79,7 +79,8 @@ JournalEnd CarryOutJournal(const std::string& path, SaveJournal journal, FileSys
 
 // Puts the old files back and removes the temporaries; a target that did not
 // exist before is removed again. Every step may have been done already.
-// False when an old file could not be put back (its link is then kept).
+// False when an old file could not be put back: its link and every
+// temporary are then kept.
 bool RollBack(const std::vector<JournalEntry>& entries, FileSystemCalls& calls);
 
 enum class Recovery {

@@ -44,6 +44,9 @@ class FolderLock {
 // "/home/u/x.dat" give one name; `path` itself when its folder cannot be found.
 std::string FileIdentity(const std::string& path);
 
+// True when both names exist and lead to one file (device and inode).
+bool SameFile(const std::string& a, const std::string& b);
+
 // The folder that holds `path`.
 std::string FolderOf(const std::string& path);
 

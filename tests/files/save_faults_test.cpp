@@ -61,10 +61,16 @@ class FaultyCalls : public FileSystemCalls {
   std::string failRenameTo;
   std::string deadAtRenameTo;
   std::string deadAtRenameFrom;
+  // Once that rename failed, every later rename and mkstemp fails too (the
+  // journal cannot be rewritten, the old files not put back); removing works.
+  bool renamesBreak = false;
   int count = 0;
   std::string failed;  // the call that failed
 
-  int MakeTemporary(char* name) override { return Fails("mkstemp") ? -1 : FileSystemCalls::MakeTemporary(name); }
+  int MakeTemporary(char* name) override {
+    if (Fails("mkstemp") || Broken()) return -1;
+    return FileSystemCalls::MakeTemporary(name);
+  }
   ssize_t Write(int fd, const void* bytes, std::size_t size) override {
     if (Fails("write")) return -1;
     if (diskRoom) {
@@ -99,7 +105,7 @@ class FaultyCalls : public FileSystemCalls {
         (!deadAtRenameFrom.empty() && std::string_view(a).ends_with(deadAtRenameFrom))) {
       deadAt = count + 1;
     }
-    if (Fails("rename")) return -1;
+    if (Fails("rename") || Broken()) return -1;
     if (!failRenameTo.empty() && to.ends_with(failRenameTo) && failed.empty()) {
       failed = "rename";
       errno = EIO;
@@ -110,6 +116,11 @@ class FaultyCalls : public FileSystemCalls {
   int Remove(const char* path) override { return Fails("remove") ? -1 : FileSystemCalls::Remove(path); }
 
  private:
+  bool Broken() const {
+    if (!renamesBreak || failed.empty()) return false;
+    errno = EIO;
+    return true;
+  }
   bool Fails(const char* call) {
     ++count;
     if (count == killAt) ::kill(::getpid(), SIGKILL);
@@ -454,6 +465,17 @@ TEST(SaveRecovery, AFailedSaveDyingWhileItGoesBackIsNotCompletedLater) {
     EXPECT_EQ(reopened.config, scene.saved->config);
     EXPECT_EQ(FilesIn(scene.dir), scene.previous);
   }
+}
+
+TEST(SaveRecovery, AFailedSaveThatCannotGoBackLeavesThePairWholeForTheNextOpen) {
+  const auto [saved, calls] = CompleteSave(true);
+  Scene scene(true);
+  FaultyCalls faulty;
+  faulty.failRenameTo = ".fre";  // the data file is replaced, the channel file cannot be
+  faulty.renamesBreak = true;    // and neither "back" nor the old data file can be written
+  ScriptedPrompt prompt;
+  EXPECT_FALSE(SaveDataFileAs(*scene.state, scene.path, prompt, kEnglish, faulty));
+  EXPECT_NE(OpenAfterDeath(scene, saved), Found::Neither);
 }
 
 // The folder lock another program holds while it saves.
