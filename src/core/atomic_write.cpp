@@ -77,7 +77,9 @@ FileSystemCalls& SystemCalls() {
 }
 
 std::string WriteFailureText(const WriteFailure& failure) {
-  if (!failure.sameFileAs.empty()) return failure.path + ": the same file as " + failure.sameFileAs + "; nothing was written";
+  if (!failure.sameFileAs.empty()) {
+    return failure.path + ": the same file as " + failure.sameFileAs + "; nothing was written";
+  }
   if (failure.unfinishedSave) {
     return failure.path + ": an earlier save of it was cut short and cannot be completed; nothing was written";
   }

@@ -253,14 +253,12 @@ TEST_F(DataFileTest, ReadOnlyFilesAreReplacedOnlyWhenTheUserSaysSo) {
       EXPECT_TRUE(asked.Texts().empty());
     } else {
       ASSERT_EQ(asked.Texts().size(), 1u);
-      EXPECT_EQ(asked.Texts()[0], readOnlyFile + (c.rule == ReadOnlyFiles::Ask ? " is read-only. Replace it anyway?"
-                                                                                : " is read-only, so it was not replaced."));
+      const char* said = c.rule == ReadOnlyFiles::Ask ? " is read-only. Replace it anyway?"
+                                                      : " is read-only, so it was not replaced.";
+      EXPECT_EQ(asked.Texts()[0], readOnlyFile + said);
     }
-    ::chmod(readOnlyFile.c_str(), 0444);
-    if (c.saved) {
-      edited = Edited(49, 6, 9);
-      // (A fresh change for the next case, and the file as the case found it.)
-    }
+    // A fresh change for the next case.
+    if (c.saved) edited = Edited(49, 6, 9);
   }
   EXPECT_EQ(ReadOnlyConfigurationFiles(edited, path), std::vector<std::string>{readOnlyFile});
 }

@@ -18,7 +18,9 @@ void FreshConfiguration(AppState& state, const Environment& env) {
 
 bool LoadConfiguration(AppState& state, const std::string& path, Prompt& prompt) {
   // A save cut short that cannot be completed is told by the open itself.
-  if (RecoverConfigurationFiles(path) == Recovery::Unfinished) return OpenDataFile(state, path, prompt, LanguageIndex::English);
+  if (RecoverConfigurationFiles(path) == Recovery::Unfinished) {
+    return OpenDataFile(state, path, prompt, LanguageIndex::English);
+  }
   if (!FileExists(path)) {
     std::cerr << "tolvaro-cli: " << path << ": no such file\n";
     return false;
