@@ -7,11 +7,13 @@
 // when all files were read completely, so a bad file never leaves a half-
 // loaded configuration behind. Saves replace the files together or not at all.
 
+#include <optional>
 #include <string>
 
 #include "config/app_state.h"
 #include "core/prompt.h"
 #include "core/atomic_write.h"
+#include "files/open_failure.h"
 #include "text/language.h"
 
 namespace tolvaro {
@@ -47,8 +49,13 @@ void RecoverConfigurationFiles(const std::string& path);
 // RecoverConfigurationFiles); `path` becomes the
 // data file name. A missing or unreadable file, a data file of the wrong
 // size, a channel count outside 0..203 or a channel file holding fewer
-// records shows "file error." and leaves the configuration as it was.
+// records shows "file error." (the file and the reason as its details) and
+// leaves the configuration as it was.
 bool OpenDataFile(AppState& state, const std::string& path, Prompt& prompt, LanguageIndex language);
+
+// The same without a message: which file failed and why, or nothing when
+// the pair is now the configuration.
+std::optional<OpenFailure> LoadDataFile(AppState& state, const std::string& path, LanguageIndex language);
 
 // Loads a model-and-band factory default file: its data replaces the
 // configuration but the band stays. Its channels are kept when

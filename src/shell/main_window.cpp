@@ -250,7 +250,7 @@ void MainWindow::ImportChannels() {
     return;
   }
   if (!read.Ok()) {
-    ShowFileError(prompt_, index);
+    ShowFileError(prompt_, index, *path + "\n" + UnreadableText(*path, read, false, index));
     return;
   }
   ChannelTransfer::ImportLines lines;

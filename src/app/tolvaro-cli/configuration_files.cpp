@@ -6,6 +6,7 @@
 #include "files/data_file.h"
 #include "files/data_file_format.h"
 #include "files/default_data.h"
+#include "text/shown_value.h"
 
 namespace tolvaro::cli {
 
@@ -16,22 +17,28 @@ void FreshConfiguration(AppState& state, const Environment& env) {
   NewConfiguration(state, settings);
 }
 
-bool LoadConfiguration(AppState& state, const std::string& path, Prompt& prompt) {
+bool LoadConfiguration(AppState& state, const std::string& path) {
   RecoverConfigurationFiles(path);
   if (!FileExists(path)) {
-    std::cerr << "tolvaro-cli: " << path << ": no such file\n";
+    std::cerr << "tolvaro-cli: " << TerminalSafe(path) << ": no such file\n";
     return false;
   }
   if (!FileExists(ChannelFileName(path))) {
-    std::cerr << "tolvaro-cli: " << ChannelFileName(path) << ": the channel file is missing\n";
+    std::cerr << "tolvaro-cli: " << TerminalSafe(ChannelFileName(path)) << ": the channel file is missing\n";
     return false;
   }
-  return OpenDataFile(state, path, prompt, LanguageIndex::English);
+  // The file and the reason, so a script over many files can tell which one
+  // failed and why.
+  if (const auto failure = LoadDataFile(state, path, LanguageIndex::English)) {
+    std::cerr << "tolvaro-cli: " << TerminalSafe(OpenFailureLine(*failure)) << "\n";
+    return false;
+  }
+  return true;
 }
 
-bool OpenConfiguration(AppState& state, const std::string& path, const Environment& env, Prompt& prompt) {
+bool OpenConfiguration(AppState& state, const std::string& path, const Environment& env) {
   FreshConfiguration(state, env);
-  return LoadConfiguration(state, path, prompt);
+  return LoadConfiguration(state, path);
 }
 
 bool SaveConfiguration(AppState& state, const std::string& path, Prompt& prompt) {

@@ -33,7 +33,7 @@ int ImportCsvCommand(const QStringList& args, const Environment& env) {
   const auto files = line.Files();
   AppState state;
   BatchPrompt prompt(std::cerr, 0);
-  if (!OpenConfiguration(state, files[0], env, prompt)) return kFailed;
+  if (!OpenConfiguration(state, files[0], env)) return kFailed;
   const auto read = ReadFileUpTo(files[1], kCsvFileLimit);
   if (read.error == FileReadError::TooLarge) {
     std::cerr << "tolvaro-cli: "
