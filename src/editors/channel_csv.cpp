@@ -369,6 +369,7 @@ class RowReader {
     const std::string keptText = kept >= 0 && kept < static_cast<int>(steps.size())
                                      ? steps[static_cast<std::size_t>(kept)]
                                      : std::to_string(kept);
+    values_.step = kept;  // also when the row makes a new channel
     notices.push_back(RowTextOf(RowText::StepKept, language_, {ShownValue(step), keptText}));
   }
 

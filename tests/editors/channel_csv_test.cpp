@@ -398,7 +398,9 @@ TEST_F(ChannelTableTest, ARowMakesANewChannelUnlessTheOtherSettingsAreKept) {
     state.channels.records[0] = old;
     ASSERT_TRUE(ImportChannelsCsv(state, en, csv, {.keepOtherSettings = true}).refused.empty());
     EXPECT_EQ(hiddenOf(*Find(1)), hiddenOf(old));
-    if (csv == exported) EXPECT_EQ(*Find(1), old);
+    if (csv == exported) {
+      EXPECT_EQ(*Find(1), old);
+    }
   }
 
   // A row without a Duplex column makes a simplex channel, not one with the

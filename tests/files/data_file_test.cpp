@@ -118,7 +118,9 @@ TEST_F(DataFileTest, OpenFailuresShowFileErrorAndChangeNothing) {
     prompt.Clear();
     EXPECT_FALSE(OpenDataFile(s, dat, prompt, kEnglish)) << why;
     EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"file error."}) << why;
-    if (!prompt.Messages().empty()) EXPECT_EQ(prompt.Messages()[0].details, file + "\n" + reason) << why;
+    if (!prompt.Messages().empty()) {
+      EXPECT_EQ(prompt.Messages()[0].details, file + "\n" + reason) << why;
+    }
     EXPECT_TRUE(Observable(s) == before) << why;
   };
 

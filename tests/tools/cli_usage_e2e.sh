@@ -15,7 +15,7 @@ mapfile -t commands < <(sed -n '/^Commands:/,/^$/s/^  \([a-z-]*\) .*/\1/p' overv
 [ "${#commands[@]}" -ge 6 ] || fail "the overview lists ${#commands[@]} commands: ${commands[*]}"
 # Every summary starts in one column, at least two spaces after the longest name.
 listed="$(sed -n '/^Commands:/,/^$/{/^  [a-z]/p}' overview.out)"
-[ "$(printf '%s\n' "$listed" | awk '{ print index($0, $2) }' | sort -u | wc -l)" -eq 1 ] \
+[ "$(printf '%s\n' "$listed" | awk '{ match($0, /^  [a-z-]+ +/); print RLENGTH }' | sort -u | wc -l)" -eq 1 ] \
   && ! printf '%s\n' "$listed" | grep -qvE '^  [a-z-]+  +[^ ]' \
   || { fail "the overview's summaries do not start in one column"; sed 's/^/    /' <<<"$listed"; }
 

@@ -18,19 +18,16 @@ void FreshConfiguration(AppState& state, const Environment& env) {
 }
 
 bool LoadConfiguration(AppState& state, const std::string& path) {
-  RecoverConfigurationFiles(path);
-  if (!FileExists(path)) {
-    std::cerr << "tolvaro-cli: " << TerminalSafe(path) << ": no such file\n";
-    return false;
-  }
-  if (!FileExists(ChannelFileName(path))) {
-    std::cerr << "tolvaro-cli: " << TerminalSafe(ChannelFileName(path)) << ": the channel file is missing\n";
-    return false;
-  }
   // The file and the reason, so a script over many files can tell which one
-  // failed and why.
+  // failed and why; the data file's own faults come first.
   if (const auto failure = LoadDataFile(state, path, LanguageIndex::English)) {
     std::cerr << "tolvaro-cli: " << TerminalSafe(OpenFailureLine(*failure)) << "\n";
+    return false;
+  }
+  // A pair travels together: the channel file is wanted even when the data
+  // file counts no channels.
+  if (!FileExists(ChannelFileName(path))) {
+    std::cerr << "tolvaro-cli: " << TerminalSafe(ChannelFileName(path)) << ": the channel file is missing\n";
     return false;
   }
   return true;
