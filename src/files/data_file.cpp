@@ -13,6 +13,7 @@
 #include "core/save_journal.h"
 #include "core/save_lock.h"
 #include "files/data_file_format.h"
+#include "files/open_failure.h"
 #include "files/snapshot.h"
 #include "text/messages.h"
 
@@ -28,18 +29,41 @@ struct LoadedFiles {
   ChannelList channels;
 };
 
-std::optional<LoadedFiles> ReadFilePair(const std::string& path) {
+// The files read, or which one failed and why.
+struct PairRead {
+  std::optional<LoadedFiles> loaded;
+  OpenFailure failure;
+};
+
+PairRead ReadFilePair(const std::string& path, LanguageIndex language = LanguageIndex::English) {
+  PairRead out;
   LoadedFiles loaded;
   // Either file far larger than its format is refused before it is read.
   const auto data = ReadFileUpTo(path, kSmallFileLimit);
-  if (!data.Ok() || !ParseDataFile(data.bytes, loaded.config, loaded.channels.count)) return std::nullopt;
-  // A configuration without channels needs no channel file.
-  if (loaded.channels.count == 0) return loaded;
-  const auto channelBytes = ReadFileUpTo(ChannelFileName(path), kSmallFileLimit);
-  if (!channelBytes.Ok() || !ParseChannelFile(channelBytes.bytes, loaded.channels.count, loaded.channels)) {
-    return std::nullopt;
+  if (!data.Ok()) {
+    out.failure = {path, UnreadableText(path, data, false, language)};
+    return out;
   }
-  return loaded;
+  if (!ParseDataFile(data.bytes, loaded.config, loaded.channels.count)) {
+    out.failure = {path, FileFaultText(DataFileFault(data.bytes), 0, language)};
+    return out;
+  }
+  // A configuration without channels needs no channel file.
+  const std::int16_t count = loaded.channels.count;
+  if (count > 0) {
+    const std::string channelPath = ChannelFileName(path);
+    const auto channelBytes = ReadFileUpTo(channelPath, kSmallFileLimit);
+    if (!channelBytes.Ok()) {
+      out.failure = {channelPath, UnreadableText(channelPath, channelBytes, true, language)};
+      return out;
+    }
+    if (!ParseChannelFile(channelBytes.bytes, count, loaded.channels)) {
+      out.failure = {channelPath, FileFaultText(ChannelFileFault(channelBytes.bytes, count), count, language)};
+      return out;
+    }
+  }
+  out.loaded = std::move(loaded);
+  return out;
 }
 
 // The loaded files become the saved copies (and, in test mode, the ".ted"
@@ -162,34 +186,43 @@ Recovery RecoverConfigurationFiles(const std::string& path, FileSystemCalls& cal
 
 bool OpenDataFile(AppState& state, const std::string& path, Prompt& prompt, LanguageIndex language,
                   FileSystemCalls& calls) {
-  const std::array<std::string, 3> files{path, ChannelFileName(path), TestDataPathBeside(path)};
-  {
-    // A save of the pair by another program ends before the pair is read.
-    // When it keeps the lock the pair is read as it stands: recovering then
-    // would take that save's temporaries away.
-    const FolderLock lock(JournalTargets(files), calls);
-    if (lock.Held() && FinishInterruptedSave(files, calls) == Recovery::Unfinished) {
-      prompt.Show({UnfinishedSaveText(path, language), PromptButtons::Ok, PromptIcon::Critical, {}});
-      return false;
+  if (const auto failure = LoadDataFile(state, path, language, calls)) {
+    if (failure->unfinishedSave) {
+      prompt.Show({failure->reason, PromptButtons::Ok, PromptIcon::Critical, {}});
+    } else {
+      ShowFileError(prompt, language, failure->path + "\n" + failure->reason);
     }
-    if (auto loaded = ReadFilePair(path)) {
-      AdoptAsSaved(state, path, std::move(*loaded));
-      RestoreSnapshot(state);
-      state.file.DataFileName = path;
-      state.file.FileIsUntitled = false;
-      return true;
-    }
+    return false;
   }
-  ShowFileError(prompt, language);
-  return false;
+  return true;
+}
+
+std::optional<OpenFailure> LoadDataFile(AppState& state, const std::string& path, LanguageIndex language,
+                                        FileSystemCalls& calls) {
+  const std::array<std::string, 3> files{path, ChannelFileName(path), TestDataPathBeside(path)};
+  // A save of the pair by another program ends before the pair is read.
+  // When it keeps the lock the pair is read as it stands: recovering then
+  // would take that save's temporaries away.
+  const FolderLock lock(JournalTargets(files), calls);
+  if (lock.Held() && FinishInterruptedSave(files, calls) == Recovery::Unfinished) {
+    return OpenFailure{path, UnfinishedSaveText(path, language), true};
+  }
+  auto read = ReadFilePair(path, language);
+  if (!read.loaded) return read.failure;
+  AdoptAsSaved(state, path, std::move(*read.loaded));
+  RestoreSnapshot(state);
+  state.file.DataFileName = path;
+  state.file.FileIsUntitled = false;
+  return std::nullopt;
 }
 
 bool LoadFactoryFile(AppState& state, const std::string& path, bool keepFactoryChannels) {
-  auto loaded = ReadFilePair(path);
-  if (!loaded) {
+  auto read = ReadFilePair(path);
+  if (!read.loaded) {
     TakeSnapshot(state);
     return false;
   }
+  auto& loaded = read.loaded;
   // A factory file never changes the band.
   loaded->config.DataBandCode = state.band.DataBandCode;
   if (!keepFactoryChannels) {
@@ -204,11 +237,12 @@ bool LoadFactoryFile(AppState& state, const std::string& path, bool keepFactoryC
 }
 
 bool LoadFallbackFile(AppState& state, const std::string& path) {
-  auto loaded = ReadFilePair(path);
-  if (!loaded) {
+  auto read = ReadFilePair(path);
+  if (!read.loaded) {
     TakeSnapshot(state);
     return false;
   }
+  auto& loaded = read.loaded;
   loaded->config.DataBandCode = state.band.DataBandCode;
   AdoptAsSaved(state, path, std::move(*loaded));
   RestoreSnapshot(state);

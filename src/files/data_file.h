@@ -7,6 +7,7 @@
 // when all files were read completely, so a bad file never leaves a half-
 // loaded configuration behind. Saves replace the files together or not at all.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "core/prompt.h"
 #include "core/atomic_write.h"
 #include "core/save_journal.h"
+#include "files/open_failure.h"
 #include "text/language.h"
 
 namespace tolvaro {
@@ -63,10 +65,16 @@ Recovery RecoverConfigurationFiles(const std::string& path, FileSystemCalls& cal
 // the lock the files are read as they stand, without recovering); `path`
 // becomes the data file name. A missing or unreadable file, a data file of the
 // wrong size, a channel count outside 0..203 or a channel file holding fewer
-// records shows "file error." and leaves the configuration as it was; a save
-// that was cut short and cannot be completed is told and nothing is read.
+// records shows "file error." (the file and the reason as its details) and
+// leaves the configuration as it was; a save that was cut short and cannot be
+// completed is told and nothing is read.
 bool OpenDataFile(AppState& state, const std::string& path, Prompt& prompt, LanguageIndex language,
                   FileSystemCalls& calls = SystemCalls());
+
+// The same without a message: which file failed and why, or nothing when
+// the pair is now the configuration.
+std::optional<OpenFailure> LoadDataFile(AppState& state, const std::string& path, LanguageIndex language,
+                                        FileSystemCalls& calls = SystemCalls());
 
 // Loads a model-and-band factory default file: its data replaces the
 // configuration but the band stays. Its channels are kept when

@@ -314,6 +314,9 @@ enum class TextKey : std::int32_t {
   Number = 3007,  // "No."
   PrintTitle = 3008,
   ChannelInformation = 3009,
+
+  // Importing channels from a CSV file.
+  KeepOtherChannelSettings = 4150,
 };
 
 // Section "OPTION": the signalling editors (2-Tone, 5-Tone, special calls).

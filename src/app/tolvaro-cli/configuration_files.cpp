@@ -6,6 +6,7 @@
 #include "files/data_file.h"
 #include "files/data_file_format.h"
 #include "files/default_data.h"
+#include "text/shown_value.h"
 
 namespace tolvaro::cli {
 
@@ -16,25 +17,27 @@ void FreshConfiguration(AppState& state, const Environment& env) {
   NewConfiguration(state, settings);
 }
 
-bool LoadConfiguration(AppState& state, const std::string& path, Prompt& prompt) {
-  // A save cut short that cannot be completed is told by the open itself.
-  if (RecoverConfigurationFiles(path) == Recovery::Unfinished) {
-    return OpenDataFile(state, path, prompt, LanguageIndex::English);
-  }
-  if (!FileExists(path)) {
-    std::cerr << "tolvaro-cli: " << path << ": no such file\n";
+bool LoadConfiguration(AppState& state, const std::string& path) {
+  // The file and the reason, so a script over many files can tell which one
+  // failed and why; the data file's own faults come first. A save cut short
+  // that cannot be completed is told in its own words.
+  if (const auto failure = LoadDataFile(state, path, LanguageIndex::English)) {
+    std::cerr << "tolvaro-cli: "
+              << TerminalSafe(failure->unfinishedSave ? failure->reason : OpenFailureLine(*failure)) << "\n";
     return false;
   }
+  // A pair travels together: the channel file is wanted even when the data
+  // file counts no channels.
   if (!FileExists(ChannelFileName(path))) {
-    std::cerr << "tolvaro-cli: " << ChannelFileName(path) << ": the channel file is missing\n";
+    std::cerr << "tolvaro-cli: " << TerminalSafe(ChannelFileName(path)) << ": the channel file is missing\n";
     return false;
   }
-  return OpenDataFile(state, path, prompt, LanguageIndex::English);
+  return true;
 }
 
-bool OpenConfiguration(AppState& state, const std::string& path, const Environment& env, Prompt& prompt) {
+bool OpenConfiguration(AppState& state, const std::string& path, const Environment& env) {
   FreshConfiguration(state, env);
-  return LoadConfiguration(state, path, prompt);
+  return LoadConfiguration(state, path);
 }
 
 void AddForceOption(CommandLine& line) {

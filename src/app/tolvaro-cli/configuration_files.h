@@ -15,13 +15,13 @@ namespace tolvaro::cli {
 // Record defaults and the default channel list, no factory files.
 void FreshConfiguration(AppState& state, const Environment& env);
 
-// Loads a data file and its channel file; false (reported on stderr) when
-// either is missing or cannot be read.
-bool LoadConfiguration(AppState& state, const std::string& path, Prompt& prompt);
+// Loads a data file and its channel file; false when either is missing or
+// cannot be read, with "tolvaro-cli: FILE: REASON" on stderr.
+bool LoadConfiguration(AppState& state, const std::string& path);
 
 // A fresh configuration with the data file pair at `path` loaded over it, as
 // every command that starts from a data file needs.
-bool OpenConfiguration(AppState& state, const std::string& path, const Environment& env, Prompt& prompt);
+bool OpenConfiguration(AppState& state, const std::string& path, const Environment& env);
 
 // "--force": a save may replace files the user made read-only.
 void AddForceOption(CommandLine& line);

@@ -35,7 +35,7 @@ int WriteCommand(const QStringList& args, const Environment& env) {
   AppState state;
   FreshConfiguration(state, env, options);
   BatchPrompt prompt(std::cerr, kBatchRetries);
-  if (!LoadConfiguration(state, line.Files()[0], prompt)) return kFailed;
+  if (!LoadConfiguration(state, line.Files()[0])) return kFailed;
   // Encode once before any port is even opened: a configuration that cannot
   // be encoded never reaches a radio.
   AppState trial = state;
