@@ -99,7 +99,8 @@ std::string Stored(int value) { return std::to_string(value); }
 
 class ChannelChecker {
  public:
-  ChannelChecker(const AppState& state, Problems& problems) : state_(state), problems_(problems) {}
+  ChannelChecker(const AppState& state, CheckScope scope, Problems& problems)
+      : state_(state), scope_(scope), problems_(problems) {}
 
   void Check(const ChannelRecord& r) {
     item_ = ItemRef{ItemKind::Channel, r.Number};
@@ -181,7 +182,7 @@ class ChannelChecker {
   void Signalling(const ChannelRecord& r) {
     for (const SignallingRow& row : kSignallingRows) {
       if (r.OptionalSignal != row.kind) continue;
-      if (!(state_.features.*row.feature).On())
+      if (FeatureOff(row.feature))
         Add(ProblemLevel::Warning, "OptionalSignal", ProblemText::FeatureOff, {std::string(row.featureName)});
       const auto target = ReferencedItem(row.form, r.*row.code);
       if (target && !ItemExists(state_, *target))
@@ -194,7 +195,7 @@ class ChannelChecker {
     for (const PttIdRow& row : kPttIdRows) {
       const int position = r.*row.member;
       if (position == 0) continue;
-      if (!(state_.features.*row.feature).On())
+      if (FeatureOff(row.feature))
         Add(ProblemLevel::Warning, row.name, ProblemText::FeatureOff, {std::string(row.featureName)});
       if (((position & 1) != 0 && row.beginEmpty(c)) || ((position & 2) != 0 && row.endEmpty(c)))
         Add(ProblemLevel::Warning, row.name, ProblemText::PttIdCodeEmpty, {std::string(row.featureName)});
@@ -202,7 +203,12 @@ class ChannelChecker {
     if (r.DtmfPttId != 0 && r.FiveTonePttId != 0) Add(ProblemLevel::Warning, "DtmfPttId", ProblemText::BothPttIds);
   }
 
+  bool FeatureOff(FeatureFlag FeatureFlags::*feature) const {
+    return scope_.featureSwitchesKnown && !(state_.features.*feature).On();
+  }
+
   const AppState& state_;
+  CheckScope scope_;
   Problems& problems_;
   ItemRef item_;
 };
@@ -247,9 +253,9 @@ std::string UnitsText(long long units) {
   return text;
 }
 
-void CheckChannels(const AppState& state, std::vector<Problem>& problems) {
+void CheckChannels(const AppState& state, CheckScope scope, std::vector<Problem>& problems) {
   const std::vector<ChannelRecord> channels = ChannelsInGridOrder(state.channels);
-  ChannelChecker checker(state, problems);
+  ChannelChecker checker(state, scope, problems);
   for (const ChannelRecord& r : channels)
     if (r.InUse == ChannelUse::Defined) checker.Check(r);
   Duplicates(channels, problems);

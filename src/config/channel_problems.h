@@ -11,7 +11,7 @@
 namespace tolvaro {
 
 // Appends the problems of every listed channel, in grid order.
-void CheckChannels(const AppState& state, std::vector<Problem>& problems);
+void CheckChannels(const AppState& state, CheckScope scope, std::vector<Problem>& problems);
 
 // A frequency in 10 Hz units as the editors show it, "145.02500".
 std::string UnitsText(long long units);

@@ -305,12 +305,12 @@ std::vector<SettingReference> SettingReferences(const AppState& state) {
   return references;
 }
 
-std::vector<Problem> CheckConfiguration(const AppState& state) {
+std::vector<Problem> CheckConfiguration(const AppState& state, CheckScope scope) {
   Problems problems;
-  CheckChannels(state, problems);
+  CheckChannels(state, scope, problems);
   Options(state, problems);
   References(state, problems);
-  AlertFeatures(state, problems);
+  if (scope.featureSwitchesKnown) AlertFeatures(state, problems);
   Dtmf(state, problems);
   TwoTone(state, problems);
   FiveTone(state, problems);

@@ -67,9 +67,17 @@ struct Problem {
   friend bool operator==(const Problem&, const Problem&) = default;
 };
 
+// What the check may rely on. The feature switches (DTMF, 2-Tone, 5-Tone)
+// come from the program's settings and the last radio read, not from the
+// data file: where they are not known (the command line) a feature used
+// while switched off cannot be told.
+struct CheckScope {
+  bool featureSwitchesKnown = true;
+};
+
 // Every problem of the configuration, section by section in the report's
 // order, channels in grid order.
-std::vector<Problem> CheckConfiguration(const AppState& state);
+std::vector<Problem> CheckConfiguration(const AppState& state, CheckScope scope = {});
 
 // A setting that names an item (the power-on, priority and alarm channels,
 // the alarm's identification), with the item it names; settings holding

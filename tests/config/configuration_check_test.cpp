@@ -299,3 +299,28 @@ TEST(ItemReference, StoredNumbersLabelsAndExistence) {
 
 }  // namespace
 }  // namespace tolvaro
+
+namespace tolvaro {
+namespace {
+
+// Without the feature switches (the command line reads data files, which do
+// not hold them) nothing is said about features switched off; the rest stays.
+TEST(ConfigurationCheck, FeatureSwitchesAreLeftOutWhereTheyAreNotKnown) {
+  AppState state = Clean();
+  state.features = {};
+  Ch(state, 1).OptionalSignal = OptionalSignalling::Dtmf;
+  Ch(state, 1).DtmfCode = 10;
+  state.config.Alert.AlarmMode = 1;
+  state.config.Alert.AlarmIdType = AlarmIdKind::FiveTone;
+  const auto known = CheckConfiguration(state);
+  const auto unknown = CheckConfiguration(state, {.featureSwitchesKnown = false});
+  const auto count = [](const std::vector<Problem>& problems) {
+    return std::count_if(problems.begin(), problems.end(), [](const Problem& p) { return p.text == ProblemText::FeatureOff; });
+  };
+  EXPECT_EQ(count(known), 2);
+  EXPECT_EQ(count(unknown), 0);
+  EXPECT_EQ(unknown.size(), known.size() - 2);
+}
+
+}  // namespace
+}  // namespace tolvaro
