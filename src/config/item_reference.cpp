@@ -56,8 +56,10 @@ int StoredReference(RefForm form, const ItemRef& item) {
 std::string ItemLabel(const ItemRef& item) {
   switch (item.kind) {
     case ItemKind::Channel: {
+      // Outside the list a channel is named as the memory channels are: by
+      // its slot, Number - 1.
       const std::string label = ChannelNumberLabel(item.index);
-      return label.empty() ? "#" + std::to_string(item.index) : label;
+      return label.empty() ? std::to_string(item.index - 1) : label;
     }
     case ItemKind::DtmfMemory: return "M" + std::to_string(item.index + 1);
     case ItemKind::TwoToneEntry:

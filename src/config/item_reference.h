@@ -44,7 +44,8 @@ int StoredReference(RefForm form, const ItemRef& item);
 
 // The item's label as the editors show it: a channel's grid label ("12",
 // "PA", "VFO"), "M11", a 2-Tone or 5-Tone entry's number ("20"), a book
-// entry's number. A channel Number outside 1..203 is "#Number" ("#250").
+// entry's number. A channel Number outside 1..203 is named by its slot as the
+// memory channels are (Number 256 is "255").
 std::string ItemLabel(const ItemRef& item);
 
 // The item a label names, for `kind`; nothing when the label names none.

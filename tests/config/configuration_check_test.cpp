@@ -270,7 +270,7 @@ TEST(ItemReference, StoredNumbersLabelsAndExistence) {
   };
   const Row rows[] = {
       {RefForm::ChannelNumber, 0, std::nullopt, false},  {RefForm::ChannelNumber, 2, "1", true},
-      {RefForm::ChannelNumber, 50, "49", false},         {RefForm::ChannelNumber, 250, "#250", false},
+      {RefForm::ChannelNumber, 50, "49", false},         {RefForm::ChannelNumber, 250, "249", false},
       {RefForm::ChannelSlot, 0, "0", true},              {RefForm::ChannelSlot, 150, "150", false},
       {RefForm::ChannelSlot, 202, "VFO", true},          {RefForm::DtmfMemory, 0, "M1", true},
       {RefForm::DtmfMemory, 10, "M11", false},           {RefForm::TwoToneEntry, 0, "0", true},

@@ -34,6 +34,10 @@ if expect_exit 1 check-f "$cli" check poweron.dat; then
   expect_text check-f.out 'warning: Options Power-on channel: Channel 150 does not exist.' "case F" \
     && pass "case F: a warning, exit 1"
 fi
+# show prints what is stored, with a mark, where the item does not exist.
+"$cli" show poweron.dat >show-f.out 2>&1 && grep -qE '^  Power-on channel +150 \(no such channel\)$' show-f.out \
+  && pass "show: the stored power-on channel with its mark" || fail "show: $(grep Power-on show-f.out)"
+"$cli" show demo.dat | grep -q 'no such channel' && fail "show marks a channel of the demo"
 expect_exit 1 check-zh "$cli" check --language zh bookid.dat \
   && expect_text check-zh.out '错误: 通讯录 0 Call ID:' "Chinese" && expect_text check-zh.out '错误：1，警告：0' "Chinese count" \
   && pass "--language zh lists in Chinese"
