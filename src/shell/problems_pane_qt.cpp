@@ -17,14 +17,23 @@ ProblemsPane::ProblemsPane(MainWindow& window, const AppState& state, const Shel
   list_ = new QTreeWidget(this);
   list_->setObjectName(QStringLiteral("ProblemsList"));
   setWidget(list_);
-  // Several changes in one turn of the event loop (a redraw of every row)
-  // make one check.
-  pending_.setSingleShot(true);
-  pending_.setInterval(0);
-  connect(&pending_, &QTimer::timeout, this, &ProblemsPane::Refresh);
-  connect(&window, &MainWindow::configurationShown, &pending_, qOverload<>(&QTimer::start));
+  connect(&window, &MainWindow::configurationShown, this, &ProblemsPane::RefreshSoon);
   connect(list_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) { Activate(item); });
   Refresh();
+}
+
+// Several changes in one turn of the event loop (a redraw of every row) make
+// one check, run as the next posted event, before timers and painting.
+void ProblemsPane::RefreshSoon() {
+  if (refreshPosted_) return;
+  refreshPosted_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        refreshPosted_ = false;
+        Refresh();
+      },
+      Qt::QueuedConnection);
 }
 
 void ProblemsPane::Refresh() {
@@ -34,7 +43,11 @@ void ProblemsPane::Refresh() {
                        ProblemCountText(CountProblems(problems_), language)));
   SetUpProblemList(list_, language);
   FillProblemList(list_, problems_, language);
-  if (problems_.empty()) list_->addTopLevelItem(new QTreeWidgetItem(QStringList{QText(language.Text(TextKey::NoProblems))}));
+  if (problems_.empty()) {
+    auto* none = new QTreeWidgetItem(QStringList{QText(language.Text(TextKey::NoProblems))});
+    list_->addTopLevelItem(none);
+    none->setFirstColumnSpanned(true);
+  }
   MarkGridRows();
 }
 
@@ -65,6 +78,8 @@ void ProblemsPane::Activate(QTreeWidgetItem* item) {
 ProblemsPane* ConnectProblemsPane(MainWindow& window, const AppState& state, const ShellState& shell) {
   auto* pane = new ProblemsPane(window, state, shell);
   window.addDockWidget(Qt::BottomDockWidgetArea, pane);
+  // A few lines high at first: the grid stays the window's main part.
+  window.resizeDocks({pane}, {pane->fontMetrics().height() * 9}, Qt::Vertical);
   auto* view = window.findChild<QMenu*>(QStringLiteral("MnuView"));
   if (view != nullptr) {
     QAction* toggle = pane->toggleViewAction();

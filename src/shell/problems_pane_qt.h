@@ -7,7 +7,6 @@
 // hides the pane, which can be docked on any side or floated.
 
 #include <QDockWidget>
-#include <QTimer>
 #include <QTreeWidget>
 #include <set>
 #include <vector>
@@ -31,13 +30,14 @@ class ProblemsPane : public QDockWidget {
 
  private:
   void Activate(QTreeWidgetItem* item);
+  void RefreshSoon();
   void MarkGridRows();
 
   MainWindow& window_;
   const AppState& state_;
   const ShellState& shell_;
   QTreeWidget* list_ = nullptr;
-  QTimer pending_;
+  bool refreshPosted_ = false;
   std::vector<Problem> problems_;
   std::set<int> markedRows_;
 };
