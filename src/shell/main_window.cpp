@@ -308,6 +308,7 @@ void MainWindow::UpdateUndoItems() {
 void MainWindow::RecordEdit(StepName name, EditableConfiguration before) {
   history_.Record(std::move(name), std::move(before), state_);
   UpdateUndoItems();
+  emit configurationShown();
 }
 
 void MainWindow::Undo() {
@@ -517,6 +518,7 @@ void MainWindow::LoadShowTree() {
     child->setData(0, Qt::UserRole, QText(nodes[i].key));
   }
   root->setExpanded(true);
+  emit configurationShown();
 }
 
 void MainWindow::ShowListByData() {
@@ -526,12 +528,14 @@ void MainWindow::ShowListByData() {
   for (int row = 1; row <= kGridRows; ++row) grid_->SetRowTexts(row, GridRowTexts(state_, row, context));
   grid_->setUpdatesEnabled(true);
   TellRowProblems(prompt_, state_, 1, kGridRows, context);
+  emit configurationShown();
 }
 
 void MainWindow::ReShowGrid(int row) {
   const GridContext context = MakeGridContext(state_, shell_.language);
   grid_->SetRowTexts(row, GridRowTexts(state_, row, context));
   TellRowProblems(prompt_, state_, row, row, context);
+  emit configurationShown();
 }
 
 void MainWindow::OnClipboardKey(char key, int row) {

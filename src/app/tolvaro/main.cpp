@@ -23,6 +23,7 @@
 #include "shell/file_chooser_qt.h"
 #include "shell/main_window.h"
 #include "shell/main_window_link_qt.h"
+#include "shell/problems_pane_qt.h"
 #include "shell/message_box_prompt_qt.h"
 #include "shell/port_dialog.h"
 #include "shell/splash_window.h"
@@ -124,6 +125,7 @@ int main(int argc, char** argv) {
     tolvaro::ConnectPrinting(*window, state, shell, prompt);
     radioLink = tolvaro::ConnectRadioLink(*window, state, shell, prompt);
     tolvaro::ConnectComparing(*window, state, shell, prompt, chooser, *radioLink);
+    tolvaro::ConnectProblemsPane(*window, state, shell);
     if (!openPath.isEmpty() && data.Open(state, tolvaro::PathBytes(openPath), prompt)) window->ShowListByData();
     if (size.size() == 2) window->resize(size[0].toInt(), size[1].toInt());
     window->show();
