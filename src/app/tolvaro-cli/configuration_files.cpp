@@ -6,6 +6,7 @@
 #include "files/data_file.h"
 #include "files/data_file_format.h"
 #include "files/default_data.h"
+#include "textconfig/config_text_file.h"
 
 namespace tolvaro::cli {
 
@@ -17,11 +18,13 @@ void FreshConfiguration(AppState& state, const Environment& env) {
 }
 
 bool LoadConfiguration(AppState& state, const std::string& path, Prompt& prompt) {
-  RecoverConfigurationFiles(path);
+  const bool text = IsConfigurationTextName(path);
+  if (!text) RecoverConfigurationFiles(path);
   if (!FileExists(path)) {
     std::cerr << "tolvaro-cli: " << path << ": no such file\n";
     return false;
   }
+  if (text) return OpenConfigurationText(state, path, prompt, LanguageIndex::English);
   if (!FileExists(ChannelFileName(path))) {
     std::cerr << "tolvaro-cli: " << ChannelFileName(path) << ": the channel file is missing\n";
     return false;
@@ -36,6 +39,7 @@ bool OpenConfiguration(AppState& state, const std::string& path, const Environme
 
 bool SaveConfiguration(AppState& state, const std::string& path, Prompt& prompt) {
   state.file.DataFileName = path;
+  if (IsConfigurationTextName(path)) return SaveConfigurationTextAs(state, path, prompt, LanguageIndex::English);
   return SaveDataFileAs(state, path, prompt, LanguageIndex::English);
 }
 

@@ -13,15 +13,17 @@ namespace tolvaro::cli {
 // Record defaults and the default channel list, no factory files.
 void FreshConfiguration(AppState& state, const Environment& env);
 
-// Loads a data file and its channel file; false (reported on stderr) when
-// either is missing or cannot be read.
+// Loads a data file and its channel file, or a text configuration (a name
+// ending in ".yaml"); false (reported on stderr) when a file is missing or
+// cannot be read, or the text has problems (each as FILE:LINE:COLUMN).
 bool LoadConfiguration(AppState& state, const std::string& path, Prompt& prompt);
 
 // A fresh configuration with the data file pair at `path` loaded over it, as
 // every command that starts from a data file needs.
 bool OpenConfiguration(AppState& state, const std::string& path, const Environment& env, Prompt& prompt);
 
-// Saves the data file pair (atomically); false when it cannot be written.
+// Saves the data file pair, or the text configuration when `path` ends in
+// ".yaml" (atomically); false when it cannot be written.
 bool SaveConfiguration(AppState& state, const std::string& path, Prompt& prompt);
 
 }  // namespace tolvaro::cli
