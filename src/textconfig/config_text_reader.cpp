@@ -274,7 +274,17 @@ ReadTextResult ReadConfigurationText(std::string_view text) {
   if (const Item* fiveTone = item("fiveTone")) {
     auto& five = out.config.FiveTone;
     const auto rest = reader.Record_(fiveTone->value, "fiveTone", out.config, FiveToneTextFields(), context,
-                                     {"InfoCode", "BeginCode", "EndCode", "Entry"});
+                                     {kFreeCodeFormKey, "InfoCode", "BeginCode", "EndCode", "Entry"});
+    if (const auto form = rest.find(std::string(kFreeCodeFormKey)); form != rest.end()) {
+      if (const auto value = reader.Scalar(form->second.value, kFreeCodeFormKey)) {
+        if (value->text == kFreeCodesAsRead) {
+          five = WithFreeCodesAsRead(five);
+        } else {
+          reader.Problem(form->second.value.Mark(), std::string(kFreeCodeFormKey) + ": \"" + value->text +
+                                                        "\" is not a form of free codes (read)");
+        }
+      }
+    }
     if (const auto info = rest.find("InfoCode"); info != rest.end()) reader.InfoCodes(info->second, five, context);
     if (const auto begin = rest.find("BeginCode"); begin != rest.end()) {
       reader.Record_(begin->second.value, "BeginCode", five.BeginCode, ToneCodeTextFields(), context);

@@ -98,6 +98,14 @@ std::string MemoryKey(std::size_t i) { return "M" + std::to_string(i + 1); }
 
 void NoEntries() {}
 
+// How many information codes and 5-Tone entries equal those of `base`.
+int FreeEntriesMatching(const FiveToneSettings& five, const FiveToneSettings& base) {
+  int count = (five.BeginCode == base.BeginCode) + (five.EndCode == base.EndCode);
+  for (std::size_t i = 0; i < five.InfoCode.size(); ++i) count += five.InfoCode[i] == base.InfoCode[i];
+  for (std::size_t i = 0; i < five.Entry.size(); ++i) count += five.Entry[i] == base.Entry[i];
+  return count;
+}
+
 }  // namespace
 
 std::string ConfigurationText(const ConfigRecord& config, const ChannelList& channels) {
@@ -131,7 +139,10 @@ std::string ConfigurationText(const ConfigRecord& config, const ChannelList& cha
   });
   WriteSection(out, "fiveTone", config, base, FiveToneTextFields(), context, [&] {
     const auto& five = config.FiveTone;
-    const auto& baseFive = base.FiveTone;
+    const FiveToneSettings asRead = WithFreeCodesAsRead(base.FiveTone);
+    const bool read = FreeEntriesMatching(five, asRead) > FreeEntriesMatching(five, base.FiveTone);
+    if (read) out << YAML::Key << std::string(kFreeCodeFormKey) << YAML::Value << std::string(kFreeCodesAsRead);
+    const FiveToneSettings& baseFive = read ? asRead : base.FiveTone;
     WriteEntries(out, "InfoCode", five.InfoCode, baseFive.InfoCode, InfoCodeTextFields(), context, NumberFromOne);
     for (const auto& [name, code, baseCode] :
          {std::tuple{"BeginCode", &five.BeginCode, &baseFive.BeginCode},

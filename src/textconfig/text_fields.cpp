@@ -334,6 +334,14 @@ const TextFields<ToneCodeEntry>& ToneCodeTextFields() {
   return fields;
 }
 
+FiveToneSettings WithFreeCodesAsRead(FiveToneSettings fiveTone) {
+  for (auto& info : fiveTone.InfoCode) info.Code.Assign("");
+  fiveTone.BeginCode.Code.Assign("");
+  fiveTone.EndCode.Code.Assign("");
+  for (auto& entry : fiveTone.Entry) entry.Code.Assign("");
+  return fiveTone;
+}
+
 const TextFields<CommBookEntry>& BookEntryTextFields() {
   static const TextFields<CommBookEntry> fields = [] {
     using R = CommBookEntry;

@@ -107,4 +107,12 @@ const TextFields<InfoCodeEntry>& InfoCodeTextFields();
 const TextFields<ToneCodeEntry>& ToneCodeTextFields();
 const TextFields<CommBookEntry>& BookEntryTextFields();
 
+// The 5-Tone codes of free entries come in two forms: a NUL then spaces in a
+// new configuration, only spaces once read from a radio. The text names the
+// form of a configuration once (`FreeCodeForm: read`), and entries are left
+// out where they are free in that form.
+inline constexpr std::string_view kFreeCodeFormKey = "FreeCodeForm";
+inline constexpr std::string_view kFreeCodesAsRead = "read";
+FiveToneSettings WithFreeCodesAsRead(FiveToneSettings fiveTone);
+
 }  // namespace tolvaro

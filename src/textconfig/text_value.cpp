@@ -182,9 +182,12 @@ NumberForm ReferenceForm(ReferenceKind kind) {
 }
 
 TextValue TextFieldValue(std::string_view bytes, Padding padding) {
-  const std::string_view text = ShownText(bytes);
+  // A text padded with spaces ends where its spaces begin; one that ends in a
+  // NUL ends there, or fills the field (trailing spaces included) without one.
+  const std::string_view text =
+      padding == Padding::Spaces ? ShownText(bytes) : bytes.substr(0, bytes.find('\0'));
   bool readable = Padded(text, bytes.size(), padding) == bytes;
-  for (const char b : text) readable = readable && IsReadableByte(b);
+  for (const char b : text) readable = readable && b != '\0' && IsReadableByte(b);
   if (!readable) return {HexBytes(bytes), ValueStyle::Hex};
   return {RecordBytesAsUtf8(text), ValueStyle::Quoted};
 }

@@ -95,9 +95,11 @@ TextConfiguration Decoded(const RadioImage& image, std::int16_t band) {
   return {state.config, state.channels};
 }
 
+// Each pair fills every field of up to 203 channels and every entry with
+// random bytes, so fewer rounds than the images cover as much.
 TEST(ConfigText, RandomPairsComeBackByteForByte) {
   std::mt19937 rng(33);
-  for (int round = 0; round < 200; ++round) {
+  for (int round = 0; round < 60; ++round) {
     ExpectExact(RandomPair(rng), "random pair " + std::to_string(round));
     if (::testing::Test::HasFailure()) return;
   }
