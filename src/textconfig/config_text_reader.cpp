@@ -204,6 +204,7 @@ ReadTextResult ReadConfigurationText(std::string_view text) {
     return result;
   }
   const auto top = reader.Map(root, "configuration", {std::begin(kTopKeys), std::end(kTopKeys)});
+  const auto topProblems = reader.problems.size();
   const auto format = top->find("format");
   if (format == top->end()) {
     reader.Problem(root.Mark(), "format: missing; a configuration text starts with \"format: 1\"");
@@ -218,7 +219,7 @@ ReadTextResult ReadConfigurationText(std::string_view text) {
     }
   }
   // A text in a format this program does not read is not read further.
-  if (!reader.problems.empty()) {
+  if (reader.problems.size() > topProblems) {
     SortProblems(reader.problems);
     result.problems = reader.problems;
     return result;

@@ -46,7 +46,6 @@ expect_exit 1 cli-diff "$cli" diff demo.yaml back.yaml \
 stop_sims
 
 # Every command that reads a configuration takes the text as it takes the pair.
-"$cli" read --help >/dev/null
 "$cli" import-text demo.yaml demo.dat || fail "import-text demo.yaml"
 for command in show "export-csv -"; do
   # shellcheck disable=SC2086

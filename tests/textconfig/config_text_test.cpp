@@ -240,11 +240,14 @@ TEST(ConfigText, ListsEveryProblem) {
       "  Nonsense: 1\n"
       "channels:\n"
       "  - Number: 7\n"
-      "    TxPower: Huge\n");
+      "    TxPower: Huge\n"
+      "scan:\n"
+      "  ScanMode: 1\n");
   EXPECT_EQ(ProblemLines("radio.yaml", read.problems),
             "radio.yaml:3:17: ScanWaitTime: -1 is out of range 0..255\n"
             "radio.yaml:4:3: scan: unknown key \"Nonsense\"\n"
-            "radio.yaml:7:14: TxPower: \"Huge\" is not an item of the list (\"High\", \"Middle\", \"Low\")\n");
+            "radio.yaml:7:14: TxPower: \"Huge\" is not an item of the list (\"High\", \"Middle\", \"Low\")\n"
+            "radio.yaml:8:1: configuration: key \"scan\" is given twice\n");
 }
 
 // Stored values no list names and texts that characters would not give back
