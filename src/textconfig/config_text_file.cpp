@@ -57,4 +57,12 @@ bool SaveConfigurationTextAs(AppState& state, const std::string& path, Prompt& p
   return true;
 }
 
+namespace {
+bool SaveText(AppState& state, const std::string& path, Prompt& prompt, LanguageIndex language) {
+  return SaveConfigurationTextAs(state, path, prompt, language);
+}
+}  // namespace
+
+const ConfigurationFileFormat kTextConfigurationFormat{&IsConfigurationTextName, &OpenConfigurationText, &SaveText};
+
 }  // namespace tolvaro

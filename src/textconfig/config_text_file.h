@@ -10,6 +10,7 @@
 #include "config/app_state.h"
 #include "core/atomic_write.h"
 #include "core/prompt.h"
+#include "files/configuration_format.h"
 #include "text/language.h"
 #include "textconfig/config_text.h"
 
@@ -33,5 +34,8 @@ bool OpenConfigurationText(AppState& state, const std::string& path, Prompt& pro
 // shows "file error." and changes nothing.
 bool SaveConfigurationTextAs(AppState& state, const std::string& path, Prompt& prompt, LanguageIndex language,
                              FileSystemCalls& calls = SystemCalls());
+
+// The text configuration for the file commands: names ending in ".yaml".
+extern const ConfigurationFileFormat kTextConfigurationFormat;
 
 }  // namespace tolvaro

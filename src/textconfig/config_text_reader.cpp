@@ -28,8 +28,10 @@ class Reader {
  public:
   std::vector<TextProblem> problems;
 
+  // A value left empty has no place of its own; its key's place stands in.
   void Problem(const YAML::Mark& mark, std::string message) {
-    problems.push_back({mark.line + 1, mark.column + 1, std::move(message)});
+    const YAML::Mark& at = mark.is_null() ? lastKey_ : mark;
+    problems.push_back({std::max(at.line, 0) + 1, std::max(at.column, 0) + 1, std::move(message)});
   }
 
   // The keys of a map, each once; repeated and unknown keys are problems.
@@ -48,6 +50,7 @@ class Reader {
         Problem(key.Mark(), std::string(what) + ": a key is a word");
         continue;
       }
+      lastKey_ = key.Mark();
       const std::string name = key.Scalar();
       if (!known.empty() && std::find(known.begin(), known.end(), name) == known.end()) {
         Problem(key.Mark(), std::string(what) + ": unknown key \"" + name + "\"");
@@ -61,6 +64,11 @@ class Reader {
     }
     return items;
   }
+
+ private:
+  YAML::Mark lastKey_;
+
+ public:
 
   std::optional<TextValue> Scalar(const YAML::Node& node, std::string_view name) {
     if (node.IsNull() || !node.IsScalar()) {
@@ -82,6 +90,7 @@ class Reader {
 
   template <typename Record>
   void Field(const TextField<Record>& field, const Item& item, Record& record, const TextContext& context) {
+    lastKey_ = item.key.Mark();
     const auto value = Scalar(item.value, field.name);
     if (!value) return;
     const std::string problem = field.read(record, *value, context);
@@ -123,6 +132,7 @@ class Reader {
     if (!items) return;
     // Entries are read in the file's order of keys; each key once (Map).
     for (const auto& [name, entry] : *items) {
+      lastKey_ = entry.key.Mark();
       const ParsedReference index = ParseReference(kind, name);
       if (!index.stored || *index.stored >= static_cast<int>(entries.size())) {
         Problem(entry.key.Mark(), std::string(what) + ": " + index.problem);
@@ -137,6 +147,7 @@ class Reader {
     const auto items = Map(item.value, "InfoCode", {});
     if (!items) return;
     for (const auto& [name, entry] : *items) {
+      lastKey_ = entry.key.Mark();
       const auto n = ParseDecimal(name);
       if (!n || *n < 1 || *n > static_cast<long>(kFiveToneInfoCodeCount) || std::to_string(*n) != name) {
         Problem(entry.key.Mark(), "InfoCode: \"" + name + "\" is not an information code (1..8)");
@@ -191,7 +202,14 @@ ReadTextResult ReadConfigurationText(std::string_view text) {
   Reader reader;
   YAML::Node root;
   try {
-    root = YAML::Load(std::string(text));
+    // One document: a second one would be dropped unread.
+    const std::vector<YAML::Node> documents = YAML::LoadAll(std::string(text));
+    if (documents.size() > 1) {
+      reader.Problem(documents[1].Mark(), "a configuration text holds one document; this is a second one");
+      result.problems = reader.problems;
+      return result;
+    }
+    if (!documents.empty()) root = documents.front();
   } catch (const YAML::Exception& e) {
     reader.Problem(e.mark, e.msg);
     result.problems = reader.problems;

@@ -29,6 +29,7 @@
 #include "testmode/test_data_dialog.h"
 #include "text/data_folder.h"
 #include "text/qstring_text_qt.h"
+#include "textconfig/config_text_file.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ int main(int argc, char** argv) {
   tolvaro::ShellState shell;
   shell.dataFolder = tolvaro::ResolveDataFolder(tolvaro::PathBytes(QCoreApplication::applicationDirPath()));
   shell.userFolder = tolvaro::UserSettingsFolder(tolvaro::kApplicationFolder);
-  tolvaro::DataFileActions data(shell);
+  tolvaro::DataFileActions data(shell, &tolvaro::kTextConfigurationFormat);
   tolvaro::StartupHooks hooks;
   hooks.buildDefaultData = [&data](tolvaro::AppState& s, const tolvaro::ShellState& sh) {
     tolvaro::SetDefaultIdentity(s.identity, Today());
