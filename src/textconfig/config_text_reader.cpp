@@ -72,7 +72,8 @@ class Reader {
 
   std::optional<TextValue> Scalar(const YAML::Node& node, std::string_view name) {
     if (node.IsNull() || !node.IsScalar()) {
-      Problem(node.Mark(), std::string(name) + ": a value is expected here");
+      // An empty value's place is that of what follows it: name its key's.
+      Problem(node.IsNull() ? lastKey_ : node.Mark(), std::string(name) + ": a value is expected here");
       return std::nullopt;
     }
     const std::string& tag = node.Tag();

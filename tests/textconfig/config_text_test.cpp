@@ -221,6 +221,8 @@ TEST(ConfigText, RefusesHandWrittenMistakesWithLineAndColumn) {
        "\"32\" is not a 2-Tone entry (0..31)"},
       {"unknown tag", "format: 1\nband: !int 49\n", 2, 7, "unknown tag"},
       {"not YAML", "format: 1\nchannels: [\n", 3, 1, ""},
+      {"an empty value, placed at its key", channel + "    Name:\n    InUse: 1\n", 4, 5, "Name: a value is expected"},
+      {"a second document", "format: 1\n---\nformat: 1\n", 3, 1, "one document"},
   };
   for (const Refusal& r : refusals) {
     const ReadTextResult read = ReadConfigurationText(r.text);
