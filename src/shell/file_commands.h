@@ -60,6 +60,8 @@ class DataActions {
   virtual bool Save(AppState& state, const std::string& path, Prompt& prompt) = 0;
   // Loads the data file pair; on failure reports it and keeps the data.
   virtual bool Open(AppState& state, const std::string& path, Prompt& prompt) = 0;
+  // Whether Open and Save also take text configurations (by their names).
+  virtual bool TakesText() const { return false; }
 };
 
 class FileCommands {
@@ -90,6 +92,9 @@ class FileCommands {
 
   // "Data File (*.dat)" in the current language.
   std::string DataFileFilter() const;
+  // The filters of Open, Save As and Compare with file: the data file's, and
+  // "Text configurations (*.yaml)" when the data actions take text.
+  std::string ConfigurationFilters() const;
 
  private:
   PromptAnswer AskSaveChanged();

@@ -310,6 +310,9 @@ enum class TextKey : std::int32_t {
   CommBookExport = 1803,
   CommBookFileFilter = 1805,
 
+  // File dialogs.
+  TextConfigurationFilter = 4600,  // "Text configurations (*.yaml)"
+
   // Print list and report.
   Number = 3007,  // "No."
   PrintTitle = 3008,

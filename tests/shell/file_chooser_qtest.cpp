@@ -95,6 +95,30 @@ class FileChooserTest : public QObject {
  private slots:
   void initTestCase() { QVERIFY(dir_.isValid()); }
 
+  // File > Save As offers data files and text configurations: the filter of
+  // the current file's kind is chosen first, a name without a suffix gets the
+  // chosen filter's, and a name with either suffix is kept.
+  void saveAsOffersBothKinds_data() {
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("opened from text") << "radio.yaml" << "club" << "club.yaml";
+    QTest::newRow("opened from a data file") << "radio.dat" << "club" << "club.dat";
+    QTest::newRow("text typed with the data file filter") << "radio.dat" << "club.yaml" << "club.yaml";
+    QTest::newRow("data file typed with the text filter") << "radio.yaml" << "club.dat" << "club.dat";
+  }
+  void saveAsOffersBothKinds() {
+    QFETCH(QString, preset);
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    DialogFileChooser chooser;
+    ModalScript script({TypeName(typed)});
+    const auto path = chooser.SaveFile("Data File (*.dat);;Text configurations (*.yaml)", Path(preset));
+    QVERIFY(script.Done());
+    QVERIFY(path.has_value());
+    QCOMPARE(QString::fromStdString(*path), QString::fromStdString(Path(saved)));
+  }
+
   void savedNameEndsInTheFilterSuffix_data() {
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("typed");

@@ -18,6 +18,8 @@ int DiffCommand(const QStringList& args, const Environment& env);
 int ExportCsvCommand(const QStringList& args, const Environment& env);
 int ImportCsvCommand(const QStringList& args, const Environment& env);
 int PrintCommand(const QStringList& args, const Environment& env);
+int ExportTextCommand(const QStringList& args, const Environment& env);
+int ImportTextCommand(const QStringList& args, const Environment& env);
 
 namespace {
 
@@ -33,6 +35,8 @@ constexpr std::array kCommands{
     Command{"print", "the report of a data file as a PDF", PrintCommand},
     Command{"export-csv", "memory channels of a data file to a CSV file", ExportCsvCommand},
     Command{"import-csv", "channels of a CSV file into a data file", ImportCsvCommand},
+    Command{"export-text", "the whole configuration as a text file (YAML)", ExportTextCommand},
+    Command{"import-text", "a text configuration (YAML) to a data file", ImportTextCommand},
 };
 
 }  // namespace

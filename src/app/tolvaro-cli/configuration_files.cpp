@@ -6,7 +6,9 @@
 #include "files/data_file.h"
 #include "files/data_file_format.h"
 #include "files/default_data.h"
+#include "link/batch_prompt.h"
 #include "text/shown_value.h"
+#include "textconfig/config_text_file.h"
 
 namespace tolvaro::cli {
 
@@ -18,6 +20,15 @@ void FreshConfiguration(AppState& state, const Environment& env) {
 }
 
 bool LoadConfiguration(AppState& state, const std::string& path) {
+  if (IsConfigurationTextName(path)) {
+    if (!FileExists(path)) {
+      std::cerr << "tolvaro-cli: " << TerminalSafe(path) << ": no such file\n";
+      return false;
+    }
+    // The text's problems are printed one per line, each as FILE:LINE:COLUMN.
+    BatchPrompt prompt(std::cerr, 0);
+    return OpenConfigurationText(state, path, prompt, LanguageIndex::English);
+  }
   // The file and the reason, so a script over many files can tell which one
   // failed and why; the data file's own faults come first. A save cut short
   // that cannot be completed is told in its own words.
@@ -56,6 +67,7 @@ bool SaveConfiguration(AppState& state, const std::string& path, Prompt& prompt,
     }
   }
   state.file.DataFileName = path;
+  if (IsConfigurationTextName(path)) return SaveConfigurationTextAs(state, path, prompt, LanguageIndex::English);
   return SaveDataFileAs(state, path, prompt, LanguageIndex::English, SystemCalls(), readOnly);
 }
 

@@ -15,8 +15,10 @@ namespace tolvaro::cli {
 // Record defaults and the default channel list, no factory files.
 void FreshConfiguration(AppState& state, const Environment& env);
 
-// Loads a data file and its channel file; false when either is missing or
-// cannot be read, with "tolvaro-cli: FILE: REASON" on stderr.
+// Loads a data file and its channel file, or a text configuration (a name
+// ending in ".yaml"); false when a file is missing or cannot be read, with
+// "tolvaro-cli: FILE: REASON" on stderr, or when the text has problems (each as
+// FILE:LINE:COLUMN).
 bool LoadConfiguration(AppState& state, const std::string& path);
 
 // A fresh configuration with the data file pair at `path` loaded over it, as
@@ -27,9 +29,9 @@ bool OpenConfiguration(AppState& state, const std::string& path, const Environme
 void AddForceOption(CommandLine& line);
 ReadOnlyFiles ReadOnlyRule(const CommandLine& line);
 
-// Saves the data file pair (atomically); false when it cannot be written, or
-// when a file of it is read-only and `readOnly` is Refuse (reported with the
-// hint to give --force).
+// Saves the data file pair, or the text configuration when `path` ends in
+// ".yaml" (atomically); false when it cannot be written, or when a file of it
+// is read-only and `readOnly` is Refuse (reported with the hint to give --force).
 bool SaveConfiguration(AppState& state, const std::string& path, Prompt& prompt,
                        ReadOnlyFiles readOnly = ReadOnlyFiles::Refuse);
 

@@ -15,7 +15,7 @@ namespace tolvaro::cli {
 int ExportCsvCommand(const QStringList& args, const Environment& env) {
   CommandLine line("export-csv", "IN.dat OUT.csv",
                    "Writes the memory channels of IN.dat (Location 0..199) to OUT.csv in the common CSV layout.");
-  line.AddPositional("IN.dat", "The data file; its channel file is read from beside it.");
+  line.AddPositional("IN.dat", "The data file (its channel file is read from beside it) or a text configuration (.yaml).");
   line.AddPositional("OUT.csv", "The CSV file to write, or - for standard output.");
   if (const auto stop = line.Parse(args, 2)) return *stop;
   const auto files = line.Files();

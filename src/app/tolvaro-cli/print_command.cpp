@@ -34,7 +34,7 @@ int PrintCommand(const QStringList& args, const Environment& env) {
                  QStringLiteral("LIST"));
   line.AddOption(QStringLiteral("language"), QStringLiteral("Texts of the report: en (default) or zh."),
                  QStringLiteral("en|zh"));
-  line.AddPositional(QStringLiteral("IN.dat"), QStringLiteral("The data file; its channel file is read from beside it."));
+  line.AddPositional(QStringLiteral("IN.dat"), QStringLiteral("The data file (its channel file is read from beside it) or a text configuration (.yaml)."));
   line.AddPositional(QStringLiteral("OUT.pdf"),
                      QStringLiteral("The PDF file to write (replaced only when complete), or - for standard output."));
   if (const auto stop = line.Parse(args, 2)) return *stop;

@@ -11,7 +11,7 @@ namespace tolvaro::cli {
 
 int ShowCommand(const QStringList& args, const Environment& env) {
   CommandLine line("show", "IN.dat", "Lists a configuration: the channels as a table, then each group of settings.");
-  line.AddPositional("IN.dat", "The data file; its channel file is read from beside it.");
+  line.AddPositional("IN.dat", "The data file (its channel file is read from beside it) or a text configuration (.yaml).");
   if (const auto stop = line.Parse(args, 1)) return *stop;
 
   AppState state;

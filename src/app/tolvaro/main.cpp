@@ -32,6 +32,7 @@
 #include "text/data_folder.h"
 #include "text/licence_text.h"
 #include "text/qstring_text_qt.h"
+#include "textconfig/config_text_file.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ int main(int argc, char** argv) {
   tolvaro::ShellState shell;
   shell.dataFolder = tolvaro::ResolveDataFolder(tolvaro::PathBytes(QCoreApplication::applicationDirPath()));
   shell.userFolder = tolvaro::UserSettingsFolder(tolvaro::kApplicationFolder);
-  tolvaro::DataFileActions data(shell);
+  tolvaro::DataFileActions data(shell, &tolvaro::kTextConfigurationFormat);
   tolvaro::StartupHooks hooks;
   hooks.buildDefaultData = [&data](tolvaro::AppState& s, const tolvaro::ShellState& sh) {
     tolvaro::SetDefaultIdentity(s.identity, Today());
