@@ -5,6 +5,8 @@
 // into LF). Windows keeps no POSIX permission bits: a file's access comes
 // from its folder (the user's own profile for settings and backups), so the
 // calls that set modes leave them to that.
+#include "core/platform_files.h"
+
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
@@ -17,8 +19,6 @@
 #include <cstdlib>
 #include <random>
 #include <string_view>
-
-#include "core/platform_files.h"
 
 namespace tolvaro::platform {
 
@@ -222,14 +222,14 @@ int MakeTemporary(char* nameTemplate) {
 
 int SetMode(int, mode_t) { return 0; }
 int SyncFile(int fd) { return ::_commit(fd); }
-// MOVEFILE_WRITE_THROUGH has flushed the rename before ReplaceFile returned.
+// MOVEFILE_WRITE_THROUGH has flushed the rename before RenameOver returned.
 int SyncFolderOf(const std::string&) { return 0; }
 
 int MakeLink(const std::string& existing, const std::string& newName) {
   return ::CreateHardLinkW(Wide(newName).c_str(), Wide(existing).c_str(), nullptr) ? 0 : Failed();
 }
 
-int ReplaceFile(const std::string& from, const std::string& to) {
+int RenameOver(const std::string& from, const std::string& to) {
   // The C runtime's rename refuses an existing target; this replaces it,
   // and returns only when the rename is on the disk.
   return ::MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)

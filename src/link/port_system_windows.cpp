@@ -3,11 +3,11 @@
 // So the only reason to explain is a port that exists and was refused: another
 // program holds it. Which one, Windows tells only an administrator, so the
 // message names none.
+#include "link/port_problem.h"
+
 #include <windows.h>
 
 #include <string>
-
-#include "link/port_problem.h"
 
 namespace tolvaro {
 
