@@ -31,8 +31,10 @@ fi
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 started=$SECONDS
+# Unoptimised: the tests check behaviour, not speed, and the build takes a
+# fraction of an optimised one's time.
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DTOLVARO_MODEL_ONLY=ON \
-  -DTOLVARO_GTEST_SOURCE=/usr/src/googletest -DTOLVARO_WERROR=ON -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" >/dev/null
+  -DTOLVARO_GTEST_SOURCE=/usr/src/googletest -DTOLVARO_WERROR=ON -DCMAKE_BUILD_TYPE= "${launcher[@]}" >/dev/null
 cmake --build "$build" --target tolvaro_model_tests -j"$(nproc)"
 built=$SECONDS
 echo "windows-test: cross build took $((built - started)) s"

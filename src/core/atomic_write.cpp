@@ -18,7 +18,7 @@ int FileSystemCalls::SetMode(int fd, mode_t mode) { return platform::SetMode(fd,
 int FileSystemCalls::Sync(int fd) { return platform::SyncFile(fd); }
 int FileSystemCalls::Close(int fd) { return platform::CloseFile(fd); }
 int FileSystemCalls::Link(const char* existing, const char* newName) { return platform::MakeLink(existing, newName); }
-int FileSystemCalls::Rename(const char* from, const char* to) { return platform::RenameOver(from, to); }
+int FileSystemCalls::Rename(const char* from, const char* to) { return platform::ReplaceFile(from, to); }
 int FileSystemCalls::Remove(const char* path) { return platform::RemoveFile(path); }
 int FileSystemCalls::SyncFolder(const char* path) { return platform::SyncFolderOf(path); }
 

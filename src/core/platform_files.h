@@ -88,7 +88,7 @@ int SyncFolderOf(const std::string& path);
 // A second name (hard link) for an existing file.
 int MakeLink(const std::string& existing, const std::string& newName);
 // Renames `from` to `to`, replacing a file `to` in one step.
-int RenameOver(const std::string& from, const std::string& to);
+int ReplaceFile(const std::string& from, const std::string& to);
 int RemoveFile(const std::string& path);
 
 // Creates one folder with the permission bits `mode` (EEXIST when it is there).

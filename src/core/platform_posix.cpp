@@ -126,7 +126,7 @@ int SyncFolderOf(const std::string& path) {
 int MakeLink(const std::string& existing, const std::string& newName) {
   return ::link(existing.c_str(), newName.c_str());
 }
-int RenameOver(const std::string& from, const std::string& to) { return std::rename(from.c_str(), to.c_str()); }
+int ReplaceFile(const std::string& from, const std::string& to) { return std::rename(from.c_str(), to.c_str()); }
 int RemoveFile(const std::string& path) { return std::remove(path.c_str()); }
 
 int MakeFolder(const std::string& path, mode_t mode) { return ::mkdir(path.c_str(), mode); }

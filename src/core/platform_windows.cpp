@@ -11,6 +11,8 @@
 #include <io.h>
 #include <sys/stat.h>
 #include <windows.h>
+// windows.h makes ReplaceFile a name of ReplaceFileW; here it is ours.
+#undef ReplaceFile
 
 #include <algorithm>
 #include <cctype>
@@ -222,14 +224,14 @@ int MakeTemporary(char* nameTemplate) {
 
 int SetMode(int, mode_t) { return 0; }
 int SyncFile(int fd) { return ::_commit(fd); }
-// MOVEFILE_WRITE_THROUGH has flushed the rename before RenameOver returned.
+// MOVEFILE_WRITE_THROUGH has flushed the rename before ReplaceFile returned.
 int SyncFolderOf(const std::string&) { return 0; }
 
 int MakeLink(const std::string& existing, const std::string& newName) {
   return ::CreateHardLinkW(Wide(newName).c_str(), Wide(existing).c_str(), nullptr) ? 0 : Failed();
 }
 
-int RenameOver(const std::string& from, const std::string& to) {
+int ReplaceFile(const std::string& from, const std::string& to) {
   // The C runtime's rename refuses an existing target; this replaces it,
   // and returns only when the rename is on the disk.
   return ::MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
