@@ -3,7 +3,11 @@
 # for 64-bit Windows with mingw-w64, then runs the tests under wine and prints
 # GoogleTest's summary. Exit status 0 when every test that ran passed.
 #
-#   scripts/windows-test.sh [GTEST_ARGUMENTS...]    e.g. --gtest_filter='PlatformFiles.*'
+#   scripts/windows-test.sh [--all] [GTEST_ARGUMENTS...]    e.g. --gtest_filter='PlatformFiles.*'
+#
+# By default the test program holds the tests of the folders that read and
+# write files and folders (core, config, files, text): the cross build of
+# every test takes twice as long. --all builds and runs every test.
 #
 # The build goes to build-windows/ (GoogleTest itself is built from Debian's
 # sources in /usr/src/googletest with the same compiler), wine's files to
@@ -13,6 +17,11 @@
 # or permission bits skip with the reason, which the summary lists.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+folders="core;config;files;text"
+if [ "${1:-}" = "--all" ]; then
+  folders=""
+  shift
+fi
 root=$(pwd)
 build=build-windows
 
@@ -34,11 +43,12 @@ started=$SECONDS
 # Unoptimised: the tests check behaviour, not speed, and the build takes a
 # fraction of an optimised one's time.
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DTOLVARO_MODEL_ONLY=ON \
-  -DTOLVARO_GTEST_SOURCE=/usr/src/googletest -DTOLVARO_WERROR=ON -DCMAKE_BUILD_TYPE= "${launcher[@]}" >/dev/null
+  -DTOLVARO_GTEST_SOURCE=/usr/src/googletest -DTOLVARO_WERROR=ON -DCMAKE_BUILD_TYPE= -DTOLVARO_TEST_FOLDERS="$folders" "${launcher[@]}" >/dev/null
 cmake --build "$build" --target tolvaro_model_tests -j"$(nproc)"
 built=$SECONDS
 echo "windows-test: cross build took $((built - started)) s"
-echo "windows-test: left out (POSIX only):" $(cd tests && find . -name '*_posix_test.cpp' | sort)
+echo "windows-test: test folders: ${folders:-all}; left out (POSIX only):" \
+  $(cd tests && find . -name '*_posix_test.cpp' | sort)
 
 # A prefix of its own, made once; no Mono or Gecko prompts, no debug chatter.
 export WINEPREFIX="$root/$build/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
