@@ -5,9 +5,11 @@
 #
 #   scripts/windows-test.sh [--all] [GTEST_ARGUMENTS...]    e.g. --gtest_filter='PlatformFiles.*'
 #
-# By default the test program holds the tests of the folders that read and
-# write files and folders (core, config, files, text): the cross build of
-# every test takes twice as long. --all builds and runs every test.
+# By default the test program holds the tests that read and write files and
+# folders (the data file pair and its journal, save faults, backups,
+# snapshots, test data files, and PlatformFiles and UserFolders): the cross
+# build of every test takes several times as long. --all builds and runs
+# every test.
 #
 # The build goes to build-windows/ (GoogleTest itself is built from Debian's
 # sources in /usr/src/googletest with the same compiler), wine's files to
@@ -17,9 +19,9 @@
 # or permission bits skip with the reason, which the summary lists.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-folders="core;config;files;text"
+tests="files/;core/platform_files;config/test_data"
 if [ "${1:-}" = "--all" ]; then
-  folders=""
+  tests=""
   shift
 fi
 root=$(pwd)
@@ -43,11 +45,11 @@ started=$SECONDS
 # Unoptimised: the tests check behaviour, not speed, and the build takes a
 # fraction of an optimised one's time.
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DTOLVARO_MODEL_ONLY=ON \
-  -DTOLVARO_GTEST_SOURCE=/usr/src/googletest -DTOLVARO_WERROR=ON -DCMAKE_BUILD_TYPE= -DTOLVARO_TEST_FOLDERS="$folders" "${launcher[@]}" >/dev/null
+  -DTOLVARO_GTEST_SOURCE=/usr/src/googletest -DTOLVARO_WERROR=ON -DCMAKE_BUILD_TYPE= -DTOLVARO_TESTS="$tests" "${launcher[@]}" >/dev/null
 cmake --build "$build" --target tolvaro_model_tests -j"$(nproc)"
 built=$SECONDS
 echo "windows-test: cross build took $((built - started)) s"
-echo "windows-test: test folders: ${folders:-all}; left out (POSIX only):" \
+echo "windows-test: tests: ${tests:-all}; left out (POSIX only):" \
   $(cd tests && find . -name '*_posix_test.cpp' | sort)
 
 # A prefix of its own, made once; no Mono or Gecko prompts, no debug chatter.
