@@ -61,10 +61,11 @@ cd "$build"
 log=tests-under-wine.log
 status=0
 TOLVARO_HOME="$root/data" wine bin/tolvaro_model_tests.exe --gtest_brief=1 "$@" >"$log" 2>&1 || status=$?
-# The summary: how many ran, passed, were skipped (with the reasons) and failed.
-grep -E '^\[  (FAILED|SKIPPED) \]|^\[==========\]|^\[  PASSED  \]|tests?, listed below|Skipped$|^[^[].*(Failure|error)' "$log" || true
-sed -n '/^\[  SKIPPED \] .*listed below/,/^$/p' "$log" | grep -v 'listed below' || true
-grep -B1 -A3 'Skipped$' "$log" | grep -vE '^\[|^--$' | sort -u | sed 's/^/  reason: /' || true
+sed -i 's/\r$//' "$log"  # the console's CR LF
+# GoogleTest's summary (how many ran, passed, were skipped and failed, and
+# which failed), then where each skipped test stopped and why.
+grep -E '^\[==========\] .* ran|^\[  (PASSED|SKIPPED|FAILED)  ?\]' "$log" || true
+awk '/: Skipped$/ { where = $1; getline; print "  skipped at " where " " $0 }' "$log"
 echo "windows-test: tests under wine took $((SECONDS - built)) s; full output in $build/$log"
 if [ $status -ne 0 ]; then
   echo "windows-test: FAIL (exit status $status)"
