@@ -706,11 +706,13 @@ void LinkEngine::OnWaitTimerExpired() {
   ApplyGiveUp(silence.giveUp);
 }
 
-// A wake-up goes out again as the programming wake-up (opening the port
-// when it is closed); any other command as it was.
+// A wake-up goes out again as the wake-up of its session (opening the port
+// when it is closed): the factory wake-up while the factory part lasts, so
+// that block 0x0000 is only ever read and written in a factory session; any
+// other command as it was.
 void LinkEngine::ResendCommand() {
   if (commStep_ == CommStep::WakeUp)
-    SendProgramCommand();
+    SendWakeUp(commMode_ != CommMode::Search && plan_[sessionStart_].kind == StepKind::FactoryWakeUp);
   else
     wire_.Resend();
 }

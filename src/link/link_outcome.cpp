@@ -85,6 +85,9 @@ std::string DifferingBlocksText(const std::vector<std::uint16_t>& addresses, std
 std::string LinkOutcomeText(LinkOutcome outcome, CommMode mode, const Language& language) {
   const auto reason = LinkOutcomeReason(outcome, mode, language);
   const auto summary = LinkOutcomeSummary(outcome, mode, language);
+  // An embedded-information read that completed shows its window, not a
+  // message; its text still names the outcome (in the serial trace).
+  if (outcome == LinkOutcome::Success && summary.empty()) return language.Text(TextKey::InfoReadDone);
   if (reason.empty() || reason == summary) return summary;
   if (summary.empty()) return reason;
   return reason + "\n" + summary;

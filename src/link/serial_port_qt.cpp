@@ -132,6 +132,9 @@ void QtSerialPort::OnReadyRead() {
 
 QtTimer::QtTimer() {
   timer_.setSingleShot(true);
+  // Never early: a coarse timer may fire up to 5 % before its time and so
+  // take a reply that comes in time for silence.
+  timer_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&timer_, &QTimer::timeout, [this] { Expire(); });
 }
 

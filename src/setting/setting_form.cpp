@@ -104,6 +104,25 @@ const std::string& SettingForm::Edit(SettingField field, std::string_view text) 
   return kept;
 }
 
+const std::string& SettingForm::EditPasswordConfirmation(std::string_view text) {
+  const auto width = FieldInfo(SettingField::Password).width;
+  passwordConfirmation_ = FilterText(text, KeptFilterOf(SettingField::Password), width);
+  return passwordConfirmation_;
+}
+
+bool SettingForm::PasswordChanged() const {
+  return RightTrimmed(Text(SettingField::Password)) != RightTrimmed(shownPassword_);
+}
+
+bool SettingForm::PasswordConfirmed() const {
+  return !PasswordChanged() || RightTrimmed(passwordConfirmation_) == RightTrimmed(Text(SettingField::Password));
+}
+
+std::optional<SetText> SettingForm::WriteRefusal() const {
+  if (!PasswordConfirmed()) return SetText::PasswordNotConfirmed;
+  return std::nullopt;
+}
+
 void SettingForm::Focus(SettingField field, CalendarDate today) {
   if (field != SettingField::StockDate && field != SettingField::SellDate) return;
   auto& text = texts_[Index(field)];
@@ -142,6 +161,8 @@ void SettingForm::ShowByData(const SettingRecord& record) {
   set(SettingField::SellDate, id.SellDate.TextView());
   set(SettingField::Seller, id.Seller.TextView());
   set(SettingField::Password, record.password.TextView());
+  shownPassword_ = Text(SettingField::Password);
+  passwordConfirmation_.clear();
   const auto& f = record.flags;
   flags_ = {f.fiveTone, f.twoTone, f.dtmf, f.scrambler, f.factory, f.bandSetting, f.killed, f.stunned};
 }
@@ -160,7 +181,9 @@ void SettingForm::GetDataByShow(SettingRecord& record, Prompt& prompt) {
   id.StockDate.AssignWithNul(text(SettingField::StockDate));
   id.SellDate.AssignWithNul(text(SettingField::SellDate));
   id.Seller.AssignWithNul(text(SettingField::Seller));
-  record.password.AssignWithNul(text(SettingField::Password));
+  // A new password that was not confirmed never reaches the record: the
+  // radio keeps the one it has.
+  if (PasswordConfirmed()) record.password.AssignWithNul(text(SettingField::Password));
   record.flags = SettingFlags{flags_[0], flags_[1], flags_[2], flags_[3],
                               flags_[4], flags_[5], flags_[6], flags_[7]};
   const auto check = CheckBand(selection_, id.BandCode, prompt, language_);

@@ -2,7 +2,8 @@
 // The logic of the window "Tolvaro_Set": its captions, the model and band
 // lists, the thirteen text fields with their key rules, the eight flag boxes
 // and the port list, and the two moves between the controls and the record
-// (ShowByData, GetDataByShow).
+// (ShowByData, GetDataByShow), and the second entry of a new programming
+// password.
 //
 // A write sends only the band, the band-setting, killed and stunned flags, the
 // programming password and the dealer data (dealer code, stock and sell dates,
@@ -102,6 +103,17 @@ class SettingForm {
   // they are empty.
   void Focus(SettingField field, CalendarDate today);
 
+  // The programming password is typed twice: a write sends a new password
+  // only when its confirmation agrees, so one typo cannot lock the owner out
+  // of the radio. The password as ShowByData put it needs no confirmation.
+  const std::string& PasswordConfirmation() const { return passwordConfirmation_; }
+  const std::string& EditPasswordConfirmation(std::string_view text);
+  bool PasswordChanged() const;
+  bool PasswordConfirmed() const;
+  // Why a write may not start, when it may not: a new password that its
+  // confirmation does not agree with.
+  std::optional<SetText> WriteRefusal() const;
+
   // Flag boxes.
   bool Flag(SettingFlag flag) const { return flags_[Index(flag)]; }
   bool Editable(SettingFlag flag) const { return FlagInfo(flag).sent; }
@@ -129,6 +141,8 @@ class SettingForm {
   BandSelection selection_;
   int shownBandCode_ = 0;
   std::array<std::string, kSettingFieldCount> texts_;
+  std::string shownPassword_;  // the password as ShowByData put it
+  std::string passwordConfirmation_;
   std::array<bool, kSettingFlagCount> flags_{};
   PortForm ports_;
 };

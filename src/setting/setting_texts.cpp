@@ -33,6 +33,7 @@ constexpr std::array kTexts = {
     Pair{SetText::SellDate, "Sell Date", "销售时间"},
     Pair{SetText::Seller, "Seller", "经手人"},
     Pair{SetText::Password, "Program PassWord", "编程密码"},
+    Pair{SetText::PasswordConfirm, "Confirm PassWord", "确认编程密码"},
     Pair{SetText::FiveTone, "5Tone", "5Tone"},
     Pair{SetText::TwoTone, "2Tone", "2Tone"},
     Pair{SetText::Dtmf, "DTMF", "DTMF"},
@@ -60,6 +61,10 @@ constexpr std::array kTexts = {
     Pair{SetText::OtherRadio,
          "This is not the radio that was read. Nothing was written: read this radio first, then write.",
          "这不是刚才读出的机器，未写入任何数据。请先读出这台机器，再写入。"},
+    Pair{SetText::PasswordNotConfirmed,
+         "The new programming password and its confirmation differ. Nothing was written: type the new password "
+         "in both fields.",
+         "新编程密码与确认密码不一致，未写入任何数据。请在两栏中输入相同的新密码。"},
 };
 
 }  // namespace

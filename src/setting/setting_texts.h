@@ -33,6 +33,7 @@ enum class SetText {
   SellDate,
   Seller,
   Password,
+  PasswordConfirm,  // the new programming password typed a second time
   // The eight flag boxes.
   FiveTone,
   TwoTone,
@@ -54,6 +55,7 @@ enum class SetText {
   BandCodeOnly,
   ReadFirst,
   OtherRadio,
+  PasswordNotConfirmed,
 };
 
 std::string SettingText(SetText text, LanguageIndex language);

@@ -144,8 +144,27 @@ QWidget* SettingWindow::BuildDealerFrame() {
   for (const auto field : {SettingField::DealerCode, SettingField::StockDate, SettingField::SellDate,
                            SettingField::Seller, SettingField::Password})
     form->addRow(QText(form_.Caption(FieldInfo(field).caption)), MakeField(field));
+  form->addRow(QText(form_.Caption(SetText::PasswordConfirm)), MakePasswordConfirmField());
   frame->setLayout(form);
   return frame;
+}
+
+// Asked for only while the password differs from the one shown.
+QLineEdit* SettingWindow::MakePasswordConfirmField() {
+  passwordConfirm_ = new QLineEdit;
+  passwordConfirm_->setObjectName(QStringLiteral("TextPasswordConfirm"));
+  const auto width = static_cast<int>(FieldInfo(SettingField::Password).width);
+  ApplyTypingRule(passwordConfirm_, SettingKeyFilter(SettingField::Password), width);
+  connect(passwordConfirm_, &QLineEdit::textEdited, this,
+          [this](const QString& text) { form_.EditPasswordConfirmation(StorableRecordBytes(text)); });
+  connect(Field(SettingField::Password), &QLineEdit::textEdited, this, [this] { ShowPasswordConfirmation(); });
+  return passwordConfirm_;
+}
+
+void SettingWindow::ShowPasswordConfirmation() {
+  const auto text = QRecordText(form_.PasswordConfirmation());
+  if (passwordConfirm_->text() != text) passwordConfirm_->setText(text);
+  passwordConfirm_->setEnabled(form_.PasswordChanged());
 }
 
 void SettingWindow::ShowBandLists() {
@@ -167,6 +186,7 @@ void SettingWindow::ShowControls() {
     const QSignalBlocker block(flags_[i]);
     flags_[i]->setChecked(form_.Flag(static_cast<SettingFlag>(i)));
   }
+  ShowPasswordConfirmation();
 }
 
 void SettingWindow::RefreshPortList() {
@@ -212,6 +232,14 @@ void SettingWindow::closeEvent(QCloseEvent* event) {
 void SettingWindow::Start(bool write) {
   auto& exchange = link_.Exchange();
   exchange.SetPort(form_.Port());
+  // (Before any read the exchange itself says that a read comes first.)
+  if (write && exchange.HasRead(form_.Port()) && !exchange.Busy()) {
+    if (const auto refusal = form_.WriteRefusal()) {
+      prompt_.Tell(form_.Caption(*refusal), PromptIcon::Warning);
+      passwordConfirm_->setFocus();
+      return;
+    }
+  }
   read_->setEnabled(false);
   write_->setEnabled(false);
   const bool started = write ? exchange.StartWrite() : exchange.StartRead();

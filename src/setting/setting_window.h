@@ -1,7 +1,7 @@
 #pragma once
 // The window "Tolvaro_Set" (view of SettingForm): the radio's model and band,
 // its flags, serial number and dates, the dealer data and the programming
-// password, the port list (refreshed every second) and Read, Write, Exit.
+// password (a new one typed twice), the port list (refreshed every second) and Read, Write, Exit.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,6 +40,8 @@ class SettingWindow : public QWidget, private SettingHost {
   SimulatedRadio& VirtualRadio() { return link_.VirtualRadio(); }
   QLineEdit* Field(SettingField field) const { return fields_[static_cast<std::size_t>(field)]; }
   QCheckBox* FlagBox(SettingFlag flag) const { return flags_[static_cast<std::size_t>(flag)]; }
+  // The second entry of a new programming password.
+  QLineEdit* PasswordConfirmField() const { return passwordConfirm_; }
   // Rebuilds the port list from the ports present (the timer does it every second).
   void RefreshPortList();
 
@@ -57,6 +59,8 @@ class SettingWindow : public QWidget, private SettingHost {
   QWidget* BuildRadioFrame();
   QWidget* BuildDealerFrame();
   QLineEdit* MakeField(SettingField field);
+  QLineEdit* MakePasswordConfirmField();
+  void ShowPasswordConfirmation();
   void ShowBandLists();
   void ShowControls();
   void Start(bool write);
@@ -70,6 +74,7 @@ class SettingWindow : public QWidget, private SettingHost {
   QComboBox* bands_ = nullptr;
   QComboBox* ports_ = nullptr;
   std::array<QLineEdit*, kSettingFieldCount> fields_{};
+  QLineEdit* passwordConfirm_ = nullptr;
   std::array<QCheckBox*, kSettingFlagCount> flags_{};
   QPushButton* read_ = nullptr;
   QPushButton* write_ = nullptr;

@@ -7,11 +7,14 @@
 #include <QProgressBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "config/regions.h"
+#include "config/startup_settings.h"
 #include "core/radio_image.h"
 #include "files/backup.h"
 #include "link/comm_mode.h"
+#include "link/virtual_radio_port_qt.h"
 #include "shell/dialog_helpers_qt.h"
 #include "text/messages.h"
 
@@ -23,11 +26,12 @@ enum Column { kPort, kIds, kProgress, kResult };
 }  // namespace
 
 FleetWriteDialog::FleetWriteDialog(AppState& state, ShellState& shell, Prompt& prompt, std::vector<std::string> ports,
-                                   QWidget* parent)
+                                   SimulatedRadio& virtualRadio, QWidget* parent)
     : QDialog(parent),
       state_(state),
       shell_(shell),
       prompt_(prompt),
+      virtualRadio_(virtualRadio),
       form_(ports, shell.settings.link.comPort, shell.language) {
   const auto index = shell.language.Index();
   const auto text = [index](Msg msg) { return QText(MessageText(msg, index)); };
@@ -54,9 +58,20 @@ FleetWriteDialog::FleetWriteDialog(AppState& state, ShellState& shell, Prompt& p
   table_->setObjectName(QStringLiteral("tblFleet"));
   table_->setHorizontalHeaderLabels({text(Msg::FleetColumnRadio), text(Msg::FleetColumnIds),
                                      text(Msg::FleetColumnProgress), text(Msg::FleetColumnResult)});
-  table_->horizontalHeader()->setStretchLastSection(true);
+  // The port and the IDs are shown whole, the bar keeps a fixed width, and
+  // the result takes the rest (its full text is the cell's tooltip).
+  auto* header = table_->horizontalHeader();
+  header->setSectionResizeMode(kPort, QHeaderView::ResizeToContents);
+  header->setSectionResizeMode(kIds, QHeaderView::ResizeToContents);
+  header->setSectionResizeMode(kProgress, QHeaderView::Fixed);
+  header->setSectionResizeMode(kResult, QHeaderView::Stretch);
+  table_->setColumnWidth(kProgress, fontMetrics().horizontalAdvance(QStringLiteral("0000000000000")));
   table_->verticalHeader()->hide();
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  // Room for several radios before the table scrolls.
+  table_->setMinimumHeight(header->sizeHint().height() + 6 * table_->verticalHeader()->defaultSectionSize() +
+                           2 * table_->frameWidth());
   summary_ = new QLabel;
   summary_->setObjectName(QStringLiteral("lblFleetSummary"));
   auto* buttons = new QDialogButtonBox;
@@ -72,7 +87,7 @@ FleetWriteDialog::FleetWriteDialog(AppState& state, ShellState& shell, Prompt& p
   auto* hint = new QLabel(text(Msg::FleetPorts));
   hint->setWordWrap(true);
   layout->addWidget(hint);
-  layout->addWidget(list_);
+  layout->addWidget(list_, 1);
   layout->addLayout(pathRow);
   auto* ids = new QFormLayout;
   auto* dtmfLabel = new QLabel(text(Msg::FleetDtmfStart));
@@ -82,10 +97,11 @@ FleetWriteDialog::FleetWriteDialog(AppState& state, ShellState& shell, Prompt& p
   ids->addRow(dtmfLabel, dtmfStart_);
   ids->addRow(fiveToneLabel, fiveToneStart_);
   layout->addLayout(ids);
-  layout->addWidget(table_, 1);
+  layout->addWidget(table_, 3);
   layout->addWidget(summary_);
   layout->addWidget(buttons);
-  resize(560, 420);
+  setSizeGripEnabled(true);
+  resize(std::max(sizeHint().width(), 720), std::max(sizeHint().height(), 560));
 
   connect(list_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
     form_.Tick(static_cast<std::size_t>(list_->row(item)), item->checkState() == Qt::Checked);
@@ -109,11 +125,16 @@ FleetWriteDialog::~FleetWriteDialog() {
   if (fleet_) fleet_->CancelAll();
 }
 
+QString FleetWriteDialog::PortText(const std::string& port) const {
+  const auto label = form_.PortLabel(port);
+  return label ? QText(*label) : QPath(port);
+}
+
 void FleetWriteDialog::ShowPorts() {
   const QSignalBlocker block(list_);
   list_->clear();
   for (const auto& row : form_.Ports()) {
-    auto* item = new QListWidgetItem(QPath(row.port), list_);
+    auto* item = new QListWidgetItem(PortText(row.port), list_);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(row.ticked ? Qt::Checked : Qt::Unchecked);
   }
@@ -159,11 +180,18 @@ void FleetWriteDialog::Write() {
   fleet_ = std::make_unique<RadioFleet>(state_, shell_.language, form_, options);
   table_->setRowCount(static_cast<int>(form_.Radios().size()));
   for (std::size_t i = 0; i < form_.Radios().size(); ++i) {
+    const auto& port = form_.Radios()[i].port;
     auto& wire = *wires_.emplace_back(std::make_unique<Wire>());
-    const std::size_t radio = fleet_->Add(form_.Radios()[i].port, wire.port, wire.timer);
+    if (port == kVirtualRadioPort)
+      wire.port = std::make_unique<QtVirtualRadioPort>(virtualRadio_);
+    else
+      wire.port = std::make_unique<QtSerialPort>();
+    const std::size_t radio = fleet_->Add(port, *wire.port, wire.timer);
     GiveOwnIdentities(fleet_->State(radio).config, form_.Radios()[i].identities);
     const int row = static_cast<int>(i);
-    table_->setItem(row, kPort, new QTableWidgetItem(QPath(form_.Radios()[i].port)));
+    auto* portItem = new QTableWidgetItem(PortText(port));
+    portItem->setToolTip(portItem->text());
+    table_->setItem(row, kPort, portItem);
     table_->setItem(row, kIds, new QTableWidgetItem(QText(form_.Radios()[i].ids)));
     auto* bar = new QProgressBar;
     bar->setRange(0, 100);

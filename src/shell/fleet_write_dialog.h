@@ -1,9 +1,10 @@
 #pragma once
 // "Program > Write to several radios...": a list of ports to tick (the ports
-// present, and any device path added below it), Write, and a table with a
-// progress bar and the result of each radio while they are all written at
-// once (view of FleetWriteForm over a RadioFleet on the event loop). Start
-// values above the table number the radios' DTMF and 5-Tone own IDs.
+// present, any device path added below it, and the built-in virtual radio),
+// Write, and a table with a progress bar and the result of each radio while
+// they are all written at once (view of FleetWriteForm over a RadioFleet on
+// the event loop). Start values above the table number the radios' DTMF and
+// 5-Tone own IDs. The window can be resized; the table takes the room.
 
 #include <QDialog>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include "core/prompt.h"
 #include "link/radio_fleet.h"
 #include "link/serial_port_qt.h"
+#include "link/simulated_radio.h"
 #include "shell/fleet_write_form.h"
 #include "shell/shell_state.h"
 
@@ -27,9 +29,10 @@ namespace tolvaro {
 class FleetWriteDialog : public QDialog {
   Q_OBJECT
  public:
-  // `ports` are the ports to offer (the system's, when not given).
+  // `ports` are the ports to offer; `virtualRadio` is the radio the virtual
+  // radio's row writes to (the application's, so a Read shows what was written).
   FleetWriteDialog(AppState& state, ShellState& shell, Prompt& prompt, std::vector<std::string> ports,
-                   QWidget* parent = nullptr);
+                   SimulatedRadio& virtualRadio, QWidget* parent = nullptr);
   ~FleetWriteDialog() override;
 
   // Encodes the records, asks once whether to write, then writes them to
@@ -51,9 +54,11 @@ class FleetWriteDialog : public QDialog {
 
  private:
   struct Wire {
-    QtSerialPort port;
+    std::unique_ptr<SerialPort> port;  // the device, or the virtual radio
     QtTimer timer;
   };
+  // A port as the lists show it.
+  QString PortText(const std::string& port) const;
   void ShowPorts();
   void ShowRadio(std::size_t radio);
   void UpdateButtons();
@@ -61,6 +66,7 @@ class FleetWriteDialog : public QDialog {
   AppState& state_;
   ShellState& shell_;
   Prompt& prompt_;
+  SimulatedRadio& virtualRadio_;
   FleetWriteForm form_;
   // Declared before the fleet, so the fleet's engines are gone before the
   // ports they hold handlers on.

@@ -1,7 +1,9 @@
 #include "shell/fleet_write_form.h"
 
 #include <algorithm>
+#include <iterator>
 
+#include "config/startup_settings.h"
 #include "text/messages.h"
 
 namespace tolvaro {
@@ -9,7 +11,14 @@ namespace tolvaro {
 FleetWriteForm::FleetWriteForm(const std::vector<std::string>& ports, const std::string& configuredPort,
                                const Language& language)
     : language_(language) {
-  for (const auto& port : ports) ports_.push_back({port, port == configuredPort});
+  for (const auto& port : ports)
+    if (port != kVirtualRadioPort) ports_.push_back({port, port == configuredPort});
+  ports_.push_back({std::string(kVirtualRadioPort), configuredPort == kVirtualRadioPort});
+}
+
+std::optional<std::string> FleetWriteForm::PortLabel(const std::string& port) const {
+  if (port == kVirtualRadioPort) return language_.Text(TextKey::VirtualRadio);
+  return std::nullopt;
 }
 
 void FleetWriteForm::Tick(std::size_t row, bool ticked) {
@@ -21,7 +30,8 @@ bool FleetWriteForm::AddPort(const std::string& path) {
   if (first == std::string::npos) return false;
   const std::string port = path.substr(first, path.find_last_not_of(" \t") - first + 1);
   if (std::ranges::any_of(ports_, [&](const PortRow& row) { return row.port == port; })) return false;
-  ports_.push_back({port, true});
+  // Above the virtual radio, which stays last.
+  ports_.insert(std::prev(ports_.end()), {port, true});
   return true;
 }
 

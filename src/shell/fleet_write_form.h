@@ -1,11 +1,13 @@
 #pragma once
 // The logic of "Program > Write to several radios...": the ports to choose
-// from (the serial ports present, then any device path the user adds), which
-// of them are ticked, and while a write runs, each radio's progress and
+// from (the serial ports present, then any device path the user adds, then
+// the built-in virtual radio, so the window can be tried without hardware),
+// which of them are ticked, and while a write runs, each radio's progress and
 // result as the fleet reports them.
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,9 @@ class FleetWriteForm : public FleetListener {
   FleetWriteForm(const std::vector<std::string>& ports, const std::string& configuredPort, const Language& language);
 
   const std::vector<PortRow>& Ports() const { return ports_; }
+  // What the lists show for a port: the virtual radio's label (UTF-8), or
+  // nothing for a device, whose name is shown as it is.
+  std::optional<std::string> PortLabel(const std::string& port) const;
   void Tick(std::size_t row, bool ticked);
   // Adds a device path, ticked; false when it is blank or listed already.
   bool AddPort(const std::string& path);

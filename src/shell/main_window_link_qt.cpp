@@ -68,7 +68,7 @@ void AddSerialTraceItem(MainWindow& window, RadioLink& link, ShellState& shell, 
 
 // "Program > Write to several radios...", after "Write to radio": the same
 // records written to every ticked port at once.
-void AddFleetWriteItem(MainWindow& window, AppState& state, ShellState& shell, Prompt& prompt) {
+void AddFleetWriteItem(MainWindow& window, AppState& state, ShellState& shell, Prompt& prompt, RadioLink& link) {
   auto* program = window.findChild<QMenu*>(QStringLiteral("mnuPro"));
   if (program == nullptr) return;
   auto* action = new QAction(program);
@@ -80,10 +80,10 @@ void AddFleetWriteItem(MainWindow& window, AppState& state, ShellState& shell, P
   const auto caption = [&shell] { return QText(MessageText(Msg::FleetMenu, shell.language.Index())); };
   action->setText(caption());
   QObject::connect(program, &QMenu::aboutToShow, action, [action, caption] { action->setText(caption()); });
-  QObject::connect(action, &QAction::triggered, &window, [&window, &state, &shell, &prompt] {
+  QObject::connect(action, &QAction::triggered, &window, [&window, &state, &shell, &prompt, &link] {
     auto ports = ListSerialPorts();
     for (auto& name : StableSerialNames()) ports.push_back(std::move(name));
-    FleetWriteDialog dialog(state, shell, prompt, std::move(ports), &window);
+    FleetWriteDialog dialog(state, shell, prompt, std::move(ports), link.VirtualRadio(), &window);
     dialog.exec();
   });
 }
@@ -159,7 +159,7 @@ std::unique_ptr<RadioLink> ConnectRadioLink(MainWindow& window, AppState& state,
                                           &window);
   RadioLink* raw = link.get();
   AddSerialTraceItem(window, *raw, shell, prompt);
-  AddFleetWriteItem(window, state, shell, prompt);
+  AddFleetWriteItem(window, state, shell, prompt, *raw);
   AddVerifyItem(window, *raw, shell);
   window.SetCommandHandler(Command::ProRead, [raw, &state, beforeRead] {
     *beforeRead = CaptureConfiguration(state);

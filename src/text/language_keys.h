@@ -127,6 +127,7 @@ enum class TextKey : std::int32_t {
   ReadFailed = 2006,
   WriteFailed = 2007,
   InfoReadFailed = 2008,
+  InfoReadDone = 4200,  // the outcome of an embedded-information read that completed
 
   // DTMF editor.
   DtmfTitle = 1601,

@@ -7,10 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "link/frames.h"
 #include "link/link_engine.h"
@@ -160,6 +163,63 @@ TEST(LinkFactory, FactoryBlockHasThreeSendsLikeEveryBlock) {
     EXPECT_EQ(sends, 3);
     EXPECT_EQ(std::ranges::count(rig.prompt.Texts(), rig.language.Text(TextKey::NoAnswerRetry)), 1);
   }
+}
+
+// The commands of a serial trace, one word each: "FACTORY" and "PROGRAM"
+// (wake-ups), "ID?", "R0040" (read request), "W0100" (data frame), "END".
+std::string CommandsOf(const std::string& trace) {
+  std::istringstream lines(trace);
+  std::string line;
+  std::string commands;
+  while (std::getline(lines, line)) {
+    const auto tx = line.find(" TX  ");
+    if (tx == std::string::npos) continue;
+    std::istringstream hex(line.substr(tx + 5));
+    std::vector<int> bytes;
+    for (std::string b; hex >> b;) bytes.push_back(std::stoi(b, nullptr, 16));
+    std::string word;
+    if (bytes.size() == 7) {
+      word = bytes[0] == 'P' ? "PROGRAM" : "FACTORY";
+    } else if (bytes.size() == 1) {
+      word = "ID?";
+    } else if (bytes.size() == 3) {
+      word = "END";
+    } else if (bytes.size() >= 4) {
+      char address[8];
+      std::snprintf(address, sizeof address, "%c%02X%02X", bytes[0], bytes[1], bytes[2]);
+      word = address;
+    }
+    commands += (commands.empty() ? "" : " ") + word;
+  }
+  return commands;
+}
+
+// A radio that misses the first factory wake-up hears it again: block 0x0000
+// is read and written only in the session the factory wake-up opened, and
+// the ordinary wake-up comes only once the factory block is written.
+TEST(LinkFactory, UnansweredFactoryWakeUpGoesOutAgainAsTheFactoryWakeUp) {
+  SimulatedRadioConfig config;
+  config.dropReply = 1;  // silent to the first factory wake-up
+  LinkRig rig(config);
+  rig.app.testModeEnabled = true;
+  std::ostringstream out;
+  SerialTraceLog log(out, [&rig] { return rig.clock.NowMicros(); });
+  TracingSerialPort traced(rig.port);
+  traced.SetLog(&log);
+  LinkEngine engine{LinkContext{rig.app, traced, rig.timer, rig.prompt, rig.language, rig, rig.enteredPassword,
+                                rig.testData},
+                    PortSettings{"ttyUSB0", 0, 1}};
+  engine.SetTrace(&log);
+  engine.SetCalibrationPolicy(CalibrationPolicy::KeepRadios);
+  rig.prompt.Answer(PromptAnswer::Ok);
+  ASSERT_TRUE(engine.StartWrite());
+  EXPECT_TRUE(rig.Run());
+  const auto commands = CommandsOf(out.str());
+  EXPECT_EQ(commands.rfind("FACTORY FACTORY ID? R0040 R0000 W0000 PROGRAM ID? R0040 W0100 W0110 ", 0), 0U)
+      << commands;
+  EXPECT_TRUE(commands.ends_with(" W3FF0 END")) << commands;
+  EXPECT_EQ(rig.radio.History().factoryWakeUps, 2);
+  EXPECT_EQ(rig.radio.History().wakeUps, 1);
 }
 
 // The host hears that a write was accepted (the moment for the backup of
@@ -320,6 +380,9 @@ TEST(LinkOutcomes, EveryOutcomeHasItsOwnTextInBothLanguages) {
     std::ranges::sort(reasons);
     EXPECT_EQ(std::ranges::unique(reasons).begin(), reasons.end());
     EXPECT_EQ(LinkOutcomeText(LinkOutcome::Success, CommMode::Write, language), language.Text(TextKey::WriteDone));
+    EXPECT_EQ(LinkOutcomeText(LinkOutcome::Success, CommMode::EmbeddedInfo, language),
+              language.Text(TextKey::InfoReadDone));
+    EXPECT_FALSE(language.Text(TextKey::InfoReadDone).empty());
     EXPECT_EQ(LinkOutcomeText(LinkOutcome::PortLost, CommMode::Read, language),
               MessageText(Msg::PortLost, index) + "\n" + language.Text(TextKey::ReadFailed));
     EXPECT_NE(LinkOutcomeText(LinkOutcome::Cancelled, CommMode::Write, language),
@@ -350,6 +413,8 @@ TEST(SerialTrace, OneLinePerChunkWithTimesDirectionsAndNotes) {
   EXPECT_NE(trace.find("     300 ms  --  response timer expired (step 2)\n"), std::string::npos);
   // Every chunk has its line: 15 block requests and their frames, and more.
   EXPECT_GE(std::ranges::count(trace, '\n'), 2 * 15);
+  // The last line names the outcome.
+  EXPECT_TRUE(trace.ends_with(" ms  --  " + rig.language.Text(TextKey::InfoReadDone) + "\n")) << trace;
 
   // Without a log the decorator only passes the calls through.
   traced.SetLog(nullptr);

@@ -138,6 +138,57 @@ TEST(SettingForm, ShowAndTakeBackKeepTheRecord) {
   EXPECT_EQ(back, r);
 }
 
+// A new programming password is typed twice and reaches the record only when
+// both entries agree; the password the radio holds needs no second entry.
+TEST(SettingForm, NewPasswordIsWrittenOnlyWhenTypedTwiceAlike) {
+  struct Case {
+    const char* name;
+    const char* password;      // typed into the password field ("" leaves it)
+    const char* confirmation;  // typed into the confirmation field
+    bool refused;
+    const char* stored;        // the record's password after GetDataByShow
+  };
+  const Case cases[] = {
+      {"unchanged", nullptr, "", false, "9876"},
+      {"unchanged, stray confirmation", nullptr, "1", false, "9876"},
+      {"changed, confirmed", "1234", "1234", false, "1234"},
+      {"changed, confirmed with trailing blank", "12 ", "12", false, "12"},
+      {"changed, no confirmation", "1234", "", true, "9876"},
+      {"changed, typo in the confirmation", "1234", "1243", true, "9876"},
+      {"changed back to the radio's", "9876", "", false, "9876"},
+      {"cleared, confirmed", "", "", false, ""},
+      {"cleared, not confirmed", "", "9", true, "9876"},
+  };
+  SettingRecord radio;
+  radio.password = FixedText<4>::WithNul("9876");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto form = MakeForm();
+    form.ShowByData(radio);
+    EXPECT_FALSE(form.PasswordChanged());
+    if (c.password != nullptr) form.Edit(SettingField::Password, c.password);
+    form.EditPasswordConfirmation(c.confirmation);
+    EXPECT_EQ(form.WriteRefusal().has_value(), c.refused);
+    ScriptedPrompt prompt;
+    SettingRecord back = radio;
+    form.GetDataByShow(back, prompt);
+    EXPECT_EQ(back.password.Text(), c.stored);
+  }
+  // A new read (or a completed write) shows the radio's password: no second
+  // entry is due, and the old one is gone.
+  auto form = MakeForm();
+  form.ShowByData(radio);
+  form.Edit(SettingField::Password, "1234");
+  form.EditPasswordConfirmation("1234");
+  radio.password = FixedText<4>::WithNul("1234");
+  form.ShowByData(radio);
+  EXPECT_FALSE(form.PasswordChanged());
+  EXPECT_EQ(form.PasswordConfirmation(), "");
+  EXPECT_EQ(form.EditPasswordConfirmation("12345\x01"), "1234");
+  EXPECT_FALSE(form.Caption(SetText::PasswordNotConfirmed).empty());
+  EXPECT_NE(MakeForm(LanguageIndex::Chinese).Caption(SetText::PasswordConfirm), form.Caption(SetText::PasswordConfirm));
+}
+
 TEST(SettingForm, BandWithoutAModelShowsItsCodeAndStays) {
   SettingRecord r;
   r.identity.BandCode = 0xFF;

@@ -176,11 +176,29 @@ class SettingWindowTest : public QObject {
     QVERIFY(!rig.window.FlagBox(SettingFlag::Factory)->isChecked());
     QCOMPARE(rig.Combo("ComboBand")->currentText(), QStringLiteral("Rx(400 - 489.9950 MHz) Tx(400 - 489.9950 MHz)"));
 
+    // A new password is asked for twice: until both entries agree nothing
+    // is written.
+    QVERIFY(!rig.window.PasswordConfirmField()->isEnabled());
     Type(rig.Field(SettingField::Password), QStringLiteral("7788"));
+    QVERIFY(rig.window.PasswordConfirmField()->isEnabled());
     Type(rig.Field(SettingField::DealerCode), QStringLiteral("DEALER 42"));
     rig.window.FlagBox(SettingFlag::BandSetting)->click();
     const RadioImage before = rig.window.VirtualRadio().Image();
+    const auto refused = rig.window.Form().Caption(SetText::PasswordNotConfirmed);
+    for (const auto& typo : {QString(), QStringLiteral("7789")}) {
+      Type(rig.window.PasswordConfirmField(), typo);
+      const auto wakeUps = rig.window.VirtualRadio().History().factoryWakeUps;
+      QTest::mouseClick(rig.Button("CmdWrite"), Qt::LeftButton);
+      QVERIFY(rig.prompt.Texts().back() == refused);
+      QVERIFY(!rig.window.Exchange().Busy());
+      QCOMPARE(rig.window.VirtualRadio().History().factoryWakeUps, wakeUps);
+      QVERIFY(rig.Button("CmdWrite")->isEnabled());
+    }
+    Type(rig.window.PasswordConfirmField(), QStringLiteral("7788"));
     QVERIFY(rig.Run("CmdWrite", "Write Complete!"));
+    // The radio's password now: no second entry is due.
+    QCOMPARE(rig.window.PasswordConfirmField()->text(), QString());
+    QVERIFY(!rig.window.PasswordConfirmField()->isEnabled());
     const auto& after = rig.window.VirtualRadio().Image();
     QCOMPARE(test::ImageBytes(after, 76, 4), std::string("7788"));
     QCOMPARE(test::ImageBytes(after, 96, 10), std::string("DEALER 42\0", 10));
@@ -238,6 +256,7 @@ class SettingWindowTest : public QObject {
                QStringLiteral("Rx(136 - 173.99750 MHz) Tx(136 - 173.99750 MHz)"));
       QCOMPARE(rig.Field(SettingField::SerialNumber)->text(), QStringLiteral("ZT9140000012345"));
       Type(rig.Field(SettingField::Password), QStringLiteral("4321"));
+      Type(rig.window.PasswordConfirmField(), QStringLiteral("4321"));
       Type(rig.Field(SettingField::Seller), QStringLiteral("Ana"));
       rig.window.FlagBox(SettingFlag::Stunned)->click();
       QVERIFY(rig.Run("CmdWrite", "Write Complete!"));

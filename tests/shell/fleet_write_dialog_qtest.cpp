@@ -1,10 +1,12 @@
 // "Program > Write to several radios...": the item sits after "Write to
 // radio"; the dialog writes the records to every ticked port at once, shows
-// each radio's result, and leaves a radio that refuses the write untouched.
+// each radio's result, and leaves a radio that refuses the write untouched;
+// the built-in virtual radio can be written without hardware.
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QHeaderView>
 #include <QMenu>
 #include <QProgressBar>
 #include <QTemporaryDir>
@@ -13,6 +15,8 @@
 #include "config/fleet_identity.h"
 #include "config/regions.h"
 #include "core/radio_image.h"
+#include "link/demo_radio.h"
+#include "link/simulated_radio.h"
 #include "shell/data_file_actions.h"
 #include "shell/fleet_write_dialog.h"
 #include "shell/main_window.h"
@@ -98,19 +102,22 @@ class FleetWriteDialogTest : public QObject {
     ClearRadioImage(expected.image);
     QVERIFY(EncodeAllRegions(expected, s.prompt));
 
-    // The configured port is offered ticked; the others unticked.
+    // The configured port is offered ticked; the others and the virtual radio unticked.
     s.shell.settings.link.comPort = good.pty;
-    FleetWriteDialog dialog(s.state, s.shell, s.prompt, {good.pty, unticked.pty});
-    QCOMPARE(dialog.PortList()->count(), 2);
+    SimulatedRadio virtualRadio;
+    FleetWriteDialog dialog(s.state, s.shell, s.prompt, {good.pty, unticked.pty}, virtualRadio);
+    QCOMPARE(dialog.PortList()->count(), 3);
     QCOMPARE(dialog.PortList()->item(0)->checkState(), Qt::Checked);
     QCOMPARE(dialog.PortList()->item(1)->checkState(), Qt::Unchecked);
-    // A device path added below the list is ticked; the same path again is not added twice.
+    QCOMPARE(dialog.PortList()->item(2)->checkState(), Qt::Unchecked);
+    // A device path added below the ports is ticked; the same path again is not added twice.
     for (int i = 0; i < 2; ++i) {
       dialog.PathField()->setText(QString::fromStdString(otherBand.pty));
       QTest::mouseClick(dialog.AddButton(), Qt::LeftButton);
     }
-    QCOMPARE(dialog.PortList()->count(), 3);
+    QCOMPARE(dialog.PortList()->count(), 4);
     QCOMPARE(dialog.PortList()->item(2)->checkState(), Qt::Checked);
+    QCOMPARE(dialog.PortList()->item(3)->text(), QStringLiteral("Virtual radio (no hardware)"));
 
     dialog.DtmfStartField()->setText(QStringLiteral("101"));
     dialog.FiveToneStartField()->setText(QStringLiteral("12001"));
@@ -144,6 +151,50 @@ class FleetWriteDialogTest : public QObject {
     // Neither the refusing radio nor the unticked one was written.
     for (SimRadio* radio : {&otherBand, &unticked})
       QCOMPARE(radio->Stop().mid(0x100), QByteArray(static_cast<qsizetype>(kImageSize - 0x100), '\xFF'));
+    QCOMPARE(virtualRadio.History().wakeUps, 0);
+  }
+
+  // With no hardware: the virtual radio is offered last, ticked, written like
+  // a radio on a cable; the table shows many radios and each IDs text whole,
+  // and grows with the window.
+  void writesTheVirtualRadioWithoutHardware() {
+    Setup s;
+    AppState expected = s.state;
+    GiveOwnIdentities(expected.config, RadioIdentities{101, 12001});
+    ClearRadioImage(expected.image);
+    QVERIFY(EncodeAllRegions(expected, s.prompt));
+    SimulatedRadio virtualRadio;
+    MakeDemoRadio(virtualRadio, static_cast<std::uint8_t>(s.state.band.DataBandCode));
+
+    FleetWriteDialog dialog(s.state, s.shell, s.prompt, {}, virtualRadio);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.PortList()->count(), 1);
+    dialog.PortList()->item(0)->setCheckState(Qt::Checked);
+    dialog.DtmfStartField()->setText(QStringLiteral("101"));
+    dialog.FiveToneStartField()->setText(QStringLiteral("12001"));
+    s.prompt.Answer(PromptAnswer::Ok);
+    QTest::mouseClick(dialog.WriteButton(), Qt::LeftButton);
+    QCOMPARE(dialog.Table()->rowCount(), 1);
+    QVERIFY(test::RunEventLoopUntil([&] { return !dialog.SummaryLabel()->text().isEmpty(); }, 60000));
+    QCOMPARE(dialog.SummaryLabel()->text(), QStringLiteral("1 of 1 radios written."));
+    QCOMPARE(dialog.Table()->item(0, 0)->text(), QStringLiteral("Virtual radio (no hardware)"));
+    QCOMPARE(dialog.Table()->item(0, 3)->text(), QStringLiteral("Written"));
+    const auto want = expected.image.All();
+    const auto got = virtualRadio.Image().All();
+    QVERIFY(std::equal(want.begin() + 0x100, want.end(), got.begin() + 0x100));
+
+    // Every column's text is shown whole, and at least five rows fit.
+    QTableWidget* table = dialog.Table();
+    const QFontMetrics metrics(table->font());
+    for (int column : {0, 1})
+      QVERIFY2(table->columnWidth(column) > metrics.horizontalAdvance(table->item(0, column)->text()),
+               qPrintable(table->item(0, column)->text()));
+    const int rowHeight = table->verticalHeader()->defaultSectionSize();
+    QVERIFY2(table->viewport()->height() >= 5 * rowHeight, qPrintable(QString::number(table->viewport()->height())));
+    const int before = table->height();
+    dialog.resize(dialog.width() + 100, dialog.height() + 200);
+    QVERIFY(QTest::qWaitFor([&] { return table->height() > before + 100; }, 2000));
   }
 };
 
