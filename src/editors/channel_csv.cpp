@@ -11,6 +11,7 @@
 #include "core/value_tables.h"
 #include "editors/channel_row_texts.h"
 #include "editors/channel_rows.h"
+#include "shell/channel_grid.h"
 #include "text/record_text.h"
 #include "text/shown_value.h"
 
@@ -129,9 +130,7 @@ std::array<std::string, kColumnCount> ExportRow(const ChannelRecord& r, const Ap
   // stored value outside the three levels is written as the level the
   // channel editor shows for it (3 shows Low, others High). Importing the
   // row into the same configuration keeps the stored value.
-  const int stored = StoredValue(r.TxPower);
-  const int power = stored == 3 ? 2 : stored >= 0 && stored < 3 ? stored : 0;
-  f[kPower] = WattsText(kPowerWatts[static_cast<std::size_t>(power)]);
+  f[kPower] = WattsText(kPowerWatts[static_cast<std::size_t>(ShownTxPowerLevel(StoredValue(r.TxPower)))]);
   return f;
 }
 

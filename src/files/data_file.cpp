@@ -1,7 +1,9 @@
 #include "files/data_file.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "config/test_data.h"
@@ -9,6 +11,7 @@
 #include "core/file_read.h"
 #include "core/channels.h"
 #include "core/save_journal.h"
+#include "core/save_lock.h"
 #include "files/data_file_format.h"
 #include "files/snapshot.h"
 #include "text/messages.h"
@@ -47,12 +50,44 @@ void AdoptAsSaved(AppState& state, const std::string& path, LoadedFiles&& loaded
   if (state.testModeEnabled) LoadTestDataBeside(path, state.testData);
 }
 
+// ASCII letters alike in either case: on a file system that ignores case
+// "x.FRE" and "x.fre" are one file.
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
+           return lower(x) == lower(y);
+         });
+}
+
+// The files a save of `path` writes: data, channel and (test mode) ".ted" file.
+std::vector<std::string> FilesOfSave(const AppState& state, const std::string& path) {
+  std::vector<std::string> files{path, ChannelFileName(path)};
+  if (state.testModeEnabled) files.push_back(TestDataPathBeside(path));
+  return files;
+}
+
+// The message of a save cut short that cannot be completed, naming the data
+// file and the journal kept beside it.
+std::string UnfinishedSaveText(const std::string& path, LanguageIndex language) {
+  const auto targets = JournalTargets(std::span<const std::string>(&path, 1));
+  return MessageText(Msg::UnfinishedSave, language,
+                     {path, JournalPathFor(targets.empty() ? path : targets.front())});
+}
+
 bool WriteConfiguration(AppState& state, const std::string& path, FileSystemCalls& calls, WriteFailure& failure) {
-  const std::string channelPath = ChannelFileName(path);
-  const std::string testPath = state.testModeEnabled ? TestDataPathBeside(path) : std::string();
+  const auto names = FilesOfSave(state, path);
   // A name whose companion files would be the file itself ("x.fre" or
-  // "x.ted") would overwrite one file with another.
-  if (channelPath == path || testPath == path || (!testPath.empty() && testPath == channelPath)) return false;
+  // "x.ted", in any case) would overwrite one file with another.
+  for (std::size_t i = 1; i < names.size(); ++i) {
+    for (std::size_t earlier = 0; earlier < i; ++earlier) {
+      if (SameNameIgnoringCase(names[i], names[earlier])) {
+        failure = {names[i], false, 0, names[earlier]};
+        return false;
+      }
+    }
+  }
+  const std::string& channelPath = names[1];
+  const std::string testPath = state.testModeEnabled ? names[2] : std::string();
 
   // The files hold what the snapshot will hold: the live records with the
   // configuration's band. The snapshot itself is taken only once they are written.
@@ -78,16 +113,39 @@ void ShowFileError(Prompt& prompt, LanguageIndex language, std::string details) 
 
 std::string WriteFailureDetails(const WriteFailure& failure, LanguageIndex language) {
   if (failure.path.empty()) return {};
+  if (!failure.sameFileAs.empty()) return MessageText(Msg::SameFileTwice, language, {failure.sameFileAs, failure.path});
+  if (failure.unfinishedSave) return UnfinishedSaveText(failure.path, language);
   if (failure.notAFile) return failure.path + "\n" + MessageText(Msg::NotARegularFile, language);
   return WriteFailureText(failure);
 }
 
-bool SaveDataFile(AppState& state, Prompt& prompt, LanguageIndex language, FileSystemCalls& calls) {
-  return SaveDataFileAs(state, state.file.DataFileName, prompt, language, calls);
+std::vector<std::string> ReadOnlyConfigurationFiles(const AppState& state, const std::string& path) {
+  auto files = FilesOfSave(state, path);
+  std::erase_if(files, [](const std::string& file) { return !IsReadOnlyFile(file); });
+  return files;
+}
+
+bool SaveDataFile(AppState& state, Prompt& prompt, LanguageIndex language, FileSystemCalls& calls,
+                  ReadOnlyFiles readOnly) {
+  return SaveDataFileAs(state, state.file.DataFileName, prompt, language, calls, readOnly);
 }
 
 bool SaveDataFileAs(AppState& state, const std::string& path, Prompt& prompt, LanguageIndex language,
-                    FileSystemCalls& calls) {
+                    FileSystemCalls& calls, ReadOnlyFiles readOnly) {
+  // A file the user made read-only is replaced only when the user says so.
+  if (readOnly != ReadOnlyFiles::Replace) {
+    for (const auto& file : ReadOnlyConfigurationFiles(state, path)) {
+      if (readOnly == ReadOnlyFiles::Refuse) {
+        prompt.Show({MessageText(Msg::ReadOnlyNotReplaced, language, {file}), PromptButtons::Ok,
+                     PromptIcon::Critical, {}});
+        return false;
+      }
+      if (prompt.Show({MessageText(Msg::ReplaceReadOnly, language, {file}), PromptButtons::YesNo,
+                       PromptIcon::Warning, {}}) != PromptAnswer::Yes) {
+        return false;
+      }
+    }
+  }
   WriteFailure failure;
   if (!WriteConfiguration(state, path, calls, failure)) {
     ShowFileError(prompt, language, WriteFailureDetails(failure, language));
@@ -97,23 +155,33 @@ bool SaveDataFileAs(AppState& state, const std::string& path, Prompt& prompt, La
   return true;
 }
 
-void RecoverConfigurationFiles(const std::string& path) {
+Recovery RecoverConfigurationFiles(const std::string& path, FileSystemCalls& calls) {
   const std::array<std::string, 3> files{path, ChannelFileName(path), TestDataPathBeside(path)};
-  RecoverInterruptedSave(files);
+  return RecoverInterruptedSave(files, calls);
 }
 
-bool OpenDataFile(AppState& state, const std::string& path, Prompt& prompt, LanguageIndex language) {
-  RecoverConfigurationFiles(path);
-  auto loaded = ReadFilePair(path);
-  if (!loaded) {
-    ShowFileError(prompt, language);
-    return false;
+bool OpenDataFile(AppState& state, const std::string& path, Prompt& prompt, LanguageIndex language,
+                  FileSystemCalls& calls) {
+  const std::array<std::string, 3> files{path, ChannelFileName(path), TestDataPathBeside(path)};
+  {
+    // A save of the pair by another program ends before the pair is read.
+    // When it keeps the lock the pair is read as it stands: recovering then
+    // would take that save's temporaries away.
+    const FolderLock lock(JournalTargets(files), calls);
+    if (lock.Held() && FinishInterruptedSave(files, calls) == Recovery::Unfinished) {
+      prompt.Show({UnfinishedSaveText(path, language), PromptButtons::Ok, PromptIcon::Critical, {}});
+      return false;
+    }
+    if (auto loaded = ReadFilePair(path)) {
+      AdoptAsSaved(state, path, std::move(*loaded));
+      RestoreSnapshot(state);
+      state.file.DataFileName = path;
+      state.file.FileIsUntitled = false;
+      return true;
+    }
   }
-  AdoptAsSaved(state, path, std::move(*loaded));
-  RestoreSnapshot(state);
-  state.file.DataFileName = path;
-  state.file.FileIsUntitled = false;
-  return true;
+  ShowFileError(prompt, language);
+  return false;
 }
 
 bool LoadFactoryFile(AppState& state, const std::string& path, bool keepFactoryChannels) {

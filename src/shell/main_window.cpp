@@ -32,6 +32,7 @@
 #include "shell/startup.h"
 #include "files/backup.h"
 #include "files/data_file.h"
+#include "files/snapshot.h"
 #include "core/atomic_write.h"
 #include "core/file_read.h"
 #include "shell/refusal_message.h"
@@ -44,6 +45,10 @@ constexpr int kTwipsPerPixel = 15;
 constexpr int kMinWindowWidth = 3000 / kTwipsPerPixel;
 constexpr int kMinTreeWidth = 30 / kTwipsPerPixel + 2;
 constexpr int kInitialSplitter = 2400 / kTwipsPerPixel;
+
+void ShowTitle(QWidget& window, const AppState& state, const Language& language) {
+  window.setWindowTitle(QText(WindowTitle(state, language, IsDataModified(state))));
+}
 
 QIcon ToolIcon(std::string_view name, QStyle* style) {
   struct Fallback { std::string_view name; QStyle::StandardPixmap pixmap; };
@@ -282,6 +287,8 @@ void MainWindow::OpenBackup() {
 }
 
 void MainWindow::UpdateUndoItems() {
+  // Every step, undo and redo may change whether the data differs from its file.
+  ShowTitle(*this, state_, shell_.language);
   if (undo_ == nullptr) return;
   const auto language = shell_.language.Index();
   const auto caption = [this, language](Msg plain, Msg named, const StepName& name) {
@@ -451,6 +458,7 @@ void MainWindow::Run(Command command) {
   const EditorEntry* editor = FindEditor(command);
   if (editor == nullptr || editor->step != EditorStep::MenuCaption) {
     it->second();
+    ShowTitle(*this, state_, shell_.language);  // an editor without a step may still change the data
     return;
   }
   RunAsStep(CommandStep(command), it->second);
@@ -508,7 +516,7 @@ void MainWindow::LoadShowTree() {
 }
 
 void MainWindow::ShowListByData() {
-  setWindowTitle(QText(WindowTitle(state_, shell_.language)));
+  ShowTitle(*this, state_, shell_.language);
   const GridContext context = MakeGridContext(state_, shell_.language);
   grid_->setUpdatesEnabled(false);
   for (int row = 1; row <= kGridRows; ++row) grid_->SetRowTexts(row, GridRowTexts(state_, row, context));

@@ -112,6 +112,7 @@ enum class TextKey : std::int32_t {
   Version = 2200,
   AboutWarning = 2100,
   AboutDescription = 2101,
+  AboutLicence = 2102,
 
   // Model and band dialog.
   ModelBandTitle = 2300,

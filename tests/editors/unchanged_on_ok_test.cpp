@@ -148,16 +148,10 @@ void ConfirmScan(AppState& state, bool repick) {
 }
 
 // The scan entry tone above 1 reads as 0; a revert channel the priority mode
-// does not offer becomes the first offered item (0).
+// does not offer is kept, as the user did not pick a revert item.
 void RepairScan(AppState& before, const AppState&) {
   ScanSettings& scan = before.config.Scan;
   if (scan.ScanEntryTone > 1) scan.ScanEntryTone = 0;
-  static const std::array<std::vector<int>, 4> kOffered = {
-      std::vector<int>{0, 1, 4, 5}, std::vector<int>{0, 1, 2, 4, 5, 6}, std::vector<int>{0, 1, 3, 4, 5, 7},
-      std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}};
-  const int mode = FieldValue(scan.PriorityMode);
-  const auto& offered = kOffered[static_cast<std::size_t>(mode >= 0 && mode < 4 ? mode : 0)];
-  if (std::find(offered.begin(), offered.end(), scan.RevertChannel) == offered.end()) scan.RevertChannel = 0;
 }
 
 void ConfirmAlert(AppState& state, bool repick) {

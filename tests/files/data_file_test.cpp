@@ -207,12 +207,58 @@ TEST_F(DataFileTest, FailedSaveKeepsThePreviousFilesAndTheUnsavedChanges) {
 TEST_F(DataFileTest, NamesWhoseCompanionFileIsThemselvesAreRefused) {
   AppState s = Edited(49, 2, 6);
   s.testModeEnabled = true;
-  for (const char* name : {"x.fre", "x.ted"}) {
+  // In any case: on a file system that ignores case "x.FRE" is "x.fre".
+  for (const char* name : {"x.fre", "x.ted", "x.FRE", "x.Ted"}) {
     prompt.Clear();
     EXPECT_FALSE(SaveDataFileAs(s, dir.File(name), prompt, kEnglish)) << name;
     EXPECT_FALSE(std::filesystem::exists(dir.File(name))) << name;
     EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"file error."});
+    ASSERT_EQ(prompt.Messages().size(), 1u);
+    EXPECT_NE(prompt.Messages()[0].details.find("are one file"), std::string::npos) << prompt.Messages()[0].details;
   }
+}
+
+// A pair its user made read-only is replaced only when the user says so: the
+// application asks, the command line refuses unless told to go ahead. A
+// replaced file stays read-only.
+TEST_F(DataFileTest, ReadOnlyFilesAreReplacedOnlyWhenTheUserSaysSo) {
+  const std::string path = dir.File("kept.dat");
+  AppState first = Edited(49, 3, 7);
+  ASSERT_TRUE(SaveDataFileAs(first, path, prompt, kEnglish));
+  const std::string readOnlyFile = dir.File("kept.fre");
+  ::chmod(readOnlyFile.c_str(), 0444);
+  const auto before = ReadBytes(readOnlyFile);
+  AppState edited = Edited(49, 5, 8);
+  struct Case {
+    const char* why;
+    ReadOnlyFiles rule;
+    PromptAnswer answer;
+    bool saved;
+  };
+  for (const auto& c : {Case{"asked, No", ReadOnlyFiles::Ask, PromptAnswer::No, false},
+                        Case{"refused", ReadOnlyFiles::Refuse, PromptAnswer::Ok, false},
+                        Case{"asked, Yes", ReadOnlyFiles::Ask, PromptAnswer::Yes, true},
+                        Case{"forced", ReadOnlyFiles::Replace, PromptAnswer::Ok, true}}) {
+    SCOPED_TRACE(c.why);
+    ScriptedPrompt asked;
+    asked.Answer(c.answer);
+    EXPECT_EQ(SaveDataFileAs(edited, path, asked, kEnglish, SystemCalls(), c.rule), c.saved);
+    EXPECT_EQ(ReadBytes(readOnlyFile) == before, !c.saved);
+    EXPECT_EQ(std::filesystem::status(readOnlyFile).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                  std::filesystem::perms::others_read);
+    if (c.rule == ReadOnlyFiles::Replace) {
+      EXPECT_TRUE(asked.Texts().empty());
+    } else {
+      ASSERT_EQ(asked.Texts().size(), 1u);
+      const char* said = c.rule == ReadOnlyFiles::Ask ? " is read-only. Replace it anyway?"
+                                                      : " is read-only, so it was not replaced.";
+      EXPECT_EQ(asked.Texts()[0], readOnlyFile + said);
+    }
+    // A fresh change for the next case.
+    if (c.saved) edited = Edited(49, 6, 9);
+  }
+  EXPECT_EQ(ReadOnlyConfigurationFiles(edited, path), std::vector<std::string>{readOnlyFile});
 }
 
 TEST_F(DataFileTest, TestModeCarriesTheTestBytesBesideTheDataFile) {

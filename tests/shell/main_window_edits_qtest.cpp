@@ -218,6 +218,29 @@ class MainWindowEditsTest : public QObject {
     QCOMPARE(scans, 2);
   }
 
+  // The title marks the file name with "*" while the data differs from its
+  // file: after a step and its redo, not after its undo or a save.
+  void titleMarksUnsavedChanges() {
+    Harness h;
+    const std::string path = h.folder.filePath("t.dat").toStdString();
+    QVERIFY(h.data.Save(h.state, path, h.prompt));
+    h.w().ShowListByData();
+    const QString saved = h.w().windowTitle();
+    const QString name = QString::fromStdString(":" + path + "]");
+    QVERIFY(saved.endsWith(name));
+    const QString marked = QString(saved).replace(name, QString::fromStdString(":*" + path + "]"));
+    h.w().RunAsStep(StepName(TextKey::MenuScan), [&] { h.state.config.Scan.ScanMode = ScanModeSetting::On; });
+    QCOMPARE(h.w().windowTitle(), marked);
+    h.w().UndoAction()->trigger();
+    QCOMPARE(h.w().windowTitle(), saved);
+    h.w().RedoAction()->trigger();
+    QCOMPARE(h.w().windowTitle(), marked);
+    h.prompt.Answer(PromptAnswer::Ok);  // replace the file
+    h.w().Action(Command::FileSave)->trigger();
+    QVERIFY(!IsDataModified(h.state));
+    QCOMPARE(h.w().windowTitle(), saved);
+  }
+
   // A model change starts new, untitled data: undone, the data belongs to the
   // file it came from again, and Save writes there without asking for a name.
   void undoOfAModelChangeGivesBackTheFile() {

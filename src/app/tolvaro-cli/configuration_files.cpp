@@ -17,7 +17,10 @@ void FreshConfiguration(AppState& state, const Environment& env) {
 }
 
 bool LoadConfiguration(AppState& state, const std::string& path, Prompt& prompt) {
-  RecoverConfigurationFiles(path);
+  // A save cut short that cannot be completed is told by the open itself.
+  if (RecoverConfigurationFiles(path) == Recovery::Unfinished) {
+    return OpenDataFile(state, path, prompt, LanguageIndex::English);
+  }
   if (!FileExists(path)) {
     std::cerr << "tolvaro-cli: " << path << ": no such file\n";
     return false;
@@ -34,9 +37,23 @@ bool OpenConfiguration(AppState& state, const std::string& path, const Environme
   return LoadConfiguration(state, path, prompt);
 }
 
-bool SaveConfiguration(AppState& state, const std::string& path, Prompt& prompt) {
+void AddForceOption(CommandLine& line) {
+  line.AddOption("force", "Replaces the data file and its channel file even when they are read-only.");
+}
+
+ReadOnlyFiles ReadOnlyRule(const CommandLine& line) {
+  return line.IsSet("force") ? ReadOnlyFiles::Replace : ReadOnlyFiles::Refuse;
+}
+
+bool SaveConfiguration(AppState& state, const std::string& path, Prompt& prompt, ReadOnlyFiles readOnly) {
+  if (readOnly != ReadOnlyFiles::Replace) {
+    if (const auto kept = ReadOnlyConfigurationFiles(state, path); !kept.empty()) {
+      std::cerr << "tolvaro-cli: " << kept.front() << " is read-only, so it was not replaced (--force replaces it)\n";
+      return false;
+    }
+  }
   state.file.DataFileName = path;
-  return SaveDataFileAs(state, path, prompt, LanguageIndex::English);
+  return SaveDataFileAs(state, path, prompt, LanguageIndex::English, SystemCalls(), readOnly);
 }
 
 }  // namespace tolvaro::cli

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "cli_command.h"
+#include "command_line.h"
 #include "config/app_state.h"
 #include "core/prompt.h"
+#include "files/data_file.h"
 
 namespace tolvaro::cli {
 
@@ -21,7 +23,14 @@ bool LoadConfiguration(AppState& state, const std::string& path, Prompt& prompt)
 // every command that starts from a data file needs.
 bool OpenConfiguration(AppState& state, const std::string& path, const Environment& env, Prompt& prompt);
 
-// Saves the data file pair (atomically); false when it cannot be written.
-bool SaveConfiguration(AppState& state, const std::string& path, Prompt& prompt);
+// "--force": a save may replace files the user made read-only.
+void AddForceOption(CommandLine& line);
+ReadOnlyFiles ReadOnlyRule(const CommandLine& line);
+
+// Saves the data file pair (atomically); false when it cannot be written, or
+// when a file of it is read-only and `readOnly` is Refuse (reported with the
+// hint to give --force).
+bool SaveConfiguration(AppState& state, const std::string& path, Prompt& prompt,
+                       ReadOnlyFiles readOnly = ReadOnlyFiles::Refuse);
 
 }  // namespace tolvaro::cli

@@ -24,6 +24,7 @@ int ImportCsvCommand(const QStringList& args, const Environment& env) {
   line.AddPositional("IN.dat", "The data file to start from; its channel file is read from beside it.");
   line.AddPositional("CSV", "The CSV file: a header line naming the columns, then one channel per line.");
   line.AddPositional("OUT.dat", "The data file to save; the channel file goes beside it.");
+  AddForceOption(line);
   if (const auto stop = line.Parse(args, 3)) return *stop;
   const auto files = line.Files();
   AppState state;
@@ -51,7 +52,7 @@ int ImportCsvCommand(const QStringList& args, const Environment& env) {
   std::cerr << RowTextOf(RowText::ImportSummary, language,
                          {std::to_string(result.stored), std::to_string(result.refused.size())})
             << "\n";
-  if (!SaveConfiguration(state, files[2], prompt)) return kFailed;
+  if (!SaveConfiguration(state, files[2], prompt, ReadOnlyRule(line))) return kFailed;
   return result.refused.empty() ? kOk : kFailed;
 }
 

@@ -14,6 +14,7 @@
 #include "cli_command.h"
 #include "text/data_folder.h"
 #include "text/language.h"
+#include "text/licence_text.h"
 #include "text/qstring_text_qt.h"
 
 namespace tolvaro::cli {
@@ -36,6 +37,12 @@ std::string Overview() {
   return text;
 }
 
+// The overview asked for with --help ends with the licence; a usage error
+// shows only the overview.
+std::string HelpText() {
+  return Overview() + "\n" + std::string(kLicenceLine);
+}
+
 const Command* FindCommand(const QString& name) {
   const auto commands = Commands();
   const auto found = std::ranges::find_if(commands, [&](const Command& c) { return Utf8Text(name) == c.name; });
@@ -51,7 +58,7 @@ int Run(QStringList args) {
   if (args.isEmpty()) return UsageError("no command given");
   const QString first = args.takeFirst();
   if (first == "--help" || first == "-h" || (first == "help" && args.isEmpty())) {
-    std::cout << Overview();
+    std::cout << HelpText();
     return kOk;
   }
   // "help COMMAND" is "COMMAND --help".
