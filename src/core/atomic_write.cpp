@@ -7,22 +7,18 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
-#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <string_view>
 #include <thread>
 
+#include "core/platform_files.h"
 #include "core/save_journal.h"
 #include "core/save_lock.h"
 #include "core/temporary_file.h"
 
 namespace tolvaro {
 
-int FileSystemCalls::MakeTemporary(char* nameTemplate) { return ::mkstemp(nameTemplate); }
-ssize_t FileSystemCalls::Write(int fd, const void* bytes, std::size_t size) { return ::write(fd, bytes, size); }
-int FileSystemCalls::SetMode(int fd, mode_t mode) { return ::fchmod(fd, mode); }
 int FileSystemCalls::SetOwner(int fd, uid_t owner, gid_t group) { return ::fchown(fd, owner, group); }
 mode_t FileSystemCalls::CreationMask() {
   // Linux tells the umask without changing it; elsewhere it is set and put back.
@@ -34,23 +30,17 @@ mode_t FileSystemCalls::CreationMask() {
   ::umask(mask);
   return mask;
 }
-int FileSystemCalls::Sync(int fd) { return ::fdatasync(fd); }
-int FileSystemCalls::Close(int fd) { return ::close(fd); }
-int FileSystemCalls::Link(const char* existing, const char* newName) { return ::link(existing, newName); }
-int FileSystemCalls::Rename(const char* from, const char* to) { return std::rename(from, to); }
-int FileSystemCalls::Remove(const char* path) { return std::remove(path); }
-int FileSystemCalls::SyncFolder(const char* path) {
-  const std::string_view name(path);
-  const auto slash = name.rfind('/');
-  const std::string folder = slash == std::string_view::npos ? "." : std::string(name.substr(0, std::max<std::size_t>(slash, 1)));
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return -1;
-  const int result = ::fsync(fd);
-  const int cause = errno;
-  ::close(fd);
-  errno = cause;
-  return result;
+int FileSystemCalls::MakeTemporary(char* nameTemplate) { return platform::MakeTemporary(nameTemplate); }
+ssize_t FileSystemCalls::Write(int fd, const void* bytes, std::size_t size) {
+  return platform::WriteSome(fd, bytes, size);
 }
+int FileSystemCalls::SetMode(int fd, mode_t mode) { return platform::SetMode(fd, mode); }
+int FileSystemCalls::Sync(int fd) { return platform::SyncFile(fd); }
+int FileSystemCalls::Close(int fd) { return platform::CloseFile(fd); }
+int FileSystemCalls::Link(const char* existing, const char* newName) { return platform::MakeLink(existing, newName); }
+int FileSystemCalls::Rename(const char* from, const char* to) { return platform::ReplaceFile(from, to); }
+int FileSystemCalls::Remove(const char* path) { return platform::RemoveFile(path); }
+int FileSystemCalls::SyncFolder(const char* path) { return platform::SyncFolderOf(path); }
 
 int FileSystemCalls::LockFolder(const char* folder, std::chrono::milliseconds patience) {
   const int fd = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -92,26 +82,25 @@ std::optional<std::string> ResolveWriteTarget(const std::string& path, WriteFail
   // file not made yet resolves to the name the file will have.
   std::string current = path;
   for (int hops = 0; hops < 40; ++hops) {
-    struct stat st {};
-    if (::lstat(current.c_str(), &st) != 0) {
+    const auto status = platform::LinkStatus(current);
+    if (!status) {
       if (errno == ENOENT) return current;
       if (failure) *failure = {path, false, errno};
       return std::nullopt;
     }
-    if (S_ISREG(st.st_mode)) return current;
-    if (!S_ISLNK(st.st_mode)) {
+    if (status->kind == platform::FileKind::Regular) return current;
+    if (status->kind != platform::FileKind::Link) {
       if (failure) *failure = {path, true, 0};
       return std::nullopt;
     }
-    std::string target(PATH_MAX, '\0');
-    const auto n = ::readlink(current.c_str(), target.data(), target.size());
-    if (n < 0 || static_cast<std::size_t>(n) == target.size()) {
-      if (failure) *failure = {path, false, n < 0 ? errno : ENAMETOOLONG};
+    const auto target = platform::ReadLink(current);
+    if (!target) {
+      if (failure) *failure = {path, false, errno};
       return std::nullopt;
     }
-    target.resize(static_cast<std::size_t>(n));
-    const auto slash = current.rfind('/');
-    current = target.starts_with('/') || slash == std::string::npos ? target : current.substr(0, slash + 1) + target;
+    const auto slash = std::find_if(current.rbegin(), current.rend(), platform::IsSeparator);
+    const std::string folder(current.begin(), slash.base());
+    current = platform::IsAbsolute(*target) || folder.empty() ? *target : folder + *target;
   }
   if (failure) *failure = {path, false, ELOOP};
   return std::nullopt;
@@ -258,36 +247,34 @@ bool WriteFileAtomically(const std::string& path, const std::string& text, Write
 }
 
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) {
-  // Plain POSIX reads: a folder, a device or a read error gives nothing
-  // instead of an exception. O_NONBLOCK keeps a named pipe from blocking the
-  // open; regular files ignore it.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  // A folder, a device or a read error gives nothing instead of an exception.
+  const int fd = platform::OpenForReading(path);
   if (fd < 0) return std::nullopt;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
+  const auto status = platform::OpenStatus(fd);
+  if (!status || status->kind != platform::FileKind::Regular) {
+    platform::CloseFile(fd);
     return std::nullopt;
   }
   std::vector<std::uint8_t> bytes;
-  bytes.reserve(static_cast<std::size_t>(st.st_size));
+  bytes.reserve(static_cast<std::size_t>(status->size));
   std::uint8_t chunk[65536];
   for (;;) {
-    const auto n = ::read(fd, chunk, sizeof chunk);
+    const auto n = platform::ReadSome(fd, chunk, sizeof chunk);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
-      ::close(fd);
+      platform::CloseFile(fd);
       return std::nullopt;
     }
     if (n == 0) break;
     bytes.insert(bytes.end(), chunk, chunk + n);
   }
-  ::close(fd);
+  platform::CloseFile(fd);
   return bytes;
 }
 
 bool FileExists(const std::string& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  const auto status = platform::Status(path);
+  return status && status->kind == platform::FileKind::Regular;
 }
 
 bool IsReadOnlyFile(const std::string& path) {

@@ -1,13 +1,12 @@
 #include "core/save_journal.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <filesystem>
 
 #include "core/file_read.h"
+#include "core/platform_files.h"
 #include "core/save_lock.h"
 #include "core/temporary_file.h"
 
@@ -22,10 +21,7 @@ constexpr std::string_view kOldSuffix = ".old";
 constexpr std::size_t kRandomPart = 6;  // the "XXXXXX" mkstemp fills in
 constexpr std::size_t kMostEntries = 16;
 
-bool Exists(const std::string& path) {
-  struct stat st {};
-  return ::lstat(path.c_str(), &st) == 0;
-}
+bool Exists(const std::string& path) { return platform::LinkStatus(path).has_value(); }
 
 bool IsRandomPart(std::string_view text) {
   return text.size() == kRandomPart &&
@@ -63,14 +59,14 @@ bool IsValidFor(const SaveJournal& journal, std::span<const std::string> targets
 }
 
 void RemoveLeftovers(const std::string& target, FileSystemCalls& calls) {
-  const std::filesystem::path path(target);
-  const std::string base = path.filename().string();
+  const std::filesystem::path path = platform::NativePath(target);
+  const std::string base = platform::PathText(path.filename());
   const auto folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
   std::error_code ec;
   std::vector<std::string> leftovers;
   for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (IsLeftoverOf(name, base)) leftovers.push_back(it->path().string());
+    const std::string name = platform::PathText(it->path().filename());
+    if (IsLeftoverOf(name, base)) leftovers.push_back(platform::PathText(it->path()));
   }
   for (const auto& leftover : leftovers) calls.Remove(leftover.c_str());
 }

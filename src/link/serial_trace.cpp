@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/platform_files.h"
 #include "core/private_files.h"
 
 namespace tolvaro {
@@ -86,7 +87,7 @@ void SerialTraceLog::Note(std::string_view text) {
 bool OpenTraceFile(std::ofstream& file, const std::string& path, bool append, bool showsSecrets) {
   // The stream would create the file with the umask's mode: make it first.
   if (!CreatePrivateFile(path, showsSecrets)) return false;
-  file.open(path, std::ios::out | (append ? std::ios::app : std::ios::trunc));
+  file.open(platform::NativePath(path), std::ios::binary | std::ios::out | (append ? std::ios::app : std::ios::trunc));
   return file.is_open();
 }
 

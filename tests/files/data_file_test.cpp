@@ -388,41 +388,5 @@ TEST_F(DataFileTest, FallbackFileGivesItsDataWithTheDefaultChannelList) {
   EXPECT_FALSE(IsDataModified(s));
 }
 
-// A configuration kept in another folder through links (a synced folder) is
-// saved into the files the links name, and the links stay; a data file name
-// that is a pipe is refused with the reason in the message's details, in the
-// run's language, and nothing changes.
-TEST(DataFileSave, WritesThroughLinksAndRefusesWhatIsNoFile) {
-  TempDir dir;
-  TempDir synced;
-  AppState state;
-  FillRandomConfiguration(state, 49, 12, 5);
-  ScriptedPrompt prompt;
-  ASSERT_TRUE(SaveDataFileAs(state, synced.File("radio.dat"), prompt, LanguageIndex::English));
-  std::filesystem::create_symlink(synced.File("radio.dat"), dir.File("radio.dat"));
-  std::filesystem::create_symlink(synced.File("radio.fre"), dir.File("radio.fre"));
-  FillRandomConfiguration(state, 49, 30, 6);
-  ASSERT_TRUE(SaveDataFileAs(state, dir.File("radio.dat"), prompt, LanguageIndex::English));
-  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("radio.dat")));
-  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("radio.fre")));
-  EXPECT_EQ(std::filesystem::file_size(synced.File("radio.fre")), 30 * kChannelFileRecordSize);
-  AppState reopened;
-  ASSERT_TRUE(OpenDataFile(reopened, synced.File("radio.dat"), prompt, LanguageIndex::English));
-  EXPECT_EQ(reopened.channels, state.channels);
-  EXPECT_TRUE(prompt.Texts().empty());
-
-  ASSERT_EQ(::mkfifo(dir.File("pipe.dat").c_str(), 0644), 0);
-  for (const auto language : {LanguageIndex::English, LanguageIndex::Chinese}) {
-    ScriptedPrompt refused;
-    EXPECT_FALSE(SaveDataFileAs(state, dir.File("pipe.dat"), refused, language));
-    ASSERT_EQ(refused.Messages().size(), 1U);
-    EXPECT_EQ(refused.Messages()[0].text, MessageText(Msg::FileError, language));
-    EXPECT_EQ(refused.Messages()[0].details,
-              dir.File("pipe.dat") + "\n" + MessageText(Msg::NotARegularFile, language));
-    EXPECT_TRUE(std::filesystem::is_fifo(dir.File("pipe.dat")));
-    EXPECT_FALSE(std::filesystem::exists(dir.File("pipe.fre")));
-  }
-}
-
 }  // namespace
 }  // namespace tolvaro

@@ -30,6 +30,7 @@
 #include "files/data_file.h"
 #include "files/file_fixtures.h"
 #include "files/snapshot.h"
+#include "support/child_process.h"
 #include "support/temp_dir.h"
 #include "testing/scripted_prompt.h"
 
@@ -123,7 +124,7 @@ class FaultyCalls : public FileSystemCalls {
   }
   bool Fails(const char* call) {
     ++count;
-    if (count == killAt) ::kill(::getpid(), SIGKILL);
+    if (count == killAt) testing::KillThisProcess();
     if (deadAt != 0 && count >= deadAt) {
       errno = EIO;
       return true;
@@ -322,23 +323,18 @@ TEST(SaveFaults, WithoutHardLinksEverySaveGoesThroughAndAFailedOneIsUndone) {
 }
 
 TEST(SaveFaults, SigkillAtAnyStepLeavesOneSaveWholeForTheNextOpen) {
+  if (!testing::CanKillChildren()) GTEST_SKIP() << "needs fork() and SIGKILL (POSIX)";
   const auto [saved, calls] = CompleteSave(true);
   std::set<Found> seen;
   for (int k = 1; k <= calls; ++k) {
     SCOPED_TRACE("killed at call " + std::to_string(k));
     Scene scene(true);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    ASSERT_TRUE(testing::KilledInChild([&] {
       FaultyCalls killing;
       killing.killAt = k;
       ScriptedPrompt prompt;
       SaveDataFileAs(*scene.state, scene.path, prompt, kEnglish, killing);
-      ::_exit(0);  // not reached: killed on the way
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+    }));
     seen.insert(OpenAfterDeath(scene, saved));
   }
   EXPECT_EQ(seen, (std::set<Found>{Found::Previous, Found::New}));
