@@ -1,6 +1,7 @@
 #include "core/atomic_write.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,9 +10,12 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string_view>
+#include <thread>
 
 #include "core/save_journal.h"
+#include "core/save_lock.h"
 #include "core/temporary_file.h"
 
 namespace tolvaro {
@@ -19,6 +23,17 @@ namespace tolvaro {
 int FileSystemCalls::MakeTemporary(char* nameTemplate) { return ::mkstemp(nameTemplate); }
 ssize_t FileSystemCalls::Write(int fd, const void* bytes, std::size_t size) { return ::write(fd, bytes, size); }
 int FileSystemCalls::SetMode(int fd, mode_t mode) { return ::fchmod(fd, mode); }
+int FileSystemCalls::SetOwner(int fd, uid_t owner, gid_t group) { return ::fchown(fd, owner, group); }
+mode_t FileSystemCalls::CreationMask() {
+  // Linux tells the umask without changing it; elsewhere it is set and put back.
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("Umask:")) return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8)) & 0777;
+  }
+  const mode_t mask = ::umask(022);
+  ::umask(mask);
+  return mask;
+}
 int FileSystemCalls::Sync(int fd) { return ::fdatasync(fd); }
 int FileSystemCalls::Close(int fd) { return ::close(fd); }
 int FileSystemCalls::Link(const char* existing, const char* newName) { return ::link(existing, newName); }
@@ -37,12 +52,37 @@ int FileSystemCalls::SyncFolder(const char* path) {
   return result;
 }
 
+int FileSystemCalls::LockFolder(const char* folder, std::chrono::milliseconds patience) {
+  const int fd = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  const auto until = std::chrono::steady_clock::now() + patience;
+  for (;;) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
+    const int cause = errno;
+    if (cause == EINTR) continue;
+    if (cause != EWOULDBLOCK || std::chrono::steady_clock::now() >= until) {
+      ::close(fd);
+      errno = cause;
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+void FileSystemCalls::UnlockFolder(int lock) { ::close(lock); }
+
 FileSystemCalls& SystemCalls() {
   static FileSystemCalls calls;  // stateless: only the real calls
   return calls;
 }
 
 std::string WriteFailureText(const WriteFailure& failure) {
+  if (!failure.sameFileAs.empty()) {
+    return failure.path + ": the same file as " + failure.sameFileAs + "; nothing was written";
+  }
+  if (failure.unfinishedSave) {
+    return failure.path + ": an earlier save of it was cut short and cannot be completed; nothing was written";
+  }
   if (failure.notAFile) return failure.path + ": not a regular file (a device, pipe or folder); nothing was written";
   return failure.path + ": " + std::strerror(failure.error != 0 ? failure.error : EIO);
 }
@@ -92,6 +132,19 @@ void Discard(std::vector<Temporary>& temporaries, std::span<const std::string> l
   errno = cause;
 }
 
+// A file system without hard links (FAT, exFAT and the like) refuses link()
+// with one of these; the save then moves the old file aside by a rename.
+bool LinksUnsupported(int error) {
+  return error == EPERM || error == EOPNOTSUPP || error == ENOSYS || error == EMLINK ||
+         error == EXDEV;
+}
+
+// What a write keeps of the file it replaces.
+struct Replaced {
+  mode_t mode = 0;
+  std::optional<FileOwner> owner;  // none for a new file
+};
+
 }  // namespace
 
 bool WriteFilesAtomically(std::span<const FileContent> files, FileSystemCalls& calls, WriteFailure* failure) {
@@ -103,21 +156,48 @@ bool WriteFilesAtomically(std::span<const FileContent> files, FileSystemCalls& c
   };
 
   std::vector<std::string> targets;
-  std::vector<mode_t> modes;
+  std::vector<Replaced> replaced;
+  const mode_t mask = calls.CreationMask();
   for (current = 0; current < files.size(); ++current) {
     auto target = ResolveWriteTarget(files[current].path, failure);
     if (!target) return false;
+    // One name for the file however the path was spelled: the journal and
+    // the recovery compare these.
+    targets.push_back(FileIdentity(*target));
     struct stat st {};
-    modes.push_back(::stat(target->c_str(), &st) == 0 ? (st.st_mode & 07777) : files[current].newFileMode);
-    targets.push_back(std::move(*target));
+    if (::stat(targets.back().c_str(), &st) == 0) {
+      replaced.push_back({static_cast<mode_t>(st.st_mode & 07777), FileOwner{st.st_uid, st.st_gid}});
+    } else {
+      replaced.push_back({static_cast<mode_t>(files[current].newFileMode & ~mask & 07777), std::nullopt});
+    }
+    // Two names of one file (a link to the other, or a name differing only
+    // in case on a file system that ignores case): writing both would leave
+    // one of them in place of the other.
+    for (std::size_t earlier = 0; earlier < current; ++earlier) {
+      if (targets[earlier] == targets[current] || SameFile(targets[earlier], targets[current])) {
+        if (failure) *failure = {files[current].path, false, 0, files[earlier].path};
+        return false;
+      }
+    }
   }
+  current = 0;
+  // No second program works on these files while they are replaced.
+  const FolderLock lock(targets, calls);
+  if (!lock.Held()) return fail();
   // Several files: first finish a save of them that was cut short.
-  if (files.size() > 1) RecoverInterruptedSave(targets, calls);
+  if (files.size() > 1 && FinishInterruptedSave(targets, calls) == Recovery::Unfinished) {
+    if (failure) {
+      *failure = {files[0].path, false, 0};
+      failure->unfinishedSave = true;
+    }
+    return false;
+  }
 
   std::vector<Temporary> temporaries;
   temporaries.reserve(files.size());
   for (current = 0; current < files.size(); ++current) {
-    auto tmp = WriteTemporary(TemporaryTemplateFor(targets[current]), files[current].bytes, modes[current], calls);
+    auto tmp = WriteTemporary(TemporaryTemplateFor(targets[current]), files[current].bytes, replaced[current].mode,
+                              calls, replaced[current].owner);
     if (!tmp) {
       Discard(temporaries, {}, calls);
       return fail();
@@ -140,18 +220,23 @@ bool WriteFilesAtomically(std::span<const FileContent> files, FileSystemCalls& c
 
   // Several files: keep a link to every file being replaced, so that the
   // renames can be undone, and record them in the journal before the first.
+  // Where the file system has no hard links the journal names the link all
+  // the same, and the old file is renamed to that name just before its
+  // replacement (CarryOutJournal).
   SaveJournal journal;
   std::vector<std::string> links(files.size());
   for (current = 0; current < files.size(); ++current) {
+    std::string old;
     if (FileExists(targets[current])) {
-      links[current] = temporaries[current].name + ".old";
-      if (calls.Link(targets[current].c_str(), links[current].c_str()) != 0) {
-        links[current].clear();
+      old = temporaries[current].name + ".old";
+      if (calls.Link(targets[current].c_str(), old.c_str()) == 0) {
+        links[current] = old;
+      } else if (!LinksUnsupported(errno)) {
         Discard(temporaries, links, calls);
         return fail();
       }
     }
-    journal.entries.push_back({temporaries[current].name, targets[current], links[current]});
+    journal.entries.push_back({temporaries[current].name, targets[current], old});
   }
   current = 0;
   const std::string journalPath = JournalPathFor(targets[0]);
@@ -159,7 +244,7 @@ bool WriteFilesAtomically(std::span<const FileContent> files, FileSystemCalls& c
     Discard(temporaries, links, calls);
     return fail();
   }
-  return CarryOutJournal(journalPath, std::move(journal), calls) || fail();
+  return CarryOutJournal(journalPath, std::move(journal), calls, JournalRun::Save) == JournalEnd::New || fail();
 }
 
 bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes, WriteFailure* failure) {
@@ -203,6 +288,12 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) 
 bool FileExists(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool IsReadOnlyFile(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  return (st.st_mode & 0222) == 0 || (::access(path.c_str(), W_OK) != 0 && errno == EACCES);
 }
 
 }  // namespace tolvaro

@@ -27,6 +27,10 @@ void RevalidateChannelRefs(ScanSettings& scan, AlertSettings& alert, const Chann
 void RevalidateChannelRefs(OptionSettings& options, ScanSettings& scan, AlertSettings& alert,
                            const ChannelList& channels) {
   RevalidateChannelRefs(scan, alert, channels);
+  RevalidateOptionChannel(options, channels);
+}
+
+void RevalidateOptionChannel(OptionSettings& options, const ChannelList& channels) {
   if (ChannelIsUsed(channels, options.OptionChannel + 1)) return;
   options.OptionChannel = 0;
   for (int number = 1; number <= kSlotPB + 1; ++number) {

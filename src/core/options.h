@@ -26,5 +26,7 @@ void RevalidateChannelRefs(ScanSettings& scan, AlertSettings& alert, const Chann
 // channel editor's OK, so the radio never receives a deleted channel.
 void RevalidateChannelRefs(OptionSettings& options, ScanSettings& scan, AlertSettings& alert,
                            const ChannelList& channels);
+// The options' channel alone, as the overload above repairs it.
+void RevalidateOptionChannel(OptionSettings& options, const ChannelList& channels);
 
 }  // namespace tolvaro

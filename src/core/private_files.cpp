@@ -29,11 +29,18 @@ bool MakePrivateFolder(const std::string& folder) {
   return true;
 }
 
-bool CreatePrivateFile(const std::string& path) {
+bool CreatePrivateFile(const std::string& path, bool ownerOnly) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0600);
   if (fd < 0) return false;
+  struct stat st {};
+  bool ok = true;
+  if (ownerOnly && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 077) != 0) {
+    ok = ::fchmod(fd, st.st_mode & 07700) == 0;
+  }
+  const int cause = errno;
   ::close(fd);
-  return true;
+  errno = cause;
+  return ok;
 }
 
 }  // namespace tolvaro

@@ -30,7 +30,8 @@ CommBookDialog::CommBookDialog(AppState& state, const Language& language, Prompt
                                       {.enter = [this] { focusNextChild(); },
                                        .picked = {},
                                        .chosen = {},
-                                       .edited = [this](const QString& t) { form_.SetEditText(RecordBytes(t)); }},
+                                       .edited = [this](const QString& t) { form_.SetEditText(RecordBytes(t)); },
+                                       .discarded = [this] { form_.DiscardEdit(); }},
                                       this);
   grid_ = new GridTableView(this);
   grid_->setObjectName(QStringLiteral("MSFlexGrid1"));

@@ -74,6 +74,11 @@ void CommBookForm::SetEditText(const std::string& text) {
   edited_ = true;
 }
 
+void CommBookForm::DiscardEdit() {
+  editText_ = CellText(editRow_, editColumn_);
+  edited_ = false;
+}
+
 void CommBookForm::Commit(int row, int column) {
   // A cell only visited keeps its bytes: the character rules apply to what
   // the user brings in, not to a name read from a radio.

@@ -46,6 +46,8 @@ class CommBookForm {
   // cell is written back when it is committed.
   void SetEditText(const std::string& text);
   const std::string& EditText() const { return editText_; }
+  // Gives up what was typed into the open cell (Escape): the cell keeps its bytes.
+  void DiscardEdit();
   // Commits the open edit; CloseEdit also forgets the cell (the box is hidden).
   void CommitEdit();
   void CloseEdit();

@@ -204,7 +204,7 @@ FiveToneEditorDialog::FiveToneEditorDialog(AppState& state, const Language& lang
              ShowStandard(index);
            },
        .chosen = [this] { CloseGridEditor(); },
-       .edited = {}},
+       .edited = {}, .discarded = {}},
       this);
   table_ = new GridTableView;
   table_->setObjectName(QStringLiteral("MSFlexGrid1"));

@@ -1,5 +1,7 @@
 #include "editors/grid_cell_edit.h"
 
+#include <algorithm>
+
 #include "core/channels.h"
 #include "core/prompt.h"
 #include "core/value_tables.h"
@@ -20,11 +22,10 @@ constexpr int kMaxFrequencyLength = 9;
 bool HasChannel(const AppState& state, int row) { return FindChannelIndex(state.channels, row) >= 0; }
 
 // One tone cell's list: "none", the CTCSS tones, the DCS codes as the grid
-// shows them, normal ("D023N") then inverted ("D023I"). The items and the
-// shown item come from the channel editor's tone lists of that side.
+// shows them, normal ("D023N") then inverted ("D023I"). The items come from
+// the channel editor's tone lists of that side.
 struct ToneList {
   ComboList items;
-  int position = 0;
   int ctcssCount = 0;
   int dcsCount = 0;
 };
@@ -37,11 +38,16 @@ ToneList ToneListOf(const ToneSide& side) {
     for (const auto& code : side.dcs.items) list.items.push_back("D" + code + (inverted ? "I" : "N"));
   list.ctcssCount = side.ctcss.Size();
   list.dcsCount = side.dcs.Size();
-  // A mode no list item names shows "none", as the editor's type list shows
-  // its first item.
-  if (side.ShowsCtcss()) list.position = 1 + side.ctcss.position;
-  else if (side.ShowsDcs()) list.position = 1 + list.ctcssCount + (side.inverted ? list.dcsCount : 0) + side.dcs.position;
   return list;
+}
+
+// The position of the item that names what the cell shows, or -1 when none
+// does (a step the band's list lacks shows an empty cell). The list opens
+// there, so picking the item the cell showed is no edit and any other pick
+// is one, whatever value the record holds behind the cell's text.
+int ItemNamed(const ComboList& names, std::string_view shown) {
+  const auto it = std::find(names.begin(), names.end(), shown);
+  return it == names.end() ? -1 : static_cast<int>(it - names.begin());
 }
 
 // The tone a position of that list stands for.
@@ -100,15 +106,20 @@ GridCellEditor GridCellEditorOf(const AppState& state, const Language& language,
     case kName: return text(NameKey, static_cast<int>(kChannelNameBoxes));
     default: break;
   }
+  if (column != kStep && column != kBandwidth && column != kPower && column != kTxTone && column != kRxTone)
+    return editor;
   const ChannelEditorForm form = EditorFormOf(state, language, row);
+  const std::string shown =
+      GridRowTexts(state, row, MakeGridContext(state, language))[static_cast<std::size_t>(column - 1)];
   switch (column) {
-    case kStep: return list(form.step.items, form.step.position);
-    case kBandwidth: return list(form.bandwidth.items, form.bandwidth.position);
-    case kPower: return list(form.power.items, form.power.position);
+    case kStep: return list(form.step.items, ItemNamed(form.step.items, shown));
+    case kBandwidth:  // the grid names the items "25K", the list "25KHz"
+      return list(form.bandwidth.items, ItemNamed(ComboList(kBandwidthTexts.begin(), kBandwidthTexts.end()), shown));
+    case kPower: return list(form.power.items, ItemNamed(form.power.items, shown));
     case kTxTone:
     case kRxTone: {
       const ToneList tones = ToneListOf(column == kTxTone ? form.tx : form.rx);
-      return list(tones.items, tones.position);
+      return list(tones.items, ItemNamed(tones.items, shown));
     }
     default: return editor;
   }

@@ -32,7 +32,7 @@ struct GridCellEditor {
   KeyFilter filter = nullptr;  // Text: the channel editor's key filter of the field
   int maxLength = 0;           // Text: at most this many characters
   ComboList items;             // List: the items (UTF-8)
-  int position = -1;           // List: the item the cell shows
+  int position = -1;           // List: the item the cell shows; -1 when no item names it
 };
 
 // The editor of grid row `row` (1..203), grid column `column` (1..11, as

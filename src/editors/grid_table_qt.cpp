@@ -1,6 +1,7 @@
 #include "editors/grid_table_qt.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -10,6 +11,12 @@
 #include "shell/list_pick_qt.h"
 
 namespace tolvaro {
+namespace {
+
+// The text an editor opened with, which Escape gives back.
+constexpr char kOpenedWith[] = "tolvaroOpenedWith";
+
+}  // namespace
 
 GridTableModel::GridTableModel(int rows, QStringList headers, CellText text, CellOpens opens, QObject* parent)
     : QAbstractTableModel(parent),
@@ -113,11 +120,26 @@ void GridCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
   const QString text = index.data(Qt::EditRole).toString();
   if (auto* line = qobject_cast<QLineEdit*>(editor)) {
     line->setText(text);
+    line->setProperty(kOpenedWith, text);
     line->selectAll();
   } else if (auto* list = qobject_cast<QComboBox*>(editor)) {
     const QSignalBlocker block(list);
     list->setCurrentIndex(std::max(0, list->findText(text)));
   }
+}
+
+bool GridCellDelegate::eventFilter(QObject* object, QEvent* event) {
+  if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) return false;
+  // Escape gives up what was typed into the open cell, which then commits
+  // as the text it showed, and goes no further: the dialog would take it for
+  // Cancel and lose the cells already stored.
+  if (auto* line = qobject_cast<QLineEdit*>(object)) {
+    const QString opened = line->property(kOpenedWith).toString();
+    line->setText(opened);
+    line->selectAll();
+    if (hooks_.discarded) hooks_.discarded();
+  }
+  return true;
 }
 
 std::string GridCellDelegate::EditorText(const QWidget* editor, int column) const {

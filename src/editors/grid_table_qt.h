@@ -98,6 +98,8 @@ class GridCellDelegate : public QStyledItemDelegate {
     std::function<void()> chosen;
     // The user edited a text editor's text (typed, pasted or dropped).
     std::function<void(const QString& text)> edited;
+    // Escape gave a text editor back the text it opened with.
+    std::function<void()> discarded;
   };
 
   GridCellDelegate(std::vector<GridColumnEditor> columns, Hooks hooks, QObject* parent = nullptr);
@@ -118,8 +120,10 @@ class GridCellDelegate : public QStyledItemDelegate {
 
  protected:
   // Keys and focus changes go to the editor and its typing rule: the view's
-  // own commit on Enter, Tab or leaving the editor is not wanted.
-  bool eventFilter(QObject*, QEvent*) override { return false; }
+  // own commit on Enter, Tab or leaving the editor is not wanted. Escape
+  // only gives a text editor back the text it opened with; a list keeps its
+  // item. Neither passes Escape on to the dialog.
+  bool eventFilter(QObject* object, QEvent* event) override;
 
  private:
   std::vector<GridColumnEditor> columns_;

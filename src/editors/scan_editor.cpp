@@ -77,7 +77,7 @@ ScanEditorForm::ScanEditorForm(AppState& state, const Language& language) : work
 
   lists[0].Show(FieldValue(working_.ScanMode));
   lists[1].Show(FieldValue(working_.PriorityMode));
-  ApplyPriorityMode();  // the revert list and the revert channel
+  ShowRevert();
   lists[2].ShowText(std::to_string(working_.PriorityChannel1 - 1));
   lists[4].ShowText(std::to_string(working_.PriorityChannel2 - 1));
   lists[7].Show(working_.LookBackTimeA);
@@ -88,7 +88,7 @@ ScanEditorForm::ScanEditorForm(AppState& state, const Language& language) : work
   lists[kWaitTimeList].Show(working_.ScanWaitTime - 2);
   if (working_.ScanEntryTone > 1) working_.ScanEntryTone = 0;
   entryTone = working_.ScanEntryTone == 1;
-  // The revert channel and the entry tone as normalised here are live at once.
+  // The entry tone as normalised here is live at once.
   state.config.Scan = working_;
 }
 
@@ -109,15 +109,26 @@ void ScanEditorForm::InitRevertList() {
   for (const int m : offered_) lists[kRevertList].items.push_back(revertMaster.items[static_cast<std::size_t>(m)]);
 }
 
+// A revert channel the priority mode does not offer (or of 8 and above)
+// shows the first offered item and stays stored until the user picks an item
+// of that list or another priority mode, whether the list is enabled or not.
+void ScanEditorForm::ShowRevert() {
+  InitRevertList();
+  const auto it = std::find(offered_.begin(), offered_.end(), working_.RevertChannel);
+  lists[kRevertList].Show(it == offered_.end() ? -1 : static_cast<int>(it - offered_.begin()));
+}
+
 void ScanEditorForm::SelectRevert(int masterPosition) {
   const auto it = std::find(offered_.begin(), offered_.end(), masterPosition);
   lists[kRevertList].Choose(it == offered_.end() ? 0 : static_cast<int>(it - offered_.begin()));
   working_.RevertChannel = static_cast<std::uint8_t>(offered_[static_cast<std::size_t>(lists[kRevertList].position)]);
 }
 
+// Another priority mode offers other revert choices: the revert channel stays
+// when the mode offers it, else becomes the first offered item.
 void ScanEditorForm::ApplyPriorityMode() {
   InitRevertList();
-  SelectRevert(working_.RevertChannel);  // a value of 8 and above: the first offered item
+  SelectRevert(working_.RevertChannel);
 }
 
 void ScanEditorForm::Choose(int list, int position) {
@@ -138,7 +149,8 @@ void ScanEditorForm::Accept(AppState& state) {
   SetField(w.PriorityMode, at(1, FieldValue(w.PriorityMode)));
   SetField(w.PriorityChannel1, ChannelOfLabel(lists[2], FieldValue(w.PriorityChannel1)));
   SetField(w.PriorityChannel2, ChannelOfLabel(lists[4], FieldValue(w.PriorityChannel2)));
-  SetField(w.RevertChannel, ComboIndexOf(revertMaster.items, lists[kRevertList].Text(), 0));
+  if (!lists[kRevertList].keepsStored)
+    SetField(w.RevertChannel, ComboIndexOf(revertMaster.items, lists[kRevertList].Text(), 0));
   SetField(w.LookBackTimeA, at(7, FieldValue(w.LookBackTimeA)));
   SetField(w.LookBackTimeB, at(8, FieldValue(w.LookBackTimeB)));
   SetField(w.RxResumeDelay, at(9, FieldValue(w.RxResumeDelay)));

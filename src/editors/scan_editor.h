@@ -1,8 +1,9 @@
 #pragma once
 // The scan editor's logic: thirteen lists over a working copy of the scan
 // settings, the revert-channel list offered by the priority mode, and the
-// enable rules. Loading normalises the revert channel and the entry tone; those
-// normalisations reach the live record even when the dialog is cancelled.
+// enable rules. Loading normalises the entry tone, which reaches the live
+// record even when the dialog is cancelled; a revert channel the list cannot
+// show is kept until the user picks a revert or priority item.
 
 #include <algorithm>
 #include <array>
@@ -67,6 +68,7 @@ class ScanEditorForm {
 
  private:
   void InitRevertList();
+  void ShowRevert();
   void ApplyPriorityMode();
   void SelectRevert(int masterPosition);
   int PriorityMode() const { return std::max(lists[1].position, 0); }

@@ -93,7 +93,8 @@ TwoToneEditorDialog::TwoToneEditorDialog(AppState& state, const Language& langua
       GridColumnEditor::TextField(QStringLiteral("TextNameCell"), PrintableKey, static_cast<int>(kTwoToneNameWidth));
   tone.gridEnter = name.gridEnter = true;
   cellEditors_ = new GridCellDelegate(
-      {{}, tone, tone, name}, {.enter = [this] { OnEnterInEditor(); }, .picked = {}, .chosen = {}, .edited = {}}, this);
+      {{}, tone, tone, name},
+      {.enter = [this] { OnEnterInEditor(); }, .picked = {}, .chosen = {}, .edited = {}, .discarded = {}}, this);
   table_ = new GridTableView;
   table_->setObjectName(QStringLiteral("MSFlexGrid1"));
   table_->setModel(grid_);

@@ -83,9 +83,9 @@ void SerialTraceLog::Note(std::string_view text) {
   Flush();
 }
 
-bool OpenTraceFile(std::ofstream& file, const std::string& path, bool append) {
+bool OpenTraceFile(std::ofstream& file, const std::string& path, bool append, bool showsSecrets) {
   // The stream would create the file with the umask's mode: make it first.
-  if (!CreatePrivateFile(path)) return false;
+  if (!CreatePrivateFile(path, showsSecrets)) return false;
   file.open(path, std::ios::out | (append ? std::ios::app : std::ios::trunc));
   return file.is_open();
 }

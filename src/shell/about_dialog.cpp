@@ -29,6 +29,9 @@ AboutDialog::AboutDialog(const Language& language, QWidget* parent) : QDialog(pa
   auto* disclaimer = new QLabel(QText(texts.disclaimer));
   disclaimer->setObjectName(QStringLiteral("lblDisclaimer"));
   disclaimer->setWordWrap(true);
+  auto* licence = new QLabel(QText(texts.licence));
+  licence->setObjectName(QStringLiteral("lblLicence"));
+  licence->setWordWrap(true);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
   buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("cmdOK"));
   if (const auto ok = language.Text(TextKey::Ok); !ok.empty())
@@ -41,6 +44,7 @@ AboutDialog::AboutDialog(const Language& language, QWidget* parent) : QDialog(pa
   layout->addSpacing(8);
   layout->addWidget(description);
   layout->addWidget(disclaimer);
+  layout->addWidget(licence);
   layout->addWidget(buttons);
   setMinimumWidth(420);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The About dialog: program title, version, description and disclaimer.
+// The About dialog: program title, version, description, disclaimer and licence.
 
 #include <QDialog>
 

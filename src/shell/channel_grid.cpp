@@ -6,17 +6,12 @@
 
 #include "core/channels.h"
 #include "core/frequency.h"
+#include "core/options.h"
 #include "core/value_tables.h"
 #include "text/record_text.h"
 
 namespace tolvaro {
 namespace {
-
-// The value list's text at an index taken as 0 when out of range.
-template <typename Table>
-auto AtOrFirst(const Table& table, int index) {
-  return table[index >= 0 && index < static_cast<int>(table.size()) ? static_cast<std::size_t>(index) : 0];
-}
 
 std::string ToneText(ToneMode mode, int ctcssIndex, int dcsCode, int dcsInverted, const Language& language) {
   switch (mode) {
@@ -62,12 +57,24 @@ CellsAndProblems CellsOf(const ChannelRecord& r, const GridContext& c) {
   cells[3] = r.StepIndex >= 0 && r.StepIndex < static_cast<int>(c.steps.size()) ? c.steps[r.StepIndex] : "";
   cells[4] = std::string(kBandwidthTexts[static_cast<std::size_t>(GridBandwidthIndex(r.Bandwidth))]);
   cells[5] = c.language.Text(r.AuxMode == 1 ? TextKey::AuxSpecial : TextKey::AuxNormal);
-  cells[6] = c.language.Text(AtOrFirst(kTxPowerKeys, StoredValue(r.TxPower)));
+  cells[6] = c.language.Text(kTxPowerKeys[static_cast<std::size_t>(ShownTxPowerLevel(StoredValue(r.TxPower)))]);
   cells[7] = ToneText(r.TxToneMode, r.TxCtcssIndex, r.TxDcsCode, r.TxDcsInverted.Stored(), c.language);
   cells[8] = ToneText(r.RxToneMode, r.RxCtcssIndex, r.RxDcsCode, r.RxDcsInverted.Stored(), c.language);
   cells[9] = OptionalSignalGridText(StoredValue(r.OptionalSignal), r.DtmfCode, r.TwoToneCode, r.FiveToneCode,
                                     c.language.Text(TextKey::None));
   return out;
+}
+
+// The references (scan priority channels, alarm channel, power-on channel)
+// to a channel the key deleted get the channel editor's repair, as Delete
+// rows and clearing a receive frequency give them; references to channels
+// still there, or to none before, stay as they are.
+void RepointReferencesOfDeleted(AppState& state, const ChannelList& before) {
+  const ChannelList& now = state.channels;
+  const auto deleted = [&](int number) { return ChannelExists(before, number) && !ChannelExists(now, number); };
+  RevalidateChannelRefs(state.config.Scan, state.config.Alert,
+                        [&](int number) { return deleted(number) ? NearestChannelNumber(now, number) : number; });
+  if (deleted(state.config.Options.OptionChannel + 1)) RevalidateOptionChannel(state.config.Options, now);
 }
 
 const ChannelRecord* RowRecord(const AppState& state, int row) {
@@ -146,7 +153,9 @@ bool GridClipboardKey(AppState& state, bool& clipboardFilled, char key, int firs
     }
     default: return false;
   }
-  return !(before == state.channels);
+  if (before == state.channels) return false;
+  RepointReferencesOfDeleted(state, before);
+  return true;
 }
 
 }  // namespace tolvaro

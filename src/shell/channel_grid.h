@@ -34,6 +34,10 @@ inline constexpr int kGridTextColumns = 10;  // columns 1..10
 // Transmit power, index 0..2 (the stored TxPowerLevel): the grid's and the
 // channel editor's texts.
 inline constexpr std::array<TextKey, 3> kTxPowerKeys = {TextKey::PowerHigh, TextKey::PowerMiddle, TextKey::PowerLow};
+// The level (index of kTxPowerKeys) a stored power shows as: 3 as Low, which
+// the channel editor shows and stores for it; any other value outside the
+// levels as High, the editor's first item.
+constexpr int ShownTxPowerLevel(int stored) { return stored == 3 ? 2 : stored >= 0 && stored < 3 ? stored : 0; }
 
 // "0".."199", "PA", "PB", "VFO" for rows 1..203.
 std::string GridRowLabel(int row);
@@ -69,7 +73,9 @@ std::vector<std::string> GridRowProblems(const AppState& state, int row, const G
 // Paste puts a clipboard of one row into every row of the range, and a
 // clipboard of several rows into as many rows from `first` on (rows past the
 // last grid row are left out); pasting an empty row deletes the channel
-// there. Returns whether any record changed (the rows are to be redrawn).
+// there. The scan priority channels, the alarm channel and the power-on
+// channel of a deleted channel are re-pointed as the channel editor does.
+// Returns whether any record changed (the rows are to be redrawn).
 bool GridClipboardKey(AppState& state, bool& clipboardFilled, char key, int first, int last);
 inline bool GridClipboardKey(AppState& state, bool& clipboardFilled, char key, int row) {
   return GridClipboardKey(state, clipboardFilled, key, row, row);

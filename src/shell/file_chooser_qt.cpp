@@ -1,6 +1,8 @@
 #include "shell/file_chooser_qt.h"
 
+#include <QCheckBox>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSettings>
@@ -96,6 +98,29 @@ std::optional<std::string> DialogFileChooser::OpenFileTitled(const std::string& 
   if (path.isEmpty()) return std::nullopt;
   Remember(path);
   return PathBytes(path);
+}
+
+std::optional<std::string> DialogFileChooser::OpenFileWithOption(const std::string& title, const std::string& filter,
+                                                                 const std::string& preset,
+                                                                 const std::string& optionCaption, bool& option) {
+  QFileDialog dialog(parent_, QText(title), StartFolder(preset), QText(filter));
+  dialog.setObjectName(QStringLiteral("OpenFileWithOptionDialog"));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  auto* box = new QCheckBox(QText(optionCaption), &dialog);  // owned by the dialog
+  box->setObjectName(QStringLiteral("FileDialogOption"));
+  box->setChecked(option);
+  if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+    grid->addWidget(box, grid->rowCount(), 0, 1, grid->columnCount());
+  else if (dialog.layout() != nullptr)
+    dialog.layout()->addWidget(box);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList files = dialog.selectedFiles();
+  if (files.isEmpty()) return std::nullopt;
+  option = box->isChecked();
+  Remember(files.front());
+  return PathBytes(files.front());
 }
 
 std::optional<std::string> DialogFileChooser::SaveFileTitled(const std::string& title, const std::string& filter,

@@ -35,6 +35,16 @@ class FileChooser {
     static_cast<void>(title);
     return SaveFile(filter, preset);
   }
+  // An open dialog that also offers a check box captioned `optionCaption`,
+  // shown with `option` and handing its state back there; choosers that show
+  // no window leave `option` as it is.
+  virtual std::optional<std::string> OpenFileWithOption(const std::string& title, const std::string& filter,
+                                                        const std::string& preset, const std::string& optionCaption,
+                                                        bool& option) {
+    static_cast<void>(optionCaption);
+    static_cast<void>(option);
+    return OpenFileTitled(title, filter, preset);
+  }
 };
 
 // The data-file work the commands need.

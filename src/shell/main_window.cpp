@@ -32,6 +32,7 @@
 #include "shell/startup.h"
 #include "files/backup.h"
 #include "files/data_file.h"
+#include "files/snapshot.h"
 #include "core/atomic_write.h"
 #include "core/file_read.h"
 #include "shell/refusal_message.h"
@@ -44,6 +45,10 @@ constexpr int kTwipsPerPixel = 15;
 constexpr int kMinWindowWidth = 3000 / kTwipsPerPixel;
 constexpr int kMinTreeWidth = 30 / kTwipsPerPixel + 2;
 constexpr int kInitialSplitter = 2400 / kTwipsPerPixel;
+
+void ShowTitle(QWidget& window, const AppState& state, const Language& language) {
+  window.setWindowTitle(QText(WindowTitle(state, language, IsDataModified(state))));
+}
 
 QIcon ToolIcon(std::string_view name, QStyle* style) {
   struct Fallback { std::string_view name; QStyle::StandardPixmap pixmap; };
@@ -236,9 +241,12 @@ std::string MainWindow::CaptionTitle(Msg caption) const {
 void MainWindow::ImportChannels() {
   if (!transfer_.importCsv) return;
   const auto index = shell_.language.Index();
-  const auto path =
-      chooser_.OpenFileTitled(CaptionTitle(Msg::ImportChannels), MessageText(Msg::CsvFilter, index),
-                              state_.file.DataFileName);
+  // Off unless asked for each import: a row makes a new channel.
+  bool keepOtherSettings = false;
+  const auto path = chooser_.OpenFileWithOption(CaptionTitle(Msg::ImportChannels), MessageText(Msg::CsvFilter, index),
+                                                state_.file.DataFileName,
+                                                shell_.language.Text(TextKey::KeepOtherChannelSettings),
+                                                keepOtherSettings);
   if (!path) return;
   // A file far larger than a CSV of channels is refused before it is read.
   const auto read = ReadFileUpTo(*path, kCsvFileLimit);
@@ -247,12 +255,13 @@ void MainWindow::ImportChannels() {
     return;
   }
   if (!read.Ok()) {
-    ShowFileError(prompt_, index);
+    ShowFileError(prompt_, index, *path + "\n" + UnreadableText(*path, read, false, index));
     return;
   }
   ChannelTransfer::ImportLines lines;
   RunAsStep(Msg::ImportChannels, [&] {
-    lines = transfer_.importCsv(std::string_view(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()));
+    lines = transfer_.importCsv(std::string_view(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()),
+                                keepOtherSettings);
   });
   ShowListByData();
   TellRefused(Msg::ImportRefused, lines.refused);
@@ -282,6 +291,8 @@ void MainWindow::OpenBackup() {
 }
 
 void MainWindow::UpdateUndoItems() {
+  // Every step, undo and redo may change whether the data differs from its file.
+  ShowTitle(*this, state_, shell_.language);
   if (undo_ == nullptr) return;
   const auto language = shell_.language.Index();
   const auto caption = [this, language](Msg plain, Msg named, const StepName& name) {
@@ -297,6 +308,7 @@ void MainWindow::UpdateUndoItems() {
 void MainWindow::RecordEdit(StepName name, EditableConfiguration before) {
   history_.Record(std::move(name), std::move(before), state_);
   UpdateUndoItems();
+  emit configurationShown();
 }
 
 void MainWindow::Undo() {
@@ -451,6 +463,7 @@ void MainWindow::Run(Command command) {
   const EditorEntry* editor = FindEditor(command);
   if (editor == nullptr || editor->step != EditorStep::MenuCaption) {
     it->second();
+    ShowTitle(*this, state_, shell_.language);  // an editor without a step may still change the data
     return;
   }
   RunAsStep(CommandStep(command), it->second);
@@ -505,21 +518,24 @@ void MainWindow::LoadShowTree() {
     child->setData(0, Qt::UserRole, QText(nodes[i].key));
   }
   root->setExpanded(true);
+  emit configurationShown();
 }
 
 void MainWindow::ShowListByData() {
-  setWindowTitle(QText(WindowTitle(state_, shell_.language)));
+  ShowTitle(*this, state_, shell_.language);
   const GridContext context = MakeGridContext(state_, shell_.language);
   grid_->setUpdatesEnabled(false);
   for (int row = 1; row <= kGridRows; ++row) grid_->SetRowTexts(row, GridRowTexts(state_, row, context));
   grid_->setUpdatesEnabled(true);
   TellRowProblems(prompt_, state_, 1, kGridRows, context);
+  emit configurationShown();
 }
 
 void MainWindow::ReShowGrid(int row) {
   const GridContext context = MakeGridContext(state_, shell_.language);
   grid_->SetRowTexts(row, GridRowTexts(state_, row, context));
   TellRowProblems(prompt_, state_, row, row, context);
+  emit configurationShown();
 }
 
 void MainWindow::OnClipboardKey(char key, int row) {

@@ -85,9 +85,9 @@ const std::vector<ToolButton>& MainToolButtons() {
   return buttons;
 }
 
-std::string WindowTitle(const AppState& state, const Language& language) {
-  return std::string(kProgramTitle) + "[" + state.band.ModelDisplayName() + ":" +
-         state.band.DataBandText + "][" + language.Text(TextKey::FileLabel) + ":" + state.file.DataFileName + "]";
+std::string WindowTitle(const AppState& state, const Language& language, bool modified) {
+  return std::string(kProgramTitle) + "[" + state.band.ModelDisplayName() + ":" + state.band.DataBandText + "][" +
+         language.Text(TextKey::FileLabel) + ":" + (modified ? "*" : "") + state.file.DataFileName + "]";
 }
 
 }  // namespace tolvaro

@@ -68,7 +68,9 @@ struct ToolButton {
 };
 const std::vector<ToolButton>& MainToolButtons();
 
-// "Tolvaro[<model>:<band>][<TextKey::FileLabel>:<data file>]".
-std::string WindowTitle(const AppState& state, const Language& language);
+// "Tolvaro[<model>:<band>][<TextKey::FileLabel>:<data file>]"; `modified`
+// (the configuration differs from its file) puts the usual mark "*" before
+// the file name.
+std::string WindowTitle(const AppState& state, const Language& language, bool modified);
 
 }  // namespace tolvaro

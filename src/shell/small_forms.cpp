@@ -20,7 +20,8 @@ LanguageIndex LanguageAtPosition(int position) {
 
 AboutTexts BuildAboutTexts(const Language& language) {
   return {std::string(kProgramTitle), language.Text(TextKey::Version) + " " + std::string(kProgramVersion),
-          language.Text(TextKey::AboutWarning), language.Text(TextKey::AboutDescription)};
+          language.Text(TextKey::AboutWarning), language.Text(TextKey::AboutDescription),
+          language.Text(TextKey::AboutLicence)};
 }
 
 ProgressTexts BuildProgressTexts(bool read, LanguageIndex language) {

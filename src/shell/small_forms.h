@@ -25,7 +25,7 @@ inline constexpr int kPasswordMaxLength = 4;
 
 // About dialog texts.
 struct AboutTexts {
-  std::string title, version, disclaimer, description;
+  std::string title, version, disclaimer, description, licence;
 };
 inline constexpr std::string_view kProgramVersion = "1.0.0";
 AboutTexts BuildAboutTexts(const Language& language);

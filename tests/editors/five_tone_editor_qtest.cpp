@@ -158,6 +158,41 @@ class FiveToneEditorTest : public QObject {
     QVERIFY(h.prompt.Texts().empty());
   }
 
+  // Picking the standard a list already shows (Enter on it, or a click on it
+  // in the open list) is no choice: the tone length set beside it stays.
+  void rePickedStandardKeepsTheToneLength() {
+    EditorHarness h;
+    FiveToneSettings& tones = h.state.config.FiveTone;
+    tones.SelfId = FixedText<kFiveToneSelfIdWidth>::WithNul("11223");
+    tones.Standard = 0;  // ZVEI1, 70 ms unless set otherwise
+    tones.ToneLength = 10;
+    tones.BeginCode.Standard = 0;
+    tones.BeginCode.ToneLength = 10;
+    tones.Entry[1].Free = false;
+    tones.Entry[1].Code = FixedText<kFiveToneCodeWidth>::WithNul("123");
+    tones.Entry[1].Len = 3;
+    tones.Entry[1].ToneLength = 10;
+    WhenShown<FiveToneEditorDialog>([](FiveToneEditorDialog* d) {
+      for (const char* name : {"ComboStandard", "ComboPttStandard0"}) {
+        auto* standard = d->findChild<QComboBox*>(QString::fromLatin1(name));
+        QVERIFY2(standard, name);
+        QCOMPARE(standard->currentText(), QStringLiteral("ZVEI1"));
+        emit standard->activated(standard->currentIndex());
+      }
+      d->EnterCell(2, kStandardColumn);
+      auto* cell = qobject_cast<QComboBox*>(d->OpenEditor());
+      QVERIFY(cell);
+      QCOMPARE(cell->currentText(), QStringLiteral("ZVEI1"));
+      emit cell->activated(cell->currentIndex());
+      QCOMPARE(d->Table()->item(1, kToneLengthColumn)->text(), QStringLiteral("100"));
+      d->accept();
+    });
+    h.window->Action(Command::View5Tone)->trigger();
+    QCOMPARE(int(tones.ToneLength), 10);
+    QCOMPARE(int(tones.BeginCode.ToneLength), 10);
+    QCOMPARE(int(tones.Entry[1].ToneLength), 10);
+  }
+
   void cancelLeavesTheRecord() {
     EditorHarness h;
     const ConfigRecord before = h.state.config;

@@ -12,6 +12,7 @@
 #include "config/regions.h"
 #include "core/channels.h"
 #include "core/options.h"
+#include "core/value_tables.h"
 #include "editors/channel_editor.h"
 #include "shell/channel_grid.h"
 #include "support/channel_records.h"
@@ -122,6 +123,18 @@ TEST_F(GridCellEditTest, CommitsChangeTheCellsFieldAndNothingElse) {
          r.RxDcsCode = 023;
          r.RxDcsInverted = true;
        }},
+      // The first inverted item sits right after the last normal one.
+      {"transmit DCS D000I", 8, picked(8, "D000I"),
+       [](ChannelRecord& r) {
+         r.TxToneMode = ToneMode::Dcs;
+         r.TxDcsCode = 0;
+         r.TxDcsInverted = true;
+       }},
+      {"transmit DCS D777N", 8, picked(8, "D777N"),
+       [](ChannelRecord& r) {
+         r.TxToneMode = ToneMode::Dcs;
+         r.TxDcsCode = 0777;
+       }},
   };
   const AppState start = state;
   for (const auto& c : cases) {
@@ -201,8 +214,66 @@ TEST_F(GridCellEditTest, ATonePickedAwayFromTheSquelchsToneFallsBackToCarrier) {
   EXPECT_EQ(Find(kRow9)->SquelchMode, SquelchType::Carrier);
 }
 
+// A stored value outside a list: the list opens on the item the cell shows,
+// or on none when the cell names no item, so re-picking what the cell showed
+// keeps the stored value and any other pick stores that item.
+TEST_F(GridCellEditTest, AListOpensOnWhatTheCellShowsAndAnyOtherPickStores) {
+  struct Case {
+    const char* what;
+    int column;
+    std::function<void(ChannelRecord&)> stored;
+    std::string cell;       // what the grid shows
+    std::string opensOn;    // the list's current item; empty for none
+    std::string picked;     // another item
+    std::function<int(const ChannelRecord&)> value;
+    int pickedValue;
+  };
+  const auto bandwidth = [](const ChannelRecord& r) { return StoredValue(r.Bandwidth); };
+  const auto power = [](const ChannelRecord& r) { return StoredValue(r.TxPower); };
+  const std::string high = en.Text(TextKey::PowerHigh), low = en.Text(TextKey::PowerLow);
+  const Case cases[] = {
+      {"bandwidth 3", 5, [](ChannelRecord& r) { r.Bandwidth = FromStoredValue<ChannelBandwidth>(3); }, "20K", "20KHz",
+       "25KHz", bandwidth, 0},
+      {"step 99", 4, [](ChannelRecord& r) { r.StepIndex = 99; }, "", "", "5K",
+       [](const ChannelRecord& r) { return static_cast<int>(r.StepIndex); }, 1},
+      {"power 3 shows Low, as the editor", 7, [](ChannelRecord& r) { r.TxPower = FromStoredValue<TxPowerLevel>(3); },
+       low, low, high, power, 0},
+      {"power 5", 7, [](ChannelRecord& r) { r.TxPower = FromStoredValue<TxPowerLevel>(5); }, high, high, low, power,
+       2},
+      {"CTCSS index 60", 9,
+       [](ChannelRecord& r) {
+         r.RxToneMode = ToneMode::Ctcss;
+         r.RxCtcssIndex = 60;
+       },
+       "62.5", "62.5", "67.0", [](const ChannelRecord& r) { return static_cast<int>(r.RxCtcssIndex); }, 1},
+  };
+  const AppState start = state;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    state = start;
+    c.stored(state.channels.records[0]);
+    const ChannelRecord before = *Find(kRow9);
+    EXPECT_EQ(GridRowTexts(state, kRow9, MakeGridContext(state, en))[static_cast<std::size_t>(c.column - 1)], c.cell);
+    const auto editor = GridCellEditorOf(state, en, kRow9, c.column);
+    if (c.opensOn.empty()) {
+      EXPECT_EQ(editor.position, -1);
+    } else {
+      ASSERT_GE(editor.position, 0);
+      EXPECT_EQ(editor.items[static_cast<std::size_t>(editor.position)], c.opensOn);
+    }
+    // The item it opens on (or none) keeps the stored value.
+    EXPECT_EQ(CommitGridCellItem(state, en, kRow9, c.column, editor.position).result,
+              GridCellOutcome::Result::Unchanged);
+    EXPECT_EQ(*Find(kRow9), before);
+    const auto outcome = CommitGridCellItem(state, en, kRow9, c.column, ItemOf(c.column, c.picked));
+    EXPECT_EQ(outcome.result, GridCellOutcome::Result::Stored) << outcome.reason;
+    EXPECT_EQ(c.value(*Find(kRow9)), c.pickedValue);
+  }
+}
+
 // Whatever a radio held: committing each cell's own text, or picking the item
-// its list shows, is no edit and leaves every byte as it was.
+// its list shows, is no edit and leaves every byte as it was; a list shows
+// the item that names the cell's text, or none when no item does.
 TEST(GridCellEditProperty, CommittingWhatACellShowsChangesNoByte) {
   const Language en = Language::Load(TOLVARO_TEST_DATA_DIR, LanguageIndex::English);
   std::mt19937 rng(27);
@@ -216,6 +287,20 @@ TEST(GridCellEditProperty, CommittingWhatACellShowsChangesNoByte) {
     for (int row = 1; row <= kGridRows; ++row) {
       for (int column = 1; column <= 11; ++column) {
         const auto editor = GridCellEditorOf(state, en, row, column);
+        if (editor.kind == GridCellKind::List) {
+          const std::string cell =
+              GridRowTexts(state, row, MakeGridContext(state, en))[static_cast<std::size_t>(column - 1)];
+          // The bandwidth list says "25KHz" where the grid says "25K".
+          const auto named = [&](std::size_t i) {
+            return column == 5 ? std::string(kBandwidthTexts[i]) : editor.items[i];
+          };
+          if (editor.position >= 0) {
+            EXPECT_EQ(named(static_cast<std::size_t>(editor.position)), cell) << "row " << row << " column " << column;
+          } else {
+            for (std::size_t i = 0; i < editor.items.size(); ++i)
+              EXPECT_NE(named(i), cell) << "row " << row << " column " << column;
+          }
+        }
         GridCellOutcome outcome;
         if (editor.kind == GridCellKind::Text) outcome = CommitGridCellText(state, en, row, column, editor.text);
         else if (editor.kind == GridCellKind::List) outcome = CommitGridCellItem(state, en, row, column, editor.position);

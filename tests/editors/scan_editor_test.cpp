@@ -52,22 +52,38 @@ TEST_F(ScanEditorTest, NoChannelStoresNoneAndWaitTimeZeroStoresTwo) {
   EXPECT_EQ(state.config.Scan.ScanWaitTime, 0);
 }
 
-// Loading normalises the revert channel and the entry tone in the live record
-// too; a revert channel of 8 and above shows the first offered item.
-TEST_F(ScanEditorTest, LoadNormalisesTheRevertChannelEvenWhenCancelled) {
+// Loading normalises the entry tone in the live record too. A revert channel
+// the priority mode does not offer (or of 8 and above) shows the first offered
+// item and is kept, Cancel or OK, enabled list or disabled, until the user
+// picks another revert item; picking the item shown is no pick.
+TEST_F(ScanEditorTest, AnOutOfListRevertChannelIsKeptUntilTheUserPicksARevert) {
   struct Case {
-    int mode, revert, normalised;
+    int mode, revert, shown;
   };
-  for (const Case c : {Case{0, 2, 0}, Case{0, 5, 5}, Case{1, 6, 6}, Case{2, 6, 0}, Case{3, 7, 7}, Case{3, 9, 0},
-                       Case{2, 255, 0}}) {
-    SCOPED_TRACE(testing::Message() << c.mode << " " << c.revert);
-    state.config.Scan.PriorityMode = static_cast<PriorityScan>(c.mode);
-    state.config.Scan.RevertChannel = static_cast<std::uint8_t>(c.revert);
-    state.config.Scan.ScanEntryTone = 4;
-    ScanEditorForm form(state, en);  // cancelled: no Accept
-    EXPECT_EQ(state.config.Scan.RevertChannel, c.normalised);
-    EXPECT_EQ(state.config.Scan.ScanEntryTone, 0);
-    EXPECT_EQ(form.lists[6].Text(), form.revertMaster.items[static_cast<std::size_t>(c.normalised)]);
+  for (const bool scanOn : {false, true}) {
+    for (const Case c : {Case{0, 2, 0}, Case{0, 5, 5}, Case{1, 6, 6}, Case{2, 6, 0}, Case{3, 7, 7}, Case{3, 9, 0},
+                         Case{2, 255, 0}}) {
+      SCOPED_TRACE(testing::Message() << "scan " << scanOn << ", mode " << c.mode << ", revert " << c.revert);
+      state.config.Scan.ScanMode = scanOn ? ScanModeSetting::On : ScanModeSetting::Off;
+      state.config.Scan.PriorityMode = static_cast<PriorityScan>(c.mode);
+      state.config.Scan.RevertChannel = static_cast<std::uint8_t>(c.revert);
+      state.config.Scan.ScanEntryTone = 4;
+      ScanEditorForm cancelled(state, en);
+      EXPECT_EQ(state.config.Scan.RevertChannel, c.revert);
+      EXPECT_EQ(state.config.Scan.ScanEntryTone, 0);
+      EXPECT_EQ(cancelled.lists[6].Text(), cancelled.revertMaster.items[static_cast<std::size_t>(c.shown)]);
+      EXPECT_EQ(cancelled.ListEnabled(6), scanOn);
+
+      ScanEditorForm ok(state, en);
+      ok.Choose(6, ok.lists[6].position);  // the item shown, picked again
+      ok.Accept(state);
+      EXPECT_EQ(state.config.Scan.RevertChannel, c.revert);
+
+      ScanEditorForm picked(state, en);
+      picked.Choose(6, 1);  // "Selected + Talk Back", offered by every mode
+      picked.Accept(state);
+      EXPECT_EQ(state.config.Scan.RevertChannel, 1);
+    }
   }
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/channels.h"
 #include "support/channel_records.h"
 
@@ -54,8 +56,11 @@ TEST_F(ChannelGrid, CellTextsOfATableOfChannels) {
       {"bandwidth 12.5K", with(base, [](auto& r) { r.Bandwidth = ChannelBandwidth::Khz12_5; }), 5, "12.5K"},
       {"bandwidth above 2", with(base, [](auto& r) { r.Bandwidth = static_cast<ChannelBandwidth>(7); }), 5, "20K"},
       {"power middle", with(base, [](auto& r) { r.TxPower = TxPowerLevel::Middle; }), 7, en.Text(TextKey::PowerMiddle)},
-      {"power above 2", with(base, [](auto& r) { r.TxPower = static_cast<TxPowerLevel>(5); }), 7,
+      {"power above 3", with(base, [](auto& r) { r.TxPower = static_cast<TxPowerLevel>(5); }), 7,
        en.Text(TextKey::PowerHigh)},
+      // As the channel editor shows (and stores) it.
+      {"power 3", with(base, [](auto& r) { r.TxPower = static_cast<TxPowerLevel>(3); }), 7,
+       en.Text(TextKey::PowerLow)},
       {"ctcss", with(base, [](auto& r) { r.TxToneMode = ToneMode::Ctcss; r.TxCtcssIndex = 13; }), 8, "100.0"},
       {"dcs normal", with(base, [](auto& r) { r.TxToneMode = ToneMode::Dcs; r.TxDcsCode = 19; }), 8, "D023N"},
       {"dcs inverted", with(base, [](auto& r) { r.RxToneMode = ToneMode::Dcs; r.RxDcsCode = 19; r.RxDcsInverted = true; }), 9, "D023I"},
@@ -180,6 +185,52 @@ TEST_F(ChannelGrid, ClipboardKeysActOnEverySelectedRow) {
   EXPECT_TRUE(GridClipboardKey(state, filled, 'V', 100, 102));
   for (int row : {100, 101, 102}) EXPECT_EQ(rx(row), "-") << row;
   EXPECT_EQ(state.channels.count, count - 3);
+}
+
+// Every key that deletes a channel re-points the scan priority channels, the
+// alarm channel and the power-on channel that named it, as Delete rows does;
+// references to channels still there stay.
+TEST_F(ChannelGrid, KeysThatDeleteAChannelRepointItsReferences) {
+  struct Case {
+    const char* what;
+    std::function<void(AppState&, bool&)> keys;
+  };
+  const Case cases[] = {
+      {"cut", [](AppState& s, bool& filled) { EXPECT_TRUE(GridClipboardKey(s, filled, 'X', 6)); }},
+      {"cut of a selection", [](AppState& s, bool& filled) { EXPECT_TRUE(GridClipboardKey(s, filled, 'X', 5, 8)); }},
+      {"empty row pasted",
+       [](AppState& s, bool& filled) {
+         EXPECT_FALSE(GridClipboardKey(s, filled, 'C', 50));
+         EXPECT_TRUE(GridClipboardKey(s, filled, 'V', 6));
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    AppState s;
+    for (const int row : {3, 6, 10}) AddChannel(s, ChannelInUse(row, "043850000"));
+    s.config.Scan.PriorityChannel1 = 6;
+    s.config.Scan.PriorityChannel2 = 10;
+    s.config.Alert.AlarmChannel = 6;
+    s.config.Options.OptionChannel = 5;  // the slot of row 6
+    bool filled = false;
+    c.keys(s, filled);
+    ASSERT_FALSE(ChannelExists(s.channels, 6));
+    EXPECT_EQ(s.config.Scan.PriorityChannel1, 10);  // the last listed memory channel
+    EXPECT_EQ(s.config.Scan.PriorityChannel2, 10);
+    EXPECT_EQ(s.config.Alert.AlarmChannel, 10);
+    EXPECT_EQ(s.config.Options.OptionChannel, 2);  // the lowest slot in use
+  }
+  // A key that deletes nothing they name leaves them, even one that names no
+  // channel.
+  AppState s;
+  for (const int row : {3, 6}) AddChannel(s, ChannelInUse(row, "043850000"));
+  s.config.Scan.PriorityChannel1 = 6;
+  s.config.Scan.PriorityChannel2 = 40;
+  s.config.Options.OptionChannel = 5;
+  const ConfigRecord before = s.config;
+  bool filled = false;
+  EXPECT_TRUE(GridClipboardKey(s, filled, 'X', 3));
+  EXPECT_EQ(s.config, before);
 }
 
 }  // namespace

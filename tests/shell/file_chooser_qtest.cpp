@@ -4,6 +4,7 @@
 // suffix names is not replaced without asking.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -142,6 +143,50 @@ class FileChooserTest : public QObject {
     QVERIFY(script.Done());
     QCOMPARE(path.value_or(""), Path(QStringLiteral("a.dat.csv")));
     QVERIFY2(question.startsWith(QStringLiteral("a.dat.csv")), qPrintable(question));
+  }
+
+  // The open dialog with an option shows its check box with the caption and
+  // the state given (off), and hands back what the user left it at; Cancel
+  // leaves the option alone.
+  void openDialogOffersItsOption() {
+    Touch(QStringLiteral("list.csv"));
+    DialogFileChooser chooser;
+    const auto open = [&](bool tick, QString* caption, bool* shownChecked) -> ModalScript::Step {
+      return [=](QWidget* modal) {
+        auto* box = modal->findChild<QCheckBox*>(QStringLiteral("FileDialogOption"));
+        QVERIFY(box != nullptr);
+        QVERIFY(box->isVisible());
+        *caption = box->text();
+        *shownChecked = box->isChecked();
+        if (tick) box->click();
+        TypeName(QStringLiteral("list.csv"))(modal);
+      };
+    };
+    QString caption;
+    bool shownChecked = true;
+    bool option = false;
+    {
+      ModalScript script({open(true, &caption, &shownChecked)});
+      const auto path = chooser.OpenFileWithOption("Import channels", "CSV file (*.csv)", Path("x.dat"),
+                                                   "Keep the other settings", option);
+      QVERIFY(script.Done());
+      QCOMPARE(path.value_or(""), Path(QStringLiteral("list.csv")));
+    }
+    QCOMPARE(caption, QStringLiteral("Keep the other settings"));
+    QVERIFY(!shownChecked);
+    QVERIFY(option);
+    {
+      ModalScript script({open(false, &caption, &shownChecked)});
+      QVERIFY(chooser.OpenFileWithOption("Import channels", "CSV file (*.csv)", Path("x.dat"), "Keep", option));
+      QVERIFY(script.Done());
+    }
+    QVERIFY(shownChecked);
+    QVERIFY(option);
+    option = false;
+    ModalScript script({Cancel()});
+    QVERIFY(!chooser.OpenFileWithOption("Import channels", "CSV file (*.csv)", Path("x.dat"), "Keep", option));
+    QVERIFY(script.Done());
+    QVERIFY(!option);
   }
 };
 

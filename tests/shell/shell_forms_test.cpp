@@ -206,8 +206,9 @@ TEST(MainWindowModel, MenuBarOrderAndTitle) {
                                         TextKey::MenuProgram, TextKey::MenuView, TextKey::MenuHelp}));
   const auto en = Language::Load(TOLVARO_TEST_DATA_DIR, LanguageIndex::English);
   AppState state;
-  EXPECT_EQ(WindowTitle(state, en), "Tolvaro[KELVO VZ-47 (UHF):Rx(400 - 489.9950 MHz) Tx(400 - 489.9950 MHz)][" +
-                                        en.Text(TextKey::FileLabel) + ":new.dat]");
+  const std::string model = "Tolvaro[KELVO VZ-47 (UHF):Rx(400 - 489.9950 MHz) Tx(400 - 489.9950 MHz)][";
+  EXPECT_EQ(WindowTitle(state, en, false), model + en.Text(TextKey::FileLabel) + ":new.dat]");
+  EXPECT_EQ(WindowTitle(state, en, true), model + en.Text(TextKey::FileLabel) + ":*new.dat]");
   EXPECT_FALSE(en.Text(TextKey::FileLabel).empty());
 }
 
@@ -340,6 +341,10 @@ TEST(SmallForms, PasswordLanguageAndProgressTexts) {
   EXPECT_EQ(BuildProgressTexts(false, LanguageIndex::English).caption, "Write data to radio");
   EXPECT_EQ(PercentText(42), "42%");
   EXPECT_EQ(BuildAboutTexts(zh).version, zh.Text(TextKey::Version) + " 1.0.0");
+  // The About window names the licence in either language.
+  EXPECT_NE(BuildAboutTexts(zh).licence.find("GPL-3.0-or-later"), std::string::npos);
+  EXPECT_NE(BuildAboutTexts(Language::Load(TOLVARO_TEST_DATA_DIR, LanguageIndex::English)).licence.find("GPL-3.0-or-later"),
+            std::string::npos);
 }
 
 }  // namespace

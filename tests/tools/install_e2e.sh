@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks what a user gets: the
-# programs in bin/, the data folder in share/tolvaro, the desktop entry and
-# its icon; the installed programs find their data from bin/.
+# programs in bin/, the data folder in share/tolvaro, the desktop entries, their
+# icon and AppStream metainfo, the manual pages and the package documents; the
+# installed programs find their data from bin/.
 # Usage: install_e2e.sh <build>/bin
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../support/e2e_checks.sh"
@@ -23,14 +24,24 @@ for file in language/english.ini language/chinese.ini Init/ZT-914_49.dat help/To
   [ -f "$prefix/share/tolvaro/$file" ] || fail "share/tolvaro/$file missing"
 done
 [ ! -e "$prefix/bin/language" ] || fail "the data folder was copied into bin/"
-desktop=$prefix/share/applications/tolvaro.desktop
-[ -f "$desktop" ] || fail "desktop entry missing"
 [ -f "$prefix/share/icons/hicolor/scalable/apps/tolvaro.svg" ] || fail "icon missing"
-grep -qx 'Exec=tolvaro' "$desktop" || fail "desktop entry does not start tolvaro"
-grep -qx 'Icon=tolvaro' "$desktop" || fail "desktop entry does not name the icon"
-if command -v desktop-file-validate >/dev/null; then
-  desktop-file-validate "$desktop" || fail "desktop entry does not validate"
-fi
+for program in tolvaro tolvaro_seto; do
+  desktop=$prefix/share/applications/$program.desktop
+  [ -f "$desktop" ] || { fail "desktop entry of $program missing"; continue; }
+  grep -qx "Exec=$program" "$desktop" || fail "desktop entry does not start $program"
+  grep -qx 'Icon=tolvaro' "$desktop" || fail "desktop entry of $program does not name the icon"
+  desktop-file-validate "$desktop" || fail "desktop entry of $program does not validate"
+  metainfo=$prefix/share/metainfo/org.tolvaro.$program.metainfo.xml
+  grep -q "<launchable type=\"desktop-id\">$program.desktop</launchable>" "$metainfo" ||
+    fail "AppStream metainfo of $program missing or not tied to its desktop entry"
+  appstreamcli validate --no-net "$metainfo" >"$work/appstream.txt" || { cat "$work/appstream.txt"; fail "metainfo of $program does not validate"; }
+done
+for program in tolvaro tolvaro_seto tolvaro-cli radio-sim; do
+  gzip -t "$prefix/share/man/man1/$program.1.gz" || fail "manual page of $program missing or not gzip"
+done
+for file in copyright changelog.gz; do
+  [ -f "$prefix/share/doc/tolvaro/$file" ] || fail "share/doc/tolvaro/$file missing"
+done
 
 # The installed programs find the data folder from bin/: tolvaro-cli explains
 # a failed exchange in the language file's words, which it cannot without it;

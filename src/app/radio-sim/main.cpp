@@ -26,6 +26,7 @@
 #include "core/radio_image.h"
 #include "link/demo_radio.h"
 #include "link/simulated_radio.h"
+#include "text/licence_text.h"
 
 namespace {
 
@@ -103,6 +104,7 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
     long n = 0;
     if (arg == "--help" || arg == "-h") {
       std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
+      std::fwrite(tolvaro::kLicenceLine.data(), 1, tolvaro::kLicenceLine.size(), stdout);
       return 0;
     } else if (arg == "--no-echo") {
       o.radio.echo = false;

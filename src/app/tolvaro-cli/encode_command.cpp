@@ -20,7 +20,7 @@ int EncodeCommand(const QStringList& args, const Environment& env) {
 
   AppState state;
   BatchPrompt prompt(std::cerr, 0);
-  if (!OpenConfiguration(state, files[0], env, prompt)) return kFailed;
+  if (!OpenConfiguration(state, files[0], env)) return kFailed;
   state.image = RadioImage{};
   ClearRadioImage(state.image);
   if (!EncodeAllRegions(state, prompt)) return kFailed;

@@ -9,7 +9,6 @@
 #include "configuration_files.h"
 #include "core/atomic_write.h"
 #include "editors/channel_csv.h"
-#include "link/batch_prompt.h"
 
 namespace tolvaro::cli {
 
@@ -21,8 +20,7 @@ int ExportCsvCommand(const QStringList& args, const Environment& env) {
   if (const auto stop = line.Parse(args, 2)) return *stop;
   const auto files = line.Files();
   AppState state;
-  BatchPrompt prompt(std::cerr, 0);
-  if (!OpenConfiguration(state, files[0], env, prompt)) return kFailed;
+  if (!OpenConfiguration(state, files[0], env)) return kFailed;
   const std::string text = ExportChannelsCsv(state);
   if (files[1] == "-") return WriteStandardOutput(text);
   WriteFailure failure;

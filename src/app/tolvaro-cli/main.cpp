@@ -14,6 +14,7 @@
 #include "cli_command.h"
 #include "text/data_folder.h"
 #include "text/language.h"
+#include "text/licence_text.h"
 #include "text/qstring_text_qt.h"
 
 namespace tolvaro::cli {
@@ -24,8 +25,11 @@ std::string Overview() {
       "usage: tolvaro-cli COMMAND [options] [files]\n"
       "\n"
       "Commands:\n";
-  for (const auto& command : Commands())
-    text += "  " + std::string(command.name) + std::string(8 - std::min<std::size_t>(command.name.size(), 7), ' ') +
+  // Names padded to the longest one, so every summary starts in one column.
+  const auto commands = Commands();
+  const std::size_t width = std::ranges::max(commands, {}, [](const Command& c) { return c.name.size(); }).name.size();
+  for (const auto& command : commands)
+    text += "  " + std::string(command.name) + std::string(width - command.name.size() + 2, ' ') +
             std::string(command.summary) + "\n";
   text +=
       "\n"
@@ -34,6 +38,12 @@ std::string Overview() {
       "ending in \"fre\") and, in factory test mode, its \".ted\" file.\n"
       "Ctrl+C (or SIGTERM) cancels an exchange with the radio: exit status 1, nothing saved.\n";
   return text;
+}
+
+// The overview asked for with --help ends with the licence; a usage error
+// shows only the overview.
+std::string HelpText() {
+  return Overview() + "\n" + std::string(kLicenceLine);
 }
 
 const Command* FindCommand(const QString& name) {
@@ -51,7 +61,7 @@ int Run(QStringList args) {
   if (args.isEmpty()) return UsageError("no command given");
   const QString first = args.takeFirst();
   if (first == "--help" || first == "-h" || (first == "help" && args.isEmpty())) {
-    std::cout << Overview();
+    std::cout << HelpText();
     return kOk;
   }
   // "help COMMAND" is "COMMAND --help".

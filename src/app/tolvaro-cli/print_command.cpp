@@ -11,7 +11,6 @@
 #include "command_line.h"
 #include "standard_output.h"
 #include "configuration_files.h"
-#include "link/batch_prompt.h"
 #include "print/report_layout.h"
 #include "print/report_painter_qt.h"
 
@@ -59,8 +58,7 @@ int PrintCommand(const QStringList& args, const Environment& env) {
 
   const auto files = line.Files();
   AppState state;
-  BatchPrompt prompt(std::cerr, 0);
-  if (!OpenConfiguration(state, files[0], env, prompt)) return kFailed;
+  if (!OpenConfiguration(state, files[0], env)) return kFailed;
   const Language language = Language::Load(env.dataFolder, languageIndex);
   const ReportBuilder build = [&](const ReportContext& context) {
     return BuildReport(state, language, selection, context);

@@ -6,7 +6,6 @@
 #include "command_line.h"
 #include "configuration_files.h"
 #include "print/config_listing.h"
-#include "link/batch_prompt.h"
 
 namespace tolvaro::cli {
 
@@ -16,8 +15,7 @@ int ShowCommand(const QStringList& args, const Environment& env) {
   if (const auto stop = line.Parse(args, 1)) return *stop;
 
   AppState state;
-  BatchPrompt prompt(std::cerr, 0);
-  if (!OpenConfiguration(state, line.Files()[0], env, prompt)) return kFailed;
+  if (!OpenConfiguration(state, line.Files()[0], env)) return kFailed;
   std::cout << ConfigurationListing(state, env.language);
   return kOk;
 }

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 
 #include "config/app_state.h"
 #include "config/test_data.h"
@@ -22,15 +23,35 @@
 #include "shell/file_chooser_qt.h"
 #include "shell/main_window.h"
 #include "shell/main_window_link_qt.h"
+#include "shell/problems_pane_qt.h"
 #include "shell/message_box_prompt_qt.h"
 #include "shell/port_dialog.h"
 #include "shell/splash_window.h"
 #include "shell/startup.h"
 #include "testmode/test_data_dialog.h"
 #include "text/data_folder.h"
+#include "text/licence_text.h"
 #include "text/qstring_text_qt.h"
 
 namespace {
+
+constexpr std::string_view kUsage =
+    "usage: tolvaro [options]\n"
+    "Reads, edits and writes the channels and settings of handheld two-way radios.\n"
+    "  --open FILE          open a data file once the main window is there\n"
+    "  --no-splash          open the main window at once, without the start picture\n"
+    "  --quit-after-show    end once the main window has been shown (for measurements)\n"
+    "  --screenshot FILE    save the main window as a picture and end\n"
+    "  --window-size WxH    the main window's size for this run\n"
+    "  -h, --help           show this help\n"
+    "Qt's own options, such as -platform NAME, are taken too.\n";
+
+// --help is answered before Qt starts, so it works without a display.
+bool HelpWanted(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    if (std::string_view arg = argv[i]; arg == "--help" || arg == "-h") return true;
+  return false;
+}
 
 tolvaro::CalendarDate Today() {
   const QDate d = QDate::currentDate();
@@ -40,6 +61,11 @@ tolvaro::CalendarDate Today() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (HelpWanted(argc, argv)) {
+    std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
+    std::fwrite(tolvaro::kLicenceLine.data(), 1, tolvaro::kLicenceLine.size(), stdout);
+    return 0;
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tolvaro"));
   QApplication::setOrganizationName(QStringLiteral("Tolvaro"));
@@ -99,6 +125,7 @@ int main(int argc, char** argv) {
     tolvaro::ConnectPrinting(*window, state, shell, prompt);
     radioLink = tolvaro::ConnectRadioLink(*window, state, shell, prompt);
     tolvaro::ConnectComparing(*window, state, shell, prompt, chooser, *radioLink);
+    tolvaro::ConnectProblemsPane(*window, state, shell);
     if (!openPath.isEmpty() && data.Open(state, tolvaro::PathBytes(openPath), prompt)) window->ShowListByData();
     if (size.size() == 2) window->resize(size[0].toInt(), size[1].toInt());
     window->show();

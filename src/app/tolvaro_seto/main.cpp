@@ -3,21 +3,52 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QIcon>
+#include <cstdio>
+#include <string_view>
 
 #include "link/serial_port_qt.h"
 #include "setting/setting_setup.h"
 #include "setting/setting_window.h"
 #include "text/data_folder.h"
 #include "text/language.h"
+#include "text/licence_text.h"
 #include "text/qstring_text_qt.h"
 #include "shell/message_box_prompt_qt.h"
 #include "shell/qt_translations_qt.h"
 #include "config/startup_settings.h"
 
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: tolvaro_seto [--port DEVICE]\n"
+    "Reads a handheld radio's identity area and writes its band, flags, password and dealer data.\n"
+    "  --port DEVICE   use DEVICE (such as a radio-sim terminal) and keep it as the chosen port\n"
+    "  -h, --help      show this help\n"
+    "Qt's own options, such as -platform NAME, are taken too.\n";
+
+// --help is answered before Qt starts, so it works without a display.
+bool HelpWanted(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    if (std::string_view arg = argv[i]; arg == "--help" || arg == "-h") return true;
+  return false;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (HelpWanted(argc, argv)) {
+    std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
+    std::fwrite(tolvaro::kLicenceLine.data(), 1, tolvaro::kLicenceLine.size(), stdout);
+    return 0;
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("tolvaro_seto"));
   QApplication::setOrganizationName(QStringLiteral("Tolvaro"));
+  // Ties the window to the installed desktop entry "tolvaro_seto.desktop",
+  // which shows the application's icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("tolvaro_seto"));
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("tolvaro")));
 
   const auto settings =
       tolvaro::UserSettingsFolder(tolvaro::kSettingProgramFolder) + "/" + tolvaro::kSettingSetupFile;
