@@ -3,7 +3,8 @@
 # Does nothing when they are all present already.
 set -euo pipefail
 packages=(cmake g++ make qt6-base-dev qt6-serialport-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-          xvfb xauth fonts-wqy-zenhei qt6-translations-l10n desktop-file-utils poppler-utils strace locales man-db appstream)
+          xvfb xauth fonts-wqy-zenhei qt6-translations-l10n desktop-file-utils poppler-utils strace locales man-db appstream
+          libyaml-cpp-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -6,9 +6,15 @@
 # small: add an input there by hand when it fixed a crash); a crash, leak,
 # property violation or hang leaves its input in build-fuzz/findings/<target>/.
 #   scripts/fuzz.sh [SECONDS] [TARGET...]   (targets: book csv data_file grid_paste ini link regions setting ted)
+#   scripts/fuzz.sh --build-only            (builds every target and runs none, as CI does)
 # Needs clang++ and its libFuzzer runtime (Debian: clang libclang-rt-14-dev).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+build_only=0
+if [ "${1:-}" = "--build-only" ]; then
+  build_only=1
+  shift
+fi
 seconds="${1:-60}"
 shift || true
 if [ $# -gt 0 ]; then
@@ -34,6 +40,7 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B "$build" -DCMAKE_CXX_COMPILER="$cxx" -DTOLVARO_FUZZ=ON -DTOLVARO_BUILD_BENCH=OFF \
       -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
 cmake --build "$build" --target fuzz_programs -j"$(nproc)"
+[ "$build_only" -eq 1 ] && exit 0
 
 # Longest input worth trying per target.
 declare -A max_len=([book]=4096 [csv]=8192 [data_file]=22000 [ted]=64 [ini]=4096 [regions]=16384 [link]=4096 [setting]=4096)

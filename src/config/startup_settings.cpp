@@ -8,9 +8,8 @@
 #include <fstream>
 #include <optional>
 
-#include <sys/stat.h>
-
 #include "core/atomic_write.h"
+#include "core/platform_files.h"
 #include "core/text_helpers.h"
 
 namespace tolvaro {
@@ -95,15 +94,17 @@ std::string CheckStartupPort(const std::string& configured, const std::vector<st
 }
 
 bool NamesCharacterDevice(const std::string& path) {
-  struct stat info {};
-  return path.starts_with('/') && ::stat(path.c_str(), &info) == 0 && S_ISCHR(info.st_mode);
+  if (!path.starts_with('/')) return false;
+  const auto status = platform::Status(path);
+  return status && status->kind == platform::FileKind::Device;
 }
 
 std::vector<std::string> StableSerialNames(std::string_view folder) {
   std::vector<std::string> names;
   std::error_code ec;
-  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    auto path = it->path().string();
+  for (std::filesystem::directory_iterator it(platform::NativePath(folder), ec), end; !ec && it != end;
+       it.increment(ec)) {
+    auto path = platform::PathText(it->path());
     if (NamesCharacterDevice(path)) names.push_back(std::move(path));
   }
   std::ranges::sort(names);
@@ -115,8 +116,8 @@ std::vector<std::string> OfferedPorts(const std::vector<std::string>& deviceName
   std::vector<std::string> leadTo;  // the devices the stable names lead to
   for (const auto& name : stableNames) {
     std::error_code ec;
-    const auto device = std::filesystem::canonical(name, ec);
-    if (!ec) leadTo.push_back(device.string());
+    const auto device = std::filesystem::canonical(platform::NativePath(name), ec);
+    if (!ec) leadTo.push_back(platform::PathText(device));
   }
   std::vector<std::string> offered;
   for (const auto& name : deviceNames) {
@@ -129,9 +130,9 @@ std::vector<std::string> OfferedPorts(const std::vector<std::string>& deviceName
 
 FeatureFlags ReadFeatureFlagsFile(const std::string& path) {
   FeatureFlags flags;
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(platform::NativePath(path), std::ios::binary);
   if (!in) {
-    std::ofstream create(path, std::ios::binary | std::ios::app);
+    std::ofstream create(platform::NativePath(path), std::ios::binary | std::ios::app);
     return flags;
   }
   std::array<unsigned char, 8> b{};
@@ -156,7 +157,7 @@ bool WriteFeatureFlagsFile(const std::string& path, const FeatureFlags& flags) {
 
 std::string LocaleNameFromEnvironment() {
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    if (const char* v = std::getenv(name); v && *v) return v;
+    if (auto value = platform::Environment(name)) return *value;
   }
   return "C";
 }

@@ -1,41 +1,65 @@
 #include "core/atomic_write.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
-#include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string_view>
+#include <thread>
 
+#include "core/platform_files.h"
 #include "core/save_journal.h"
+#include "core/save_lock.h"
 #include "core/temporary_file.h"
 
 namespace tolvaro {
 
-int FileSystemCalls::MakeTemporary(char* nameTemplate) { return ::mkstemp(nameTemplate); }
-ssize_t FileSystemCalls::Write(int fd, const void* bytes, std::size_t size) { return ::write(fd, bytes, size); }
-int FileSystemCalls::SetMode(int fd, mode_t mode) { return ::fchmod(fd, mode); }
-int FileSystemCalls::Sync(int fd) { return ::fdatasync(fd); }
-int FileSystemCalls::Close(int fd) { return ::close(fd); }
-int FileSystemCalls::Link(const char* existing, const char* newName) { return ::link(existing, newName); }
-int FileSystemCalls::Rename(const char* from, const char* to) { return std::rename(from, to); }
-int FileSystemCalls::Remove(const char* path) { return std::remove(path); }
-int FileSystemCalls::SyncFolder(const char* path) {
-  const std::string_view name(path);
-  const auto slash = name.rfind('/');
-  const std::string folder = slash == std::string_view::npos ? "." : std::string(name.substr(0, std::max<std::size_t>(slash, 1)));
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return -1;
-  const int result = ::fsync(fd);
-  const int cause = errno;
-  ::close(fd);
-  errno = cause;
-  return result;
+int FileSystemCalls::SetOwner(int fd, uid_t owner, gid_t group) { return ::fchown(fd, owner, group); }
+mode_t FileSystemCalls::CreationMask() {
+  // Linux tells the umask without changing it; elsewhere it is set and put back.
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("Umask:")) return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8)) & 0777;
+  }
+  const mode_t mask = ::umask(022);
+  ::umask(mask);
+  return mask;
 }
+int FileSystemCalls::MakeTemporary(char* nameTemplate) { return platform::MakeTemporary(nameTemplate); }
+ssize_t FileSystemCalls::Write(int fd, const void* bytes, std::size_t size) {
+  return platform::WriteSome(fd, bytes, size);
+}
+int FileSystemCalls::SetMode(int fd, mode_t mode) { return platform::SetMode(fd, mode); }
+int FileSystemCalls::Sync(int fd) { return platform::SyncFile(fd); }
+int FileSystemCalls::Close(int fd) { return platform::CloseFile(fd); }
+int FileSystemCalls::Link(const char* existing, const char* newName) { return platform::MakeLink(existing, newName); }
+int FileSystemCalls::Rename(const char* from, const char* to) { return platform::ReplaceFile(from, to); }
+int FileSystemCalls::Remove(const char* path) { return platform::RemoveFile(path); }
+int FileSystemCalls::SyncFolder(const char* path) { return platform::SyncFolderOf(path); }
+
+int FileSystemCalls::LockFolder(const char* folder, std::chrono::milliseconds patience) {
+  const int fd = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  const auto until = std::chrono::steady_clock::now() + patience;
+  for (;;) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
+    const int cause = errno;
+    if (cause == EINTR) continue;
+    if (cause != EWOULDBLOCK || std::chrono::steady_clock::now() >= until) {
+      ::close(fd);
+      errno = cause;
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+void FileSystemCalls::UnlockFolder(int lock) { ::close(lock); }
 
 FileSystemCalls& SystemCalls() {
   static FileSystemCalls calls;  // stateless: only the real calls
@@ -43,6 +67,12 @@ FileSystemCalls& SystemCalls() {
 }
 
 std::string WriteFailureText(const WriteFailure& failure) {
+  if (!failure.sameFileAs.empty()) {
+    return failure.path + ": the same file as " + failure.sameFileAs + "; nothing was written";
+  }
+  if (failure.unfinishedSave) {
+    return failure.path + ": an earlier save of it was cut short and cannot be completed; nothing was written";
+  }
   if (failure.notAFile) return failure.path + ": not a regular file (a device, pipe or folder); nothing was written";
   return failure.path + ": " + std::strerror(failure.error != 0 ? failure.error : EIO);
 }
@@ -52,26 +82,25 @@ std::optional<std::string> ResolveWriteTarget(const std::string& path, WriteFail
   // file not made yet resolves to the name the file will have.
   std::string current = path;
   for (int hops = 0; hops < 40; ++hops) {
-    struct stat st {};
-    if (::lstat(current.c_str(), &st) != 0) {
+    const auto status = platform::LinkStatus(current);
+    if (!status) {
       if (errno == ENOENT) return current;
       if (failure) *failure = {path, false, errno};
       return std::nullopt;
     }
-    if (S_ISREG(st.st_mode)) return current;
-    if (!S_ISLNK(st.st_mode)) {
+    if (status->kind == platform::FileKind::Regular) return current;
+    if (status->kind != platform::FileKind::Link) {
       if (failure) *failure = {path, true, 0};
       return std::nullopt;
     }
-    std::string target(PATH_MAX, '\0');
-    const auto n = ::readlink(current.c_str(), target.data(), target.size());
-    if (n < 0 || static_cast<std::size_t>(n) == target.size()) {
-      if (failure) *failure = {path, false, n < 0 ? errno : ENAMETOOLONG};
+    const auto target = platform::ReadLink(current);
+    if (!target) {
+      if (failure) *failure = {path, false, errno};
       return std::nullopt;
     }
-    target.resize(static_cast<std::size_t>(n));
-    const auto slash = current.rfind('/');
-    current = target.starts_with('/') || slash == std::string::npos ? target : current.substr(0, slash + 1) + target;
+    const auto slash = std::find_if(current.rbegin(), current.rend(), platform::IsSeparator);
+    const std::string folder(current.begin(), slash.base());
+    current = platform::IsAbsolute(*target) || folder.empty() ? *target : folder + *target;
   }
   if (failure) *failure = {path, false, ELOOP};
   return std::nullopt;
@@ -92,6 +121,19 @@ void Discard(std::vector<Temporary>& temporaries, std::span<const std::string> l
   errno = cause;
 }
 
+// A file system without hard links (FAT, exFAT and the like) refuses link()
+// with one of these; the save then moves the old file aside by a rename.
+bool LinksUnsupported(int error) {
+  return error == EPERM || error == EOPNOTSUPP || error == ENOSYS || error == EMLINK ||
+         error == EXDEV;
+}
+
+// What a write keeps of the file it replaces.
+struct Replaced {
+  mode_t mode = 0;
+  std::optional<FileOwner> owner;  // none for a new file
+};
+
 }  // namespace
 
 bool WriteFilesAtomically(std::span<const FileContent> files, FileSystemCalls& calls, WriteFailure* failure) {
@@ -103,21 +145,48 @@ bool WriteFilesAtomically(std::span<const FileContent> files, FileSystemCalls& c
   };
 
   std::vector<std::string> targets;
-  std::vector<mode_t> modes;
+  std::vector<Replaced> replaced;
+  const mode_t mask = calls.CreationMask();
   for (current = 0; current < files.size(); ++current) {
     auto target = ResolveWriteTarget(files[current].path, failure);
     if (!target) return false;
+    // One name for the file however the path was spelled: the journal and
+    // the recovery compare these.
+    targets.push_back(FileIdentity(*target));
     struct stat st {};
-    modes.push_back(::stat(target->c_str(), &st) == 0 ? (st.st_mode & 07777) : files[current].newFileMode);
-    targets.push_back(std::move(*target));
+    if (::stat(targets.back().c_str(), &st) == 0) {
+      replaced.push_back({static_cast<mode_t>(st.st_mode & 07777), FileOwner{st.st_uid, st.st_gid}});
+    } else {
+      replaced.push_back({static_cast<mode_t>(files[current].newFileMode & ~mask & 07777), std::nullopt});
+    }
+    // Two names of one file (a link to the other, or a name differing only
+    // in case on a file system that ignores case): writing both would leave
+    // one of them in place of the other.
+    for (std::size_t earlier = 0; earlier < current; ++earlier) {
+      if (targets[earlier] == targets[current] || SameFile(targets[earlier], targets[current])) {
+        if (failure) *failure = {files[current].path, false, 0, files[earlier].path};
+        return false;
+      }
+    }
   }
+  current = 0;
+  // No second program works on these files while they are replaced.
+  const FolderLock lock(targets, calls);
+  if (!lock.Held()) return fail();
   // Several files: first finish a save of them that was cut short.
-  if (files.size() > 1) RecoverInterruptedSave(targets, calls);
+  if (files.size() > 1 && FinishInterruptedSave(targets, calls) == Recovery::Unfinished) {
+    if (failure) {
+      *failure = {files[0].path, false, 0};
+      failure->unfinishedSave = true;
+    }
+    return false;
+  }
 
   std::vector<Temporary> temporaries;
   temporaries.reserve(files.size());
   for (current = 0; current < files.size(); ++current) {
-    auto tmp = WriteTemporary(TemporaryTemplateFor(targets[current]), files[current].bytes, modes[current], calls);
+    auto tmp = WriteTemporary(TemporaryTemplateFor(targets[current]), files[current].bytes, replaced[current].mode,
+                              calls, replaced[current].owner);
     if (!tmp) {
       Discard(temporaries, {}, calls);
       return fail();
@@ -140,18 +209,23 @@ bool WriteFilesAtomically(std::span<const FileContent> files, FileSystemCalls& c
 
   // Several files: keep a link to every file being replaced, so that the
   // renames can be undone, and record them in the journal before the first.
+  // Where the file system has no hard links the journal names the link all
+  // the same, and the old file is renamed to that name just before its
+  // replacement (CarryOutJournal).
   SaveJournal journal;
   std::vector<std::string> links(files.size());
   for (current = 0; current < files.size(); ++current) {
+    std::string old;
     if (FileExists(targets[current])) {
-      links[current] = temporaries[current].name + ".old";
-      if (calls.Link(targets[current].c_str(), links[current].c_str()) != 0) {
-        links[current].clear();
+      old = temporaries[current].name + ".old";
+      if (calls.Link(targets[current].c_str(), old.c_str()) == 0) {
+        links[current] = old;
+      } else if (!LinksUnsupported(errno)) {
         Discard(temporaries, links, calls);
         return fail();
       }
     }
-    journal.entries.push_back({temporaries[current].name, targets[current], links[current]});
+    journal.entries.push_back({temporaries[current].name, targets[current], old});
   }
   current = 0;
   const std::string journalPath = JournalPathFor(targets[0]);
@@ -159,7 +233,7 @@ bool WriteFilesAtomically(std::span<const FileContent> files, FileSystemCalls& c
     Discard(temporaries, links, calls);
     return fail();
   }
-  return CarryOutJournal(journalPath, std::move(journal), calls) || fail();
+  return CarryOutJournal(journalPath, std::move(journal), calls, JournalRun::Save) == JournalEnd::New || fail();
 }
 
 bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes, WriteFailure* failure) {
@@ -173,36 +247,40 @@ bool WriteFileAtomically(const std::string& path, const std::string& text, Write
 }
 
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) {
-  // Plain POSIX reads: a folder, a device or a read error gives nothing
-  // instead of an exception. O_NONBLOCK keeps a named pipe from blocking the
-  // open; regular files ignore it.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  // A folder, a device or a read error gives nothing instead of an exception.
+  const int fd = platform::OpenForReading(path);
   if (fd < 0) return std::nullopt;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
+  const auto status = platform::OpenStatus(fd);
+  if (!status || status->kind != platform::FileKind::Regular) {
+    platform::CloseFile(fd);
     return std::nullopt;
   }
   std::vector<std::uint8_t> bytes;
-  bytes.reserve(static_cast<std::size_t>(st.st_size));
+  bytes.reserve(static_cast<std::size_t>(status->size));
   std::uint8_t chunk[65536];
   for (;;) {
-    const auto n = ::read(fd, chunk, sizeof chunk);
+    const auto n = platform::ReadSome(fd, chunk, sizeof chunk);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
-      ::close(fd);
+      platform::CloseFile(fd);
       return std::nullopt;
     }
     if (n == 0) break;
     bytes.insert(bytes.end(), chunk, chunk + n);
   }
-  ::close(fd);
+  platform::CloseFile(fd);
   return bytes;
 }
 
 bool FileExists(const std::string& path) {
+  const auto status = platform::Status(path);
+  return status && status->kind == platform::FileKind::Regular;
+}
+
+bool IsReadOnlyFile(const std::string& path) {
   struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  return (st.st_mode & 0222) == 0 || (::access(path.c_str(), W_OK) != 0 && errno == EACCES);
 }
 
 }  // namespace tolvaro

@@ -206,6 +206,17 @@ void DecodeChannels(RadioImage& image, ChannelList& list) {
   }
 }
 
+std::string_view FirstUnfitField(ChannelRecord record) {
+  const int slot = record.Number - 1;
+  if (slot < 0 || slot > kLastSlot) return "Number";
+  std::array<std::uint8_t, kRecordBytes> bytes{};
+  std::string_view failed;
+  if (!EncodeRecordBytes(record, bytes, failed)) return failed;
+  std::array<std::uint8_t, kPttIdCodeLength> code{};
+  if (IsMemorySlot(slot) && !EncodePttIdCode(record, code)) return "PttIdCode";
+  return {};
+}
+
 bool EncodeChannels(ChannelList& list, RadioImage& image, Prompt& prompt) {
   const auto fail = [&prompt](std::string item, std::string_view field) {
     TellEncodeFailure(prompt, kChannelEncodeErrorText, PromptIcon::None, {"channels", std::move(item), field});

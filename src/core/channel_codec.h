@@ -49,4 +49,9 @@ void DecodeChannels(RadioImage& image, ChannelList& list);
 // "SetCommDataByFrequencyError" and returns false.
 bool EncodeChannels(ChannelList& list, RadioImage& image, Prompt& prompt);
 
+// The field of one record that the encoder would refuse (the first it meets,
+// named as the record names it: "TxPower", "PttIdCode"), or empty when the
+// record fits the image. The record is taken by value: nothing is normalised.
+std::string_view FirstUnfitField(ChannelRecord record);
+
 }  // namespace tolvaro

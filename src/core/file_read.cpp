@@ -2,30 +2,27 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+
+#include "core/platform_files.h"
 
 namespace tolvaro {
 
 FileRead ReadFileUpTo(const std::string& path, std::size_t maxBytes) {
   FileRead result;
-  // O_NONBLOCK keeps a named pipe from blocking the open; regular files
-  // ignore it.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  const int fd = platform::OpenForReading(path);
   if (fd < 0) {
     result.error = FileReadError::Unreadable;
     return result;
   }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
+  const auto status = platform::OpenStatus(fd);
+  if (!status || status->kind != platform::FileKind::Regular) {
+    platform::CloseFile(fd);
     result.error = FileReadError::Unreadable;
     return result;
   }
-  result.size = static_cast<std::uint64_t>(st.st_size);
+  result.size = status->size;
   if (result.size > maxBytes) {
-    ::close(fd);
+    platform::CloseFile(fd);
     result.error = FileReadError::TooLarge;
     return result;
   }
@@ -37,16 +34,16 @@ FileRead ReadFileUpTo(const std::string& path, std::size_t maxBytes) {
       if (have > maxBytes) break;
       result.bytes.resize(std::min(maxBytes + 1, have + 65536));
     }
-    const auto n = ::read(fd, result.bytes.data() + have, result.bytes.size() - have);
+    const auto n = platform::ReadSome(fd, result.bytes.data() + have, result.bytes.size() - have);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
-      ::close(fd);
+      platform::CloseFile(fd);
       return {{}, FileReadError::Unreadable, result.size};
     }
     if (n == 0) break;
     have += static_cast<std::size_t>(n);
   }
-  ::close(fd);
+  platform::CloseFile(fd);
   result.bytes.resize(have);
   if (have > maxBytes) return {{}, FileReadError::TooLarge, have};
   return result;

@@ -12,7 +12,9 @@ namespace tolvaro {
 bool MakePrivateFolder(const std::string& folder);
 
 // Creates `path` with mode 0600 when it does not exist; an existing file
-// keeps its mode. False, with errno set, when it cannot be created.
-bool CreatePrivateFile(const std::string& path);
+// keeps its mode, unless `ownerOnly` (it is about to hold secrets): then it
+// loses every permission of its group and of others. False, with errno set,
+// when it cannot be created or made the owner's only.
+bool CreatePrivateFile(const std::string& path, bool ownerOnly = false);
 
 }  // namespace tolvaro

@@ -1,13 +1,13 @@
 #include "core/save_journal.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <filesystem>
 
 #include "core/file_read.h"
+#include "core/platform_files.h"
+#include "core/save_lock.h"
 #include "core/temporary_file.h"
 
 namespace tolvaro {
@@ -21,10 +21,7 @@ constexpr std::string_view kOldSuffix = ".old";
 constexpr std::size_t kRandomPart = 6;  // the "XXXXXX" mkstemp fills in
 constexpr std::size_t kMostEntries = 16;
 
-bool Exists(const std::string& path) {
-  struct stat st {};
-  return ::lstat(path.c_str(), &st) == 0;
-}
+bool Exists(const std::string& path) { return platform::LinkStatus(path).has_value(); }
 
 bool IsRandomPart(std::string_view text) {
   return text.size() == kRandomPart &&
@@ -50,23 +47,26 @@ bool IsLeftoverOf(std::string_view name, std::string_view base) {
   return name.starts_with(journal) && IsRandomPart(name.substr(journal.size()));
 }
 
+// Every entry must name one of the pair's files (by identity, however either
+// was spelled) with a temporary and a link of that file.
 bool IsValidFor(const SaveJournal& journal, std::span<const std::string> targets) {
   if (journal.entries.empty()) return false;
   return std::all_of(journal.entries.begin(), journal.entries.end(), [&](const JournalEntry& e) {
-    return std::find(targets.begin(), targets.end(), e.target) != targets.end() &&
+    const std::string named = FileIdentity(e.target);
+    return std::find(targets.begin(), targets.end(), named) != targets.end() &&
            IsTemporaryOf(e.temporary, e.target) && (e.old.empty() || e.old == e.temporary + std::string(kOldSuffix));
   });
 }
 
 void RemoveLeftovers(const std::string& target, FileSystemCalls& calls) {
-  const std::filesystem::path path(target);
-  const std::string base = path.filename().string();
+  const std::filesystem::path path = platform::NativePath(target);
+  const std::string base = platform::PathText(path.filename());
   const auto folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
   std::error_code ec;
   std::vector<std::string> leftovers;
   for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (IsLeftoverOf(name, base)) leftovers.push_back(it->path().string());
+    const std::string name = platform::PathText(it->path().filename());
+    if (IsLeftoverOf(name, base)) leftovers.push_back(platform::PathText(it->path()));
   }
   for (const auto& leftover : leftovers) calls.Remove(leftover.c_str());
 }
@@ -151,26 +151,46 @@ bool WriteJournal(const std::string& path, const SaveJournal& journal, FileSyste
   return true;
 }
 
-void RollBack(const std::vector<JournalEntry>& entries, FileSystemCalls& calls) {
+bool RollBack(const std::vector<JournalEntry>& entries, FileSystemCalls& calls) {
+  bool complete = true;
   for (const auto& e : entries) {
     if (!e.old.empty()) {
       // A rename between two names of the same file does nothing, so the
       // link may still be there when the target was never replaced.
       if (Exists(e.old)) calls.Rename(e.old.c_str(), e.target.c_str());
-      if (Exists(e.old)) calls.Remove(e.old.c_str());
+      if (Exists(e.old)) {
+        // Only a link to the file back in place may go: otherwise it is the
+        // one copy of the old file.
+        if (SameFile(e.old, e.target)) calls.Remove(e.old.c_str());
+        else complete = false;
+      }
     } else if (!Exists(e.temporary)) {
       calls.Remove(e.target.c_str());  // it was new: the save had put it there
     }
+  }
+  // The temporaries go only once every old file is back: until then a
+  // journal still saying "forward" (its rewrite failed too) completes the
+  // save whole rather than leaving a mix.
+  if (!complete) return false;
+  for (const auto& e : entries) {
     if (Exists(e.temporary)) calls.Remove(e.temporary.c_str());
   }
+  return true;
 }
 
-bool CarryOutJournal(const std::string& path, SaveJournal journal, FileSystemCalls& calls) {
+JournalEnd CarryOutJournal(const std::string& path, SaveJournal journal, FileSystemCalls& calls, JournalRun run) {
   if (journal.direction == JournalDirection::Forward) {
     bool forward = true;
     int cause = 0;
     for (const auto& e : journal.entries) {
-      if (Exists(e.temporary) && calls.Rename(e.temporary.c_str(), e.target.c_str()) != 0) {
+      // A recovery finds the temporaries renamed already gone; for the save
+      // itself a missing temporary is one a second program took away, and
+      // the save must not count as done.
+      if (run == JournalRun::Recovery && !Exists(e.temporary)) continue;
+      // Without hard links the old file is moved to its link's name first.
+      const bool moveAside = !e.old.empty() && !Exists(e.old);
+      if ((moveAside && calls.Rename(e.target.c_str(), e.old.c_str()) != 0) ||
+          calls.Rename(e.temporary.c_str(), e.target.c_str()) != 0) {
         cause = errno;
         forward = false;
         break;
@@ -183,7 +203,7 @@ bool CarryOutJournal(const std::string& path, SaveJournal journal, FileSystemCal
         if (!e.old.empty()) calls.Remove(e.old.c_str());
       }
       calls.Remove(path.c_str());
-      return true;
+      return JournalEnd::New;
     }
     // The way forward is blocked: say so in the journal first, so that a
     // program killed while going back goes on going back.
@@ -192,28 +212,45 @@ bool CarryOutJournal(const std::string& path, SaveJournal journal, FileSystemCal
     errno = cause;
   }
   const int cause = errno;
-  RollBack(journal.entries, calls);
-  calls.Remove(path.c_str());
+  const bool back = RollBack(journal.entries, calls);
+  if (back) calls.Remove(path.c_str());
   errno = cause;
-  return false;
+  return back ? JournalEnd::Old : JournalEnd::Stuck;
 }
 
-void RecoverInterruptedSave(std::span<const std::string> paths, FileSystemCalls& calls) {
+std::vector<std::string> JournalTargets(std::span<const std::string> paths) {
   std::vector<std::string> targets;
   for (const auto& path : paths) {
     if (path.empty()) continue;
-    if (auto target = ResolveWriteTarget(path)) targets.push_back(std::move(*target));
+    if (auto target = ResolveWriteTarget(path)) targets.push_back(FileIdentity(*target));
   }
-  if (targets.empty()) return;
+  return targets;
+}
+
+Recovery FinishInterruptedSave(std::span<const std::string> paths, FileSystemCalls& calls) {
+  const auto targets = JournalTargets(paths);
+  if (targets.empty()) return Recovery::Whole;
   const std::string journalPath = JournalPathFor(targets.front());
   if (Exists(journalPath)) {
     // A journal names a few files: anything much larger is not one.
     const auto read = ReadFileUpTo(journalPath, kSmallFileLimit);
     auto journal = read.Ok() ? ParseJournal(read.bytes) : std::nullopt;
-    if (journal && IsValidFor(*journal, targets)) CarryOutJournal(journalPath, std::move(*journal), calls);
-    else if (read.error != FileReadError::Unreadable) calls.Remove(journalPath.c_str());
+    // A journal that cannot be followed stays, and so does every temporary
+    // and link it may name: they are all that could put the pair together.
+    if (!journal || !IsValidFor(*journal, targets)) return Recovery::Unfinished;
+    if (CarryOutJournal(journalPath, std::move(*journal), calls, JournalRun::Recovery) == JournalEnd::Stuck) {
+      return Recovery::Unfinished;
+    }
   }
   for (const auto& target : targets) RemoveLeftovers(target, calls);
+  return Recovery::Whole;
+}
+
+Recovery RecoverInterruptedSave(std::span<const std::string> paths, FileSystemCalls& calls) {
+  const auto targets = JournalTargets(paths);
+  const FolderLock lock(targets, calls);
+  if (!lock.Held()) return Recovery::Busy;
+  return FinishInterruptedSave(paths, calls);
 }
 
 }  // namespace tolvaro

@@ -1,11 +1,28 @@
 #include "core/temporary_file.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 
 namespace tolvaro {
 
+namespace {
+
+// Gives the temporary the owner and group of the file it replaces, so that a
+// save by another user (root, say) leaves the file to its owner. Only root may
+// give a file away; anyone may give it a group they belong to. Best effort:
+// what the program may not set stays its own.
+void KeepOwner(int fd, const FileOwner& owner, FileSystemCalls& calls) {
+  if (owner.user == ::geteuid() && owner.group == ::getegid()) return;
+  const int cause = errno;
+  if (calls.SetOwner(fd, owner.user, owner.group) != 0) calls.SetOwner(fd, static_cast<uid_t>(-1), owner.group);
+  errno = cause;
+}
+
+}  // namespace
+
 std::optional<Temporary> WriteTemporary(std::string nameTemplate, std::span<const std::uint8_t> bytes, mode_t mode,
-                                        FileSystemCalls& calls) {
+                                        FileSystemCalls& calls, std::optional<FileOwner> owner) {
   Temporary tmp{std::move(nameTemplate), -1};
   tmp.fd = calls.MakeTemporary(tmp.name.data());
   if (tmp.fd < 0) return std::nullopt;
@@ -18,7 +35,9 @@ std::optional<Temporary> WriteTemporary(std::string nameTemplate, std::span<cons
     if (n <= 0) ok = false;
     else done += static_cast<std::size_t>(n);
   }
-  // mkstemp creates the file 0600; it gets the target's own bits.
+  // mkstemp creates the file 0600; it gets the target's own bits (after its
+  // owner: a change of owner clears the set-user-ID bits).
+  if (ok && owner) KeepOwner(tmp.fd, *owner, calls);
   ok = ok && calls.SetMode(tmp.fd, mode) == 0;
   if (!ok) {
     const int cause = errno;

@@ -14,16 +14,23 @@
 
 namespace tolvaro {
 
+// The owner and group a temporary takes over from the file it replaces.
+struct FileOwner {
+  uid_t user = 0;
+  gid_t group = 0;
+};
+
 struct Temporary {
   std::string name;
   int fd = -1;
 };
 
 // Writes the bytes to a new temporary made from `nameTemplate` (ending in
-// "XXXXXX") with the permission bits `mode`, still open and not yet flushed.
-// Nothing (and no file) on failure; errno tells why.
+// "XXXXXX") with the permission bits `mode` (and `owner` where the program
+// may give it), still open and not yet flushed. Nothing (and no file) on
+// failure; errno tells why.
 std::optional<Temporary> WriteTemporary(std::string nameTemplate, std::span<const std::uint8_t> bytes, mode_t mode,
-                                        FileSystemCalls& calls);
+                                        FileSystemCalls& calls, std::optional<FileOwner> owner = std::nullopt);
 
 // Flushes and closes every temporary. All are written before the first
 // flush, so the file system can commit them together.

@@ -114,6 +114,14 @@ std::array<std::string, kColumnCount> ExportRow(const ChannelRecord& r, const Ap
     f[kTone] = "TSQL";
   } else if (tx == ToneMode::Dcs && rxMode == ToneMode::Dcs && r.TxDcsCode == r.RxDcsCode) {
     f[kTone] = "DTCS";
+  } else if (tx == ToneMode::None && rxMode == ToneMode::Ctcss) {
+    // A decode tone alone: both tone columns name it, for readers that take
+    // either one.
+    f[kTone] = "TSQL-R";
+    f[kRToneFreq] = f[kCToneFreq];
+  } else if (tx == ToneMode::None && rxMode == ToneMode::Dcs) {
+    f[kTone] = "DTCS-R";
+    f[kDtcsCode] = f[kRxDtcsCode];
   } else {
     f[kTone] = "Cross";
     f[kCrossMode] = std::string(part(tx)) + "->" + part(rxMode);
@@ -284,6 +292,13 @@ class RowReader {
       // A file with only the transmit tone means that tone both ways.
       tx = Ctcss(row_.Get(kCToneFreq).empty() ? kRToneFreq : kCToneFreq);
       rx = tx;
+    } else if (mode == "TSQL-R") {
+      // Receive only: the channel decodes the tone and sends none.
+      rx = Ctcss(row_.Get(kCToneFreq).empty() ? kRToneFreq : kCToneFreq);
+    } else if (mode == "DTCS-R") {
+      const auto polarity = Polarity();
+      rx = Dcs(kDtcsCode, polarity && (*polarity)[1] == 'R');
+      if (!polarity) rx.reset();
     } else if (mode == "DTCS") {
       const auto polarity = Polarity();
       tx = Dcs(kDtcsCode, polarity && (*polarity)[0] == 'R');
@@ -353,6 +368,7 @@ class RowReader {
     const std::string keptText = kept >= 0 && kept < static_cast<int>(steps.size())
                                      ? steps[static_cast<std::size_t>(kept)]
                                      : std::to_string(kept);
+    values_.step = kept;  // also when the row makes a new channel
     notices.push_back(RowTextOf(RowText::StepKept, language_, {ShownValue(step), keptText}));
   }
 
@@ -403,6 +419,27 @@ std::string Joined(const std::vector<std::string>& parts) {
   std::string out;
   for (const auto& part : parts) out += (out.empty() ? "" : "; ") + part;
   return out;
+}
+
+// How the summary names a channel: its name, or its receive frequency when
+// it has none.
+std::string ChannelShownName(const ChannelRecord& r) {
+  const std::string name(Trim(RecordBytesAsUtf8(TrimAtNul(r.Name.Raw()))));
+  if (!name.empty()) return ShownValue(name);
+  const auto rx = StoredMhz(r.RxFreq.View());
+  return rx ? MhzValueText(*rx) + " MHz" : ShownValue(r.RxFreq.Text());
+}
+
+// Stores a row that says exactly what its channel holds: the channel stays
+// as it is when its other settings are kept, else it becomes a new channel
+// with the same listed fields.
+void StoreHeldRow(AppState& state, int number, const CsvImportOptions& options) {
+  if (options.keepOtherSettings) return;
+  const int i = FindChannelIndex(state.channels, number);
+  PreparedChannel prepared;
+  prepared.number = number;
+  prepared.record = NewChannelWithListedFields(state.channels.records[static_cast<std::size_t>(i)]);
+  if (prepared.record != state.channels.records[static_cast<std::size_t>(i)]) StorePreparedChannel(state, prepared);
 }
 
 }  // namespace
@@ -514,8 +551,9 @@ std::string ExportChannelsCsv(const AppState& state) {
   return text;
 }
 
-CsvImportResult ImportChannelsCsv(AppState& state, const Language& language, std::string_view text) {
-  return ImportChannelsTable(state, language, text, ',');
+CsvImportResult ImportChannelsCsv(AppState& state, const Language& language, std::string_view text,
+                                  CsvImportOptions options) {
+  return ImportChannelsTable(state, language, text, ',', options);
 }
 
 bool IsChannelTableHeader(std::string_view text, char delimiter) {
@@ -527,7 +565,7 @@ bool IsChannelTableHeader(std::string_view text, char delimiter) {
 }
 
 CsvImportResult ImportChannelsTable(AppState& state, const Language& language, std::string_view text,
-                                    char delimiter) {
+                                    char delimiter, CsvImportOptions options) {
   const LanguageIndex lang = language.Index();
   CsvImportResult result;
   CsvReader reader(text, delimiter);
@@ -579,11 +617,13 @@ CsvImportResult ImportChannelsTable(AppState& state, const Language& language, s
     }
     seen[static_cast<std::size_t>(number)] = true;
     if (SaysWhatIsHeld(row, state, number)) {
+      StoreHeldRow(state, number, options);
       ++result.stored;
       continue;
     }
     RowReader reader(row, state, number, lang);
-    const ChannelValues values = reader.Read();
+    ChannelValues values = reader.Read();
+    values.newChannel = !options.keepOtherSettings;
     std::vector<std::string> reasons = std::move(reader.reasons);
     std::vector<std::string> notices = std::move(reader.notices);
     PreparedChannel prepared;
@@ -593,7 +633,14 @@ CsvImportResult ImportChannelsTable(AppState& state, const Language& language, s
       notices.insert(notices.end(), prepared.notices.begin(), prepared.notices.end());
     }
     if (!reasons.empty()) {
-      refuse(Joined(reasons));
+      // The row's old channel stays between the imported ones: say so, so
+      // that nobody writes it to a radio unknowingly.
+      if (const int i = FindChannelIndex(state.channels, number); i >= 0)
+        refuse(RowTextOf(RowText::KeptOldChannel, lang,
+                         {ChannelNumberLabel(number),
+                          ChannelShownName(state.channels.records[static_cast<std::size_t>(i)]), Joined(reasons)}));
+      else
+        refuse(Joined(reasons));
       continue;
     }
     StorePreparedChannel(state, prepared);

@@ -11,8 +11,9 @@
 // "split" (Offset then holds the transmit frequency) or "off" (transmit
 // inhibited); Tone is "", "Tone" (transmit CTCSS), "TSQL" (the same CTCSS
 // both ways), "DTCS" (the same DCS code both ways, DtcsPolarity "NN".."RR"
-// transmit then receive) or "Cross" with CrossMode "<transmit>-><receive>"
-// of "Tone", "DTCS" or nothing. Mode "FM" is 25K (a 20K channel stays 20K),
+// transmit then receive), "TSQL-R" and "DTCS-R" (that tone or code on
+// receive only, nothing sent) or "Cross" with CrossMode
+// "<transmit>-><receive>" of "Tone", "DTCS" or nothing. Mode "FM" is 25K (a 20K channel stays 20K),
 // "NFM" 12.5K. Power is written as the nominal watts of the three levels
 // ("5.0W", "2.0W", "0.5W") and read as watts (the nearest level) or as the
 // level words. The columns this radio cannot hold (Comment and the
@@ -26,7 +27,8 @@
 // editor's rules (editors/channel_rows.h); a row that is malformed or holds
 // what this radio cannot (a frequency outside its band, a tone or code it
 // does not have) is refused with its line number and all its reasons, the
-// others are stored. What is stored other than as written (a name cut to 7
+// others are stored; a refused row whose Location holds a channel says that
+// this old channel stays. What is stored other than as written (a name cut to 7
 // characters, a frequency moved to the band's raster) is listed as a notice.
 // Memory and time grow with the rows, not with the width of a line: fields
 // beyond the header's are counted, not kept, and a field longer than any
@@ -60,11 +62,20 @@ struct CsvImportResult {
   std::vector<CsvRowProblem> notices;  // rows stored with a change
 };
 
-CsvImportResult ImportChannelsCsv(AppState& state, const Language& language, std::string_view text);
+// A row makes a new channel in its Location: what its columns say comes
+// from the row, every other setting (signalling, PTT-ID, scrambler, busy
+// lock, squelch mode, ...) takes a new channel's value, unless
+// `keepOtherSettings` asks to keep those of the channel being replaced.
+struct CsvImportOptions {
+  bool keepOtherSettings = false;
+};
+
+CsvImportResult ImportChannelsCsv(AppState& state, const Language& language, std::string_view text,
+                                  CsvImportOptions options = {});
 // The same for a table whose fields are separated by `delimiter` (a tab for
 // cells copied from a spreadsheet).
 CsvImportResult ImportChannelsTable(AppState& state, const Language& language, std::string_view text,
-                                    char delimiter);
+                                    char delimiter, CsvImportOptions options = {});
 // Whether the first line of a table names the columns of this layout (at
 // least Location and Frequency).
 bool IsChannelTableHeader(std::string_view text, char delimiter);

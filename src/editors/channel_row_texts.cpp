@@ -59,6 +59,7 @@ constexpr std::array kRowTexts = {
         "接收 %1 MHz 已调整为频段栅格上的 %2 MHz"},
     Row{RowText::TxMoved, "transmit %1 MHz was moved to %2 MHz, the band's raster",
         "发射 %1 MHz 已调整为频段栅格上的 %2 MHz"},
+    Row{RowText::KeptOldChannel, "row %1 kept its old channel %2: %3", "第 %1 号信道行保留了原信道 %2：%3"},
     Row{RowText::LineReason, "line %1: %2", "第 %1 行：%2"},
     Row{RowText::ImportSummary, "%1 channel(s) stored, %2 row(s) refused", "已保存 %1 个信道，拒绝 %2 行"},
 };

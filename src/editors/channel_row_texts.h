@@ -61,6 +61,8 @@ enum class RowText {
   NameCut,
   RxMoved,
   TxMoved,
+  // A refused row whose Location holds a channel.
+  KeptOldChannel,
   // "line 7: ..." and the summary.
   LineReason,
   ImportSummary,

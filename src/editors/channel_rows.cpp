@@ -133,6 +133,32 @@ std::string ProblemText(const ChannelProblem& problem, const ChannelRecord& r, c
 
 }  // namespace
 
+ChannelRecord NewChannelWithListedFields(const ChannelRecord& held) {
+  ChannelRecord r = BlankChannel(held.Number);
+  r.InUse = held.InUse;
+  r.RxFreq = held.RxFreq;
+  r.TxOffset = held.TxOffset;
+  r.OffsetDirection = held.OffsetDirection;
+  r.Name = held.Name;
+  r.StepIndex = held.StepIndex;
+  r.Bandwidth = held.Bandwidth;
+  r.TxPower = held.TxPower;
+  r.TxToneMode = held.TxToneMode;
+  r.TxCtcssIndex = held.TxCtcssIndex;
+  r.TxDcsCode = held.TxDcsCode;
+  r.TxDcsInverted = held.TxDcsInverted;
+  r.RxToneMode = held.RxToneMode;
+  r.RxCtcssIndex = held.RxCtcssIndex;
+  r.RxDcsCode = held.RxDcsCode;
+  r.RxDcsInverted = held.RxDcsInverted;
+  r.TxDcsHighBit = held.TxDcsHighBit;
+  r.RxDcsHighBit = held.RxDcsHighBit;
+  r.TxInhibit = held.TxInhibit;
+  r.ScanSkip = held.ScanSkip;
+  FitSquelch(r);
+  return r;
+}
+
 std::string MhzValueText(double value) {
   char text[48];
   std::snprintf(text, sizeof text, "%.5f", value);
@@ -167,7 +193,10 @@ PreparedChannel PrepareChannelValues(const AppState& state, LanguageIndex langua
   }
 
   const ChannelRecord before = exists ? state.channels.records[static_cast<std::size_t>(index)] : BlankChannel(number);
-  ChannelRecord r = before;
+  // A new channel in place of the old one keeps none of its settings; the
+  // old one still decides which problems are the values' fault.
+  const bool fresh = v.newChannel && v.rx;
+  ChannelRecord r = fresh ? BlankChannel(number) : before;
   r.InUse = ChannelUse::Defined;
   const auto& limits = state.band.Limits;
   const int bandCode = state.band.DataBandCode;
@@ -211,7 +240,7 @@ PreparedChannel PrepareChannelValues(const AppState& state, LanguageIndex langua
       tx = fit(*v.tx, false);
       if (tx < 0) frequenciesRead = false;
     }
-  } else if (v.rx && !exists) {
+  } else if (v.rx && (!exists || fresh)) {
     txChanges = true;
   } else if (v.rx && rx >= 0 &&
              (before.OffsetDirection == OffsetSign::Minus || before.OffsetDirection == OffsetSign::Plus)) {
@@ -246,7 +275,7 @@ PreparedChannel PrepareChannelValues(const AppState& state, LanguageIndex langua
   if (v.signal) {
     if (const auto why = SetSignal(r, state, *v.signal, language)) out.refusals.push_back(*why);
   }
-  if (v.txTone || v.rxTone || v.signal) FitSquelch(r);
+  if (v.txTone || v.rxTone || v.signal || fresh) FitSquelch(r);
   if (v.txInhibit) r.TxInhibit = *v.txInhibit;
   if (v.scanSkip) r.ScanSkip = *v.scanSkip;
 

@@ -29,7 +29,9 @@ struct SignalValue {
 };
 
 // Each value that is set replaces the channel's; the others keep theirs (a
-// new channel takes the channel editor's defaults).
+// new channel takes the channel editor's defaults). With `newChannel` the
+// values make a new channel in place of the one there: what they do not set
+// takes a new channel's value, as a row of a channel list means.
 struct ChannelValues {
   std::optional<std::string> rx;   // MHz; empty deletes the channel
   std::optional<std::string> tx;   // MHz; empty is simplex. Unset with rx set: the offset stays
@@ -42,7 +44,13 @@ struct ChannelValues {
   std::optional<SignalValue> signal;
   std::optional<bool> txInhibit;
   std::optional<bool> scanSkip;
+  bool newChannel = false;
 };
+
+// A new channel numbered like `held` with the fields a table of channels
+// lists (frequencies, name, step, bandwidth, power, tones, transmit inhibit,
+// scan skip) taken from it; every other field has a new channel's value.
+ChannelRecord NewChannelWithListedFields(const ChannelRecord& held);
 
 struct StoreOutcome {
   // Every reason the values were refused; empty when the channel was stored

@@ -43,9 +43,10 @@ void ConnectChannelTransfer(MainWindow& window, AppState& state, ShellState& she
       .pasteSheet = [&state, &shell](std::string_view text, int row, int column) {
         return PasteTsv(state, shell.language, text, row, column);
       },
-      .importCsv = [&state, &shell](std::string_view csv) {
+      .importCsv = [&state, &shell](std::string_view csv, bool keepOtherSettings) {
         const auto language = shell.language.Index();
-        const auto result = ImportChannelsCsv(state, shell.language, csv);
+        const auto result =
+            ImportChannelsCsv(state, shell.language, csv, CsvImportOptions{.keepOtherSettings = keepOtherSettings});
         ChannelTransfer::ImportLines lines;
         for (const auto& problem : result.refused) lines.refused.push_back(CsvProblemText(problem, language));
         for (const auto& notice : result.notices) lines.notices.push_back(CsvProblemText(notice, language));

@@ -10,6 +10,7 @@
 
 #include "core/atomic_write.h"
 #include "core/identity.h"
+#include "core/platform_files.h"
 #include "core/private_files.h"
 #include "files/data_file_format.h"
 #include "text/data_folder.h"
@@ -53,7 +54,7 @@ std::string Megahertz(double mhz) {
 
 // A backup's image file: a stamp of digits and '-' at the start.
 bool IsBackupImage(const fs::path& path) {
-  const std::string name = path.filename().string();
+  const std::string name = platform::PathText(path.filename());
   if (path.extension() != kImageExtension || name.size() < kStampLength) return false;
   for (std::size_t i = 0; i < kStampLength; ++i)
     if (i == 8 ? name[i] != '-' : !std::isdigit(static_cast<unsigned char>(name[i]))) return false;
@@ -63,12 +64,11 @@ bool IsBackupImage(const fs::path& path) {
 }  // namespace
 
 std::string DefaultBackupFolder() {
-  return (fs::path(UserDataFolder(kApplicationFolder)) / "backups").string();
+  return platform::PathText(platform::NativePath(UserDataFolder(kApplicationFolder)) / "backups");
 }
 
 std::string BackupBaseName(const AppState& state, BackupKind kind, std::time_t when) {
-  std::tm local{};
-  localtime_r(&when, &local);
+  const std::tm local = platform::LocalTime(when);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
   std::string name = stamp;
@@ -91,9 +91,10 @@ std::string WriteBackup(const AppState& state, const std::string& folder, Backup
   }
   std::error_code ec;
   // Two backups in the same second (radios read together) keep apart.
-  std::string base = (fs::path(folder) / BackupBaseName(state, kind, when)).string();
-  for (int n = 2; fs::exists(base + std::string(kImageExtension), ec); ++n)
-    base = (fs::path(folder) / BackupBaseName(state, kind, when)).string() + "-" + std::to_string(n);
+  const std::string first = platform::PathText(platform::NativePath(folder) / BackupBaseName(state, kind, when));
+  std::string base = first;
+  for (int n = 2; fs::exists(platform::NativePath(base + std::string(kImageExtension)), ec); ++n)
+    base = first + "-" + std::to_string(n);
   const std::string imagePath = base + std::string(kImageExtension);
   const std::string dataPath = base + std::string(kDataExtension);
   ConfigRecord config = state.config;
@@ -115,11 +116,11 @@ std::string WriteBackup(const AppState& state, const std::string& folder, Backup
 std::vector<std::string> ListBackups(const std::string& folder) {
   std::vector<std::string> images;
   std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-    if (it->is_regular_file(ec) && IsBackupImage(it->path())) images.push_back(it->path().string());
+  for (fs::directory_iterator it(platform::NativePath(folder), ec), end; !ec && it != end; it.increment(ec))
+    if (it->is_regular_file(ec) && IsBackupImage(it->path())) images.push_back(platform::PathText(it->path()));
   // The stamp leads the name, so name order is time order.
   std::ranges::sort(images, [](const std::string& a, const std::string& b) {
-    return fs::path(a).filename() < fs::path(b).filename();
+    return platform::NativePath(a).filename() < platform::NativePath(b).filename();
   });
   return images;
 }
@@ -128,13 +129,13 @@ void PruneBackups(const std::string& folder, std::size_t keep) {
   const auto images = ListBackups(folder);
   if (images.size() <= keep) return;
   for (std::size_t i = 0; i < images.size() - keep; ++i) {
-    fs::path base = images[i];
+    fs::path base = platform::NativePath(images[i]);
     base.replace_extension();
-    const std::string dataPath = base.string() + std::string(kDataExtension);
+    const std::string dataPath = platform::PathText(base) + std::string(kDataExtension);
     std::error_code ec;
-    fs::remove(images[i], ec);
-    fs::remove(dataPath, ec);
-    fs::remove(ChannelFileName(dataPath), ec);
+    fs::remove(platform::NativePath(images[i]), ec);
+    fs::remove(platform::NativePath(dataPath), ec);
+    fs::remove(platform::NativePath(ChannelFileName(dataPath)), ec);
   }
 }
 

@@ -84,4 +84,34 @@ bool ParseChannelFile(std::span<const std::uint8_t> bytes, std::int16_t count, C
   return true;
 }
 
+FileFaultFound DataFileFault(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() != kDataFileSize) return {FileFault::DataFileSize, static_cast<long long>(bytes.size())};
+  constexpr std::size_t kCountAt = 2 + kDtmfSettingsFileSize + kTwoToneSettingsFileSize + kFiveToneSettingsFileSize +
+                                   kOptionSettingsFileSize + kScanSettingsFileSize + kAlertSettingsFileSize;
+  ByteReader r(bytes.subspan(kCountAt, 2));
+  const std::int16_t count = r.I16();
+  if (count < 0 || count > kSlotCount) return {FileFault::ChannelCountRange, count};
+  return {};
+}
+
+FileFaultFound ChannelFileFault(std::span<const std::uint8_t> bytes, std::int16_t count) {
+  if (count < 0 || count > kSlotCount) return {FileFault::ChannelCountRange, count};
+  const auto needed = static_cast<std::size_t>(count) * kChannelFileRecordSize;
+  if (bytes.size() < needed) {
+    if (bytes.size() % kChannelFileRecordSize != 0)
+      return {FileFault::PartialRecord, static_cast<long long>(bytes.size())};
+    return {FileFault::TooFewRecords, static_cast<long long>(bytes.size() / kChannelFileRecordSize)};
+  }
+  ByteReader r(bytes.first(needed));
+  std::bitset<kSlotCount + 1> seen;
+  for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
+    ChannelRecord record;
+    Deserialize(r, record);
+    if (record.Number < 1 || record.Number > kSlotCount || seen[static_cast<std::size_t>(record.Number)])
+      return {FileFault::BadChannelNumber, record.Number};
+    seen.set(static_cast<std::size_t>(record.Number));
+  }
+  return {};
+}
+
 }  // namespace tolvaro

@@ -51,4 +51,21 @@ std::vector<std::uint8_t> ChannelFileBytes(const ChannelList& channels);
 // earlier one: such a list could not be shown or written to a radio.
 bool ParseChannelFile(std::span<const std::uint8_t> bytes, std::int16_t count, ChannelList& channels);
 
+// Why ParseDataFile or ParseChannelFile refuses bytes, with the number a
+// message names (the size found, the channel count, the records held).
+enum class FileFault {
+  None,
+  DataFileSize,        // `found`: the size
+  ChannelCountRange,   // `found`: the data file's channel count
+  PartialRecord,       // `found`: the channel file's size, no multiple of a record
+  TooFewRecords,       // `found`: the records the channel file holds
+  BadChannelNumber,    // `found`: the Number outside 1..203 or repeated
+};
+struct FileFaultFound {
+  FileFault fault = FileFault::None;
+  long long found = 0;
+};
+FileFaultFound DataFileFault(std::span<const std::uint8_t> bytes);
+FileFaultFound ChannelFileFault(std::span<const std::uint8_t> bytes, std::int16_t count);
+
 }  // namespace tolvaro

@@ -99,16 +99,17 @@ class LinkEngine {
   bool VerifyAfterWrite() const { return verifyAfterWrite_; }
   // The blocks the last verification found different, in address order, and
   // how many it compared.
-  const std::vector<std::uint16_t>& DifferingBlocks() const { return differingBlocks_; }
-  std::size_t BlocksVerified() const { return blocksVerified_; }
-  bool Verifying() const { return verifying_; }
+  const std::vector<std::uint16_t>& DifferingBlocks() const { return exchange_.verify.differingBlocks; }
+  std::size_t BlocksVerified() const { return exchange_.verify.blocksVerified; }
+  bool Verifying() const { return exchange_.verify.running; }
 
   // Factory write: what to do when the radio's adjustment values differ from
   // the live test data (Ask by default).
   void SetCalibrationPolicy(CalibrationPolicy policy) { calibrationPolicy_ = policy; }
 
   CommMode Mode() const { return commMode_; }
-  CommStep Step() const { return commStep_; }
+  // The step as the serial trace numbers it, taken from the running step.
+  CommStep Step() const;
   bool Busy() const { return commMode_ != CommMode::Idle; }
   const PortSettings& Settings() const { return settings_; }
   void SetSettings(const PortSettings& settings) { settings_ = settings; }
@@ -134,7 +135,11 @@ class LinkEngine {
     bool resend = true;
     std::string_view resendNote = {};
   };
-  // The steps of an exchange, in the order they run (see PlanOf).
+  // The steps of an exchange. Each says what it sends (SendStep), which reply
+  // it takes and what it does with it (TakeReply), and how the trace numbers
+  // it (ShownStep). The plan lists the steps an exchange runs, in order (see
+  // PlanOf); the last three are commands outside the plan, after which the
+  // plan resumes.
   enum class StepKind : std::uint8_t {
     FactoryWakeUp,      // "FALTORY": a factory session begins
     WakeUp,             // "PROGRAM": a session begins
@@ -146,20 +151,73 @@ class LinkEngine {
     Blocks,             // the range of the mode, block by block
     End,                // END after the last block
     ReadBack,           // verify after write: the read-back pass begins (nothing is sent)
+    RestartEnd,         // the END that restarts the pass
+    SearchWakeUp,       // the setting search's wake-up, on the setting it tries
+    SearchIdentity,     // the setting search's identity request
   };
+  static CommStep ShownStep(StepKind kind);
   struct PlannedStep {
     StepKind kind;
     Silence silence;
   };
+
+  // Everything one exchange keeps; a new exchange starts from a fresh one.
+  struct Exchange {
+    std::vector<PlannedStep> plan;  // fixed when the exchange starts
+    std::size_t step = 0;           // the running step of the plan
+    // A command outside the plan in flight (RestartEnd, SearchWakeUp,
+    // SearchIdentity); the plan resumes after it.
+    std::optional<StepKind> detour;
+    std::size_t sessionStart = 0;  // the wake-up step of the running session
+    std::size_t passStart = 0;     // where a restart begins: the write, or its read-back
+
+    // The wake-up and identity sends are counted per session: the setting
+    // search counts them afresh for each setting it tries, and an exchange it
+    // hands back to goes on with what is left. Every other command counts its
+    // own sends from the moment it first goes out.
+    SendBudget wakeUpSends;
+    SendBudget identitySends;
+    SendBudget commandSends;
+
+    int currentAddress = 0;
+    int startAddress = 0;
+    int endAddress = 0;
+    std::int16_t lastPercent = 0;
+    std::string progressCaption;
+    bool writeAccepted = false;  // LinkHost::WriteAccepted has been called
+    bool searchDone = false;     // the setting search runs at most once per exchange
+
+    struct Verify {
+      bool running = false;
+      std::vector<std::uint16_t> differingBlocks;
+      std::size_t blocksVerified = 0;
+    } verify;
+
+    struct Search {
+      CommMode searchingFor = CommMode::Idle;  // the mode the search stands in for
+      std::vector<std::string> ports;
+      std::size_t portIndex = 0;
+      std::string savedCaption;
+      std::optional<PortSettings> responder;  // the first setting a radio answered on
+    } search;
+  };
+
   std::vector<PlannedStep> PlanOf(CommMode mode) const;
   void BeginPlan(std::vector<PlannedStep> plan);
+  // Runs step `index` of the plan: what it does first and what it sends.
   void BeginStep(std::size_t index);
-  // The silence policy of the command in flight: the running step's, or the
+  void SendStep(StepKind kind);
+  // Sends a command outside the plan; the plan's step stays where it was.
+  void RunDetour(StepKind kind);
+  // The running step: the detour in flight, else the plan's step; nothing
+  // before the exchange's first command.
+  std::optional<StepKind> Running() const;
+  // The silence policy of the running step's command: the plan step's, or the
   // setting search's, or a restart's.
-  const Silence& SilenceNow() const;
-  // The sends left of the command in flight.
-  SendBudget& SendsNow();
-  void ResendCommand();
+  const Silence& SilenceOf(StepKind running) const;
+  // The sends left of the running step's command.
+  SendBudget& SendsOf(StepKind running);
+  void ResendCommand(StepKind running);
   void ApplyGiveUp(GiveUp giveUp);
 
   // Opens the port for `mode`, asks the confirmation when one is given and
@@ -173,23 +231,21 @@ class LinkEngine {
   void ResetRetryCounters();
   void RestartExchange();
 
-  void SendProgramCommand();
   void SendWakeUp(bool factory);
-  void SendIdentityRequest();
   void SendReadRequest(std::uint16_t address);
   void SendDataFrame(const frame::DataFrame& frame);
   void ReadNextBlock();
   void WriteNextBlock();
   void SendTestBlockWrite();
-  void SendEndCommand(CommStep step);
 
+  // The running step's reply arrived and was taken: the next command.
   void DoNextCommStep();
   // The final END was acknowledged (or its acknowledgement did not come).
   void TransferFinished();
   void StartVerify();
   // What the reading steps do: a read, an embedded-information read, or the
   // read-back of a verification.
-  bool Reading() const { return commMode_ != CommMode::Write || verifying_; }
+  bool Reading() const { return commMode_ != CommMode::Write || exchange_.verify.running; }
   // The reason shown for an outcome, with the differing blocks of a failed
   // verification.
   std::string ReasonText(LinkOutcome outcome, CommMode mode) const;
@@ -202,8 +258,11 @@ class LinkEngine {
     if (trace_ != nullptr) trace_->Note(text);
   }
 
-  void HandleReply(const Reply& reply);
-  void HandleSearchReply(const Reply& reply);
+  // What the running step does with the reply to its command.
+  void TakeReply(StepKind kind, const Reply& reply);
+  void TakeIdentity(const frame::RadioIdentity& identity);
+  void TakePasswordBlock(const frame::Block& block);
+  void TakeTransferBlock(const frame::ParsedDataFrame& block);
   void DecodeIdentity(const frame::RadioIdentity& identity);
   // Nothing when the radio's identity allows the exchange, else why not.
   std::optional<LinkOutcome> IdentityCheckFailure();
@@ -214,8 +273,10 @@ class LinkEngine {
   bool TakeRadiosFactoryBlock(const frame::Block& block);
   void AskRetryOrFail(bool reopenPort);
 
+  // The setting search (link_engine_search.cpp).
   void StartCommSearch();
   void TryNextCommSetting(bool advance);
+  void TakeSearchIdentity(const frame::RadioIdentity& identity);
   void EndCommSearch();
   void ShowSearchProgress();
   void EndSearchProgress();
@@ -228,45 +289,14 @@ class LinkEngine {
   PortSettings settings_;
 
   CommMode commMode_ = CommMode::Idle;
-  CommStep commStep_ = CommStep::Idle;
   Transactions wire_;
-  int currentAddress_ = 0;
-  int startAddress_ = 0;
-  int endAddress_ = 0;
-  std::int16_t lastPercent_ = 0;
-  // The wake-up and identity sends are counted per session: the setting
-  // search counts them afresh for each setting it tries, and an exchange it
-  // hands back to goes on with what is left. Every other command counts its
-  // own sends from the moment it first goes out.
-  SendBudget wakeUpSends_;
-  SendBudget identitySends_;
-  SendBudget commandSends_;
-  std::vector<PlannedStep> plan_;  // the running exchange, fixed when it starts
-  std::size_t step_ = 0;
-  std::size_t sessionStart_ = 0;  // the wake-up step of the running session
-  std::size_t passStart_ = 0;  // where a restart begins: the write, or its read-back
-  bool writeAccepted_ = false;  // LinkHost::WriteAccepted has been called in this exchange
+  Exchange exchange_;
+  bool verifyAfterWrite_ = false;
   CalibrationPolicy calibrationPolicy_ = CalibrationPolicy::Ask;
   LinkOutcome lastOutcome_ = LinkOutcome::Success;
   std::uint64_t exchangeSerial_ = 0;  // advances whenever an exchange begins or ends
   SerialTraceLog* trace_ = nullptr;
   std::string radioVersion_ = "V100";
-
-  // Verify after write.
-  bool verifyAfterWrite_ = false;
-  bool verifying_ = false;
-  std::vector<std::uint16_t> differingBlocks_;
-  std::size_t blocksVerified_ = 0;
-
-  // Setting search.
-  CommMode searchingFor_ = CommMode::Idle;
-  std::vector<std::string> searchPorts_;
-  std::size_t searchPortIndex_ = 0;
-  std::string progressCaption_;
-  std::string savedCaption_;
-  bool haveResponder_ = false;
-  PortSettings responder_;
-  bool searchDone_ = false;  // the setting search runs at most once per exchange
 };
 
 }  // namespace tolvaro

@@ -2,10 +2,12 @@
 // Why a serial port could not be opened, told so that a Linux user knows
 // what to do: not in the group that owns the device (with the command that
 // adds them and the new login it needs), or the port held by another program
-// (named when /proc tells it).
+// (named when /proc tells it). On Windows only the second can happen
+// (port_system_windows.cpp).
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,12 +37,17 @@ struct PortProblem {
   bool operator==(const PortProblem&) const = default;
 };
 
+// A user's and a group's number (uid_t and gid_t, which Windows lacks).
+using UserId = std::uint32_t;
+using GroupId = std::uint32_t;
+
 // What the diagnosis asks of the system, so that a test can stand in for it.
+// The real calls are in port_system_posix.cpp and port_system_windows.cpp.
 class PortSystem {
  public:
   struct Node {
-    uid_t owner = 0;
-    gid_t group = 0;
+    UserId owner = 0;
+    GroupId group = 0;
     mode_t mode = 0;
   };
   virtual ~PortSystem() = default;
@@ -48,16 +55,20 @@ class PortSystem {
   virtual std::optional<Node> Stat(const std::string& path) const;
   // Whether this process may read and write the device.
   virtual bool MayReadWrite(const std::string& path) const;
-  virtual std::string GroupName(gid_t group) const;
-  virtual std::string UserName(uid_t user) const;
+  virtual std::string GroupName(GroupId group) const;
+  virtual std::string UserName(UserId user) const;
   // The groups this process has now, and the ones the group database gives
   // the user (which a login started before a change lacks).
-  virtual bool ProcessHasGroup(gid_t group) const;
-  virtual bool AccountHasGroup(gid_t group) const;
+  virtual bool ProcessHasGroup(GroupId group) const;
+  virtual bool AccountHasGroup(GroupId group) const;
   // The other processes that have the device open.
   virtual std::vector<PortHolder> Holders(const std::string& path) const;
 };
 const PortSystem& RealPortSystem();
+
+// The device a port name stands for: a full path as it is, else the name
+// under /dev; on Windows the port's name ("COM3").
+std::string PortDevicePath(const std::string& port);
 
 // Why `port` (a full device path, or a name under /dev) could not be opened,
 // or nothing when the system gives no reason this program can explain.

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/platform_files.h"
 #include "core/private_files.h"
 
 namespace tolvaro {
@@ -83,10 +84,10 @@ void SerialTraceLog::Note(std::string_view text) {
   Flush();
 }
 
-bool OpenTraceFile(std::ofstream& file, const std::string& path, bool append) {
+bool OpenTraceFile(std::ofstream& file, const std::string& path, bool append, bool showsSecrets) {
   // The stream would create the file with the umask's mode: make it first.
-  if (!CreatePrivateFile(path)) return false;
-  file.open(path, std::ios::out | (append ? std::ios::app : std::ios::trunc));
+  if (!CreatePrivateFile(path, showsSecrets)) return false;
+  file.open(platform::NativePath(path), std::ios::binary | std::ios::out | (append ? std::ios::app : std::ios::trunc));
   return file.is_open();
 }
 

@@ -75,8 +75,9 @@ class SerialTraceLog {
 };
 
 // Opens a trace file for writing (appending or from empty). A new file is
-// created readable by its owner only; an existing one keeps its mode.
-bool OpenTraceFile(std::ofstream& file, const std::string& path, bool append);
+// created readable by its owner only; an existing one keeps its mode, except
+// that a trace that will show secrets (KeepSecrets) is made its owner's only.
+bool OpenTraceFile(std::ofstream& file, const std::string& path, bool append, bool showsSecrets = false);
 
 class TracingSerialPort : public SerialPort {
  public:

@@ -10,6 +10,7 @@
 #include "shell/dialog_helpers_qt.h"
 #include "text/messages.h"
 #include "text/qstring_text_qt.h"
+#include "textconfig/config_text_file.h"
 
 namespace tolvaro {
 namespace {
@@ -55,13 +56,15 @@ void ConnectComparing(MainWindow& window, const AppState& state, const ShellStat
     QObject::connect(item, &QAction::triggered, &window, [&window, &state, &shell, &prompt, &chooser] {
       const auto index = shell.language.Index();
       const auto path = chooser.OpenFileTitled(TitleText(MessageText(Msg::CompareFileTitle, index)),
-                                               window.Files().DataFileFilter(),
+                                               window.Files().ConfigurationFilters(),
                                                state.file.FileIsUntitled ? std::string() : state.file.DataFileName);
       if (!path) return;
       // Read the way Open reads, into a copy: a file that cannot be read
       // shows "file error." and the shown configuration stays as it is.
       AppState other = state;
-      if (!OpenDataFile(other, *path, prompt, index)) return;
+      const bool opened = IsConfigurationTextName(*path) ? OpenConfigurationText(other, *path, prompt, index)
+                                                         : OpenDataFile(other, *path, prompt, index);
+      if (!opened) return;
       ShowComparison(window, state, other, Utf8Text(QFileInfo(QPath(*path)).fileName()), Msg::CompareFileTitle,
                      shell);
     });

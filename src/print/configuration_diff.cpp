@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/channels.h"
+#include "editors/five_tone_editor.h"
 #include "print/print_texts.h"
 
 namespace tolvaro {
@@ -154,6 +155,22 @@ void CompareChannelsStored(const AppState& a, const AppState& b, const Language&
   }
 }
 
+// The 5-Tone decode time as the 5-Tone editor's list shows it; a stored
+// position outside the list as its number.
+std::string DecodeTimeText(std::uint8_t position, const ComboList& list) {
+  return position < list.size() ? list[position] : std::to_string(position);
+}
+
+// The decode time is kept beside the 5-Tone record (the data file's last
+// byte) and set in the 5-Tone editor: a change is named there.
+void CompareDecodeTime(const ConfigRecord& a, const ConfigRecord& b, const Language& language,
+                       const std::string& section, std::vector<ConfigDifference>& out) {
+  if (a.DecodeTime == b.DecodeTime) return;
+  const ComboList list = MakeFiveToneEditorLists(language).decodeTime;
+  out.push_back(
+      {section, {}, language.Option(OptionKey::DecodeTime), DecodeTimeText(a.DecodeTime, list), DecodeTimeText(b.DecodeTime, list)});
+}
+
 }  // namespace
 
 std::vector<ConfigDifference> CompareConfigurations(const AppState& first, const AppState& second,
@@ -168,6 +185,7 @@ std::vector<ConfigDifference> CompareConfigurations(const AppState& first, const
     if (a[s].section == ConfigSection::Embedded) continue;
     const std::size_t before = out.size();
     CompareSection(a[s], b[s], out, named[a[s].section]);
+    if (a[s].section == ConfigSection::FiveTone) CompareDecodeTime(first.config, second.config, language, a[s].title, out);
     sectionDiffers[a[s].section] = out.size() > before;
   }
 
@@ -194,7 +212,7 @@ std::vector<ConfigDifference> CompareConfigurations(const AppState& first, const
   };
   record(ConfigSection::Dtmf, !(ca.Dtmf == cb.Dtmf));
   record(ConfigSection::TwoTone, !(ca.TwoTone == cb.TwoTone));
-  record(ConfigSection::FiveTone, !(ca.FiveTone == cb.FiveTone) || ca.DecodeTime != cb.DecodeTime);
+  record(ConfigSection::FiveTone, !(ca.FiveTone == cb.FiveTone));
   record(ConfigSection::CommBook, !(ca.Book == cb.Book));
   return out;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "config/configuration_check.h"
 #include "editors/comm_book_editor.h"
 #include "editors/dtmf_editor.h"
 #include "editors/five_tone_editor.h"
@@ -221,6 +222,28 @@ void MoveUnitToValue(ShownItem& item) {
     item.value += " " + unit;
 }
 
+// A setting whose item does not exist shows what it stores, with a mark,
+// where its list would show a stand-in: "150 (no such channel)", "M10 (empty)".
+void MarkDanglingReferences(const AppState& state, const Language& lang, std::vector<ShownSection>& sections) {
+  const auto sectionOf = [](ProblemArea area) {
+    switch (area) {
+      case ProblemArea::Options: return ConfigSection::Options;
+      case ProblemArea::Scan: return ConfigSection::Scan;
+      default: return ConfigSection::Alert;
+    }
+  };
+  for (const SettingReference& ref : SettingReferences(state)) {
+    if (ItemExists(state, ref.target)) continue;
+    const TextKey mark = ref.target.kind == ItemKind::Channel ? TextKey::NoSuchChannelMark : TextKey::EmptyItemMark;
+    const std::string value = ItemLabel(ref.target) + " (" + lang.Text(mark) + ")";
+    for (ShownSection& section : sections) {
+      if (section.section != sectionOf(ref.area)) continue;
+      for (ShownItem& item : section.items)
+        if (std::ranges::find(item.fields, ref.field) != item.fields.end()) item.value = value;
+    }
+  }
+}
+
 }  // namespace
 
 std::string OtherSectionTitle(LanguageIndex language) { return PrintTextOf(PrintText::OtherSection, language); }
@@ -244,6 +267,7 @@ std::vector<ShownSection> ShowConfiguration(const AppState& state, const Languag
   };
   for (ShownSection& section : sections)
     for (ShownItem& item : section.items) MoveUnitToValue(item);
+  MarkDanglingReferences(state, language, sections);
   return sections;
 }
 

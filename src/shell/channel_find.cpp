@@ -14,7 +14,8 @@ constexpr int kSearchedColumns = 3;
 char Folded(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 bool Contains(std::string_view cell, std::string_view text) {
-  return std::ranges::search(cell, text, {}, Folded, Folded).begin() != cell.end();
+  const auto same = [](char a, char b) { return Folded(a) == Folded(b); };
+  return std::search(cell.begin(), cell.end(), text.begin(), text.end(), same) != cell.end();
 }
 
 std::string_view Trimmed(std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
@@ -28,6 +29,15 @@ class DisplayOnlyDelegate : public QStyledItemDelegate {
 
 
 }  // namespace
+
+void ChannelGridWidget::SetRowMark(int row, int level, const QString& tooltip) {
+  QTableWidgetItem* label = verticalHeaderItem(row - 1);
+  if (label == nullptr) return;
+  static constexpr QStyle::StandardPixmap kIcons[] = {QStyle::SP_MessageBoxCritical, QStyle::SP_MessageBoxWarning,
+                                                      QStyle::SP_MessageBoxInformation};
+  label->setIcon(level >= 0 && level < 3 ? style()->standardIcon(kIcons[level]) : QIcon());
+  label->setToolTip(level >= 0 ? tooltip : QString());
+}
 
 ChannelGridWidget::ChannelGridWidget(QWidget* parent) : QTableWidget(kRows, kColumns, parent) {
   setObjectName(QStringLiteral("MSFlexGrid1"));

@@ -38,6 +38,10 @@ class ChannelGridWidget : public QTableWidget {
   // (Ctrl+Shift+Down) selects what it means to, not an extension of the old
   // selection.
   void SetCurrentCellAlone(int row, int column);
+  // Marks grid row `row` as having problems: an icon in its label (the
+  // style's error, warning or information icon for `level` 0, 1 or 2) and the
+  // problems' text as its tooltip; a level below 0 clears the mark.
+  void SetRowMark(int row, int level, const QString& tooltip);
 
  signals:
   void editorRequested(int row, int column);

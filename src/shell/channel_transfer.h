@@ -17,13 +17,15 @@ struct ChannelTransfer {
   // Stores tab-separated cells from grid row `row` and grid column `column`
   // on; returns what could not be stored, one line each.
   std::function<std::vector<std::string>(std::string_view text, int row, int column)> pasteSheet;
-  // Stores the channels of a CSV file's bytes; returns the refused rows and
-  // the rows stored with a change (a name cut short), one line each.
+  // Stores the channels of a CSV file's bytes, each row as a new channel
+  // (or keeping the other settings of the channel it replaces); returns the
+  // refused rows and the rows stored with a change (a name cut short), one
+  // line each.
   struct ImportLines {
     std::vector<std::string> refused;
     std::vector<std::string> notices;
   };
-  std::function<ImportLines(std::string_view csv)> importCsv;
+  std::function<ImportLines(std::string_view csv, bool keepOtherSettings)> importCsv;
   // The channels as a CSV file's bytes.
   std::function<std::string()> exportCsv;
 };

@@ -17,10 +17,12 @@ void DataFileActions::NewData(AppState& state, const ShellState& shell, bool ini
 }
 
 bool DataFileActions::Save(AppState& state, const std::string& path, Prompt& prompt) {
+  if (IsText(path)) return textFormat_->save(state, path, prompt, shell_.language.Index());
   return SaveDataFileAs(state, path, prompt, shell_.language.Index());
 }
 
 bool DataFileActions::Open(AppState& state, const std::string& path, Prompt& prompt) {
+  if (IsText(path)) return textFormat_->open(state, path, prompt, shell_.language.Index());
   return OpenDataFile(state, path, prompt, shell_.language.Index());
 }
 

@@ -4,12 +4,14 @@
 #include <cctype>
 #include <filesystem>
 
+#include "core/platform_files.h"
+
 namespace tolvaro {
 namespace {
 
 bool IsFolder(const std::string& path) {
   std::error_code ec;
-  return !path.empty() && std::filesystem::is_directory(path, ec);
+  return !path.empty() && std::filesystem::is_directory(platform::NativePath(path), ec);
 }
 
 bool SameLetters(std::string_view a, std::string_view b) {
@@ -32,7 +34,7 @@ std::vector<std::string> FilterSuffixes(std::string_view filter) {
 std::string PathWithFilterSuffix(const std::string& path, std::string_view filter) {
   const auto suffixes = FilterSuffixes(filter);
   if (suffixes.empty() || path.empty()) return path;
-  const std::string name = std::filesystem::path(path).filename().string();
+  const std::string name = platform::PathText(platform::NativePath(path).filename());
   for (const auto& suffix : suffixes)
     if (name.size() > suffix.size() + 1 && name[name.size() - suffix.size() - 1] == '.' &&
         SameLetters(std::string_view(name).substr(name.size() - suffix.size()), suffix))
@@ -41,9 +43,9 @@ std::string PathWithFilterSuffix(const std::string& path, std::string_view filte
 }
 
 std::string FolderOfPath(const std::string& path) {
-  const std::filesystem::path p(path);
+  const std::filesystem::path p = platform::NativePath(path);
   if (!p.is_absolute()) return {};
-  return p.parent_path().string();
+  return platform::PathText(p.parent_path());
 }
 
 std::string DialogStartFolder(const std::string& currentFile, const std::string& lastFolder,

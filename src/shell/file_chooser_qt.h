@@ -23,6 +23,11 @@ class DialogFileChooser : public FileChooser {
   std::optional<std::string> SaveFile(const std::string& filter, const std::string& preset) override;
   std::optional<std::string> OpenFileTitled(const std::string& title, const std::string& filter,
                                             const std::string& preset) override;
+  // Qt's own file dialog with the check box under its fields (a desktop's
+  // native dialog has no room for one).
+  std::optional<std::string> OpenFileWithOption(const std::string& title, const std::string& filter,
+                                                const std::string& preset, const std::string& optionCaption,
+                                                bool& option) override;
   // The dialog proposes the filter's suffix and the name it hands back ends in
   // one; a name typed with another suffix gets the filter's added, and the
   // user is asked before the file of that name is replaced.

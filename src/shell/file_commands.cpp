@@ -9,6 +9,11 @@ std::string FileCommands::DataFileFilter() const {
   return MessageText(Msg::DataFile, shell_.language.Index()) + " (*.dat)";
 }
 
+std::string FileCommands::ConfigurationFilters() const {
+  if (!data_.TakesText()) return DataFileFilter();
+  return DataFileFilter() + ";;" + shell_.language.Text(TextKey::TextConfigurationFilter);
+}
+
 PromptAnswer FileCommands::AskSaveChanged() {
   return prompt_.Show({shell_.language.Msg(MsgKey::SaveChangesFirst), PromptButtons::YesNoCancel, PromptIcon::Warning,
                        std::string()});
@@ -51,7 +56,8 @@ bool FileCommands::OfferSaveBeforeOpen() {
 bool FileCommands::Open() {
   if (!OfferSaveBeforeOpen()) return false;
   // The dialog starts in the current file's folder.
-  const auto path = chooser_.OpenFile(DataFileFilter(), state_.file.FileIsUntitled ? std::string() : state_.file.DataFileName);
+  const auto path =
+      chooser_.OpenFile(ConfigurationFilters(), state_.file.FileIsUntitled ? std::string() : state_.file.DataFileName);
   if (!path) return false;
   return data_.Open(state_, *path, prompt_);
 }
@@ -75,7 +81,7 @@ bool FileCommands::Save() {
 }
 
 bool FileCommands::SaveAs() {
-  const auto path = chooser_.SaveFile(DataFileFilter(), state_.file.DataFileName);
+  const auto path = chooser_.SaveFile(ConfigurationFilters(), state_.file.DataFileName);
   if (!path) return false;
   return data_.Save(state_, *path, prompt_);
 }

@@ -35,6 +35,16 @@ class FileChooser {
     static_cast<void>(title);
     return SaveFile(filter, preset);
   }
+  // An open dialog that also offers a check box captioned `optionCaption`,
+  // shown with `option` and handing its state back there; choosers that show
+  // no window leave `option` as it is.
+  virtual std::optional<std::string> OpenFileWithOption(const std::string& title, const std::string& filter,
+                                                        const std::string& preset, const std::string& optionCaption,
+                                                        bool& option) {
+    static_cast<void>(optionCaption);
+    static_cast<void>(option);
+    return OpenFileTitled(title, filter, preset);
+  }
 };
 
 // The data-file work the commands need.
@@ -50,6 +60,8 @@ class DataActions {
   virtual bool Save(AppState& state, const std::string& path, Prompt& prompt) = 0;
   // Loads the data file pair; on failure reports it and keeps the data.
   virtual bool Open(AppState& state, const std::string& path, Prompt& prompt) = 0;
+  // Whether Open and Save also take text configurations (by their names).
+  virtual bool TakesText() const { return false; }
 };
 
 class FileCommands {
@@ -80,6 +92,9 @@ class FileCommands {
 
   // "Data File (*.dat)" in the current language.
   std::string DataFileFilter() const;
+  // The filters of Open, Save As and Compare with file: the data file's, and
+  // "Text configurations (*.yaml)" when the data actions take text.
+  std::string ConfigurationFilters() const;
 
  private:
   PromptAnswer AskSaveChanged();

@@ -241,9 +241,12 @@ std::string MainWindow::CaptionTitle(Msg caption) const {
 void MainWindow::ImportChannels() {
   if (!transfer_.importCsv) return;
   const auto index = shell_.language.Index();
-  const auto path =
-      chooser_.OpenFileTitled(CaptionTitle(Msg::ImportChannels), MessageText(Msg::CsvFilter, index),
-                              state_.file.DataFileName);
+  // Off unless asked for each import: a row makes a new channel.
+  bool keepOtherSettings = false;
+  const auto path = chooser_.OpenFileWithOption(CaptionTitle(Msg::ImportChannels), MessageText(Msg::CsvFilter, index),
+                                                state_.file.DataFileName,
+                                                shell_.language.Text(TextKey::KeepOtherChannelSettings),
+                                                keepOtherSettings);
   if (!path) return;
   // A file far larger than a CSV of channels is refused before it is read.
   const auto read = ReadFileUpTo(*path, kCsvFileLimit);
@@ -252,12 +255,13 @@ void MainWindow::ImportChannels() {
     return;
   }
   if (!read.Ok()) {
-    ShowFileError(prompt_, index);
+    ShowFileError(prompt_, index, *path + "\n" + UnreadableText(*path, read, false, index));
     return;
   }
   ChannelTransfer::ImportLines lines;
   RunAsStep(Msg::ImportChannels, [&] {
-    lines = transfer_.importCsv(std::string_view(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()));
+    lines = transfer_.importCsv(std::string_view(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()),
+                                keepOtherSettings);
   });
   ShowListByData();
   TellRefused(Msg::ImportRefused, lines.refused);
@@ -304,6 +308,7 @@ void MainWindow::UpdateUndoItems() {
 void MainWindow::RecordEdit(StepName name, EditableConfiguration before) {
   history_.Record(std::move(name), std::move(before), state_);
   UpdateUndoItems();
+  emit configurationShown();
 }
 
 void MainWindow::Undo() {
@@ -513,6 +518,7 @@ void MainWindow::LoadShowTree() {
     child->setData(0, Qt::UserRole, QText(nodes[i].key));
   }
   root->setExpanded(true);
+  emit configurationShown();
 }
 
 void MainWindow::ShowListByData() {
@@ -522,12 +528,14 @@ void MainWindow::ShowListByData() {
   for (int row = 1; row <= kGridRows; ++row) grid_->SetRowTexts(row, GridRowTexts(state_, row, context));
   grid_->setUpdatesEnabled(true);
   TellRowProblems(prompt_, state_, 1, kGridRows, context);
+  emit configurationShown();
 }
 
 void MainWindow::ReShowGrid(int row) {
   const GridContext context = MakeGridContext(state_, shell_.language);
   grid_->SetRowTexts(row, GridRowTexts(state_, row, context));
   TellRowProblems(prompt_, state_, row, row, context);
+  emit configurationShown();
 }
 
 void MainWindow::OnClipboardKey(char key, int row) {

@@ -80,6 +80,11 @@ class MainWindow : public QMainWindow {
   ChannelGridWidget* Grid() const { return grid_; }
   FileCommands& Files() { return files_; }
 
+ signals:
+  // The records may have changed: after every undo step, redraw of the grid
+  // or its rows, and change of the features or the language.
+  void configurationShown();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;

@@ -17,6 +17,7 @@
 #include "shell/embedded_info_form.h"
 #include "shell/fleet_write_dialog.h"
 #include "shell/password_dialog.h"
+#include "shell/write_check_dialog.h"
 #include "text/data_folder.h"
 #include "text/messages.h"
 #include "text/qstring_text_qt.h"
@@ -81,6 +82,7 @@ void AddFleetWriteItem(MainWindow& window, AppState& state, ShellState& shell, P
   action->setText(caption());
   QObject::connect(program, &QMenu::aboutToShow, action, [action, caption] { action->setText(caption()); });
   QObject::connect(action, &QAction::triggered, &window, [&window, &state, &shell, &prompt, &link] {
+    if (!ConfirmWriteDespiteProblems(state, shell.language, &window)) return;
     auto ports = ListSerialPorts();
     for (auto& name : StableSerialNames()) ports.push_back(std::move(name));
     FleetWriteDialog dialog(state, shell, prompt, std::move(ports), link.VirtualRadio(), &window);
@@ -165,7 +167,11 @@ std::unique_ptr<RadioLink> ConnectRadioLink(MainWindow& window, AppState& state,
     *beforeRead = CaptureConfiguration(state);
     raw->Read();
   });
-  window.SetCommandHandler(Command::ProWrite, [raw] { raw->Write(); });
+  // A configuration with errors or warnings is shown before it is written;
+  // the user decides.
+  window.SetCommandHandler(Command::ProWrite, [raw, &window, &state, &shell] {
+    if (ConfirmWriteDespiteProblems(state, shell.language, &window)) raw->Write();
+  });
   window.SetCommandHandler(Command::EmbeddedInfo, [raw] { raw->ReadEmbeddedInfo(); });
   return link;
 }

@@ -310,10 +310,64 @@ enum class TextKey : std::int32_t {
   CommBookExport = 1803,
   CommBookFileFilter = 1805,
 
+  // File dialogs.
+  TextConfigurationFilter = 4600,  // "Text configurations (*.yaml)"
+
   // Print list and report.
   Number = 3007,  // "No."
   PrintTitle = 3008,
   ChannelInformation = 3009,
+
+  // Importing channels from a CSV file.
+  KeepOtherChannelSettings = 4150,
+
+  // The check of a configuration: the Problems pane, the window before a
+  // write, `tolvaro-cli check`, and the marks of `tolvaro-cli show`.
+  ProblemsTitle = 4300,
+  ChannelsSection = 4301,
+  LevelError = 4302,
+  LevelWarning = 4303,
+  LevelNote = 4304,
+  ProblemCount = 4305,  // %1 errors, %2 warnings, %3 notes
+  NoProblems = 4306,
+  WriteAnyway = 4307,
+  ShowNotes = 4308,
+  ProblemLevelColumn = 4309,
+  ProblemSectionColumn = 4310,
+  ProblemItemColumn = 4311,
+  ProblemFieldColumn = 4312,
+  ProblemTextColumn = 4313,
+  NoSuchChannelMark = 4314,
+  EmptyItemMark = 4315,
+  CallIdCaption = 4316,
+  MenuProblems = 4318,  // View menu: shows or hides the Problems pane
+  ProblemValueDoesNotFit = 4320,
+  ProblemNotAFrequency = 4321,
+  ProblemCallIdNotDigits = 4322,
+  ProblemCodeTooLong = 4323,
+  ProblemCodeBadSymbol = 4324,
+  ProblemNotDigits = 4325,
+  ProblemNoSuchChannel = 4326,
+  ProblemEmptyDtmfMemory = 4327,
+  ProblemFreeTwoToneEntry = 4328,
+  ProblemFreeFiveToneEntry = 4329,
+  ProblemFeatureOff = 4330,
+  ProblemOutsideBand = 4331,
+  ProblemStepNotOffered = 4332,
+  ProblemNotOffered = 4333,
+  ProblemNameNotShowable = 4334,
+  ProblemReverseAndTalkAround = 4335,
+  ProblemBothPttIds = 4336,
+  ProblemSquelchNotOffered = 4337,
+  ProblemPttIdCodeEmpty = 4338,
+  ProblemPasswordEmpty = 4339,
+  ProblemDuplicateName = 4340,
+  ProblemDuplicateChannel = 4341,
+  ProblemDuplicateCallId = 4342,
+  ProblemDuplicateCode = 4343,
+  ProblemDuplicateTonePair = 4344,
+  ProblemInactiveSetting = 4345,
+  ProblemEncoderRefused = 4346,
 };
 
 // Section "OPTION": the signalling editors (2-Tone, 5-Tone, special calls).
@@ -388,6 +442,8 @@ enum class MsgKey : std::uint16_t {
   SaveChangesFirst = 0x9001,
   CodesNeedFiveDigits = 0x900C,
   MessageTooLong = 0x900D,
+  WriteWithProblems = 0x9140,  // %1 errors, %2 warnings: write anyway?
+  WriteRefused = 0x9141,       // the command line's refusal of a configuration with errors
 };
 
 }  // namespace tolvaro

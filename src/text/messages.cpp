@@ -24,6 +24,18 @@ constexpr std::array kMessages = {
     Pair{Msg::FileModified, "File has been modify,save it now?", "当前文件已被修改，是否现在保存？"},
     Pair{Msg::NotARegularFile, "It is not a regular file (it is a device, a pipe or a folder), so it is never replaced.",
          "它不是普通文件（而是设备、管道或文件夹），因此不会被替换。"},
+    Pair{Msg::SameFileTwice, "%1 and %2 are one file (a link to the other, or names differing only in case), so "
+                             "nothing was written.",
+         "%1 与 %2 是同一个文件（一个是另一个的链接，或名称仅大小写不同），因此未写入任何内容。"},
+    Pair{Msg::UnfinishedSave,
+         "%1: an earlier save of this configuration was cut short and could not be completed here (the folder "
+         "cannot be written, or the save's journal %2 does not belong to these files). Its files may hold a mix of "
+         "two saves, so they were neither read nor changed; the journal is kept. Open the file again where its "
+         "folder can be written.",
+         "%1：此前对该配置的一次保存被中断，且在此处无法完成（文件夹不可写，或保存日志 %2 不属于这些文件）。"
+         "这些文件可能混有两次保存的内容，因此既未读取也未更改；保存日志已保留。请在其文件夹可写时再次打开该文件。"},
+    Pair{Msg::ReplaceReadOnly, "%1 is read-only. Replace it anyway?", "%1 是只读文件。仍要替换它吗？"},
+    Pair{Msg::ReadOnlyNotReplaced, "%1 is read-only, so it was not replaced.", "%1 是只读文件，因此未被替换。"},
     Pair{Msg::DataFile, "Data File", "数据文件"},
     Pair{Msg::FrequencyDataCleared, "Frequency data will be cleared.", "频率数据将被清除。"},
     Pair{Msg::Warning, "Warning", "警告"},

@@ -28,6 +28,10 @@ enum class Msg {
   FileOverwrite,
   FileModified,
   NotARegularFile,
+  SameFileTwice,        // "%1" and "%2": two names of one file
+  UnfinishedSave,       // "%1" the data file, "%2" its save's journal
+  ReplaceReadOnly,      // "%1" the read-only file
+  ReadOnlyNotReplaced,  // "%1" the read-only file
   DataFile,
   FrequencyDataCleared,
   Warning,

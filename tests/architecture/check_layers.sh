@@ -17,7 +17,7 @@ declare -A layer=(
   [signalling]=2
   [config]=3
   [files]=4
-  [link]=5
+  [link]=5 [textconfig]=5
   [shell]=6
   [editors]=7 [testmode]=7
   [print]=8 [setting]=8

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <numeric>
 
@@ -51,11 +49,10 @@ TEST(TestDataFile, LoadReadsOnlyTheFirstSixteenBytesAndIgnoresBadFiles) {
   ASSERT_TRUE(LoadTestDataFile(dir.File("long.ted"), r, last));
   EXPECT_EQ(r, Counting());
 
-  // A short or missing file, a folder or a named pipe (which must not block)
-  // leaves record and name untouched.
-  ASSERT_EQ(::mkfifo(dir.File("pipe.ted").c_str(), 0600), 0);
+  // A short or missing file or a folder leaves record and name untouched
+  // (a named pipe too: test_data_posix_test.cpp).
   last = "before";
-  for (const auto& bad : {dir.File("short.ted"), dir.File("missing.ted"), dir.Path(), dir.File("pipe.ted")}) {
+  for (const auto& bad : {dir.File("short.ted"), dir.File("missing.ted"), dir.Path()}) {
     EXPECT_FALSE(LoadTestDataFile(bad, r, last)) << bad;
     EXPECT_EQ(r, Counting()) << bad;
     EXPECT_EQ(last, "before") << bad;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -45,6 +46,8 @@ TEST_F(CsvInteropTest, PowerInWattsGoesToTheNearestLevelAndLevelWordsStillRead) 
                         Case{"8.0W", TxPowerLevel::High}, Case{"4.0W", TxPowerLevel::High},
                         Case{"2.0W", TxPowerLevel::Middle}, Case{"2.5w", TxPowerLevel::Middle},
                         Case{"0.5W", TxPowerLevel::Low}, Case{"1", TxPowerLevel::Low},
+                        Case{"1.5W", TxPowerLevel::Middle}, Case{"3.9W", TxPowerLevel::High},
+                        Case{"3.9", TxPowerLevel::High}, Case{"0.9w", TxPowerLevel::Low},
                         Case{"Low", TxPowerLevel::Low}, Case{"Mid", TxPowerLevel::Middle},
                         Case{"High", TxPowerLevel::High}}) {
     SCOPED_TRACE(c.power);
@@ -114,6 +117,8 @@ TEST_F(CsvInteropTest, TonesNamesAndOffsetsAsCommonFilesHoldThem) {
          EXPECT_EQ(CtcssToneText(r.TxCtcssIndex), "100.0");
          EXPECT_EQ(CtcssToneText(r.RxCtcssIndex), "100.0");
        }},
+      {"a name of 7 characters is whole, with no notice", "0,SEVENCH,145.5,,0,,",
+       [](const ChannelRecord& r) { EXPECT_EQ(r.Name.Text(), "SEVENCH"); }},
       {"a name longer than 7 characters is cut", "0,KANEPOPO,145.5,,0,,",
        [](const ChannelRecord& r) { EXPECT_EQ(r.Name.Text(), "KANEPOP"); },
        "name \"KANEPOPO\" was cut to \"KANEPOP\""},
@@ -266,6 +271,76 @@ TEST_F(CsvInteropTest, ExportIsReadByTheCommonReaderRulesAndComesBackExactly) {
   EXPECT_TRUE(Import(odd).refused.empty());
   EXPECT_EQ(state.channels.records[0], held.records[0]);
   EXPECT_EQ(state.channels.records[1], held.records[1]);
+}
+
+// Every name a spreadsheet would run as a formula is written after an
+// apostrophe (as is a name starting with one), and import drops it again.
+TEST_F(CsvInteropTest, NamesThatLookLikeFormulasAreGuarded) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"+5DB", "'+5DB"}, {"-3DB", "'-3DB"}, {"=A1", "'=A1"}, {"@HOME", "'@HOME"},
+      {"'Q", "''Q"},     {"A+B", "A+B"},    {"PLAIN", "PLAIN"}};
+  for (const auto& [name, written] : cases) {
+    SCOPED_TRACE(name);
+    state.channels.count = 0;
+    ChannelRecord r = BlankChannel(1);
+    r.InUse = ChannelUse::Defined;
+    r.RxFreq = FixedText<9>::From("014550000");
+    r.Name = FixedText<7>::From(std::string(name) + std::string(7 - std::strlen(name), ' '));
+    state.channels.records[0] = r;
+    state.channels.count = 1;
+    const std::string exported = ExportChannelsCsv(state);
+    EXPECT_NE(exported.find(std::string("\r\n0,") + written + ",145.500000,"), std::string::npos) << exported;
+    state.channels.count = 0;
+    EXPECT_TRUE(Import(exported).refused.empty());
+    ASSERT_NE(Find(1), nullptr);
+    EXPECT_EQ(Find(1)->Name, r.Name);
+  }
+}
+
+// "TSQL-R" and "DTCS-R" are a tone the channel decodes and does not send:
+// they import as a receive tone alone, and export writes them for such a
+// channel (the tone in both tone columns, the code in both code columns).
+TEST_F(CsvInteropTest, DecodeOnlyTonesImportAndExport) {
+  struct Case {
+    const char* row;  // Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,RxDtcsCode
+    const char* receive;
+  };
+  const Case cases[] = {
+      {"TSQL-R,88.5,100.0,023,NN,023", "100.0"},
+      {"TSQL-R,131.8,,023,NN,023", "131.8"},  // only one tone column filled
+      {"DTCS-R,88.5,88.5,754,NN,023", "D754N"},
+      {"DTCS-R,88.5,88.5,754,NR,023", "D754I"},
+  };
+  const std::string header = "Location,Frequency,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,RxDtcsCode\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    state.channels.count = 0;
+    const auto result = Import(header + "0,145.5," + c.row + "\n");
+    ASSERT_TRUE(result.refused.empty()) << CsvProblemText(result.refused.front());
+    ASSERT_NE(Find(1), nullptr);
+    const ChannelRecord& r = *Find(1);
+    EXPECT_EQ(r.TxToneMode, ToneMode::None);
+    const std::string shown = r.RxToneMode == ToneMode::Ctcss ? CtcssToneText(r.RxCtcssIndex)
+                              : r.RxToneMode == ToneMode::Dcs ? DcsDisplayText(r.RxDcsCode, r.RxDcsInverted.On())
+                                                              : std::string("none");
+    EXPECT_EQ(shown, c.receive);
+  }
+  const auto bad = Import(header + "0,145.5,DTCS-R,88.5,88.5,789,NN,023\n");
+  ASSERT_EQ(bad.refused.size(), 1u);
+  EXPECT_NE(bad.refused[0].reason.find("DtcsCode \"789\""), std::string::npos) << bad.refused[0].reason;
+
+  state.channels.count = 0;
+  ASSERT_TRUE(Import(header + "0,145.5,TSQL-R,88.5,100.0,023,NN,023\n1,146.5,DTCS-R,88.5,88.5,754,NR,023\n")
+                  .refused.empty());
+  const std::string exported = ExportChannelsCsv(state);
+  EXPECT_NE(exported.find("\r\n0,,145.500000,,0.000000,TSQL-R,100.0,100.0,023,NN,023,"), std::string::npos)
+      << exported;
+  EXPECT_NE(exported.find("\r\n1,,146.500000,,0.000000,DTCS-R,88.5,88.5,754,NR,754,"), std::string::npos)
+      << exported;
+  const ChannelList held = state.channels;
+  state.channels.count = 0;
+  ASSERT_TRUE(Import(exported).refused.empty());
+  EXPECT_EQ(state.channels, held);
 }
 
 // Cells copied from a spreadsheet that holds the CSV layout, header first,

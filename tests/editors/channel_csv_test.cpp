@@ -353,6 +353,95 @@ TEST_F(ChannelTableTest, SpreadsheetRowsCopyAndPasteCellByCell) {
 namespace tolvaro {
 namespace {
 
+// A row makes a new channel in its Location: the settings the CSV has no
+// column for (signalling, PTT-ID, scrambler, busy lock, squelch mode, ...)
+// take a new channel's values, also when the row says exactly what the old
+// channel's listed fields hold. Asked to keep them, the import keeps them,
+// and a row that says what is held then changes no byte.
+TEST_F(ChannelTableTest, ARowMakesANewChannelUnlessTheOtherSettingsAreKept) {
+  state.features.DtmfEnabled = true;
+  Make(1, "145.500", "145.500", "DCS", [](ChannelEditorForm& f) {
+    f.ChooseToneType(f.tx, 2);
+    f.ChooseToneType(f.rx, 2);
+    f.tx.dcs.Choose(19);
+    f.rx.dcs.Choose(19);
+  });
+  auto& held = state.channels.records[static_cast<std::size_t>(FindChannelIndex(state.channels, 1))];
+  held.OptionalSignal = OptionalSignalling::Dtmf;
+  held.DtmfCode = 0;
+  held.SquelchMode = SquelchType::ToneAndSignalling;
+  held.BusyLock = BusyLockMode::Busy;
+  held.Scrambler = 3;
+  held.DtmfPttId = 2;
+  held.Compander = true;
+  const ChannelRecord old = held;
+  const std::string exported = ExportChannelsCsv(state);
+  std::string renamed = exported;
+  renamed.replace(renamed.find(",DCS,"), 5, ",NEW,");
+
+  const auto hiddenOf = [](const ChannelRecord& r) {
+    return std::make_tuple(r.OptionalSignal, r.DtmfCode, r.SquelchMode, r.BusyLock, r.Scrambler, r.DtmfPttId,
+                           r.Compander);
+  };
+  const ChannelRecord blank = BlankChannel(1);
+  for (const std::string& csv : {exported, renamed}) {
+    SCOPED_TRACE(csv);
+    state.channels.records[0] = old;
+    state.channels.count = 1;
+    ASSERT_TRUE(ImportChannelsCsv(state, en, csv).refused.empty());
+    ASSERT_NE(Find(1), nullptr);
+    EXPECT_EQ(hiddenOf(*Find(1)), hiddenOf(blank));
+    ChannelRecord listed = old;
+    listed.Name = Find(1)->Name;
+    EXPECT_EQ(Carried(*Find(1)), Carried(listed));
+
+    state.channels.records[0] = old;
+    ASSERT_TRUE(ImportChannelsCsv(state, en, csv, {.keepOtherSettings = true}).refused.empty());
+    EXPECT_EQ(hiddenOf(*Find(1)), hiddenOf(old));
+    if (csv == exported) {
+      EXPECT_EQ(*Find(1), old);
+    }
+  }
+
+  // A row without a Duplex column makes a simplex channel, not one with the
+  // old channel's offset; kept settings keep it.
+  Make(2, "145.150", "145.750", "RPT", [](auto&) {});
+  ASSERT_TRUE(ImportChannelsCsv(state, en, "Location,Frequency\n1,145.2\n").refused.empty());
+  EXPECT_EQ(Find(2)->OffsetDirection, OffsetSign::Off);
+  EXPECT_EQ(Find(2)->Name, BlankChannel(2).Name);
+  Make(2, "145.150", "145.750", "RPT", [](auto&) {});
+  ASSERT_TRUE(ImportChannelsCsv(state, en, "Location,Frequency\n1,145.2\n", {.keepOtherSettings = true})
+                  .refused.empty());
+  EXPECT_EQ(Find(2)->OffsetDirection, OffsetSign::Plus);
+  EXPECT_EQ(Find(2)->TxOffset.Text(), "000060000");
+  EXPECT_EQ(Find(2)->Name.Text(), "RPT");
+}
+
+// A refused row leaves the old channel of its Location between the imported
+// ones: its reason says so, naming the row and the channel (by its name, or
+// its frequency when it has none). A row for an empty Location says nothing
+// of the kind.
+TEST_F(ChannelTableTest, ARefusedRowSaysWhichOldChannelItLeaves) {
+  Make(8, "145.500", "145.500", "5-TONE", [](auto&) {});
+  Make(9, "146.000", "146.000", "", [](auto&) {});
+  const auto result = ImportChannelsCsv(state, en,
+                                        "Location,Frequency,Mode\n"
+                                        "7,530,FM\n"
+                                        "8,146.5,AM\n"
+                                        "9,530,FM\n");
+  ASSERT_EQ(result.refused.size(), 3u);
+  EXPECT_EQ(CsvProblemText(result.refused[0]),
+            "line 2: row 7 kept its old channel 5-TONE: receive 530 MHz is outside the band 136-173.9975 MHz");
+  EXPECT_EQ(result.refused[1].reason.rfind("row 8 kept its old channel 146 MHz: ", 0), 0u) << result.refused[1].reason;
+  EXPECT_EQ(result.refused[2].reason.find("kept"), std::string::npos) << result.refused[2].reason;
+  EXPECT_EQ(Find(8)->Name.Text(), "5-TONE");
+
+  const Language zh = Language::Load(TOLVARO_TEST_DATA_DIR, LanguageIndex::Chinese);
+  const auto chinese = ImportChannelsCsv(state, zh, "Location,Frequency\n7,530\n");
+  ASSERT_EQ(chinese.refused.size(), 1u);
+  EXPECT_EQ(chinese.refused[0].reason.rfind("第 7 号信道行保留了原信道 5-TONE：", 0), 0u) << chinese.refused[0].reason;
+}
+
 // "P" (a priority channel in other tools) is no skip: only "S" skips the
 // channel in a scan.
 TEST_F(ChannelTableTest, OnlySkipSMarksAChannelToSkip) {

@@ -18,6 +18,8 @@
 #include <random>
 #include <sstream>
 
+#include "config/configuration_check.h"
+#include "config/problem_text.h"
 #include "config/regions.h"
 #include "core/options.h"
 #include "editors/alert_editor.h"
@@ -341,6 +343,27 @@ TEST(UnchangedOnOk, ConfirmingAnEditorWritesTheBytesItRead) {
   // Every random image reads back as it was written: the property is tested
   // on all of them.
   EXPECT_EQ(settled, 400);
+}
+
+// What a read gives and what every editor's OK makes of it is something the
+// radio holds as it stands: the check finds no error in it.
+TEST(UnchangedOnOk, ReadAndConfirmedConfigurationsCheckWithoutError) {
+  std::mt19937 rng(3232);
+  int checked = 0;
+  for (int round = 0; round < 60; ++round) {
+    const auto read = Read(testing::RandomImage(rng), round % 2 == 0);
+    if (!read) continue;
+    AppState state = *read;
+    for (int step = 0; step <= static_cast<int>(std::size(kEditors)); ++step) {
+      if (step > 0) kEditors[step - 1].confirm(state, round % 3 == 0);
+      SCOPED_TRACE(::testing::Message() << "round " << round << (step > 0 ? ", after the " : ", as read")
+                                        << (step > 0 ? kEditors[step - 1].name : "") << (step > 0 ? " editor" : ""));
+      for (const Problem& p : CheckConfiguration(state))
+        if (p.level == ProblemLevel::Error) ADD_FAILURE() << ProblemLine(p, English());
+      ++checked;
+    }
+  }
+  EXPECT_EQ(checked, 60 * static_cast<int>(std::size(kEditors) + 1));
 }
 
 TEST(UnchangedOnOk, PrintingEverySectionChangesNothing) {

@@ -10,15 +10,16 @@
 
 #include <sys/stat.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 
 #include "core/atomic_write.h"
 #include "core/identity.h"
+#include "core/platform_files.h"
 #include "files/data_file.h"
 #include "files/file_fixtures.h"
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
 #include "testing/scripted_prompt.h"
 
@@ -75,6 +76,7 @@ TEST_F(BackupTest, WritesImageAndDataFilePairThatOpenBack) {
 // are the owner's only, whatever the umask, and a backup folder an older
 // version left open is closed.
 TEST_F(BackupTest, FilesAndFoldersAreTheOwnersOnly) {
+  if (platform::IsWindows()) GTEST_SKIP() << "Windows has no permission bits: the profile folder's access list rules";
   const auto modeOf = [](const fs::path& path) { return fs::status(path).permissions() & fs::perms::all; };
   const mode_t umaskBefore = ::umask(0);
   const std::string folder = dir.Path() + "/data/tolvaro/backups";
@@ -123,28 +125,8 @@ TEST_F(BackupTest, AFolderThatCannotBeWrittenIsReported) {
   EXPECT_FALSE(error.empty());
 }
 
-// Sets an environment variable (unsets it for nullopt) for the life of the
-// object, then puts back what was there.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    Set(value);
-  }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-  ~ScopedEnv() { Set(old_); }
-
- private:
-  void Set(const std::optional<std::string>& value) {
-    if (value) setenv(name_, value->c_str(), 1);
-    else unsetenv(name_);
-  }
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
 TEST(BackupFolder, FollowsTheXdgDataFolder) {
+  if (platform::IsWindows()) GTEST_SKIP() << "Windows keeps backups under %LOCALAPPDATA% (UserFolders tests)";
   struct Case {
     std::optional<std::string> xdgDataHome;
     std::string folder;
@@ -154,9 +136,9 @@ TEST(BackupFolder, FollowsTheXdgDataFolder) {
       {std::nullopt, "/home/ana/.local/share/tolvaro/backups"},
       {"", "/home/ana/.local/share/tolvaro/backups"},  // set but empty counts as unset
   };
-  const ScopedEnv home("HOME", "/home/ana");
+  const testing::ScopedEnv home("HOME", "/home/ana");
   for (const auto& c : cases) {
-    const ScopedEnv xdg("XDG_DATA_HOME", c.xdgDataHome);
+    const testing::ScopedEnv xdg("XDG_DATA_HOME", c.xdgDataHome);
     EXPECT_EQ(DefaultBackupFolder(), c.folder) << c.xdgDataHome.value_or("(unset)");
   }
 }

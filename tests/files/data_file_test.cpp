@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "files/data_file_format.h"
@@ -111,14 +113,23 @@ TEST_F(DataFileTest, OpenFailuresShowFileErrorAndChangeNothing) {
   s.config.DecodeTime ^= 1;  // an unsaved change that must survive
   const Observable before(s);
 
-  auto expectRefused = [&](const std::string& why) {
+  // "file error." with the file and the reason as its details.
+  auto expectRefused = [&](const std::string& why, const std::string& file, const std::string& reason) {
     prompt.Clear();
     EXPECT_FALSE(OpenDataFile(s, dat, prompt, kEnglish)) << why;
     EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"file error."}) << why;
+    if (!prompt.Messages().empty()) {
+      EXPECT_EQ(prompt.Messages()[0].details, file + "\n" + reason) << why;
+    }
     EXPECT_TRUE(Observable(s) == before) << why;
   };
 
-  expectRefused("missing data file");
+  expectRefused("missing data file", dat, "no such file");
+  std::filesystem::create_directory(dat);
+  expectRefused("a folder", dat, "not a regular file (a device, a pipe or a folder)");
+  std::filesystem::remove(dat);
+  WriteBytes(dat, std::vector<std::uint8_t>(goodData.begin(), goodData.begin() + 120));
+  expectRefused("short data file", dat, "not a data file (8586 bytes expected, 120 found)");
   WriteBytes(fre, goodChannels);
   // Every shorter length. (Each length gets a new file: rewriting one file
   // in place makes the file system flush it every time, which is slow.)
@@ -130,13 +141,36 @@ TEST_F(DataFileTest, OpenFailuresShowFileErrorAndChangeNothing) {
   }
   EXPECT_TRUE(Observable(s) == before);
   WriteBytes(dat, RandomDataFile(3, 204, 9));
-  expectRefused("channel count 204");
+  expectRefused("channel count 204", dat, "not a data file (channel count 204, expected 0..203)");
   WriteBytes(dat, RandomDataFile(3, -3, 9));
-  expectRefused("negative channel count");
+  expectRefused("negative channel count", dat, "not a data file (channel count -3, expected 0..203)");
 
   WriteBytes(dat, goodData);
   std::filesystem::remove(fre);
-  expectRefused("missing channel file");
+  expectRefused("missing channel file", fre, "the channel file is missing");
+  WriteBytes(fre, std::vector<std::uint8_t>(goodChannels.begin(), goodChannels.begin() + 300));
+  expectRefused("channel file cut inside a record", fre, "not a channel file (300 bytes, not a multiple of 108)");
+  WriteBytes(fre, std::vector<std::uint8_t>(goodChannels.begin(), goodChannels.begin() + 2 * 108));
+  expectRefused("channel file of fewer records", fre, "the channel file holds 2 channel(s), the data file counts 4");
+  auto twice = goodChannels;
+  std::copy_n(twice.begin(), 2, twice.begin() + 108);  // the second record takes the first one's Number
+  WriteBytes(fre, twice);
+  expectRefused("a channel number twice", fre,
+                "the channel file holds channel number " +
+                    std::to_string(twice[0] | twice[1] << 8) + " outside 1..203 or twice");
+  if (::geteuid() != 0) {  // root reads any file
+    WriteBytes(fre, goodChannels);
+    ::chmod(fre.c_str(), 0);
+    expectRefused("unreadable channel file", fre, "cannot be read (Permission denied)");
+    ::chmod(fre.c_str(), 0644);
+  }
+  // In Chinese too.
+  std::filesystem::remove(fre);
+  prompt.Clear();
+  EXPECT_FALSE(OpenDataFile(s, dat, prompt, LanguageIndex::Chinese));
+  ASSERT_EQ(prompt.Messages().size(), 1u);
+  EXPECT_EQ(prompt.Messages()[0].details, fre + "\n信道文件不存在");
+  std::filesystem::remove(dat);
   for (std::size_t n = 0; n < goodChannels.size(); ++n) {
     const auto base = dir.File("short" + std::to_string(n) + ".");
     WriteBytes(base + "dat", goodData);
@@ -209,12 +243,58 @@ TEST_F(DataFileTest, FailedSaveKeepsThePreviousFilesAndTheUnsavedChanges) {
 TEST_F(DataFileTest, NamesWhoseCompanionFileIsThemselvesAreRefused) {
   AppState s = Edited(49, 2, 6);
   s.testModeEnabled = true;
-  for (const char* name : {"x.fre", "x.ted"}) {
+  // In any case: on a file system that ignores case "x.FRE" is "x.fre".
+  for (const char* name : {"x.fre", "x.ted", "x.FRE", "x.Ted"}) {
     prompt.Clear();
     EXPECT_FALSE(SaveDataFileAs(s, dir.File(name), prompt, kEnglish)) << name;
     EXPECT_FALSE(std::filesystem::exists(dir.File(name))) << name;
     EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"file error."});
+    ASSERT_EQ(prompt.Messages().size(), 1u);
+    EXPECT_NE(prompt.Messages()[0].details.find("are one file"), std::string::npos) << prompt.Messages()[0].details;
   }
+}
+
+// A pair its user made read-only is replaced only when the user says so: the
+// application asks, the command line refuses unless told to go ahead. A
+// replaced file stays read-only.
+TEST_F(DataFileTest, ReadOnlyFilesAreReplacedOnlyWhenTheUserSaysSo) {
+  const std::string path = dir.File("kept.dat");
+  AppState first = Edited(49, 3, 7);
+  ASSERT_TRUE(SaveDataFileAs(first, path, prompt, kEnglish));
+  const std::string readOnlyFile = dir.File("kept.fre");
+  ::chmod(readOnlyFile.c_str(), 0444);
+  const auto before = ReadBytes(readOnlyFile);
+  AppState edited = Edited(49, 5, 8);
+  struct Case {
+    const char* why;
+    ReadOnlyFiles rule;
+    PromptAnswer answer;
+    bool saved;
+  };
+  for (const auto& c : {Case{"asked, No", ReadOnlyFiles::Ask, PromptAnswer::No, false},
+                        Case{"refused", ReadOnlyFiles::Refuse, PromptAnswer::Ok, false},
+                        Case{"asked, Yes", ReadOnlyFiles::Ask, PromptAnswer::Yes, true},
+                        Case{"forced", ReadOnlyFiles::Replace, PromptAnswer::Ok, true}}) {
+    SCOPED_TRACE(c.why);
+    ScriptedPrompt asked;
+    asked.Answer(c.answer);
+    EXPECT_EQ(SaveDataFileAs(edited, path, asked, kEnglish, SystemCalls(), c.rule), c.saved);
+    EXPECT_EQ(ReadBytes(readOnlyFile) == before, !c.saved);
+    EXPECT_EQ(std::filesystem::status(readOnlyFile).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                  std::filesystem::perms::others_read);
+    if (c.rule == ReadOnlyFiles::Replace) {
+      EXPECT_TRUE(asked.Texts().empty());
+    } else {
+      ASSERT_EQ(asked.Texts().size(), 1u);
+      const char* said = c.rule == ReadOnlyFiles::Ask ? " is read-only. Replace it anyway?"
+                                                      : " is read-only, so it was not replaced.";
+      EXPECT_EQ(asked.Texts()[0], readOnlyFile + said);
+    }
+    // A fresh change for the next case.
+    if (c.saved) edited = Edited(49, 6, 9);
+  }
+  EXPECT_EQ(ReadOnlyConfigurationFiles(edited, path), std::vector<std::string>{readOnlyFile});
 }
 
 TEST_F(DataFileTest, TestModeCarriesTheTestBytesBesideTheDataFile) {
@@ -306,42 +386,6 @@ TEST_F(DataFileTest, FallbackFileGivesItsDataWithTheDefaultChannelList) {
   ASSERT_EQ(s.channels.count, 1);
   EXPECT_EQ(s.channels.records[0], expected.records[0]);
   EXPECT_FALSE(IsDataModified(s));
-}
-
-// A configuration kept in another folder through links (a synced folder) is
-// saved into the files the links name, and the links stay; a data file name
-// that is a pipe is refused with the reason in the message's details, in the
-// run's language, and nothing changes.
-TEST(DataFileSave, WritesThroughLinksAndRefusesWhatIsNoFile) {
-  TempDir dir;
-  TempDir synced;
-  AppState state;
-  FillRandomConfiguration(state, 49, 12, 5);
-  ScriptedPrompt prompt;
-  ASSERT_TRUE(SaveDataFileAs(state, synced.File("radio.dat"), prompt, LanguageIndex::English));
-  std::filesystem::create_symlink(synced.File("radio.dat"), dir.File("radio.dat"));
-  std::filesystem::create_symlink(synced.File("radio.fre"), dir.File("radio.fre"));
-  FillRandomConfiguration(state, 49, 30, 6);
-  ASSERT_TRUE(SaveDataFileAs(state, dir.File("radio.dat"), prompt, LanguageIndex::English));
-  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("radio.dat")));
-  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("radio.fre")));
-  EXPECT_EQ(std::filesystem::file_size(synced.File("radio.fre")), 30 * kChannelFileRecordSize);
-  AppState reopened;
-  ASSERT_TRUE(OpenDataFile(reopened, synced.File("radio.dat"), prompt, LanguageIndex::English));
-  EXPECT_EQ(reopened.channels, state.channels);
-  EXPECT_TRUE(prompt.Texts().empty());
-
-  ASSERT_EQ(::mkfifo(dir.File("pipe.dat").c_str(), 0644), 0);
-  for (const auto language : {LanguageIndex::English, LanguageIndex::Chinese}) {
-    ScriptedPrompt refused;
-    EXPECT_FALSE(SaveDataFileAs(state, dir.File("pipe.dat"), refused, language));
-    ASSERT_EQ(refused.Messages().size(), 1U);
-    EXPECT_EQ(refused.Messages()[0].text, MessageText(Msg::FileError, language));
-    EXPECT_EQ(refused.Messages()[0].details,
-              dir.File("pipe.dat") + "\n" + MessageText(Msg::NotARegularFile, language));
-    EXPECT_TRUE(std::filesystem::is_fifo(dir.File("pipe.dat")));
-    EXPECT_FALSE(std::filesystem::exists(dir.File("pipe.fre")));
-  }
 }
 
 }  // namespace

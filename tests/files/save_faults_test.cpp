@@ -4,11 +4,16 @@
 // it was, the failure must have been reported and the changes must still be
 // unsaved. And the program dies before each call in turn (simulated, and by
 // a real SIGKILL): the next open then finds the old files or the new ones,
-// whole, and nothing else in the folder.
+// whole, and nothing else in the folder. A journal left by a save that was
+// cut short is followed however the pair is spelled, only when it names the
+// pair alone, and never where it cannot be carried out; a second program
+// never breaks a running save.
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,9 +26,11 @@
 #include <utility>
 
 #include "core/atomic_write.h"
+#include "core/save_journal.h"
 #include "files/data_file.h"
 #include "files/file_fixtures.h"
 #include "files/snapshot.h"
+#include "support/child_process.h"
 #include "support/temp_dir.h"
 #include "testing/scripted_prompt.h"
 
@@ -47,10 +54,24 @@ class FaultyCalls : public FileSystemCalls {
   int deadAt = 0;
   int killAt = 0;
   std::optional<std::size_t> diskRoom;
+  // The file system has no hard links (FAT): link() fails with EPERM.
+  bool noLinks = false;
+  // The rename onto a name ending so fails with EIO (`failRenameTo`), or the
+  // program is dead from it on (`deadAtRenameTo`), or from the rename of a
+  // name ending so (`deadAtRenameFrom`).
+  std::string failRenameTo;
+  std::string deadAtRenameTo;
+  std::string deadAtRenameFrom;
+  // Once that rename failed, every later rename and mkstemp fails too (the
+  // journal cannot be rewritten, the old files not put back); removing works.
+  bool renamesBreak = false;
   int count = 0;
   std::string failed;  // the call that failed
 
-  int MakeTemporary(char* name) override { return Fails("mkstemp") ? -1 : FileSystemCalls::MakeTemporary(name); }
+  int MakeTemporary(char* name) override {
+    if (Fails("mkstemp") || Broken()) return -1;
+    return FileSystemCalls::MakeTemporary(name);
+  }
   ssize_t Write(int fd, const void* bytes, std::size_t size) override {
     if (Fails("write")) return -1;
     if (diskRoom) {
@@ -71,14 +92,39 @@ class FaultyCalls : public FileSystemCalls {
     return Fails("close") ? -1 : result;
   }
   bool Dead() const { return deadAt != 0 && count >= deadAt; }
-  int Link(const char* a, const char* b) override { return Fails("link") ? -1 : FileSystemCalls::Link(a, b); }
-  int Rename(const char* a, const char* b) override { return Fails("rename") ? -1 : FileSystemCalls::Rename(a, b); }
+  int Link(const char* a, const char* b) override {
+    if (Fails("link")) return -1;
+    if (noLinks) {
+      errno = EPERM;
+      return -1;
+    }
+    return FileSystemCalls::Link(a, b);
+  }
+  int Rename(const char* a, const char* b) override {
+    const std::string to(b);
+    if ((!deadAtRenameTo.empty() && to.ends_with(deadAtRenameTo)) ||
+        (!deadAtRenameFrom.empty() && std::string_view(a).ends_with(deadAtRenameFrom))) {
+      deadAt = count + 1;
+    }
+    if (Fails("rename") || Broken()) return -1;
+    if (!failRenameTo.empty() && to.ends_with(failRenameTo) && failed.empty()) {
+      failed = "rename";
+      errno = EIO;
+      return -1;
+    }
+    return FileSystemCalls::Rename(a, b);
+  }
   int Remove(const char* path) override { return Fails("remove") ? -1 : FileSystemCalls::Remove(path); }
 
  private:
+  bool Broken() const {
+    if (!renamesBreak || failed.empty()) return false;
+    errno = EIO;
+    return true;
+  }
   bool Fails(const char* call) {
     ++count;
-    if (count == killAt) ::kill(::getpid(), SIGKILL);
+    if (count == killAt) testing::KillThisProcess();
     if (deadAt != 0 && count >= deadAt) {
       errno = EIO;
       return true;
@@ -218,54 +264,283 @@ Found OpenAfterDeath(Scene& scene, const Folder& saved) {
 }
 
 // What a save that goes through leaves, and how many calls it makes.
-std::pair<Folder, int> CompleteSave(bool testMode) {
+std::pair<Folder, int> CompleteSave(bool testMode, bool noLinks = false) {
   Scene scene(testMode);
   FaultyCalls counter;
+  counter.noLinks = noLinks;
   ScriptedPrompt prompt;
   EXPECT_TRUE(SaveDataFileAs(*scene.state, scene.path, prompt, kEnglish, counter));
+  EXPECT_EQ(prompt.Texts(), std::vector<std::string>{});
   return {FilesIn(scene.dir), counter.count};
 }
 
 TEST(SaveFaults, ProgramDyingAtAnyStepLeavesOneSaveWholeForTheNextOpen) {
-  for (const bool testMode : {false, true}) {
-    SCOPED_TRACE(testMode ? "data, channel and .ted files" : "data and channel files");
-    const auto [saved, calls] = CompleteSave(testMode);
-    std::set<Found> seen;
-    for (int k = 1; k <= calls; ++k) {
-      SCOPED_TRACE("dead from call " + std::to_string(k));
-      Scene scene(testMode);
-      FaultyCalls dying;
-      dying.deadAt = k;
-      ScriptedPrompt prompt;
-      SaveDataFileAs(*scene.state, scene.path, prompt, kEnglish, dying);
-      seen.insert(OpenAfterDeath(scene, saved));
+  // Also where the file system has no hard links (a FAT stick): the old files
+  // are then moved aside by renames instead.
+  for (const bool noLinks : {false, true}) {
+    for (const bool testMode : {false, true}) {
+      SCOPED_TRACE(std::string(noLinks ? "no hard links, " : "") +
+                   (testMode ? "data, channel and .ted files" : "data and channel files"));
+      const auto [saved, calls] = CompleteSave(testMode, noLinks);
+      std::set<Found> seen;
+      for (int k = 1; k <= calls; ++k) {
+        SCOPED_TRACE("dead from call " + std::to_string(k));
+        Scene scene(testMode);
+        FaultyCalls dying;
+        dying.deadAt = k;
+        dying.noLinks = noLinks;
+        ScriptedPrompt prompt;
+        SaveDataFileAs(*scene.state, scene.path, prompt, kEnglish, dying);
+        seen.insert(OpenAfterDeath(scene, saved));
+      }
+      // Early deaths keep the previous save, late ones complete the new one.
+      EXPECT_EQ(seen, (std::set<Found>{Found::Previous, Found::New}));
     }
-    // Early deaths keep the previous save, late ones complete the new one.
-    EXPECT_EQ(seen, (std::set<Found>{Found::Previous, Found::New}));
   }
 }
 
+TEST(SaveFaults, WithoutHardLinksEverySaveGoesThroughAndAFailedOneIsUndone) {
+  Scene scene(true);
+  for (int save = 1; save <= 3; ++save) {
+    SCOPED_TRACE("save " + std::to_string(save));
+    FillRandomConfiguration(*scene.state, 49, 10 + save, 10 + save);
+    FaultyCalls fat;
+    fat.noLinks = true;
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(SaveDataFileAs(*scene.state, scene.path, prompt, kEnglish, fat));
+    EXPECT_EQ(FilesIn(scene.dir).size(), 3u);  // the pair and the ".ted" file, nothing else
+  }
+  scene.saved = std::make_unique<AppState>(*scene.state);
+  scene.previous = FilesIn(scene.dir);
+  // A rename forward that fails puts the files moved aside back.
+  FillRandomConfiguration(*scene.state, 49, 30, 40);
+  FaultyCalls fat;
+  fat.noLinks = true;
+  fat.failRenameTo = ".fre";
+  ScriptedPrompt prompt;
+  EXPECT_FALSE(SaveDataFileAs(*scene.state, scene.path, prompt, kEnglish, fat));
+  ExpectPreviousSaveIntact(scene, prompt, false);
+}
+
 TEST(SaveFaults, SigkillAtAnyStepLeavesOneSaveWholeForTheNextOpen) {
+  if (!testing::CanKillChildren()) GTEST_SKIP() << "needs fork() and SIGKILL (POSIX)";
   const auto [saved, calls] = CompleteSave(true);
   std::set<Found> seen;
   for (int k = 1; k <= calls; ++k) {
     SCOPED_TRACE("killed at call " + std::to_string(k));
     Scene scene(true);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    ASSERT_TRUE(testing::KilledInChild([&] {
       FaultyCalls killing;
       killing.killAt = k;
       ScriptedPrompt prompt;
       SaveDataFileAs(*scene.state, scene.path, prompt, kEnglish, killing);
-      ::_exit(0);  // not reached: killed on the way
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+    }));
     seen.insert(OpenAfterDeath(scene, saved));
   }
   EXPECT_EQ(seen, (std::set<Found>{Found::Previous, Found::New}));
+}
+
+// A save cut short between its two renames: the data file is new, the
+// channel file still old, and the journal says to go on.
+void CutBetweenTheRenames(Scene& scene, const std::string& spelled) {
+  FaultyCalls dying;
+  dying.deadAtRenameTo = ".fre";
+  ScriptedPrompt prompt;
+  SaveDataFileAs(*scene.state, spelled, prompt, kEnglish, dying);
+  ASSERT_TRUE(std::filesystem::exists(scene.path + ".tolvaro-journal"));
+}
+
+// Runs in `folder` as the working folder, and goes back after.
+class InFolder {
+ public:
+  explicit InFolder(const std::string& folder) : before_(std::filesystem::current_path()) {
+    std::filesystem::current_path(folder);
+  }
+  ~InFolder() { std::filesystem::current_path(before_); }
+
+ private:
+  std::filesystem::path before_;
+};
+
+TEST(SaveRecovery, AJournalIsFollowedHoweverThePairIsSpelled) {
+  struct Case {
+    const char* saved;   // how the save that was cut short named the data file
+    const char* opened;  // how the next open names it ("" for the absolute path)
+  };
+  for (const auto& c : {Case{"radio.dat", ""}, Case{"", "./radio.dat"}, Case{"./radio.dat", "radio.dat"}}) {
+    SCOPED_TRACE(std::string(c.saved) + " saved, " + c.opened + " opened");
+    const auto [saved, calls] = CompleteSave(false);
+    Scene scene(false);
+    const InFolder here(scene.dir.Path());
+    auto spelled = [&](const char* how) { return *how == '\0' ? scene.path : std::string(how); };
+    CutBetweenTheRenames(scene, spelled(c.saved));
+    AppState reopened;
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(OpenDataFile(reopened, spelled(c.opened), prompt, kEnglish)) << "the pair was left mixed";
+    EXPECT_EQ(reopened.config, scene.state->config);
+    EXPECT_EQ(reopened.channels, scene.state->channels);
+    EXPECT_EQ(FilesIn(scene.dir), saved);
+  }
+}
+
+TEST(SaveRecovery, AJournalNamingAFileBesideThePairIsNotFollowed) {
+  Scene scene(false);
+  const std::vector<std::uint8_t> beside{1, 2, 3}, intruder{6, 6, 6};
+  testing::WriteBytes(scene.dir.File("other.dat"), beside);
+  testing::WriteBytes(scene.dir.File("other.dat.tolvaro-abcdef"), intruder);
+  testing::WriteBytes(scene.dir.File("radio.dat.tolvaro-ghijkl"), std::vector<std::uint8_t>(8586, 0));
+  SaveJournal journal;
+  journal.entries = {{scene.dir.File("radio.dat.tolvaro-ghijkl"), scene.path, ""},
+                     {scene.dir.File("other.dat.tolvaro-abcdef"), scene.dir.File("other.dat"), ""}};
+  ASSERT_TRUE(WriteJournal(scene.path + ".tolvaro-journal", journal, SystemCalls()));
+  const Folder before = FilesIn(scene.dir);
+
+  AppState reopened;
+  ScriptedPrompt prompt;
+  EXPECT_FALSE(OpenDataFile(reopened, scene.path, prompt, kEnglish));
+  ASSERT_EQ(prompt.Texts().size(), 1u);
+  EXPECT_NE(prompt.Texts()[0].find(scene.path + ": an earlier save"), std::string::npos) << prompt.Texts()[0];
+  // Nothing was replaced or removed: not the file beside, not the journal.
+  EXPECT_EQ(FilesIn(scene.dir), before);
+  EXPECT_EQ(ReadBytes(scene.dir.File("other.dat")), beside);
+}
+
+// The calls of a file system mounted read-only since the save was cut short.
+class ReadOnlyCalls : public FileSystemCalls {
+ public:
+  int MakeTemporary(char*) override { return Refuse(); }
+  int Link(const char*, const char*) override { return Refuse(); }
+  int Rename(const char*, const char*) override { return Refuse(); }
+  int Remove(const char*) override { return Refuse(); }
+
+ private:
+  static int Refuse() {
+    errno = EROFS;
+    return -1;
+  }
+};
+
+TEST(SaveRecovery, AJournalThatCannotBeCarriedOutRefusesTheOpenAndTheSave) {
+  Scene scene(false);
+  const auto [saved, calls] = CompleteSave(false);
+  CutBetweenTheRenames(scene, scene.path);
+  const Folder cut = FilesIn(scene.dir);
+  ReadOnlyCalls readOnly;
+  AppState reopened;
+  ScriptedPrompt prompt;
+  EXPECT_FALSE(OpenDataFile(reopened, scene.path, prompt, kEnglish, readOnly));
+  ASSERT_EQ(prompt.Texts().size(), 1u);
+  EXPECT_NE(prompt.Texts()[0].find(scene.path + ": an earlier save of this configuration was cut short"),
+            std::string::npos)
+      << prompt.Texts()[0];
+  ScriptedPrompt savePrompt;
+  EXPECT_FALSE(SaveDataFileAs(*scene.state, scene.path, savePrompt, kEnglish, readOnly));
+  EXPECT_EQ(FilesIn(scene.dir), cut);  // the journal and its links are kept
+  // Writable again: the save is completed.
+  ASSERT_TRUE(OpenDataFile(reopened, scene.path, prompt, kEnglish));
+  EXPECT_EQ(reopened.config, scene.state->config);
+  EXPECT_EQ(FilesIn(scene.dir), saved);
+}
+
+TEST(SaveRecovery, AFailedSaveDyingWhileItGoesBackIsNotCompletedLater) {
+  for (const bool noLinks : {false, true}) {
+    SCOPED_TRACE(noLinks ? "no hard links" : "hard links");
+    Scene scene(true);
+    FaultyCalls faulty;
+    faulty.noLinks = noLinks;
+    faulty.failRenameTo = ".fre";  // the data file is replaced, the channel file cannot be
+    faulty.deadAtRenameFrom = ".old";  // dead as it starts putting the old files back
+    ScriptedPrompt prompt;
+    EXPECT_FALSE(SaveDataFileAs(*scene.state, scene.path, prompt, kEnglish, faulty));
+    EXPECT_EQ(faulty.failed, "rename");
+    EXPECT_TRUE(faulty.Dead());
+    AppState reopened;
+    reopened.testModeEnabled = true;
+    ScriptedPrompt openPrompt;
+    ASSERT_TRUE(OpenDataFile(reopened, scene.path, openPrompt, kEnglish));
+    EXPECT_EQ(reopened.config, scene.saved->config);
+    EXPECT_EQ(FilesIn(scene.dir), scene.previous);
+  }
+}
+
+TEST(SaveRecovery, AFailedSaveThatCannotGoBackLeavesThePairWholeForTheNextOpen) {
+  const auto [saved, calls] = CompleteSave(true);
+  Scene scene(true);
+  FaultyCalls faulty;
+  faulty.failRenameTo = ".fre";  // the data file is replaced, the channel file cannot be
+  faulty.renamesBreak = true;    // and neither "back" nor the old data file can be written
+  ScriptedPrompt prompt;
+  EXPECT_FALSE(SaveDataFileAs(*scene.state, scene.path, prompt, kEnglish, faulty));
+  EXPECT_NE(OpenAfterDeath(scene, saved), Found::Neither);
+}
+
+// The folder lock another program holds while it saves.
+class HeldFolderLock {
+ public:
+  explicit HeldFolderLock(const std::string& folder) : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY)) {
+    EXPECT_EQ(::flock(fd_, LOCK_EX | LOCK_NB), 0);
+  }
+  ~HeldFolderLock() { ::close(fd_); }
+
+ private:
+  int fd_;
+};
+
+class ImpatientCalls : public FileSystemCalls {
+ public:
+  int LockFolder(const char* folder, std::chrono::milliseconds) override {
+    return FileSystemCalls::LockFolder(folder, std::chrono::milliseconds(50));
+  }
+};
+
+TEST(SaveRecovery, AnOpenBesideARunningSaveLeavesItsFilesAlone) {
+  Scene scene(false);
+  const std::string temporary = scene.path + ".tolvaro-Ab12Cd";  // the running save's
+  testing::WriteBytes(temporary, {4, 5, 6});
+  ImpatientCalls impatient;
+  {
+    const HeldFolderLock running(scene.dir.Path());
+    AppState reopened;
+    ScriptedPrompt prompt;
+    EXPECT_TRUE(OpenDataFile(reopened, scene.path, prompt, kEnglish, impatient));  // read as it stands
+    EXPECT_EQ(reopened.config, scene.saved->config);
+    EXPECT_TRUE(std::filesystem::exists(temporary));
+    // A second save waits for the first and gives up when it does not end.
+    ScriptedPrompt savePrompt;
+    EXPECT_FALSE(SaveDataFileAs(*scene.state, scene.path, savePrompt, kEnglish, impatient));
+    EXPECT_TRUE(std::filesystem::exists(temporary));
+  }
+  // Once the save has ended its leftovers go.
+  AppState reopened;
+  ScriptedPrompt prompt;
+  EXPECT_TRUE(OpenDataFile(reopened, scene.path, prompt, kEnglish, impatient));
+  EXPECT_FALSE(std::filesystem::exists(temporary));
+}
+
+// Another program takes the channel file's temporary away once the journal
+// is written, before the save renames it (as an open that cleaned up the
+// folder without the lock did).
+class StolenTemporaryCalls : public FileSystemCalls {
+ public:
+  int Rename(const char* from, const char* to) override {
+    const int result = FileSystemCalls::Rename(from, to);
+    const std::filesystem::path journal(to);
+    if (journal.filename().string().ends_with(".tolvaro-journal")) {
+      for (const auto& e : std::filesystem::directory_iterator(journal.parent_path())) {
+        const auto name = e.path().filename().string();
+        if (name.starts_with("radio.fre.tolvaro-") && !name.ends_with(".old")) std::filesystem::remove(e.path());
+      }
+    }
+    return result;
+  }
+};
+
+TEST(SaveRecovery, ASaveWhoseTemporaryIsGoneFails) {
+  Scene scene(false);
+  StolenTemporaryCalls stolen;
+  ScriptedPrompt prompt;
+  EXPECT_FALSE(SaveDataFileAs(*scene.state, scene.path, prompt, kEnglish, stolen));
+  ExpectPreviousSaveIntact(scene, prompt, false);
 }
 
 // Records the renames and folder flushes of a save, in order.

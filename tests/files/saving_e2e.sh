@@ -40,6 +40,28 @@ for target in pipe.img folder.csv; do
     || fail "$target became a $(stat -c %F "$target")"
 done
 
+# --- A pair made read-only is replaced only with --force -----------------------
+cp base.dat ro.dat && cp base.fre ro.fre
+"$cli" export-csv base.dat ro.csv
+sed -n 2p ro.csv | sed 's/^[0-9]*,/150,/' >>ro.csv
+chmod 444 ro.dat ro.fre
+if expect_exit 1 ro-refused "$cli" import-csv base.dat ro.csv ro.dat; then
+  expect_text ro-refused.err "ro.dat is read-only, so it was not replaced (--force replaces it)" "read-only refusal"
+  cmp -s ro.dat base.dat && cmp -s ro.fre base.fre && pass "the read-only pair is unchanged" \
+    || fail "the read-only pair was changed"
+fi
+if expect_exit 0 ro-forced "$cli" import-csv --force base.dat ro.csv ro.dat; then
+  cmp -s ro.fre base.fre && fail "--force did not replace the pair" || pass "--force replaces the pair"
+  [ "$(stat -c %a ro.dat) $(stat -c %a ro.fre)" = "444 444" ] && pass "the replaced pair stays read-only" \
+    || fail "modes $(stat -c %a ro.dat) $(stat -c %a ro.fre), not 444"
+fi
+# New files follow the umask: the configuration holds the radio's password.
+(umask 077 && "$cli" encode base.dat private.img >/dev/null 2>&1 && "$cli" decode --band 49 private.img private.dat \
+  >/dev/null 2>&1)
+[ "$(stat -c %a private.dat) $(stat -c %a private.fre) $(stat -c %a private.img)" = "600 600 600" ] \
+  && pass "new files under umask 077 are 600" \
+  || fail "under umask 077: $(stat -c %a private.dat) $(stat -c %a private.fre) $(stat -c %a private.img)"
+
 # --- "-" is standard output ---------------------------------------------------
 if expect_exit 0 csv-stdout "$cli" export-csv base.dat -; then
   "$cli" export-csv base.dat file.csv

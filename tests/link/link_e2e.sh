@@ -228,7 +228,11 @@ expect_exit 2 calusage "$cli" write --port "$port" --overwrite-calibration clean
 cp clean.dat broken.dat; cp clean.fre broken.fre
 printf 'ZZZZZZZZZ' | dd of=broken.fre bs=1 seek=6 conv=notrunc status=none
 start_sim broken --image ted.img
-expect_exit 1 broken "$cli" write --port "$port" broken.dat && expect_text broken.err "SetCommDataByFrequencyError" broken
+# The check names the value first; forced past it, the encoder still refuses.
+expect_exit 1 broken "$cli" write --port "$port" broken.dat \
+  && expect_text broken.err 'error: Channels CH 0 RX frequency: The stored text "ZZZZZZZZZ" is not a frequency.' broken
+expect_exit 1 broken-forced "$cli" write --port "$port" --force broken.dat \
+  && expect_text broken-forced.err "SetCommDataByFrequencyError" broken-forced
 stop_sims
 cmp -s ted.img broken.saved && pass "failed encoding: nothing reaches the radio" \
   || fail "failed encoding: the radio memory changed"

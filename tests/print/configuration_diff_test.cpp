@@ -91,6 +91,8 @@ TEST_F(ConfigurationDiffTest, EveryKindOfFieldGivesItsLine) {
        {"DTMF  First digit delay  200 ms \u2192 300 ms"}},
       {"2-Tone entry", [](AppState& s) { s.config.TwoTone.Entry[2].Tone2 = 13000; },
        {"2-Tone  2  Decode table  1000.0 / 1200.0 \u2192 1000.0 / 1300.0"}},
+      {"5-Tone decode time (kept beside the 5-Tone record)", [](AppState& s) { s.config.DecodeTime = 5; },
+       {"5-Tone  Decode time (ms)  20 \u2192 50"}},
       {"2-Tone stored value no cell shows", [](AppState& s) { s.config.TwoTone.Entry[2].Count1 = 601; },
        {"Other  2-Tone  stored values"}},
   };

@@ -4,6 +4,7 @@
 // suffix names is not replaced without asking.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -94,6 +95,30 @@ class FileChooserTest : public QObject {
  private slots:
   void initTestCase() { QVERIFY(dir_.isValid()); }
 
+  // File > Save As offers data files and text configurations: the filter of
+  // the current file's kind is chosen first, a name without a suffix gets the
+  // chosen filter's, and a name with either suffix is kept.
+  void saveAsOffersBothKinds_data() {
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("opened from text") << "radio.yaml" << "club" << "club.yaml";
+    QTest::newRow("opened from a data file") << "radio.dat" << "club" << "club.dat";
+    QTest::newRow("text typed with the data file filter") << "radio.dat" << "club.yaml" << "club.yaml";
+    QTest::newRow("data file typed with the text filter") << "radio.yaml" << "club.dat" << "club.dat";
+  }
+  void saveAsOffersBothKinds() {
+    QFETCH(QString, preset);
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    DialogFileChooser chooser;
+    ModalScript script({TypeName(typed)});
+    const auto path = chooser.SaveFile("Data File (*.dat);;Text configurations (*.yaml)", Path(preset));
+    QVERIFY(script.Done());
+    QVERIFY(path.has_value());
+    QCOMPARE(QString::fromStdString(*path), QString::fromStdString(Path(saved)));
+  }
+
   void savedNameEndsInTheFilterSuffix_data() {
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("typed");
@@ -142,6 +167,50 @@ class FileChooserTest : public QObject {
     QVERIFY(script.Done());
     QCOMPARE(path.value_or(""), Path(QStringLiteral("a.dat.csv")));
     QVERIFY2(question.startsWith(QStringLiteral("a.dat.csv")), qPrintable(question));
+  }
+
+  // The open dialog with an option shows its check box with the caption and
+  // the state given (off), and hands back what the user left it at; Cancel
+  // leaves the option alone.
+  void openDialogOffersItsOption() {
+    Touch(QStringLiteral("list.csv"));
+    DialogFileChooser chooser;
+    const auto open = [&](bool tick, QString* caption, bool* shownChecked) -> ModalScript::Step {
+      return [=](QWidget* modal) {
+        auto* box = modal->findChild<QCheckBox*>(QStringLiteral("FileDialogOption"));
+        QVERIFY(box != nullptr);
+        QVERIFY(box->isVisible());
+        *caption = box->text();
+        *shownChecked = box->isChecked();
+        if (tick) box->click();
+        TypeName(QStringLiteral("list.csv"))(modal);
+      };
+    };
+    QString caption;
+    bool shownChecked = true;
+    bool option = false;
+    {
+      ModalScript script({open(true, &caption, &shownChecked)});
+      const auto path = chooser.OpenFileWithOption("Import channels", "CSV file (*.csv)", Path("x.dat"),
+                                                   "Keep the other settings", option);
+      QVERIFY(script.Done());
+      QCOMPARE(path.value_or(""), Path(QStringLiteral("list.csv")));
+    }
+    QCOMPARE(caption, QStringLiteral("Keep the other settings"));
+    QVERIFY(!shownChecked);
+    QVERIFY(option);
+    {
+      ModalScript script({open(false, &caption, &shownChecked)});
+      QVERIFY(chooser.OpenFileWithOption("Import channels", "CSV file (*.csv)", Path("x.dat"), "Keep", option));
+      QVERIFY(script.Done());
+    }
+    QVERIFY(shownChecked);
+    QVERIFY(option);
+    option = false;
+    ModalScript script({Cancel()});
+    QVERIFY(!chooser.OpenFileWithOption("Import channels", "CSV file (*.csv)", Path("x.dat"), "Keep", option));
+    QVERIFY(script.Done());
+    QVERIFY(!option);
   }
 };
 

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <fstream>
 
 #include "core/channels.h"
 #include "testing/scripted_prompt.h"
@@ -27,6 +28,7 @@
 #include "shell/model_band_dialog.h"
 #include "support/channel_records.h"
 #include "support/shell_fixture.h"
+#include "support/temp_dir.h"
 #include "support/user_folders.h"
 
 using namespace tolvaro;
@@ -55,6 +57,17 @@ struct Chooser : FileChooser {
                                             const std::string& preset) override {
     titles.push_back(title);
     return SaveFile(filter, preset);
+  }
+  // The captions and states of the options offered; `optionAnswer`, when
+  // set, is what the user leaves the option at.
+  std::vector<std::pair<std::string, bool>> options;
+  std::optional<bool> optionAnswer;
+  std::optional<std::string> OpenFileWithOption(const std::string& title, const std::string& filter,
+                                                const std::string& preset, const std::string& caption,
+                                                bool& option) override {
+    options.emplace_back(caption, option);
+    if (optionAnswer) option = *optionAnswer;
+    return OpenFileTitled(title, filter, preset);
   }
 };
 
@@ -343,6 +356,36 @@ class MainWindowEditsTest : public QObject {
     trigger("mnuFileExportChannels");
     QCOMPARE(h.chooser.titles,
              (std::vector<std::string>{"Import channels", "Export channels", "导入信道", "导出信道"}));
+  }
+
+  // Importing offers to keep the other settings of the channels being
+  // replaced, off each time and in the window's language, and the import
+  // gets what the user chose.
+  void csvImportOffersToKeepOtherSettings() {
+    Harness h;
+    const tolvaro::testing::TempDir dir;
+    const std::string csv = dir.File("list.csv");
+    std::ofstream(csv) << "Location,Frequency\n0,145.5\n";
+    std::vector<bool> imported;
+    h.w().SetChannelTransfer({{},
+                              [&](std::string_view text, bool keep) {
+                                if (text.starts_with("Location")) imported.push_back(keep);
+                                return ChannelTransfer::ImportLines{};
+                              },
+                              {}});
+    h.chooser.answer = csv;
+    const auto import = [&] { h.w().findChild<QAction*>(QStringLiteral("mnuFileImportChannels"))->trigger(); };
+    import();
+    h.chooser.optionAnswer = true;
+    import();
+    h.SwitchLanguage(LanguageIndex::Chinese);
+    import();
+    QCOMPARE(imported, (std::vector<bool>{false, true, true}));
+    const std::vector<std::pair<std::string, bool>> offered = {
+        {"Keep the other settings of the channels being replaced", false},
+        {"Keep the other settings of the channels being replaced", false},
+        {"保留被替换信道的其他设置", false}};
+    QCOMPARE(h.chooser.options, offered);
   }
 
   // Many refused rows: the message box shows the heading, a few rows and how

@@ -9,6 +9,7 @@
 #include "config/app_state.h"
 #include "shell/data_file_actions.h"
 #include "testing/scripted_prompt.h"
+#include "textconfig/config_text_file.h"
 
 namespace tolvaro::test {
 
@@ -16,7 +17,7 @@ struct ShellFixture {
   QTemporaryDir folder;
   AppState state;
   ShellState shell;
-  DataFileActions data{shell};
+  DataFileActions data{shell, &kTextConfigurationFormat};
   ScriptedPrompt prompt;
 
   // `userFolder` replaces the fixture's own settings folder (a test that

@@ -1,6 +1,6 @@
 #pragma once
 // A fresh temporary folder for one test, removed with everything in it when
-// the test ends.
+// the test ends. Paths are UTF-8, as everywhere in the programs.
 
 #include <cstdint>
 #include <filesystem>
@@ -8,6 +8,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include "core/platform_files.h"
 
 namespace tolvaro::testing {
 
@@ -27,20 +29,20 @@ class TempDir {
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
 
-  std::string Path() const { return path_.string(); }
-  std::string File(const std::string& name) const { return (path_ / name).string(); }
+  std::string Path() const { return platform::PathText(path_); }
+  std::string File(const std::string& name) const { return platform::PathText(path_ / platform::NativePath(name)); }
 
  private:
   std::filesystem::path path_;
 };
 
 inline void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  std::ofstream out(platform::NativePath(path), std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 inline std::vector<std::uint8_t> ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(platform::NativePath(path), std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 

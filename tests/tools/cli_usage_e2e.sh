@@ -13,6 +13,11 @@ cd "$work" || exit 1
 "$cli" --help >overview.out 2>overview.err || fail "--help exits $?"
 mapfile -t commands < <(sed -n '/^Commands:/,/^$/s/^  \([a-z-]*\) .*/\1/p' overview.out)
 [ "${#commands[@]}" -ge 6 ] || fail "the overview lists ${#commands[@]} commands: ${commands[*]}"
+# Every summary starts in one column, at least two spaces after the longest name.
+listed="$(sed -n '/^Commands:/,/^$/{/^  [a-z]/p}' overview.out)"
+[ "$(printf '%s\n' "$listed" | awk '{ match($0, /^  [a-z-]+ +/); print RLENGTH }' | sort -u | wc -l)" -eq 1 ] \
+  && ! printf '%s\n' "$listed" | grep -qvE '^  [a-z-]+  +[^ ]' \
+  || { fail "the overview's summaries do not start in one column"; sed 's/^/    /' <<<"$listed"; }
 
 for command in "${commands[@]}"; do
   # Its own help, on stdout, naming every option of its usage line.

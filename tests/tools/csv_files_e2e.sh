@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # tolvaro-cli with files from elsewhere: numbers with "." in a comma-decimal
 # locale (import, export, show), reasons that carry no control characters,
-# and every reader refusing a 100 GB sparse file at once with a message
-# (exit 1). Usage: csv_files_e2e.sh BIN_FOLDER
+# files that cannot be opened named with the reason, rows that make new
+# channels unless the other settings are kept, and every reader refusing a
+# 100 GB sparse file at once with a message (exit 1).
+# Usage: csv_files_e2e.sh BIN_FOLDER
 set -uo pipefail
 bin="$(cd "$1" && pwd)"
 cli="$bin/tolvaro-cli"
@@ -44,6 +46,39 @@ printf 'Location,Name,Frequency\n0,"\033[2J",446.0\n1,OK,446.0125\n' >esc.csv
 if expect_exit 1 esc "$cli" import-csv base.dat esc.csv esc.dat; then
   ! grep -q $'\033' esc.err && expect_text esc.err '\x1B[2J' esc \
     && pass "a name holding ESC [2J is refused with the byte escaped"
+fi
+
+# --- a file that cannot be opened is named, with the reason -----------------
+head -c 120 base.dat >short.dat
+expect_exit 1 short_dat "$cli" show short.dat \
+  && expect_text short_dat.err "tolvaro-cli: short.dat: not a data file (8586 bytes expected, 120 found)" short_dat \
+  && pass "a short data file is named with its size"
+if "$cli" import-csv base.dat in.csv two.dat 2>/dev/null; then
+  head -c 150 two.fre >cut.fre && cp two.dat cut.dat
+  expect_exit 1 cut_fre "$cli" export-csv cut.dat cut.csv \
+    && expect_text cut_fre.err "tolvaro-cli: cut.fre: not a channel file (150 bytes, not a multiple of 108)" cut_fre \
+    && pass "a channel file cut inside a record is named with its size"
+else
+  fail "import-csv of in.csv into two.dat"
+fi
+
+# --- a row makes a new channel; --keep-other-settings keeps the rest --------
+# The demo radio's memory has channels with signalling and squelch modes a
+# CSV has no column for.
+"$bin/radio-sim" --save demo.bin --idle-timeout 1 >sim.out 2>&1
+if "$cli" decode --band 49 demo.bin demo.dat 2>/dev/null && "$cli" export-csv demo.dat demo.csv 2>/dev/null; then
+  expect_exit 0 kept "$cli" import-csv --keep-other-settings demo.dat demo.csv kept.dat \
+    && expect_exit 0 kept_diff "$cli" diff demo.dat kept.dat \
+    && pass "its own export imported with --keep-other-settings changes nothing"
+  expect_exit 0 fresh "$cli" import-csv demo.dat demo.csv fresh.dat
+  "$cli" diff demo.dat fresh.dat >fresh_diff.out 2>&1; status=$?
+  if [ "$status" -eq 1 ] && grep -qi "signalling" fresh_diff.out && ! grep -q "RX frequency" fresh_diff.out; then
+    pass "without it the channels keep their listed fields and lose the rest"
+  else
+    fail "import-csv without --keep-other-settings: diff exit $status"; sed 's/^/    /' fresh_diff.out
+  fi
+else
+  fail "the demo radio's memory as a data file"
 fi
 
 # --- a 100 GB sparse file is refused at once by every reader -----------------

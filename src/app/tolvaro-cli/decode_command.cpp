@@ -23,6 +23,7 @@ int DecodeCommand(const QStringList& args, const Environment& env) {
   line.AddOption("band", "The radio's band code, such as 49.", "CODE");
   line.AddPositional("IMAGE.bin", "The memory image to read.");
   line.AddPositional("OUT.dat", "The data file to save; the channel file goes beside it.");
+  AddForceOption(line);
   if (const auto stop = line.Parse(args, 2)) return *stop;
   if (!line.IsSet("band")) return line.UsageError("decode needs --band CODE");
   const auto bandText = line.Value("band");
@@ -50,7 +51,7 @@ int DecodeCommand(const QStringList& args, const Environment& env) {
   state.band.RadioBandText = BandText(code);
   state.band.AdoptRadioBand();
   DecodeAllRegions(state);
-  return SaveConfiguration(state, files[1], prompt) ? kOk : kFailed;
+  return SaveConfiguration(state, files[1], prompt, ReadOnlyRule(line)) ? kOk : kFailed;
 }
 
 }  // namespace tolvaro::cli

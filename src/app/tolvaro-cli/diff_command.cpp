@@ -8,7 +8,6 @@
 #include "cli_command.h"
 #include "command_line.h"
 #include "configuration_files.h"
-#include "link/batch_prompt.h"
 #include "print/configuration_diff.h"
 #include "radio_exchange.h"
 
@@ -56,17 +55,16 @@ int DiffCommand(const QStringList& args, const Environment& env) {
   const auto files = line.Files();
 
   AppState first, second;
-  BatchPrompt prompt(std::cerr, 0);
   if (fromRadio) {
     LinkOptions options;
     if (const auto stop = ReadLinkOptions(line, LinkUse::Query, options)) return *stop;
     options.backup = false;  // a comparison leaves no file behind
-    if (!OpenConfiguration(second, files[0], env, prompt)) return kTrouble;
+    if (!OpenConfiguration(second, files[0], env)) return kTrouble;
     FreshConfiguration(first, env, options);
     if (!RunExchange(first, CommMode::Read, options, env)) return kTrouble;
   } else {
-    if (!OpenConfiguration(first, files[0], env, prompt)) return kTrouble;
-    if (!OpenConfiguration(second, files[1], env, prompt)) return kTrouble;
+    if (!OpenConfiguration(first, files[0], env)) return kTrouble;
+    if (!OpenConfiguration(second, files[1], env)) return kTrouble;
   }
   const auto differences = CompareConfigurations(first, second, env.language);
   PrintDifferences(differences, line.IsSet("brief"));

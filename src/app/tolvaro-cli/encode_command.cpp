@@ -13,14 +13,14 @@ namespace tolvaro::cli {
 
 int EncodeCommand(const QStringList& args, const Environment& env) {
   CommandLine line("encode", "IN.dat IMAGE.bin", "Encodes a data file pair into the radio's 16384-byte memory image.");
-  line.AddPositional("IN.dat", "The data file; its channel file is read from beside it.");
+  line.AddPositional("IN.dat", "The data file (its channel file is read from beside it) or a text configuration (.yaml).");
   line.AddPositional("IMAGE.bin", "The memory image to write.");
   if (const auto stop = line.Parse(args, 2)) return *stop;
   const auto files = line.Files();
 
   AppState state;
   BatchPrompt prompt(std::cerr, 0);
-  if (!OpenConfiguration(state, files[0], env, prompt)) return kFailed;
+  if (!OpenConfiguration(state, files[0], env)) return kFailed;
   state.image = RadioImage{};
   ClearRadioImage(state.image);
   if (!EncodeAllRegions(state, prompt)) return kFailed;

@@ -9,20 +9,18 @@
 #include "configuration_files.h"
 #include "core/atomic_write.h"
 #include "editors/channel_csv.h"
-#include "link/batch_prompt.h"
 
 namespace tolvaro::cli {
 
 int ExportCsvCommand(const QStringList& args, const Environment& env) {
   CommandLine line("export-csv", "IN.dat OUT.csv",
                    "Writes the memory channels of IN.dat (Location 0..199) to OUT.csv in the common CSV layout.");
-  line.AddPositional("IN.dat", "The data file; its channel file is read from beside it.");
+  line.AddPositional("IN.dat", "The data file (its channel file is read from beside it) or a text configuration (.yaml).");
   line.AddPositional("OUT.csv", "The CSV file to write, or - for standard output.");
   if (const auto stop = line.Parse(args, 2)) return *stop;
   const auto files = line.Files();
   AppState state;
-  BatchPrompt prompt(std::cerr, 0);
-  if (!OpenConfiguration(state, files[0], env, prompt)) return kFailed;
+  if (!OpenConfiguration(state, files[0], env)) return kFailed;
   const std::string text = ExportChannelsCsv(state);
   if (files[1] == "-") return WriteStandardOutput(text);
   WriteFailure failure;

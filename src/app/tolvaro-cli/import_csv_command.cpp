@@ -19,16 +19,22 @@ namespace tolvaro::cli {
 int ImportCsvCommand(const QStringList& args, const Environment& env) {
   CommandLine line("import-csv", "IN.dat CSV OUT.dat",
                    "Stores the channels of CSV into the configuration of IN.dat and saves it as OUT.dat.\n"
+                   "Each row makes a new channel in its Location: what the row's columns say comes from\n"
+                   "the row, every other setting takes a new channel's value.\n"
                    "Rows that cannot be stored are listed on stderr with their line number and reason\n"
                    "(exit status 1); the valid rows are stored and OUT.dat is written all the same.");
+  line.AddOption("keep-other-settings",
+                 "Keeps the settings the CSV has no column for (signalling, PTT-ID, scrambler, busy lock,\n"
+                 "squelch mode, ...) of the channels being replaced.");
   line.AddPositional("IN.dat", "The data file to start from; its channel file is read from beside it.");
   line.AddPositional("CSV", "The CSV file: a header line naming the columns, then one channel per line.");
   line.AddPositional("OUT.dat", "The data file to save; the channel file goes beside it.");
+  AddForceOption(line);
   if (const auto stop = line.Parse(args, 3)) return *stop;
   const auto files = line.Files();
   AppState state;
   BatchPrompt prompt(std::cerr, 0);
-  if (!OpenConfiguration(state, files[0], env, prompt)) return kFailed;
+  if (!OpenConfiguration(state, files[0], env)) return kFailed;
   const auto read = ReadFileUpTo(files[1], kCsvFileLimit);
   if (read.error == FileReadError::TooLarge) {
     std::cerr << "tolvaro-cli: "
@@ -40,7 +46,8 @@ int ImportCsvCommand(const QStringList& args, const Environment& env) {
     return kFailed;
   }
   const auto result = ImportChannelsCsv(
-      state, env.language, std::string_view(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()));
+      state, env.language, std::string_view(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()),
+      CsvImportOptions{.keepOtherSettings = line.IsSet("keep-other-settings")});
   // Texts quote values from the file: printed with their control characters
   // escaped, so a name cannot drive the terminal.
   const auto language = env.language.Index();
@@ -51,7 +58,7 @@ int ImportCsvCommand(const QStringList& args, const Environment& env) {
   std::cerr << RowTextOf(RowText::ImportSummary, language,
                          {std::to_string(result.stored), std::to_string(result.refused.size())})
             << "\n";
-  if (!SaveConfiguration(state, files[2], prompt)) return kFailed;
+  if (!SaveConfiguration(state, files[2], prompt, ReadOnlyRule(line))) return kFailed;
   return result.refused.empty() ? kOk : kFailed;
 }
 

@@ -25,8 +25,11 @@ std::string Overview() {
       "usage: tolvaro-cli COMMAND [options] [files]\n"
       "\n"
       "Commands:\n";
-  for (const auto& command : Commands())
-    text += "  " + std::string(command.name) + std::string(8 - std::min<std::size_t>(command.name.size(), 7), ' ') +
+  // Names padded to the longest one, so every summary starts in one column.
+  const auto commands = Commands();
+  const std::size_t width = std::ranges::max(commands, {}, [](const Command& c) { return c.name.size(); }).name.size();
+  for (const auto& command : commands)
+    text += "  " + std::string(command.name) + std::string(width - command.name.size() + 2, ' ') +
             std::string(command.summary) + "\n";
   text +=
       "\n"

@@ -11,7 +11,6 @@
 #include "command_line.h"
 #include "standard_output.h"
 #include "configuration_files.h"
-#include "link/batch_prompt.h"
 #include "print/report_layout.h"
 #include "print/report_painter_qt.h"
 
@@ -35,7 +34,7 @@ int PrintCommand(const QStringList& args, const Environment& env) {
                  QStringLiteral("LIST"));
   line.AddOption(QStringLiteral("language"), QStringLiteral("Texts of the report: en (default) or zh."),
                  QStringLiteral("en|zh"));
-  line.AddPositional(QStringLiteral("IN.dat"), QStringLiteral("The data file; its channel file is read from beside it."));
+  line.AddPositional(QStringLiteral("IN.dat"), QStringLiteral("The data file (its channel file is read from beside it) or a text configuration (.yaml)."));
   line.AddPositional(QStringLiteral("OUT.pdf"),
                      QStringLiteral("The PDF file to write (replaced only when complete), or - for standard output."));
   if (const auto stop = line.Parse(args, 2)) return *stop;
@@ -59,8 +58,7 @@ int PrintCommand(const QStringList& args, const Environment& env) {
 
   const auto files = line.Files();
   AppState state;
-  BatchPrompt prompt(std::cerr, 0);
-  if (!OpenConfiguration(state, files[0], env, prompt)) return kFailed;
+  if (!OpenConfiguration(state, files[0], env)) return kFailed;
   const Language language = Language::Load(env.dataFolder, languageIndex);
   const ReportBuilder build = [&](const ReportContext& context) {
     return BuildReport(state, language, selection, context);

@@ -68,11 +68,10 @@ bool AddRadios(RadioFleet& fleet, std::vector<std::unique_ptr<RadioWire>>& wires
     auto& wire = *wires.emplace_back(std::make_unique<RadioWire>());
     if (!options.traceFile.empty()) {
       const auto path = options.fleet ? options.traceFile + "." + PortTag(port) : options.traceFile;
-      if (!wire.StartTrace(path)) {
+      if (!wire.StartTrace(path, options.traceSecrets)) {
         std::cerr << "tolvaro-cli: cannot write the trace file " << path << "\n";
         return false;
       }
-      wire.trace->KeepSecrets(options.traceSecrets);
       // A trace cut short (a full disk) is told once; the exchange goes on.
       wire.trace->SetFailureHandler([path, language] {
         std::string text = MessageText(Msg::SerialTraceIncomplete, language);

@@ -17,14 +17,16 @@ struct RadioWire {
   RadioWire(const RadioWire&) = delete;
   RadioWire& operator=(const RadioWire&) = delete;
 
-  // Starts a serial trace into `path`; false when the file cannot be written.
-  bool StartTrace(const std::string& path) {
-    if (!OpenTraceFile(traceFile, path, false)) return false;
+  // Starts a serial trace into `path`; false when the file cannot be written
+  // (or, for a trace showing secrets, cannot be made its owner's only).
+  bool StartTrace(const std::string& path, bool showsSecrets) {
+    if (!OpenTraceFile(traceFile, path, false, showsSecrets)) return false;
     trace = std::make_unique<SerialTraceLog>(traceFile, [] {
       return std::chrono::duration_cast<std::chrono::microseconds>(
                  std::chrono::steady_clock::now().time_since_epoch())
           .count();
     });
+    trace->KeepSecrets(showsSecrets);
     traced.SetLog(trace.get());
     return true;
   }

@@ -29,7 +29,7 @@ std::string SerialNumberName(const AppState& state) {
 // Reads every radio into `folder`, named by its serial number, or by its port
 // when the number is blank. A radio whose number an earlier one of this run
 // took (radios that were never given one) adds its port: "SN-4711-ttyUSB1".
-int ReadFleet(const LinkOptions& options, const std::string& folder, const Environment& env) {
+int ReadFleet(const LinkOptions& options, const std::string& folder, const Environment& env, ReadOnlyFiles readOnly) {
   if (!QDir().mkpath(QPath(folder))) {
     std::cerr << "tolvaro-cli: cannot make the folder " << folder << "\n";
     return kFailed;
@@ -44,7 +44,7 @@ int ReadFleet(const LinkOptions& options, const std::string& folder, const Envir
     taken.insert(name);
     const std::string path = folder + "/" + name + ".dat";
     BatchPrompt prompt(std::cerr, 0);
-    if (!SaveConfiguration(state, path, prompt)) return Completion{false, "cannot save " + path};
+    if (!SaveConfiguration(state, path, prompt, readOnly)) return Completion{false, "cannot save " + path};
     return Completion{true, "saved as " + path};
   };
   return RunFleet(configuration, CommMode::Read, options, env, save) ? kOk : kFailed;
@@ -67,6 +67,7 @@ int ReadCommand(const QStringList& args, const Environment& env) {
   AddLinkOptions(line, LinkUse::Read);
   line.AddOption("out-dir", "Reads every radio given into DIR (made when missing).", "DIR");
   line.AddPositional("OUT.dat", "The data file to save; the channel file goes beside it (not with --out-dir).");
+  AddForceOption(line);
   if (const auto stop = line.Parse(args)) return *stop;
   const bool toFolder = line.IsSet("out-dir");
   if (const auto stop = line.ExpectFiles(toFolder ? 0 : 1)) return *stop;
@@ -76,7 +77,7 @@ int ReadCommand(const QStringList& args, const Environment& env) {
     const auto folder = PathBytes(line.Values("out-dir").constLast());
     if (folder.empty()) return line.UsageError("--out-dir needs a folder");
     options.fleet = true;
-    return ReadFleet(options, folder, env);
+    return ReadFleet(options, folder, env, ReadOnlyRule(line));
   }
   if (options.fleet) return line.UsageError("several radios are read with --out-dir DIR");
 
@@ -84,7 +85,7 @@ int ReadCommand(const QStringList& args, const Environment& env) {
   FreshConfiguration(state, env, options);
   if (!RunExchange(state, CommMode::Read, options, env)) return kFailed;
   BatchPrompt prompt(std::cerr, kBatchRetries);
-  return SaveConfiguration(state, line.Files()[0], prompt) ? kOk : kFailed;
+  return SaveConfiguration(state, line.Files()[0], prompt, ReadOnlyRule(line)) ? kOk : kFailed;
 }
 
 }  // namespace tolvaro::cli

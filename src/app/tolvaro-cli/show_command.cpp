@@ -6,18 +6,16 @@
 #include "command_line.h"
 #include "configuration_files.h"
 #include "print/config_listing.h"
-#include "link/batch_prompt.h"
 
 namespace tolvaro::cli {
 
 int ShowCommand(const QStringList& args, const Environment& env) {
   CommandLine line("show", "IN.dat", "Lists a configuration: the channels as a table, then each group of settings.");
-  line.AddPositional("IN.dat", "The data file; its channel file is read from beside it.");
+  line.AddPositional("IN.dat", "The data file (its channel file is read from beside it) or a text configuration (.yaml).");
   if (const auto stop = line.Parse(args, 1)) return *stop;
 
   AppState state;
-  BatchPrompt prompt(std::cerr, 0);
-  if (!OpenConfiguration(state, line.Files()[0], env, prompt)) return kFailed;
+  if (!OpenConfiguration(state, line.Files()[0], env)) return kFailed;
   std::cout << ConfigurationListing(state, env.language);
   return kOk;
 }

@@ -23,6 +23,7 @@
 #include "shell/file_chooser_qt.h"
 #include "shell/main_window.h"
 #include "shell/main_window_link_qt.h"
+#include "shell/problems_pane_qt.h"
 #include "shell/message_box_prompt_qt.h"
 #include "shell/port_dialog.h"
 #include "shell/splash_window.h"
@@ -31,6 +32,7 @@
 #include "text/data_folder.h"
 #include "text/licence_text.h"
 #include "text/qstring_text_qt.h"
+#include "textconfig/config_text_file.h"
 
 namespace {
 
@@ -94,7 +96,7 @@ int main(int argc, char** argv) {
   tolvaro::ShellState shell;
   shell.dataFolder = tolvaro::ResolveDataFolder(tolvaro::PathBytes(QCoreApplication::applicationDirPath()));
   shell.userFolder = tolvaro::UserSettingsFolder(tolvaro::kApplicationFolder);
-  tolvaro::DataFileActions data(shell);
+  tolvaro::DataFileActions data(shell, &tolvaro::kTextConfigurationFormat);
   tolvaro::StartupHooks hooks;
   hooks.buildDefaultData = [&data](tolvaro::AppState& s, const tolvaro::ShellState& sh) {
     tolvaro::SetDefaultIdentity(s.identity, Today());
@@ -124,6 +126,7 @@ int main(int argc, char** argv) {
     tolvaro::ConnectPrinting(*window, state, shell, prompt);
     radioLink = tolvaro::ConnectRadioLink(*window, state, shell, prompt);
     tolvaro::ConnectComparing(*window, state, shell, prompt, chooser, *radioLink);
+    tolvaro::ConnectProblemsPane(*window, state, shell);
     if (!openPath.isEmpty() && data.Open(state, tolvaro::PathBytes(openPath), prompt)) window->ShowListByData();
     if (size.size() == 2) window->resize(size[0].toInt(), size[1].toInt());
     window->show();

@@ -1,11 +1,13 @@
 // Whole-file writes on real files in a temporary folder: links are written
-// through, permissions kept, and anything that is not a regular file is never
-// replaced.
+// through, permissions and owners kept, new files made as the umask says,
+// anything that is not a regular file is never replaced, and two names of one
+// file are never written as two files.
 
 #include "core/atomic_write.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -87,6 +89,87 @@ TEST(AtomicWrite, KeepsThePermissionsOfTheFileItReplaces) {
   const FileContent secret{dir.File("secret.img"), kNew, 0600};
   ASSERT_TRUE(WriteFilesAtomically(std::span(&secret, 1)));
   EXPECT_EQ(ModeOf(secret.path), 0600U);
+}
+
+// Sets the umask for a scope.
+class Umask {
+ public:
+  explicit Umask(mode_t mask) : before_(::umask(mask)) {}
+  ~Umask() { ::umask(before_); }
+
+ private:
+  mode_t before_;
+};
+
+TEST(AtomicWrite, NewFilesHonourTheUmask) {
+  struct Case {
+    mode_t umask;
+    mode_t asked;
+    mode_t made;
+  };
+  for (const auto& c : {Case{077, 0666, 0600}, Case{022, 0666, 0644}, Case{002, 0666, 0664}, Case{0, 0600, 0600},
+                        Case{027, 0600, 0600}}) {
+    SCOPED_TRACE("umask " + std::to_string(c.umask) + ", asked " + std::to_string(c.asked));
+    TempDir dir;
+    const Umask mask(c.umask);
+    const std::vector<FileContent> pair{{dir.File("r.dat"), kNew, c.asked}, {dir.File("r.fre"), kNew, c.asked}};
+    ASSERT_TRUE(WriteFilesAtomically(pair));
+    ASSERT_TRUE(WriteFileAtomically(dir.File("one.csv"), kNew));
+    for (const auto& file : pair) EXPECT_EQ(ModeOf(file.path), c.made);
+    if (c.asked == 0666) {
+      EXPECT_EQ(ModeOf(dir.File("one.csv")), c.made);
+    }
+  }
+}
+
+TEST(AtomicWrite, KeepsTheOwnerAndGroupOfTheFileItReplaces) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+  TempDir dir;
+  const std::vector<FileContent> pair{{dir.File("r.dat"), kNew}, {dir.File("r.fre"), kNew}};
+  for (const auto& file : pair) {
+    WriteBytes(file.path, kOld);
+    ASSERT_EQ(::chown(file.path.c_str(), 4242, 4343), 0);
+    ASSERT_EQ(::chmod(file.path.c_str(), 0640), 0);
+  }
+  ASSERT_TRUE(WriteFilesAtomically(pair));
+  ASSERT_TRUE(WriteFileAtomically(pair[0].path, kOld));
+  for (const auto& file : pair) {
+    struct stat st {};
+    ASSERT_EQ(::stat(file.path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 4242u) << file.path;
+    EXPECT_EQ(st.st_gid, 4343u) << file.path;
+    EXPECT_EQ(st.st_mode & 07777, 0640u) << file.path;
+  }
+}
+
+TEST(AtomicWrite, RefusesToWriteOneFileUnderTwoNames) {
+  struct Case {
+    const char* why;
+    const char* link;    // the name made a link
+    const char* target;  // what it names
+  };
+  for (const auto& c : {Case{"the channel file links to the data file", "x.fre", "x.dat"},
+                        Case{"the data file links to the channel file", "x.dat", "x.fre"},
+                        Case{"both link to a third", "x.dat", "x.fre"}}) {
+    SCOPED_TRACE(c.why);
+    TempDir dir;
+    WriteBytes(dir.File(c.target), kOld);
+    if (std::string(c.why).starts_with("both")) {
+      fs::rename(dir.File(c.target), dir.File("real"));
+      fs::create_symlink("real", dir.File(c.target));
+    }
+    fs::create_symlink(c.target, dir.File(c.link));
+    const std::vector<FileContent> pair{{dir.File("x.dat"), kNew}, {dir.File("x.fre"), std::vector<std::uint8_t>{5}}};
+    WriteFailure failure;
+    EXPECT_FALSE(WriteFilesAtomically(pair, SystemCalls(), &failure));
+    EXPECT_EQ(failure.path, dir.File("x.fre"));
+    EXPECT_EQ(failure.sameFileAs, dir.File("x.dat"));
+    EXPECT_EQ(WriteFailureText(failure), dir.File("x.fre") + ": the same file as " + dir.File("x.dat") +
+                                             "; nothing was written");
+    const auto real = std::string(c.why).starts_with("both") ? dir.File("real") : dir.File(c.target);
+    EXPECT_EQ(ReadBytes(real), kOld);
+    EXPECT_TRUE(fs::is_symlink(dir.File(c.link)));
+  }
 }
 
 TEST(AtomicWrite, RefusesTargetsThatAreNoRegularFile) {
