@@ -1,7 +1,7 @@
 #include "core/option_settings.h"
 
 #include <array>
-#include <initializer_list>
+#include <algorithm>
 
 #include "core/byte_store.h"
 #include "core/encode_failure.h"
@@ -14,22 +14,7 @@ namespace {
 constexpr std::size_t kMessageLength = 7;
 constexpr std::size_t kPasswordLength = 6;
 
-std::int16_t Bit(int byte, int bit) { return static_cast<std::int16_t>((byte >> bit) & 1); }
-
-struct FlagBit {
-  int bit;
-  int value;
-};
-// The byte of one-bit flags, or -1 (which no byte store takes) when a flag is
-// neither 0 nor 1.
-int FlagByte(std::initializer_list<FlagBit> flags) {
-  int byte = 0;
-  for (const auto& f : flags) {
-    if (f.value != 0 && f.value != 1) return -1;
-    byte |= f.value << f.bit;
-  }
-  return byte;
-}
+std::int16_t Bit(int byte, unsigned bit) { return static_cast<std::int16_t>((byte >> bit) & 1); }
 
 // The option region holds the options and two DTMF values.
 struct OptionRegion {
@@ -49,45 +34,107 @@ constexpr ImageField<OptionRegion> AlwaysZero(std::size_t offset) {
           "reserved"};
 }
 
-// A flag row as one bit of its byte.
-template <const OptionFieldRow& Row>
-FlagBit BitOf(const OptionRegion& r) {
-  static_assert(Row.form == ImageForm::Bit);
-  return {static_cast<int>(Row.bit), Row.value.get(r.options)};
+// The flags that share the byte at `Offset`: every ImageForm::Bit row there,
+// in the rows' order. A new flag is one row; its byte packs it from here.
+template <std::size_t Offset>
+constexpr auto FlagRowsAt() {
+  constexpr auto inByte = [](const OptionFieldRow* row) {
+    return row->form == ImageForm::Bit && row->offset == Offset;
+  };
+  std::array<const OptionFieldRow*, std::ranges::count_if(kOptionNumberRows, inByte)> rows{};
+  std::ranges::copy_if(kOptionNumberRows, rows.begin(), inByte);
+  return rows;
 }
-template <const OptionFieldRow& Row>
-void SetBitOf(OptionRegion& r, int byte) {
-  Row.value.set(r.options, Bit(byte, static_cast<int>(Row.bit)));
-}
+template <std::size_t Offset>
+constexpr auto kFlagRowsAt = FlagRowsAt<Offset>();
 
-// The names of the flags of one byte, joined with ", " at compile time, as
-// an encode failure names the byte.
-template <const auto&... Named>
+// A DTMF value the region keeps as one bit of a flag byte.
+struct DtmfFlag {
+  std::string_view name;
+  unsigned bit;
+  std::int16_t OptionRegionDtmfValues::*value;
+};
+// The DTMF ANI switch shares the byte at +0x10 with two option flags.
+constexpr DtmfFlag kAniEnabled{"AniEnabled", 2, &OptionRegionDtmfValues::AniEnabled};
+
+// The names of a flag byte's flags (rows first, then DTMF flags), as an
+// encode failure names the byte.
+template <std::size_t Offset, const DtmfFlag&... Dtmf>
+constexpr auto kFlagNamesAt = [] {
+  std::array<std::string_view, kFlagRowsAt<Offset>.size() + sizeof...(Dtmf)> names{};
+  std::size_t at = 0;
+  for (const OptionFieldRow* row : kFlagRowsAt<Offset>) names[at++] = row->name;
+  ((names[at++] = Dtmf.name), ...);
+  return names;
+}();
+
+// Names joined with ", " at compile time.
+template <const auto& Names>
 struct JoinedNames {
-  static constexpr std::size_t kSize = (Named.name.size() + ...) + 2 * (sizeof...(Named) - 1);
+  static constexpr std::size_t kSize = [] {
+    std::size_t size = 2 * (Names.size() - 1);
+    for (const std::string_view name : Names) size += name.size();
+    return size;
+  }();
   static constexpr std::array<char, kSize> kChars = [] {
     std::array<char, kSize> out{};
     std::size_t at = 0;
-    const auto add = [&](std::string_view part) {
+    for (const std::string_view name : Names) {
       if (at > 0) {
         out[at++] = ',';
         out[at++] = ' ';
       }
-      for (const char c : part) out[at++] = c;
-    };
-    (add(Named.name), ...);
+      for (const char c : name) out[at++] = c;
+    }
     return out;
   }();
   static constexpr std::string_view kText{kChars.data(), kSize};
 };
 
-// The DTMF ANI switch shares the byte at +0x10 with two option flags.
-struct NamedValue {
-  std::string_view name;
-};
-constexpr NamedValue kAniEnabled{"AniEnabled"};
-constexpr NamedValue kSendTimeIndex{"SendTimeIndex"};
-constexpr unsigned kAniBit = 2;
+// Adds one flag to its byte; false when the flag is neither 0 nor 1.
+constexpr bool AddFlag(int& byte, unsigned bit, int value) {
+  if (value != 0 && value != 1) return false;
+  byte |= value << bit;
+  return true;
+}
+
+template <std::size_t Offset, const DtmfFlag&... Dtmf>
+constexpr bool FlagBitsDistinct() {
+  unsigned used = 0;
+  const auto take = [&used](unsigned bit) {
+    const bool free = bit < 8 && (used & (1U << bit)) == 0;
+    used |= 1U << bit;
+    return free;
+  };
+  bool distinct = true;
+  for (const OptionFieldRow* row : kFlagRowsAt<Offset>) distinct = take(row->bit) && distinct;
+  ((distinct = take(Dtmf.bit) && distinct), ...);
+  return distinct;
+}
+
+// The byte at `Offset` made of its flag rows and the given DTMF flags. The
+// encoder writes -1 (which no byte store takes) when a flag is neither 0 nor
+// 1; the decoder gives each flag its own bit.
+template <std::size_t Offset, const DtmfFlag&... Dtmf>
+constexpr ImageField<OptionRegion> FlagByteAt() {
+  static_assert(!kFlagRowsAt<Offset>.empty(), "no ImageForm::Bit row at this offset");
+  static_assert(FlagBitsDistinct<Offset, Dtmf...>(), "two flags of one byte share a bit");
+  return {Offset, ImageNumber::Byte,
+          [](const OptionRegion& r) {
+            int byte = 0;
+            for (const OptionFieldRow* row : kFlagRowsAt<Offset>)
+              if (!AddFlag(byte, row->bit, row->value.get(r.options))) return -1;
+            const bool valid = (AddFlag(byte, Dtmf.bit, r.dtmf.*Dtmf.value) && ...);
+            return valid ? byte : -1;
+          },
+          [](OptionRegion& r, int byte) {
+            for (const OptionFieldRow* row : kFlagRowsAt<Offset>) row->value.set(r.options, Bit(byte, row->bit));
+            ((r.dtmf.*Dtmf.value = Bit(byte, Dtmf.bit)), ...);
+          },
+          JoinedNames<kFlagNamesAt<Offset, Dtmf...>>::kText};
+}
+
+constexpr std::string_view kSendTimeIndex = "SendTimeIndex";
 constexpr std::size_t kSendTimeOffset = 0x12;
 
 namespace of = option_field;
@@ -112,46 +159,42 @@ constexpr auto kOptionFields = std::to_array<ImageField<OptionRegion>>({
     AlwaysZero(0x0D),
     OptionByte<of::kVox>(),
     OptionByte<of::kKeypadLock>(),
-    {of::kKeyBeep.offset, ImageNumber::Byte,
-     [](const OptionRegion& r) {
-       return FlagByte({BitOf<of::kKeyBeep>(r), BitOf<of::kTailToneElimination>(r),
-                        {static_cast<int>(kAniBit), r.dtmf.AniEnabled}});
-     },
-     [](OptionRegion& r, int v) {
-       SetBitOf<of::kKeyBeep>(r, v);
-       SetBitOf<of::kTailToneElimination>(r, v);
-       r.dtmf.AniEnabled = Bit(v, static_cast<int>(kAniBit));
-     },
-     JoinedNames<of::kKeyBeep, of::kTailToneElimination, kAniEnabled>::kText},
+    FlagByteAt<of::kKeyBeep.offset, kAniEnabled>(),
     OptionByte<of::kBusyLock>(),
     {kSendTimeOffset, ImageNumber::Byte, [](const OptionRegion& r) { return static_cast<int>(r.dtmf.SendTimeIndex); },
-     [](OptionRegion& r, int v) { r.dtmf.SendTimeIndex = static_cast<std::int16_t>(v); }, kSendTimeIndex.name},
-    {of::kFunctionKeyOperation.offset, ImageNumber::Byte,
-     [](const OptionRegion& r) {
-       return FlagByte({BitOf<of::kFunctionKeyOperation>(r), BitOf<of::kInternalFunctionOperation>(r),
-                        BitOf<of::kInitializationKey>(r)});
-     },
-     [](OptionRegion& r, int v) {
-       SetBitOf<of::kFunctionKeyOperation>(r, v);
-       SetBitOf<of::kInternalFunctionOperation>(r, v);
-       SetBitOf<of::kInitializationKey>(r, v);
-     },
-     JoinedNames<of::kFunctionKeyOperation, of::kInternalFunctionOperation, of::kInitializationKey>::kText},
+     [](OptionRegion& r, int v) { r.dtmf.SendTimeIndex = static_cast<std::int16_t>(v); }, kSendTimeIndex},
+    FlagByteAt<of::kFunctionKeyOperation.offset>(),
     OptionByte<of::kSquelchTailPhase>(),
     OptionByte<of::kPowerOnDisplay>(),
     OptionByte<of::kPowerOnPasswordEnabled>(),
 });
 
-// Every flag of a byte sits in the byte the table writes for its first flag.
-static_assert(of::kTailToneElimination.offset == of::kKeyBeep.offset);
-static_assert(of::kInternalFunctionOperation.offset == of::kFunctionKeyOperation.offset &&
-              of::kInitializationKey.offset == of::kFunctionKeyOperation.offset);
 constexpr bool InAddressOrder() {
   for (std::size_t i = 1; i < kOptionFields.size(); ++i)
     if (kOptionFields[i].offset <= kOptionFields[i - 1].offset) return false;
   return true;
 }
 static_assert(InAddressOrder());
+
+// A flag row whose offset has no flag byte in the table would be neither
+// written nor read: the field at its offset must name it.
+constexpr bool NamesFlag(std::string_view joined, std::string_view name) {
+  for (std::size_t from = 0; from <= joined.size();) {
+    const std::size_t to = std::min(joined.find(", ", from), joined.size());
+    if (joined.substr(from, to - from) == name) return true;
+    from = to + 2;
+  }
+  return false;
+}
+constexpr bool EveryFlagRowPacked() {
+  for (const OptionFieldRow* row : kOptionNumberRows) {
+    if (row->form != ImageForm::Bit) continue;
+    const auto field = std::ranges::find(kOptionFields, row->offset, &ImageField<OptionRegion>::offset);
+    if (field == kOptionFields.end() || !NamesFlag(field->name, row->name)) return false;
+  }
+  return true;
+}
+static_assert(EveryFlagRowPacked());
 
 }  // namespace
 

@@ -15,14 +15,13 @@ AlertEditorDialog::AlertEditorDialog(AppState& state, const Language& language, 
   setWindowTitle(QTitle(language.Text(TextKey::AlertTitle)));
   auto* grid = new QGridLayout;
   int row = 0;
+  const auto pick = [this](int list, int position) {
+    form_.Choose(list, position);
+    Show();
+  };
   for (int i = 0; i < kAlertListCount; ++i) {
-    auto* combo = new QComboBox(this);
-    combo->setObjectName(QStringLiteral("Combo1_%1").arg(i));
+    auto* combo = NewRowList(this, i, pick);
     combo->setMaxVisibleItems(16);
-    ConnectPicked(combo, this, [this, i](int p) {
-      form_.Choose(i, p);
-      Show();
-    });
     lists_[static_cast<std::size_t>(i)] = combo;
     if (i == kAlertHiddenList) {
       combo->setVisible(false);

@@ -13,12 +13,6 @@ namespace tolvaro {
 
 namespace {
 
-QFormLayout* RightAligned() {
-  auto* form = new QFormLayout;
-  form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  return form;
-}
-
 QPushButton* Captioned(QDialogButtonBox* box, QDialogButtonBox::StandardButton which, const std::string& text) {
   QPushButton* button = box->button(which);
   if (!text.empty()) button->setText(QText(text));

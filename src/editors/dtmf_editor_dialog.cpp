@@ -17,12 +17,6 @@ namespace tolvaro {
 
 namespace {
 
-QFormLayout* RightAlignedForm() {
-  auto* form = new QFormLayout;
-  form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  return form;
-}
-
 QComboBox* NewList(const char* name, const ComboList& items, int index) {
   auto* list = new QComboBox;
   list->setObjectName(QAscii(name));
@@ -45,7 +39,7 @@ DtmfSpecialDialog::DtmfSpecialDialog(const Language& language, QWidget* parent) 
     called_->setText(QRecordText(form_.calledCode));
   });
   calledFrame_ = new QWidget;
-  auto* calledForm = RightAlignedForm();
+  auto* calledForm = RightAligned();
   calledForm->setContentsMargins(0, 0, 0, 0);
   calledForm->addRow(QText(language.Option(OptionKey::CalledCode)), called_);
   calledFrame_->setLayout(calledForm);
@@ -54,7 +48,7 @@ DtmfSpecialDialog::DtmfSpecialDialog(const Language& language, QWidget* parent) 
     calledFrame_->setVisible(index == DtmfSpecialForm::Ani);
   });
 
-  auto* fields = RightAlignedForm();
+  auto* fields = RightAligned();
   fields->addRow(QText(language.Option(OptionKey::Type)), type_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(fields);
@@ -92,7 +86,7 @@ DtmfEditorDialog::DtmfEditorDialog(DtmfSettings& live, const Language& language,
   sideTone_ = new QCheckBox;
   sideTone_->setObjectName(QStringLiteral("CheckSideTone"));
 
-  auto* settings = RightAlignedForm();
+  auto* settings = RightAligned();
   settings->addRow(QText(language.Text(TextKey::DtmfAni)), ani_);
   settings->addRow(QText(language.Text(TextKey::DtmfSendTime)), sendTime_);
   settings->addRow(QText(language.Text(TextKey::DtmfPttId)), pttId_);

@@ -19,12 +19,6 @@ namespace tolvaro {
 
 namespace {
 
-QFormLayout* RightAligned() {
-  auto* form = new QFormLayout;
-  form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  return form;
-}
-
 QComboBox* NewList(const QString& name, const ComboList& items) {
   auto* list = new QComboBox;
   list->setObjectName(name);

@@ -1,14 +1,13 @@
 #include "editors/option_editor.h"
 
+#include <algorithm>
+
 #include "editors/record_fields.h"
 #include "editors/text_filter.h"
 
 namespace tolvaro {
 
 namespace {
-
-constexpr int kOptionChannelList = 2;
-constexpr int kAltList = 18;
 
 ComboList Keys(const Language& language, std::initializer_list<TextKey> keys) {
   ComboList list;
@@ -100,6 +99,10 @@ std::string LabelOfChannel(int slot) {
 
 }  // namespace
 
+int OptionListOf(const OptionFieldRow& field) {
+  return static_cast<int>(std::ranges::find(kOptionListRows, &field, &OptionListRow::field) - kOptionListRows.begin());
+}
+
 TextKey OptionListLabelKey(int list) { return ListRow(list).label; }
 
 bool OptionListHidden(int list) { return ListRow(list).shown == OptionListShown::Never; }
@@ -120,7 +123,7 @@ OptionEditorForm::OptionEditorForm(const AppState& state, const Language& langua
 
   // Shown without storing: a value a list cannot show stays as it is.
   for (int i = 0; i < kOptionListCount; ++i) {
-    if (i == kOptionChannelList) {
+    if (i == OptionListOf(of::kPowerOnChannel)) {
       lists[i].ShowText(LabelOfChannel(working_.OptionChannel));
     } else {
       lists[i].Show(ListRow(i).field->value.get(working_));
@@ -141,7 +144,7 @@ OptionEditorForm::OptionEditorForm(const AppState& state, const Language& langua
 void OptionEditorForm::Store(int list) {
   EditorList& l = lists[static_cast<std::size_t>(list)];
   if (l.position < 0) return;
-  const int value = list == kOptionChannelList ? ChannelOfLabel(l.Text()) : l.position;
+  const int value = list == OptionListOf(of::kPowerOnChannel) ? ChannelOfLabel(l.Text()) : l.position;
   ListRow(list).field->value.set(working_, static_cast<std::int16_t>(value));
 }
 
@@ -149,15 +152,18 @@ void OptionEditorForm::Choose(int list, int position) {
   if (list < 0 || list >= kOptionListCount) return;
   // Picking the item already shown runs no rule and stores nothing.
   if (!lists[static_cast<std::size_t>(list)].Pick(position)) return;
-  if (list == 0) {
-    // Display mode 1 fixes list 1 at 1 and offers list 18; mode 2 sets list 1
-    // to 1 and resets list 18; any other mode resets both.
-    const int mode = lists[0].position;
-    lists[1].Choose(mode == 1 || mode == 2 ? 1 : 0);
-    Store(1);
+  if (list == OptionListOf(of::kDisplayMode)) {
+    // Display mode 1 fixes dual watch at 1 and offers the channel display
+    // band; mode 2 sets dual watch to 1 and resets the band; any other mode
+    // resets both.
+    const int mode = lists[static_cast<std::size_t>(list)].position;
+    const int dualWatch = OptionListOf(of::kDualWatch);
+    lists[static_cast<std::size_t>(dualWatch)].Choose(mode == 1 || mode == 2 ? 1 : 0);
+    Store(dualWatch);
     if (mode != 1) {
-      lists[kAltList].Choose(0);
-      Store(kAltList);
+      const int band = OptionListOf(of::kChannelDisplayBand);
+      lists[static_cast<std::size_t>(band)].Choose(0);
+      Store(band);
     }
   }
   Store(list);

@@ -55,6 +55,10 @@ inline constexpr std::array<OptionCheckRow, kOptionCheckCount> kOptionCheckRows 
 TextKey OptionListLabelKey(int list);
 // Lists and check boxes that carry their members without being shown.
 bool OptionListHidden(int list);
+// The list that edits `field` (its place in kOptionListRows): rules and
+// widgets name a list by its field, so a list inserted among the rows moves
+// none of them. kOptionListCount when no list edits it.
+int OptionListOf(const OptionFieldRow& field);
 bool OptionCheckHidden(int check);
 
 // The channel list's labels: "0".."199", "PA", "PB" of the channels in use,

@@ -15,34 +15,31 @@ OptionEditorDialog::OptionEditorDialog(AppState& state, const Language& language
   setWindowTitle(QTitle(language.Text(TextKey::OptionsTitle)));
 
   // The shown lists in two columns, the hidden ones carry their values only.
+  // The channel display band has no label: it sits beside dual watch, which
+  // the display mode sets with it.
+  const int band = OptionListOf(option_field::kChannelDisplayBand);
+  const int bandBeside = OptionListOf(option_field::kDualWatch);
+  const auto pick = [this](int list, int position) {
+    form_.Choose(list, position);
+    Show();
+  };
   auto* grid = new QGridLayout;
   int shown = 0;
   for (int i = 0; i < kOptionListCount; ++i) {
-    if (i == 18) continue;  // placed beside list 1 below
-    auto* combo = new QComboBox(this);
-    combo->setObjectName(QStringLiteral("Combo1_%1").arg(i));
-    ConnectPicked(combo, this, [this, i](int p) {
-      form_.Choose(i, p);
-      Show();
-    });
+    if (i == band) continue;  // placed beside its neighbour below
+    auto* combo = NewRowList(this, i, pick);
     lists_[static_cast<std::size_t>(i)] = combo;
     if (OptionListHidden(i)) {
       combo->setVisible(false);
       continue;
     }
-    if (i == 1) {
-      // The alternative list sits beside the list it depends on, without a label.
+    if (i == bandBeside) {
       auto* pair = new QWidget(this);
       auto* layout = new QHBoxLayout(pair);
       layout->setContentsMargins(0, 0, 0, 0);
       layout->addWidget(combo);
-      auto* alt = new QComboBox(pair);
-      alt->setObjectName(QStringLiteral("Combo1_18"));
-      ConnectPicked(alt, this, [this](int p) {
-        form_.Choose(18, p);
-        Show();
-      });
-      lists_[18] = alt;
+      auto* alt = NewRowList(pair, band, pick);
+      lists_[static_cast<std::size_t>(band)] = alt;
       layout->addWidget(alt);
       AddRow(grid, shown / 2, (shown % 2) * 2, QText(language.Text(OptionListLabelKey(i))), pair);
       ++shown;

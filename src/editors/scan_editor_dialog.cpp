@@ -14,14 +14,13 @@ ScanEditorDialog::ScanEditorDialog(AppState& state, const Language& language, QW
   setWindowTitle(QTitle(language.Text(TextKey::ScanTitle)));
   auto* grid = new QGridLayout;
   int row = 0;
+  const auto pick = [this](int list, int position) {
+    form_.Choose(list, position);
+    Show();
+  };
   for (int i = 0; i < kScanListCount; ++i) {
-    auto* combo = new QComboBox(this);
-    combo->setObjectName(QStringLiteral("Combo1_%1").arg(i));
+    auto* combo = NewRowList(this, i, pick);
     combo->setMaxVisibleItems(16);
-    ConnectPicked(combo, this, [this, i](int p) {
-      form_.Choose(i, p);
-      Show();
-    });
     lists_[static_cast<std::size_t>(i)] = combo;
     if (ScanListHidden(i)) {
       combo->setVisible(false);

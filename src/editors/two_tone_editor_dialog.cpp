@@ -56,8 +56,7 @@ TwoToneEditorDialog::TwoToneEditorDialog(AppState& state, const Language& langua
   sideTone_->setObjectName(QStringLiteral("CheckSideTone"));
   sideTone_->setChecked(form_.sideTone);
 
-  auto* settings = new QFormLayout;
-  settings->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  auto* settings = RightAligned();
   settings->addRow(QText(language.Option(OptionKey::SequenceType)), sequence_);
   for (int i = 0; i < 4; ++i) {
     auto* field = new QLineEdit(QText(form_.ToneTexts()[static_cast<std::size_t>(i)]));

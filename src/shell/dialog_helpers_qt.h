@@ -1,10 +1,11 @@
 #pragma once
-// Small helpers shared by the dialogs: the window title, the OK/Cancel row
-// and the look of fields that only show a value.
+// Small helpers shared by the dialogs: the window title, the OK/Cancel row,
+// the form layout of the editors and the look of fields that only show a value.
 // Text conversions are in text/qstring_text_qt.h.
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
@@ -31,6 +32,13 @@ inline QDialogButtonBox* OkCancelButtons(QDialog* dialog, const Language& langua
   QObject::connect(box, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
   QObject::connect(box, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
   return box;
+}
+
+// A form whose captions line up on the right, next to their fields.
+inline QFormLayout* RightAligned() {
+  auto* form = new QFormLayout;
+  form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return form;
 }
 
 // A field that shows a value the user cannot change: read-only, on the

@@ -22,4 +22,11 @@ void ConnectPicked(QComboBox* combo, const QObject* context, std::function<void(
   });
 }
 
+QComboBox* NewRowList(QWidget* parent, int row, std::function<void(int, int)> picked) {
+  auto* combo = new QComboBox(parent);
+  combo->setObjectName(QStringLiteral("Combo1_%1").arg(row));
+  ConnectPicked(combo, parent, [row, picked = std::move(picked)](int position) { picked(row, position); });
+  return combo;
+}
+
 }  // namespace tolvaro

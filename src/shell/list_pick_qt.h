@@ -14,4 +14,9 @@ namespace tolvaro {
 // blocked (as every dialog shows its model) are not the user's.
 void ConnectPicked(QComboBox* combo, const QObject* context, std::function<void(int)> picked);
 
+// One list of an editor whose lists are a table of rows (the option, scan
+// and alert editors): named "Combo1_<row>", the name tests and screenshots
+// find it by; a changed pick calls `picked(row, position)`.
+QComboBox* NewRowList(QWidget* parent, int row, std::function<void(int, int)> picked);
+
 }  // namespace tolvaro
