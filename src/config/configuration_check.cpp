@@ -282,7 +282,10 @@ void EncoderRefusals(const AppState& state, Problems& problems) {
       {ProblemArea::TwoTone, !SetCommDataBy2Tone(c.TwoTone, copy.image, silent)},
       {ProblemArea::Dtmf, !SetCommDataByDTMF(c.Dtmf, copy.image, silent)},
   }};
-  for (const auto& [area, failed] : refused) {
+  for (const auto& entry : refused) {
+    // Named copies, not structured bindings: a lambda may not capture those in every compiler.
+    const ProblemArea area = entry.first;
+    const bool failed = entry.second;
     const bool known = std::any_of(problems.begin(), problems.end(), [area](const Problem& p) {
       return p.area == area && p.level == ProblemLevel::Error;
     });
