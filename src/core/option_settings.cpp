@@ -178,11 +178,20 @@ static_assert(InAddressOrder());
 
 // A flag row whose offset has no flag byte in the table would be neither
 // written nor read: the field at its offset must name it.
+constexpr bool SameText(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+// Walked by hand: string_view::find is not a constant expression in a
+// sanitizer build (it compares the text's address with null).
 constexpr bool NamesFlag(std::string_view joined, std::string_view name) {
-  for (std::size_t from = 0; from <= joined.size();) {
-    const std::size_t to = std::min(joined.find(", ", from), joined.size());
-    if (joined.substr(from, to - from) == name) return true;
-    from = to + 2;
+  std::size_t from = 0;
+  for (std::size_t i = 0; i <= joined.size(); ++i) {
+    if (i < joined.size() && joined[i] != ',') continue;
+    if (SameText(joined.substr(from, i - from), name)) return true;
+    from = i + 2;  // past ", "
   }
   return false;
 }
