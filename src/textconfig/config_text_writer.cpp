@@ -25,6 +25,21 @@ void Emit(YAML::Emitter& out, const TextValue& value) {
 
 enum class Keys { All, Changed };
 
+// The carried fields that differ from a new record's, under "keep:".
+template <typename Record>
+void WriteKeep(YAML::Emitter& out, const Record& record, const Record& base, const TextFields<Record>& fields,
+               const TextContext& context) {
+  bool keepOpen = false;
+  for (const auto& field : fields) {
+    if (!field.keep || field.same(record, base)) continue;
+    if (!keepOpen) out << YAML::Key << "keep" << YAML::Value << YAML::BeginMap;
+    keepOpen = true;
+    out << YAML::Key << std::string(field.name) << YAML::Value;
+    Emit(out, field.write(record, context));
+  }
+  if (keepOpen) out << YAML::EndMap;
+}
+
 template <typename Record>
 bool Differs(const Record& record, const Record& base, const TextFields<Record>& fields) {
   for (const auto& field : fields)
@@ -42,15 +57,7 @@ void WriteRecord(YAML::Emitter& out, const Record& record, const Record& base, c
     out << YAML::Key << std::string(field.name) << YAML::Value;
     Emit(out, field.write(record, context));
   }
-  bool keepOpen = false;
-  for (const auto& field : fields) {
-    if (!field.keep || field.same(record, base)) continue;
-    if (!keepOpen) out << YAML::Key << "keep" << YAML::Value << YAML::BeginMap;
-    keepOpen = true;
-    out << YAML::Key << std::string(field.name) << YAML::Value;
-    Emit(out, field.write(record, context));
-  }
-  if (keepOpen) out << YAML::EndMap;
+  WriteKeep(out, record, base, fields, context);
   out << YAML::EndMap;
 }
 
@@ -79,15 +86,7 @@ void WriteSection(YAML::Emitter& out, std::string_view name, const Record& recor
     out << YAML::Key << std::string(field.name) << YAML::Value;
     Emit(out, field.write(record, context));
   }
-  bool keepOpen = false;
-  for (const auto& field : fields) {
-    if (!field.keep || field.same(record, base)) continue;
-    if (!keepOpen) out << YAML::Key << "keep" << YAML::Value << YAML::BeginMap;
-    keepOpen = true;
-    out << YAML::Key << std::string(field.name) << YAML::Value;
-    Emit(out, field.write(record, context));
-  }
-  if (keepOpen) out << YAML::EndMap;
+  WriteKeep(out, record, base, fields, context);
   more();
   out << YAML::EndMap;
 }
