@@ -139,11 +139,11 @@ struct ChannelList {
   friend bool operator==(const ChannelList&, const ChannelList&) = default;
 };
 
-// List index of the entry with that Number, or -1.
 // How the user sees a channel Number everywhere (grid rows, lists, reports):
 // "0".."199" for the memory channels, "PA", "PB", "VFO"; empty outside 1..203.
 std::string ChannelNumberLabel(int number);
 
+// List index of the entry with that Number, or -1.
 int FindChannelIndex(const ChannelList& list, int number);
 bool ChannelExists(const ChannelList& list, int number);
 // An entry with that Number exists and is in use.
