@@ -10,6 +10,7 @@
 #include "text/ini_file.h"
 #include "text/language.h"
 #include "config/startup_settings.h"
+#include "text/language_keys.h"
 
 using namespace tolvaro;
 

@@ -4,20 +4,27 @@
 
 #include <cstdint>
 
+#include "core/alert_settings.h"
 #include "core/comm_book.h"
-#include "core/options.h"
+#include "core/indirect.h"
+#include "core/scan_settings.h"
 #include "signalling/dtmf.h"
 #include "signalling/five_tone.h"
 #include "signalling/two_tone.h"
 
 namespace tolvaro {
 
+// Held through Indirect, so that this header (which nearly every file sees)
+// does not change when an option field is added: files that read or write
+// options include "core/option_settings.h".
+struct OptionSettings;
+
 struct ConfigRecord {
   std::int16_t DataBandCode = 49;
   DtmfSettings Dtmf;
   TwoToneSettings TwoTone;
   FiveToneSettings FiveTone;
-  OptionSettings Options;
+  Indirect<OptionSettings> Options;
   ScanSettings Scan;
   AlertSettings Alert;
   CommBook Book;

@@ -9,6 +9,7 @@
 #include "config/channel_problems.h"
 #include "config/regions.h"
 #include "core/channel_codec.h"
+#include "core/option_settings.h"
 #include "core/text_helpers.h"
 #include "text/record_text.h"
 
@@ -48,7 +49,7 @@ bool ScanWatches(const ConfigRecord& c, PriorityScan one) {
 bool AlarmOn(const ConfigRecord& c) { return c.Alert.AlarmMode != 0; }
 
 const std::array<ReferenceRow, 5> kReferenceRows = {{
-    {ProblemArea::Options, option_field::kPowerOnChannel.name, [](const ConfigRecord& c) { return int{c.Options.OptionChannel}; },
+    {ProblemArea::Options, option_field::kPowerOnChannel.name, [](const ConfigRecord& c) { return int{c.Options->OptionChannel}; },
      [](const ConfigRecord&) -> std::optional<RefForm> { return RefForm::ChannelSlot; },
      [](const ConfigRecord&) { return true; }, false},
     {ProblemArea::Scan, scan_field::kPriorityChannel1.name, [](const ConfigRecord& c) { return int{c.Scan.PriorityChannel1}; },

@@ -4,6 +4,9 @@
 #include <utility>
 #include <variant>
 
+#include "text/language_keys.h"
+#include "text/option_captions.h"
+
 namespace tolvaro {
 namespace {
 
@@ -78,8 +81,8 @@ const std::array<CaptionRow, 45> kFieldCaptions = {{
     {ProblemArea::Channels, "Compander", TextKey::Compander},
     {ProblemArea::Channels, "BusyLock", TextKey::BusyLock},
     {ProblemArea::Channels, "PttIdDecode", TextKey::PttIdDecode},
-    {ProblemArea::Options, "OptionChannel", TextKey::PowerOnChannel},
-    {ProblemArea::Options, "PowerOnPassword", TextKey::PowerOnPassword},
+    {ProblemArea::Options, "OptionChannel", option_caption::kPowerOnChannel},
+    {ProblemArea::Options, "PowerOnPassword", option_caption::kPowerOnPassword},
     {ProblemArea::Scan, "PriorityChannel1", TextKey::ScanPriorityChannel1},
     {ProblemArea::Scan, "PriorityChannel2", TextKey::ScanPriorityChannel2},
     {ProblemArea::Alert, "AlarmIdType", TextKey::AlarmIdType},

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/option_settings.h"
 #include "core/text_helpers.h"
 
 namespace tolvaro {

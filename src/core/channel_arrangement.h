@@ -18,10 +18,11 @@
 
 #include "core/alert_settings.h"
 #include "core/channels.h"
-#include "core/option_settings.h"
 #include "core/scan_settings.h"
 
 namespace tolvaro {
+
+struct OptionSettings;
 
 // Why an arrangement was not made.
 enum class ArrangeRefusal {

@@ -7,6 +7,7 @@
 #include "core/encode_failure.h"
 #include "core/image_field.h"
 #include "core/image_text.h"
+#include "core/indirect_definition.h"
 
 namespace tolvaro {
 namespace {
@@ -206,6 +207,8 @@ constexpr bool EveryFlagRowPacked() {
 static_assert(EveryFlagRowPacked());
 
 }  // namespace
+
+template class Indirect<OptionSettings>;
 
 void SetDefaultOptions(OptionSettings& options) { options = OptionSettings{}; }
 

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "core/option_settings.h"
+
 namespace tolvaro {
 namespace {
 

@@ -6,10 +6,11 @@
 
 #include "core/alert_settings.h"
 #include "core/channels.h"
-#include "core/option_settings.h"
 #include "core/scan_settings.h"
 
 namespace tolvaro {
+
+struct OptionSettings;
 
 // Run after the channel list changed: PriorityChannel1, PriorityChannel2 and
 // AlarmChannel again name a listed memory channel or are 0. A reference of 0

@@ -5,6 +5,7 @@
 
 #include "editors/record_fields.h"
 #include "editors/scan_editor.h"
+#include "text/language_keys.h"
 
 namespace tolvaro {
 

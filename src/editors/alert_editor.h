@@ -9,6 +9,7 @@
 #include "config/app_state.h"
 #include "editors/editor_list.h"
 #include "text/language.h"
+#include "text/language_keys.h"
 
 namespace tolvaro {
 

@@ -1,6 +1,7 @@
 #include "editors/call_composer.h"
 
 #include "signalling/five_tone_codes.h"
+#include "text/language_keys.h"
 
 namespace tolvaro {
 

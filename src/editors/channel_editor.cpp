@@ -12,6 +12,7 @@
 #include "editors/record_fields.h"
 #include "editors/text_filter.h"
 #include "shell/channel_grid.h"
+#include "text/language_keys.h"
 
 namespace tolvaro {
 

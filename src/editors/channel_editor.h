@@ -12,6 +12,7 @@
 #include "core/prompt.h"
 #include "editors/editor_list.h"
 #include "text/language.h"
+#include "text/language_keys.h"
 
 namespace tolvaro {
 

@@ -6,6 +6,7 @@
 
 #include "core/value_tables.h"
 #include "shell/dialog_helpers_qt.h"
+#include "text/language_keys.h"
 
 namespace tolvaro {
 

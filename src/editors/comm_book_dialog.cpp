@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "shell/dialog_helpers_qt.h"
+#include "text/language_keys.h"
 
 namespace tolvaro {
 

@@ -6,6 +6,7 @@
 #include "core/atomic_write.h"
 #include "core/byte_stream.h"
 #include "core/file_read.h"
+#include "text/language_keys.h"
 #include "text/messages.h"
 
 namespace tolvaro {

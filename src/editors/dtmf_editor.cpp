@@ -4,6 +4,7 @@
 
 #include "editors/signalling_lists.h"
 #include "signalling/own_identity.h"
+#include "text/language_keys.h"
 
 namespace tolvaro {
 

@@ -7,6 +7,7 @@
 #include "signalling/own_identity.h"
 #include "editors/signalling_lists.h"
 #include "signalling/signal_references.h"
+#include "text/language_keys.h"
 
 namespace tolvaro {
 

@@ -14,6 +14,7 @@
 #include "editors/signalling_lists.h"
 #include "shell/dialog_helpers_qt.h"
 #include "shell/list_pick_qt.h"
+#include "text/language_keys.h"
 
 namespace tolvaro {
 

@@ -10,6 +10,7 @@
 #include "editors/channel_rows.h"
 #include "shell/channel_grid.h"
 #include "shell/grid_sheet.h"
+#include "text/language_keys.h"
 #include "text/record_text.h"
 #include "text/shown_value.h"
 

@@ -4,6 +4,8 @@
 
 #include "editors/record_fields.h"
 #include "editors/text_filter.h"
+#include "text/language_keys.h"
+#include "text/option_captions.h"
 
 namespace tolvaro {
 
@@ -23,60 +25,61 @@ ComboList Numbers(int from, int to) {
 
 ComboList TimeOutTimerItems(const Language& l, const ChannelList&) {
   ComboList items = {l.Text(TextKey::Off)};
-  for (int n = 1; n <= 30; ++n) items.push_back(std::to_string(n) + l.Text(TextKey::TimeOutTimerTens));
+  for (int n = 1; n <= 30; ++n) items.push_back(std::to_string(n) + l.Text(option_caption::kTimeOutTimerTens));
   return items;
 }
 
 }  // namespace
 
 namespace of = option_field;
+namespace oc = option_caption;
 using L = const Language&;
 using C = const ChannelList&;
 
 // In the order of the dialog.
 const std::array<OptionListRow, kOptionListCount> kOptionListRows = {{
-    {&of::kDisplayMode, TextKey::DisplayMode,
-     [](L l, C) { return Keys(l, {TextKey::DisplayFrequency, TextKey::DisplayChannel, TextKey::DisplayName}); },
+    {&of::kDisplayMode, oc::kDisplayMode,
+     [](L l, C) { return Keys(l, {oc::kDisplayFrequency, oc::kDisplayChannel, oc::kDisplayName}); },
      OptionListShown::Always},
-    {&of::kDualWatch, TextKey::DualWatch, [](L l, C) { return Keys(l, {TextKey::DualWatchOff, TextKey::DualWatchOn}); },
+    {&of::kDualWatch, oc::kDualWatch, [](L l, C) { return Keys(l, {oc::kDualWatchOff, oc::kDualWatchOn}); },
      OptionListShown::Always},
-    {&of::kPowerOnChannel, TextKey::PowerOnChannel, [](L, C channels) { return OptionChannelLabels(channels); },
+    {&of::kPowerOnChannel, oc::kPowerOnChannel, [](L, C channels) { return OptionChannelLabels(channels); },
      OptionListShown::Always},
-    {&of::kSquelchLevel, TextKey::SquelchLevel, [](L, C) { return Numbers(0, 20); }, OptionListShown::Always},
-    {&of::kVoxLevel, TextKey::VoxLevel, [](L, C) { return Numbers(0, 25); }, OptionListShown::Never},
-    {&of::kBatterySave, TextKey::BatterySave,
-     [](L l, C) { return Keys(l, {TextKey::BatterySaveOff, TextKey::BatterySave1To1, TextKey::BatterySave1To2}); },
+    {&of::kSquelchLevel, oc::kSquelchLevel, [](L, C) { return Numbers(0, 20); }, OptionListShown::Always},
+    {&of::kVoxLevel, oc::kVoxLevel, [](L, C) { return Numbers(0, 25); }, OptionListShown::Never},
+    {&of::kBatterySave, oc::kBatterySave,
+     [](L l, C) { return Keys(l, {oc::kBatterySaveOff, oc::kBatterySave1To1, oc::kBatterySave1To2}); },
      OptionListShown::Always},
-    {&of::kVoxDelay, TextKey::VoxDelay,
+    {&of::kVoxDelay, oc::kVoxDelay,
      [](L l, C) {
-       return Keys(l, {TextKey::VoxDelayHalfSecond, TextKey::VoxDelayOneSecond, TextKey::VoxDelayTwoSeconds});
+       return Keys(l, {oc::kVoxDelayHalfSecond, oc::kVoxDelayOneSecond, oc::kVoxDelayTwoSeconds});
      },
      OptionListShown::Never},
-    {&of::kBacklight, TextKey::Backlight, [](L, C) { return ComboList{"0s", "1s", "2s", "3s", "Always"}; },
+    {&of::kBacklight, oc::kBacklight, [](L, C) { return ComboList{"0s", "1s", "2s", "3s", "Always"}; },
      OptionListShown::Never},
-    {&of::kMicrophoneGain, TextKey::MicrophoneGain, [](L, C) { return Numbers(1, 32); }, OptionListShown::Always},
-    {&of::kToneBurst, TextKey::ToneBurst, [](L, C) { return ComboList{"1750Hz", "2100Hz", "1000Hz", "1450Hz"}; },
+    {&of::kMicrophoneGain, oc::kMicrophoneGain, [](L, C) { return Numbers(1, 32); }, OptionListShown::Always},
+    {&of::kToneBurst, oc::kToneBurst, [](L, C) { return ComboList{"1750Hz", "2100Hz", "1000Hz", "1450Hz"}; },
      OptionListShown::Always},
-    {&of::kTimeOutTimer, TextKey::TimeOutTimer, TimeOutTimerItems, OptionListShown::Always},
-    {&of::kVox, TextKey::Vox,
-     [](L l, C) { return Keys(l, {TextKey::Off, TextKey::VoxLevel1, TextKey::VoxLevel2, TextKey::VoxLevel3}); },
+    {&of::kTimeOutTimer, oc::kTimeOutTimer, TimeOutTimerItems, OptionListShown::Always},
+    {&of::kVox, oc::kVox,
+     [](L l, C) { return Keys(l, {TextKey::Off, oc::kVoxLevel1, oc::kVoxLevel2, oc::kVoxLevel3}); },
      OptionListShown::Always},
-    {&of::kKeypadLock, TextKey::KeypadLock,
-     [](L l, C) { return Keys(l, {TextKey::KeypadLockManual, TextKey::KeypadLockAutomatic}); },
+    {&of::kKeypadLock, oc::kKeypadLock,
+     [](L l, C) { return Keys(l, {oc::kKeypadLockManual, oc::kKeypadLockAutomatic}); },
      OptionListShown::Always},
-    {&of::kScrambler, TextKey::OptionScrambler, [](L l, C) { return Keys(l, {TextKey::Off, TextKey::On}); },
+    {&of::kScrambler, oc::kOptionScrambler, [](L l, C) { return Keys(l, {TextKey::Off, TextKey::On}); },
      OptionListShown::Never},
-    {&of::kKeyBeep, TextKey::KeyBeep, [](L l, C) { return Keys(l, {TextKey::KeyBeepOff, TextKey::KeyBeepOn}); },
+    {&of::kKeyBeep, oc::kKeyBeep, [](L l, C) { return Keys(l, {oc::kKeyBeepOff, oc::kKeyBeepOn}); },
      OptionListShown::Always},
     {&of::kBusyLock, TextKey::BusyLock, [](L l, C) { return ComboList{l.Text(TextKey::Off), "Repeater", "Busy"}; },
      OptionListShown::Never},
-    {&of::kSquelchTailPhase, TextKey::SquelchTailPhase,
-     [](L l, C) { return Keys(l, {TextKey::Off, TextKey::TailPhase120, TextKey::TailPhase180}); },
+    {&of::kSquelchTailPhase, oc::kSquelchTailPhase,
+     [](L l, C) { return Keys(l, {TextKey::Off, oc::kTailPhase120, oc::kTailPhase180}); },
      OptionListShown::Always},
-    {&of::kPowerOnDisplay, TextKey::PowerOnDisplay,
-     [](L l, C) { return Keys(l, {TextKey::PowerOnDisplayMessage, TextKey::PowerOnDisplayVoltage}); },
+    {&of::kPowerOnDisplay, oc::kPowerOnDisplay,
+     [](L l, C) { return Keys(l, {oc::kPowerOnDisplayMessage, oc::kPowerOnDisplayVoltage}); },
      OptionListShown::Always},
-    {&of::kChannelDisplayBand, TextKey::Blank, [](L l, C) { return Keys(l, {TextKey::BandA, TextKey::BandB}); },
+    {&of::kChannelDisplayBand, TextKey::Blank, [](L l, C) { return Keys(l, {oc::kBandA, oc::kBandB}); },
      OptionListShown::BesideDisplayMode},
 }};
 

@@ -10,8 +10,10 @@
 #include <string>
 
 #include "config/app_state.h"
+#include "core/option_settings.h"
 #include "editors/editor_list.h"
 #include "text/language.h"
+#include "text/option_captions.h"
 
 namespace tolvaro {
 
@@ -45,10 +47,10 @@ struct OptionCheckRow {
   bool hidden;
 };
 inline constexpr std::array<OptionCheckRow, kOptionCheckCount> kOptionCheckRows = {{
-    {&option_field::kFunctionKeyOperation, TextKey::FunctionKeyOperation, true},
-    {&option_field::kInternalFunctionOperation, TextKey::InternalFunctionOperation, false},
-    {&option_field::kInitializationKey, TextKey::InitializationKey, false},
-    {&option_field::kTailToneElimination, TextKey::TailToneElimination, false},
+    {&option_field::kFunctionKeyOperation, option_caption::kFunctionKeyOperation, true},
+    {&option_field::kInternalFunctionOperation, option_caption::kInternalFunctionOperation, false},
+    {&option_field::kInitializationKey, option_caption::kInitializationKey, false},
+    {&option_field::kTailToneElimination, option_caption::kTailToneElimination, false},
 }};
 
 // The label key of list i (Blank for the list shown beside the display mode).

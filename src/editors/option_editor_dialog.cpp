@@ -4,15 +4,17 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "core/option_settings.h"
 #include "shell/dialog_helpers_qt.h"
 #include "shell/list_pick_qt.h"
+#include "text/option_captions.h"
 
 namespace tolvaro {
 
 OptionEditorDialog::OptionEditorDialog(AppState& state, const Language& language, QWidget* parent)
     : EditorDialog(parent), state_(state), form_(state, language) {
   setObjectName(QStringLiteral("FrmOption"));
-  setWindowTitle(QTitle(language.Text(TextKey::OptionsTitle)));
+  setWindowTitle(QTitle(language.Text(option_caption::kOptionsTitle)));
 
   // The shown lists in two columns, the hidden ones carry their values only.
   // The channel display band has no label: it sits beside dual watch, which
@@ -84,8 +86,8 @@ OptionEditorDialog::OptionEditorDialog(AppState& state, const Language& language
     message_[i] = box;
   }
   messageLayout->addStretch();
-  AddRow(texts, 0, 0, QText(language.Text(TextKey::PowerOnMessage)), messageRow);
-  passwordEnabled_ = new QCheckBox(QText(language.Text(TextKey::PowerOnPassword)), this);
+  AddRow(texts, 0, 0, QText(language.Text(option_caption::kPowerOnMessage)), messageRow);
+  passwordEnabled_ = new QCheckBox(QText(language.Text(option_caption::kPowerOnPassword)), this);
   passwordEnabled_->setObjectName(QStringLiteral("Check2"));
   connect(passwordEnabled_, &QCheckBox::toggled, this, [this](bool on) {
     form_.SetPasswordEnabled(on);
@@ -97,7 +99,7 @@ OptionEditorDialog::OptionEditorDialog(AppState& state, const Language& language
   connect(password_, &QLineEdit::textEdited, this, [this](const QString& t) { form_.SetPassword(RecordBytes(t)); });
   auto* passwordRow = new QHBoxLayout;
   passwordRow->addWidget(passwordEnabled_);
-  passwordLabel_ = new QLabel(QText(language.Text(TextKey::OptionPassword)), this);
+  passwordLabel_ = new QLabel(QText(language.Text(option_caption::kOptionPassword)), this);
   passwordLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   passwordLabel_->setBuddy(password_);
   passwordRow->addWidget(passwordLabel_);

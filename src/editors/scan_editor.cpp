@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "editors/record_fields.h"
+#include "text/language_keys.h"
 
 namespace tolvaro {
 

@@ -5,6 +5,7 @@
 
 #include "editors/signalling_lists.h"
 #include "signalling/signal_references.h"
+#include "text/language_keys.h"
 
 namespace tolvaro {
 

@@ -3,6 +3,7 @@
 #include <bitset>
 
 #include "core/byte_stream.h"
+#include "core/option_settings.h"
 
 namespace tolvaro {
 

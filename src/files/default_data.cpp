@@ -1,6 +1,7 @@
 #include "files/default_data.h"
 
 #include "core/atomic_write.h"
+#include "core/option_settings.h"
 #include "core/options.h"
 #include "files/data_file.h"
 #include "files/snapshot.h"

@@ -5,6 +5,7 @@
 
 #include "core/radio_image.h"
 #include "core/text_helpers.h"
+#include "text/language_keys.h"
 
 namespace tolvaro {
 namespace {

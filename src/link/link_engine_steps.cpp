@@ -6,6 +6,7 @@
 
 #include "core/band.h"
 #include "link/password.h"
+#include "text/language_keys.h"
 
 namespace tolvaro {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "text/language_keys.h"
 #include "text/messages.h"
 
 namespace tolvaro {

@@ -5,9 +5,11 @@
 #include <sstream>
 
 #include "core/channels.h"
+#include "core/option_settings.h"
 #include "core/options.h"
 #include "print/shown_configuration.h"
 #include "shell/channel_grid.h"
+#include "text/language_keys.h"
 #include "text/shown_value.h"
 
 namespace tolvaro {
@@ -104,7 +106,7 @@ std::string ConfigurationListing(const AppState& state, const Language& language
     }
     ListItems(out, section.items);
     const auto& c = state.config;
-    if (section.section == ConfigSection::Options) AddHidden(other, section.title, c.Options, kOptionNumberRows, section.items);
+    if (section.section == ConfigSection::Options) AddHidden(other, section.title, *c.Options, kOptionNumberRows, section.items);
     if (section.section == ConfigSection::Scan) AddHidden(other, section.title, c.Scan, kScanFieldRows, section.items);
     if (section.section == ConfigSection::Alert) AddHidden(other, section.title, c.Alert, kAlertFieldRows, section.items);
   }

@@ -7,8 +7,10 @@
 #include <utility>
 
 #include "core/channels.h"
+#include "core/option_settings.h"
 #include "editors/five_tone_editor.h"
 #include "print/print_texts.h"
+#include "text/language_keys.h"
 
 namespace tolvaro {
 namespace {
@@ -197,9 +199,9 @@ std::vector<ConfigDifference> CompareConfigurations(const AppState& first, const
   const auto title = [&](ConfigSection section) {
     return std::find_if(a.begin(), a.end(), [&](const ShownSection& s) { return s.section == section; })->title;
   };
-  CompareRows(ca.Options, cb.Options, kOptionNumberRows, title(ConfigSection::Options),
+  CompareRows(*ca.Options, *cb.Options, kOptionNumberRows, title(ConfigSection::Options),
               named[ConfigSection::Options][{}], other, out);
-  CompareRows(ca.Options, cb.Options, std::array{&option_field::kPowerOnPasswordEnabled},
+  CompareRows(*ca.Options, *cb.Options, std::array{&option_field::kPowerOnPasswordEnabled},
               title(ConfigSection::Options), named[ConfigSection::Options][{}], other, out);
   CompareRows(ca.Scan, cb.Scan, kScanFieldRows, title(ConfigSection::Scan), named[ConfigSection::Scan][{}], other, out);
   CompareRows(ca.Alert, cb.Alert, kAlertFieldRows, title(ConfigSection::Alert), named[ConfigSection::Alert][{}],

@@ -1,5 +1,7 @@
 #include "print/print_list_form.h"
 
+#include "text/language_keys.h"
+
 namespace tolvaro {
 
 PrintListForm::PrintListForm(const Language& language) : language_(language) {}

@@ -13,6 +13,8 @@
 #include "print/shown_fields.h"
 #include "shell/channel_grid.h"
 #include "shell/embedded_info_form.h"
+#include "text/language_keys.h"
+#include "text/option_captions.h"
 #include "text/record_text.h"
 
 namespace tolvaro {
@@ -128,7 +130,7 @@ std::string ItemAt(const ComboList& list, int position) {
 void PrintChannelBlock(PageWriter& out, const ChannelRecord& r, const ChannelEditorLists& lists,
                        const GridContext& grid) {
   const Language& lang = grid.language;
-  out.Line({{0.05, lang.Text(TextKey::DisplayChannel) + " " + ChannelNumberLabel(r.Number)}});
+  out.Line({{0.05, lang.Text(option_caption::kDisplayChannel) + " " + ChannelNumberLabel(r.Number)}});
   const ShownFields lines = ChannelLines(r, lists, grid);
   const auto pair = [&](const ShownField& left, const ShownField* right) {
     out.Line({{0.10, left.label}, {0.30, left.value}, {0.55, right ? right->label : ""},
@@ -162,14 +164,14 @@ void PrintChannels(PageWriter& out, const AppState& state, const Language& lang)
 void PrintOptions(PageWriter& out, AppState& state, const Language& lang) {
   const OptionEditorForm form(state, lang);
   out.BeginPage();
-  out.SectionTitle(lang.Text(TextKey::OptionsTitle));
+  out.SectionTitle(lang.Text(option_caption::kOptionsTitle));
   std::string message;
   for (const std::string& box : form.message) message += box.empty() ? std::string(" ") : box;
-  out.Line({{0.10, lang.Text(TextKey::PowerOnMessage)}, {0.35, RecordBytesAsUtf8(message)}});
+  out.Line({{0.10, lang.Text(option_caption::kPowerOnMessage)}, {0.35, RecordBytesAsUtf8(message)}});
   for (const ShownField& line : OptionListLines(form, lang)) out.Line({{0.10, line.label}, {0.50, line.value}});
   // Labels 19 to 23 exist without lists; they print only where the language has a text for them.
-  for (const TextKey key : {TextKey::OptionLabel19, TextKey::OptionLabel20, TextKey::OptionLabel21,
-                            TextKey::OptionLabel22, TextKey::OptionLabel23})
+  for (const TextKey key : {option_caption::kOptionLabel19, option_caption::kOptionLabel20, option_caption::kOptionLabel21,
+                            option_caption::kOptionLabel22, option_caption::kOptionLabel23})
     if (const std::string label = lang.Text(key); !label.empty()) out.Line({{0.10, label}});
   for (const ShownField& line : OptionCheckLines(form, lang)) out.Line({{0.10, line.label}, {0.55, line.value}});
   out.EndPage();

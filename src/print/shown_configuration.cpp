@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "config/configuration_check.h"
+#include "core/option_settings.h"
 #include "editors/comm_book_editor.h"
 #include "editors/dtmf_editor.h"
 #include "editors/five_tone_editor.h"
@@ -12,6 +13,8 @@
 #include "print/shown_fields.h"
 #include "shell/channel_grid.h"
 #include "shell/embedded_info_form.h"
+#include "text/language_keys.h"
+#include "text/option_captions.h"
 #include "text/record_text.h"
 
 namespace tolvaro {
@@ -59,12 +62,12 @@ std::vector<ShownItem> Options(const AppState& state, const Language& lang) {
   std::vector<ShownItem> items;
   std::string message;
   for (const std::string& box : form.message) message += box.empty() ? std::string(" ") : box;
-  items.push_back({{}, lang.Text(TextKey::PowerOnMessage), RecordBytesAsUtf8(message), {}});
+  items.push_back({{}, lang.Text(option_caption::kPowerOnMessage), RecordBytesAsUtf8(message), {}});
   AddSettings(items, OptionListLines(form, lang));
   AddSettings(items, OptionCheckLines(form, lang));
-  items.push_back({{}, lang.Text(TextKey::PowerOnPassword), OnOffText(form.passwordEnabled, lang.Index()),
+  items.push_back({{}, lang.Text(option_caption::kPowerOnPassword), OnOffText(form.passwordEnabled, lang.Index()),
                    {option_field::kPowerOnPasswordEnabled.name}});
-  items.push_back({{}, lang.Text(TextKey::OptionPassword), RecordBytesAsUtf8(form.password), {}});
+  items.push_back({{}, lang.Text(option_caption::kOptionPassword), RecordBytesAsUtf8(form.password), {}});
   return items;
 }
 

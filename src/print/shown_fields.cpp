@@ -2,6 +2,7 @@
 
 #include "core/frequency.h"
 #include "print/print_texts.h"
+#include "text/language_keys.h"
 #include "text/record_text.h"
 
 namespace tolvaro {

@@ -8,6 +8,7 @@
 
 #include "shell/dialog_helpers_qt.h"
 #include "shell/small_forms.h"
+#include "text/language_keys.h"
 
 namespace tolvaro {
 

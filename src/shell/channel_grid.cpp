@@ -6,8 +6,10 @@
 
 #include "core/channels.h"
 #include "core/frequency.h"
+#include "core/option_settings.h"
 #include "core/options.h"
 #include "core/value_tables.h"
+#include "text/language_keys.h"
 #include "text/record_text.h"
 
 namespace tolvaro {
@@ -74,7 +76,7 @@ void RepointReferencesOfDeleted(AppState& state, const ChannelList& before) {
   const auto deleted = [&](int number) { return ChannelExists(before, number) && !ChannelExists(now, number); };
   RevalidateChannelRefs(state.config.Scan, state.config.Alert,
                         [&](int number) { return deleted(number) ? NearestChannelNumber(now, number) : number; });
-  if (deleted(state.config.Options.OptionChannel + 1)) RevalidateOptionChannel(state.config.Options, now);
+  if (deleted(state.config.Options->OptionChannel + 1)) RevalidateOptionChannel(state.config.Options, now);
 }
 
 const ChannelRecord* RowRecord(const AppState& state, int row) {

@@ -25,6 +25,7 @@
 #include "config/app_state.h"
 #include "core/text_helpers.h"
 #include "text/language.h"
+#include "text/language_keys.h"
 
 namespace tolvaro {
 

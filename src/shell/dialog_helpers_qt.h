@@ -13,6 +13,7 @@
 #include <string>
 
 #include "text/language.h"
+#include "text/language_keys.h"
 #include "text/qstring_text_qt.h"
 #include "text/title_text.h"
 

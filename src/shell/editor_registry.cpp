@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "text/language_keys.h"
+
 namespace tolvaro {
 namespace {
 

@@ -1,6 +1,7 @@
 #include "shell/file_commands.h"
 
 #include "core/text_helpers.h"
+#include "text/language_keys.h"
 #include "text/messages.h"
 
 namespace tolvaro {

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "config/startup_settings.h"
+#include "text/language_keys.h"
 #include "text/messages.h"
 
 namespace tolvaro {

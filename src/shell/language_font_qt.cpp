@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <cstdlib>
 
+#include "text/language_keys.h"
 #include "text/qstring_text_qt.h"
 
 namespace tolvaro {

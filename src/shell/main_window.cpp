@@ -36,6 +36,7 @@
 #include "core/atomic_write.h"
 #include "core/file_read.h"
 #include "shell/refusal_message.h"
+#include "text/language_keys.h"
 #include "text/messages.h"
 
 namespace tolvaro {

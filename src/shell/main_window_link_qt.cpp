@@ -19,6 +19,7 @@
 #include "shell/password_dialog.h"
 #include "shell/write_check_dialog.h"
 #include "text/data_folder.h"
+#include "text/language_keys.h"
 #include "text/messages.h"
 #include "text/qstring_text_qt.h"
 

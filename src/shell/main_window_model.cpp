@@ -1,6 +1,7 @@
 #include "shell/main_window_model.h"
 
 #include "shell/editor_registry.h"
+#include "text/language_keys.h"
 
 namespace tolvaro {
 namespace {

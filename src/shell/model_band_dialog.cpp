@@ -8,6 +8,7 @@
 #include "shell/dialog_helpers_qt.h"
 #include "shell/list_width_qt.h"
 #include "shell/list_pick_qt.h"
+#include "text/language_keys.h"
 
 namespace tolvaro {
 

@@ -7,6 +7,7 @@
 #include "link/password.h"
 #include "shell/dialog_helpers_qt.h"
 #include "shell/small_forms.h"
+#include "text/language_keys.h"
 
 namespace tolvaro {
 

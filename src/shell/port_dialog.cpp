@@ -8,6 +8,7 @@
 #include "link/serial_port_qt.h"
 #include "shell/dialog_helpers_qt.h"
 #include "shell/list_width_qt.h"
+#include "text/language_keys.h"
 
 namespace tolvaro {
 namespace {

@@ -4,6 +4,7 @@
 #include <QStyle>
 
 #include "config/problem_text.h"
+#include "text/language_keys.h"
 #include "text/qstring_text_qt.h"
 
 namespace tolvaro {

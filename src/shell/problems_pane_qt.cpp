@@ -7,6 +7,7 @@
 #include "shell/dialog_helpers_qt.h"
 #include "shell/problem_list_qt.h"
 #include "shell/problem_places.h"
+#include "text/language_keys.h"
 #include "text/qstring_text_qt.h"
 
 namespace tolvaro {

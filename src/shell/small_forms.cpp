@@ -2,6 +2,7 @@
 
 #include "core/text_helpers.h"
 #include "shell/main_window_model.h"
+#include "text/language_keys.h"
 #include "text/messages.h"
 
 namespace tolvaro {

@@ -2,15 +2,16 @@
 // The language of the run and the captions looked up by key in the language
 // files ("language/english.ini", "language/chinese.ini", UTF-8). Section
 // "OTHER" holds captions, "OPTION" the signalling editors' texts and "MSG" a
-// few prompts; their keys are named in "text/language_keys.h". A missing file
-// or key gives the empty text.
+// few prompts; their keys are named in "text/language_keys.h" (and the option
+// dialog's in "text/option_captions.h"), which only the files that name a key
+// include. A missing file or key gives the empty text.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "text/ini_file.h"
-#include "text/language_keys.h"
+#include "text/language_key_types.h"
 
 namespace tolvaro {
 

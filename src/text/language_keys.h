@@ -5,9 +5,13 @@
 // fixed data; a name says what the caption is. `Language` takes only these
 // types, so a bare number cannot be looked up by accident; a caption the code
 // needs gets a name here first (the test `language_keys` checks that every
-// name is a key of both files and that no code passes a number).
+// name is a key of both files and that no code passes a number). The option
+// dialog's captions are `TextKey`s named in "text/option_captions.h", which
+// only the files that show options include.
 
 #include <cstdint>
+
+#include "text/language_key_types.h"
 
 namespace tolvaro {
 
@@ -198,64 +202,6 @@ enum class TextKey : std::int32_t {
   TalkAround = 1114,
   Compander = 1746,
   ScanSkip = 1111,
-
-  // Option editor: title, list labels, check boxes, list items.
-  OptionsTitle = 1701,
-  DisplayMode = 1702,
-  DualWatch = 1703,
-  PowerOnChannel = 1704,
-  SquelchLevel = 1705,
-  VoxLevel = 1706,
-  BatterySave = 1707,
-  VoxDelay = 1708,
-  Backlight = 1709,
-  MicrophoneGain = 1710,
-  ToneBurst = 1711,
-  TimeOutTimer = 1712,
-  Vox = 1713,
-  KeypadLock = 1714,
-  OptionScrambler = 1715,
-  KeyBeep = 1716,
-  SquelchTailPhase = 1718,
-  PowerOnDisplay = 1719,
-  FunctionKeyOperation = 1730,
-  InternalFunctionOperation = 1731,
-  InitializationKey = 1732,
-  TailToneElimination = 1733,
-  PowerOnPassword = 1737,
-  OptionPassword = 1738,
-  PowerOnMessage = 1739,
-  // Labels the report prints after the lists when a language file has them.
-  OptionLabel19 = 1720,  // not in the shipped files
-  OptionLabel20 = 1721,  // not in the shipped files
-  OptionLabel21 = 1722,  // not in the shipped files
-  OptionLabel22 = 1723,  // not in the shipped files
-  OptionLabel23 = 1724,  // not in the shipped files
-  BatterySaveOff = 1747,
-  BatterySave1To1 = 1748,
-  BatterySave1To2 = 1749,
-  DisplayFrequency = 1750,
-  DisplayChannel = 1751,
-  DisplayName = 1752,
-  DualWatchOff = 1753,
-  DualWatchOn = 1754,
-  KeypadLockManual = 1761,
-  KeypadLockAutomatic = 1762,
-  VoxLevel1 = 1768,
-  VoxLevel2 = 1769,
-  VoxLevel3 = 1770,
-  TimeOutTimerTens = 1782,  // "0 s" after 1..30: "10 s" .. "300 s"
-  VoxDelayHalfSecond = 1790,
-  VoxDelayOneSecond = 1791,
-  VoxDelayTwoSeconds = 1792,
-  KeyBeepOff = 1794,
-  KeyBeepOn = 1795,
-  BandA = 1796,
-  BandB = 1797,
-  PowerOnDisplayMessage = 1798,
-  PowerOnDisplayVoltage = 1799,
-  TailPhase120 = 3010,
-  TailPhase180 = 3011,
 
   // Scan editor: list labels and items.
   ScanMode = 2402,

@@ -270,7 +270,7 @@ ReadTextResult ReadConfigurationText(std::string_view text) {
     out.channels.count = 1;
   }
   if (const Item* options = item("options")) {
-    reader.Record_(options->value, "options", out.config.Options, OptionTextFields(), context);
+    reader.Record_(options->value, "options", *out.config.Options, OptionTextFields(), context);
   }
   if (const Item* scan = item("scan")) reader.Record_(scan->value, "scan", out.config.Scan, ScanTextFields(), context);
   if (const Item* alert = item("alert")) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/option_settings.h"
 #include "core/value_tables.h"
 
 namespace tolvaro {

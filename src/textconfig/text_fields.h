@@ -12,6 +12,7 @@
 
 #include "config/config_record.h"
 #include "core/channels.h"
+#include "core/option_settings.h"
 #include "core/stored_field.h"
 #include "textconfig/text_value.h"
 

@@ -11,8 +11,10 @@
 #include "config/configuration_check.h"
 #include "config/item_reference.h"
 #include "config/problem_text.h"
+#include "core/option_settings.h"
 #include "files/default_data.h"
 #include "support/channel_records.h"
+#include "text/language_keys.h"
 
 namespace tolvaro {
 namespace {
@@ -111,7 +113,7 @@ const std::vector<Case>& Cases() {
        [](AppState& s) { s.config.Book[0].CallId = FixedText<5>::WithNul("12A"); },
        {{L::Error, A::CommBook, ItemRef{ItemKind::BookEntry, 0}, "CallId", T::CallIdNotDigits}}},
       {"F power-on channel 150",
-       [](AppState& s) { s.config.Options.OptionChannel = 150; },
+       [](AppState& s) { s.config.Options->OptionChannel = 150; },
        {{L::Warning, A::Options, {}, "OptionChannel", T::NoSuchChannel}}},
       {"G alarm identification M10 and channel 77",
        [](AppState& s) {
@@ -160,8 +162,8 @@ const std::vector<Case>& Cases() {
         {L::Warning, A::Channels, kCh2, "TxPower", T::NotOffered}}},
       {"an option that does not fit its byte or bit",
        [](AppState& s) {
-         s.config.Options.Option1705 = 300;
-         s.config.Options.Option1716 = 2;
+         s.config.Options->Option1705 = 300;
+         s.config.Options->Option1716 = 2;
        },
        {{L::Error, A::Options, {}, "Option1705", T::ValueDoesNotFit},
         {L::Error, A::Options, {}, "Option1716", T::ValueDoesNotFit}}},
@@ -197,7 +199,7 @@ const std::vector<Case>& Cases() {
        },
        {{L::Warning, A::Channels, kCh1, "SquelchMode", T::SquelchNotOffered}}},
       {"a power-on password that is empty",
-       [](AppState& s) { s.config.Options.PowerOnPasswordEnabled = true; },
+       [](AppState& s) { s.config.Options->PowerOnPasswordEnabled = true; },
        {{L::Warning, A::Options, {}, "PowerOnPassword", T::PasswordEmpty}}},
       {"duplicates among book, 5-Tone and 2-Tone entries; a priority channel while scan is off",
        [](AppState& s) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/comm_book.h"
+#include "core/option_settings.h"
 #include "support/random_signalling.h"
 #include "support/settled_texts.h"
 #include "testing/scripted_prompt.h"
@@ -56,9 +57,9 @@ TEST(Regions, AFailingGroupStopsTheGroupsAfterIt) {
        "SetCommDataByFrequencyError", "Region: channels\nItem: channel 0\nField: StepIndex"},
       {"channel tone mode beyond its bits", [](AppState& s) { s.channels.records[0].TxToneMode = ToneMode{4}; }, 2,
        "SetCommDataByFrequencyError", "Region: channels\nItem: channel 0\nField: TxToneMode"},
-      {"option value beyond a byte", [](AppState& s) { s.config.Options.Option1702 = 300; }, 3,
+      {"option value beyond a byte", [](AppState& s) { s.config.Options->Option1702 = 300; }, 3,
        "SetCommDataByOptionError", "Region: options\nField: Option1702\nImage address: 0x0220"},
-      {"option flag neither 0 nor 1", [](AppState& s) { s.config.Options.InitializationKey = CheckFlag::FromStored(2); }, 3,
+      {"option flag neither 0 nor 1", [](AppState& s) { s.config.Options->InitializationKey = CheckFlag::FromStored(2); }, 3,
        "SetCommDataByOptionError",
        "Region: options\nField: FunctionOperation, InternalFunctionOperation, InitializationKey\n"
        "Image address: 0x0233"},

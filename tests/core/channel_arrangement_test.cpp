@@ -12,6 +12,7 @@
 #include "config/app_state.h"
 #include "config/regions.h"
 #include "core/channel_arrangement.h"
+#include "core/option_settings.h"
 #include "support/random_image.h"
 #include "testing/scripted_prompt.h"
 
@@ -234,7 +235,7 @@ TEST(ChannelArrangement, InversesGiveEveryByteBack) {
     state.config.Scan.PriorityChannel2 = static_cast<std::uint8_t>(listedOrNone(row(rng)));
     state.config.Alert.AlarmChannel = static_cast<std::uint8_t>(listedOrNone(row(rng)));
     const int optionChannel = listedOrNone(row(rng));
-    state.config.Options.OptionChannel = static_cast<std::int16_t>(optionChannel > 0 ? optionChannel - 1 : 0);
+    state.config.Options->OptionChannel = static_cast<std::int16_t>(optionChannel > 0 ? optionChannel - 1 : 0);
     const AppState original = state;
     const RadioImage image = Written(state);
     ChannelReferences refs{state.config.Options, state.config.Scan, state.config.Alert};

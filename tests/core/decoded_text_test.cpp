@@ -13,6 +13,7 @@
 #include <string>
 
 #include "config/regions.h"
+#include "core/option_settings.h"
 #include "files/data_file_format.h"
 #include "support/image_bytes.h"
 #include "testing/scripted_prompt.h"
@@ -37,14 +38,14 @@ std::string S(const char* bytes, std::size_t n) { return std::string(bytes, n); 
 const TextCase kCases[] = {
     // Power-on texts: every byte up to the first 0x00/0xFF, one NUL after a
     // shorter text. Their encoder cuts trailing spaces (TrimAtNul).
-    {"message ending in spaces", 992, "Hi     ", [](const ConfigRecord& c) { return c.Options.PowerOnMessage.Raw(); },
+    {"message ending in spaces", 992, "Hi     ", [](const ConfigRecord& c) { return c.Options->PowerOnMessage.Raw(); },
      "Hi     ", S("Hi\0\0\0\0\0", 7)},
     {"message with spaces before its 0x00", 992, S("Hi  \0\0\0", 7),
-     [](const ConfigRecord& c) { return c.Options.PowerOnMessage.Raw(); }, S("Hi  \0  ", 7), S("Hi  \0\0\0", 7)},
-    {"full-width message", 992, "Welcome", [](const ConfigRecord& c) { return c.Options.PowerOnMessage.Raw(); },
+     [](const ConfigRecord& c) { return c.Options->PowerOnMessage.Raw(); }, S("Hi  \0  ", 7), S("Hi  \0\0\0", 7)},
+    {"full-width message", 992, "Welcome", [](const ConfigRecord& c) { return c.Options->PowerOnMessage.Raw(); },
      "Welcome", "Welcome"},
     {"password ending in a space", 528, S("12 \xFF" "34", 6),
-     [](const ConfigRecord& c) { return c.Options.PowerOnPassword.Raw(); }, S("12 \0  ", 6), S("12 \0\0\0", 6)},
+     [](const ConfigRecord& c) { return c.Options->PowerOnPassword.Raw(); }, S("12 \0  ", 6), S("12 \0\0\0", 6)},
     // Book names: eight bytes up to 0xFF (which adds a NUL), then TrimAtNul,
     // at most seven.
     {"book name, spaces then 0x00", 7168, S("AB     \0", 8), [](const ConfigRecord& c) { return c.Book[0].Name.Raw(); },

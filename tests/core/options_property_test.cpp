@@ -6,6 +6,7 @@
 #include <random>
 
 #include "core/comm_book.h"
+#include "core/option_settings.h"
 #include "core/options.h"
 #include "support/random_image.h"
 #include "testing/scripted_prompt.h"

@@ -11,6 +11,7 @@
 #include "editors/five_tone_editor_dialog.h"
 #include "editors/call_composer_dialog.h"
 #include "editor_harness.h"
+#include "text/language_keys.h"
 
 namespace tolvaro {
 

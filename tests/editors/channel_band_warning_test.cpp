@@ -6,6 +6,7 @@
 #include "testing/scripted_prompt.h"
 #include "editors/channel_editor.h"
 #include "files/default_data.h"
+#include "text/language_keys.h"
 
 namespace tolvaro {
 namespace {

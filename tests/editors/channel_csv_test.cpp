@@ -17,6 +17,7 @@
 #include "editors/grid_paste.h"
 #include "shell/grid_sheet.h"
 #include "testing/scripted_prompt.h"
+#include "text/language_keys.h"
 
 namespace tolvaro {
 namespace {

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/option_settings.h"
 #include "core/value_tables.h"
 #include "editors/text_filter.h"
 #include "testing/scripted_prompt.h"
+#include "text/language_keys.h"
 
 namespace tolvaro {
 namespace {
@@ -305,12 +307,12 @@ TEST_F(ChannelEditorTest, PttIdCodeKeepsItsBytesUnlessEdited) {
 TEST_F(ChannelEditorTest, DeleteRepointsOptionScanAndAlertChannels) {
   Add(3, "014500000");
   Add(8, "014500000");
-  state.config.Options.OptionChannel = 7;  // channel Number 8
+  state.config.Options->OptionChannel = 7;  // channel Number 8
   state.config.Scan.PriorityChannel1 = 8;
   ChannelEditorForm form(state, en, 8, prompt);
   form.SetRxText("");
   ASSERT_EQ(form.Accept(state, prompt), ChannelEditorForm::Outcome::Deleted);
-  EXPECT_EQ(state.config.Options.OptionChannel, 2);
+  EXPECT_EQ(state.config.Options->OptionChannel, 2);
   EXPECT_EQ(state.config.Scan.PriorityChannel1, 3);
 }
 

@@ -8,6 +8,7 @@
 
 #include "editors/signalling_lists.h"
 #include "testing/scripted_prompt.h"
+#include "text/language_keys.h"
 
 namespace tolvaro {
 namespace {

@@ -8,6 +8,7 @@
 
 #include "editors/five_tone_editor_dialog.h"
 #include "editor_harness.h"
+#include "text/language_keys.h"
 
 namespace tolvaro {
 

@@ -9,6 +9,7 @@
 #include "core/value_tables.h"
 #include "editors/call_composer.h"
 #include "testing/scripted_prompt.h"
+#include "text/language_keys.h"
 
 namespace tolvaro {
 namespace {

@@ -17,6 +17,7 @@
 #include "shell/channel_grid.h"
 #include "support/channel_records.h"
 #include "support/random_image.h"
+#include "text/language_keys.h"
 
 namespace tolvaro {
 namespace {

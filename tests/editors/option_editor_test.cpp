@@ -22,7 +22,7 @@ class OptionEditorTest : public ::testing::Test {
 TEST_F(OptionEditorTest, ChannelLabelsNameChannelsInUse) {
   state.channels.count = 0;
   EXPECT_EQ(OptionChannelLabels(state.channels), ComboList{"0"});
-  state.config.Options.OptionChannel = 200;
+  state.config.Options->OptionChannel = 200;
   OptionEditorForm empty(state, en);
   EXPECT_EQ(empty.lists[2].Text(), "0");
   empty.Choose(2, 0);  // the item shown picked again: nothing changes
@@ -32,7 +32,7 @@ TEST_F(OptionEditorTest, ChannelLabelsNameChannelsInUse) {
   Use(12);
   Use(201);
   EXPECT_EQ(OptionChannelLabels(state.channels), (ComboList{"11", "PA", "PB"}));
-  state.config.Options.OptionChannel = 200;
+  state.config.Options->OptionChannel = 200;
   OptionEditorForm form(state, en);
   EXPECT_EQ(form.lists[2].Text(), "PA");
   form.Choose(2, 2);
@@ -62,17 +62,17 @@ TEST_F(OptionEditorTest, DisplayModeForcesTheDependentLists) {
 }
 
 TEST_F(OptionEditorTest, ValueBeyondItsListIsKeptUntilChosen) {
-  state.config.Options.Option1705 = 40;
-  state.config.Options.Option1706 = 7;  // a hidden list carries its value
+  state.config.Options->Option1705 = 40;
+  state.config.Options->Option1706 = 7;  // a hidden list carries its value
   OptionEditorForm form(state, en);
   EXPECT_EQ(form.lists[3].Text(), "0");
   form.Accept(state);
-  EXPECT_EQ(state.config.Options.Option1705, 40);
-  EXPECT_EQ(state.config.Options.Option1706, 7);
+  EXPECT_EQ(state.config.Options->Option1705, 40);
+  EXPECT_EQ(state.config.Options->Option1706, 7);
   OptionEditorForm again(state, en);
   again.Choose(3, 5);
   again.Accept(state);
-  EXPECT_EQ(state.config.Options.Option1705, 5);
+  EXPECT_EQ(state.config.Options->Option1705, 5);
 }
 
 TEST_F(OptionEditorTest, MessageAndPasswordStorage) {
@@ -95,9 +95,9 @@ TEST_F(OptionEditorTest, MessageAndPasswordStorage) {
     form.SetPasswordEnabled(false);  // hides the box, keeps its text
     EXPECT_FALSE(form.PasswordVisible());
     form.Accept(state);
-    EXPECT_EQ(state.config.Options.PowerOnMessage.Raw(), "Hi     ");
-    EXPECT_EQ(state.config.Options.PowerOnPassword.Raw(), c.stored);
-    EXPECT_EQ(state.config.Options.PowerOnPasswordEnabled.Stored(), 0);
+    EXPECT_EQ(state.config.Options->PowerOnMessage.Raw(), "Hi     ");
+    EXPECT_EQ(state.config.Options->PowerOnPassword.Raw(), c.stored);
+    EXPECT_EQ(state.config.Options->PowerOnPasswordEnabled.Stored(), 0);
   }
   OptionEditorForm form(state, en);
   form.SetPassword("12ab34567");
@@ -109,9 +109,9 @@ TEST_F(OptionEditorTest, CheckBoxesStoreTheirMembers) {
   form.SetCheck(3, true);
   form.SetCheck(1, true);
   form.Accept(state);
-  EXPECT_EQ(state.config.Options.TailToneElimination.Stored(), 1);
-  EXPECT_EQ(state.config.Options.InternalFunctionOperation.Stored(), 1);
-  EXPECT_EQ(state.config.Options.FunctionOperation.Stored(), 0);
+  EXPECT_EQ(state.config.Options->TailToneElimination.Stored(), 1);
+  EXPECT_EQ(state.config.Options->InternalFunctionOperation.Stored(), 1);
+  EXPECT_EQ(state.config.Options->FunctionOperation.Stored(), 0);
 }
 
 }  // namespace

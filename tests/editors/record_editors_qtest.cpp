@@ -20,6 +20,7 @@
 #include <QAction>
 #include <functional>
 
+#include "core/option_settings.h"
 #include "core/value_tables.h"
 #include "editors/comm_book_dialog.h"
 #include "editors/record_editors_qt.h"
@@ -198,8 +199,8 @@ class RecordEditorsTest : public QObject {
     h.window->OpenChannelEditor(10, 1);
     QVERIFY(*Find(h.state, 10) == before);
 
-    SetField(h.state.config.Options.Option1702, 0);  // display mode "Frequency"
-    SetField(h.state.config.Options.Option1703, 1);  // Dual watch "On"
+    SetField(h.state.config.Options->Option1702, 0);  // display mode "Frequency"
+    SetField(h.state.config.Options->Option1703, 1);  // Dual watch "On"
     const OptionSettings options = h.state.config.Options;
     WhenDialogOpens([](QDialog& d) {
       auto* mode = Child<QComboBox>(d, "Combo1_0");
@@ -236,9 +237,9 @@ class RecordEditorsTest : public QObject {
       Ok(d);
     });
     h.window->Action(Command::ViewSetMode)->trigger();
-    QCOMPARE(int(h.state.config.Options.Option1702), 1);
-    QCOMPARE(int(h.state.config.Options.Option1703), 1);
-    QCOMPARE(QString::fromStdString(h.state.config.Options.PowerOnMessage.Raw()), QString("Zelcome"));
+    QCOMPARE(int(h.state.config.Options->Option1702), 1);
+    QCOMPARE(int(h.state.config.Options->Option1703), 1);
+    QCOMPARE(QString::fromStdString(h.state.config.Options->PowerOnMessage.Raw()), QString("Zelcome"));
 
     const OptionSettings before = h.state.config.Options;
     WhenDialogOpens([](QDialog& d) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "core/option_settings.h"
 #include "files/file_fixtures.h"
 
 namespace tolvaro {

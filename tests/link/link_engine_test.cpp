@@ -13,6 +13,7 @@
 #include "link/read_completion.h"
 #include "testing/sample_image.h"
 #include "link/serial_trace.h"
+#include "text/language_keys.h"
 
 namespace tolvaro {
 namespace {

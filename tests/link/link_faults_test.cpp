@@ -20,6 +20,7 @@
 #include "link/link_outcome.h"
 #include "link/serial_trace.h"
 #include "link_rig.h"
+#include "text/language_keys.h"
 #include "text/messages.h"
 
 namespace tolvaro {

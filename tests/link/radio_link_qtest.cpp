@@ -10,6 +10,7 @@
 #include "files/snapshot.h"
 #include "link/radio_link_qt.h"
 #include "testing/scripted_prompt.h"
+#include "text/language_keys.h"
 #include "text/messages.h"
 
 namespace tolvaro {

@@ -8,6 +8,7 @@
 
 #include "link/link_outcome.h"
 #include "link/link_rig.h"
+#include "text/language_keys.h"
 #include "text/messages.h"
 
 namespace tolvaro {

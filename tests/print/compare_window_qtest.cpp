@@ -12,6 +12,7 @@
 
 #include "config/regions.h"
 #include "core/channels.h"
+#include "core/option_settings.h"
 #include "files/data_file.h"
 #include "files/snapshot.h"
 #include "print/compare_command_qt.h"
@@ -22,6 +23,7 @@
 #include "support/modal_closer.h"
 #include "support/shell_fixture.h"
 #include "support/user_folders.h"
+#include "text/language_keys.h"
 
 using namespace tolvaro;
 
@@ -84,7 +86,7 @@ class CompareWindowTest : public QObject {
     const EditableConfiguration before = CaptureConfiguration(h.state);
     AppState master = h.state;
     master.channels.records[FindChannelIndex(master.channels, 11)].RxFreq = FixedText<9>::From("014552500");
-    master.config.Options.Option1705 = 5;
+    master.config.Options->Option1705 = 5;
     QTemporaryDir folder;
     const std::string path = folder.filePath("master.dat").toStdString();
     QVERIFY(h.Save(master, path));

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/option_settings.h"
 #include "files/default_data.h"
 #include "support/channel_records.h"
 
@@ -45,7 +46,7 @@ TEST_F(ComparisonFormTest, DifferencesBySectionWithBothValues) {
   Ten(other).RxFreq = FixedText<9>::From("014552500");
   Ten(other).Reserved13 = 7;
   test::AddChannel(other, test::ChannelInUse(21, "014600000"));
-  other.config.Options.Option1705 = 5;
+  other.config.Options->Option1705 = 5;
 
   const ComparisonForm form(shown, other, "master.dat", en);
   EXPECT_EQ(form.Headers(), (std::vector<std::string>{"Field", "This configuration", "master.dat"}));

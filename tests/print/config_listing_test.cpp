@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "core/option_settings.h"
 #include "files/default_data.h"
 #include "support/channel_records.h"
 #include "text/record_text.h"
@@ -36,7 +37,7 @@ TEST_F(ConfigListingTest, ControlBytesOfTextsAreEscaped) {
   ChannelRecord channel = test::ChannelInUse(2, "043850000");
   channel.Name = FixedText<7>::From("\x1B[2J\x9D  ");
   test::AddChannel(state, channel);
-  state.config.Options.PowerOnMessage = FixedText<7>::From("A\x07" "B    ");
+  state.config.Options->PowerOnMessage = FixedText<7>::From("A\x07" "B    ");
 
   const std::string listing = ConfigurationListing(state, en);
 
@@ -50,7 +51,7 @@ TEST_F(ConfigListingTest, PrintsRecordTextsAsUtf8) {
   ChannelRecord channel = test::ChannelInUse(2, "043850000");
   channel.Name = FixedText<7>::From("Caf\xE9   ");
   test::AddChannel(state, channel);
-  state.config.Options.PowerOnMessage = FixedText<7>::From("\x80uro   ");
+  state.config.Options->PowerOnMessage = FixedText<7>::From("\x80uro   ");
   state.config.Book[0].CallId = FixedText<5>::WithNul("123");
   state.config.Book[0].Name = FixedText<7>::WithNul("M\xDCLLER");
 
@@ -102,9 +103,9 @@ TEST_F(ConfigListingTest, ChannelsInGridOrderWithVfoLast) {
 // Settings show their captions and the values their lists show, a caption's
 // unit moves to the value, and numbers no editor shows are listed by name.
 TEST_F(ConfigListingTest, SettingsInTheApplicationsWords) {
-  state.config.Options.Option1705 = 3;
+  state.config.Options->Option1705 = 3;
   state.config.Dtmf.FirstDigitDelay = 20;
-  state.config.Options.Option1706 = 4;
+  state.config.Options->Option1706 = 4;
 
   const std::string listing = ConfigurationListing(state, en);
 

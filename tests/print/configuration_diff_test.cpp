@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/option_settings.h"
 #include "files/default_data.h"
 #include "support/channel_records.h"
 
@@ -73,13 +74,13 @@ TEST_F(ConfigurationDiffTest, EveryKindOfFieldGivesItsLine) {
        {"Channels  CH 20  RX frequency  (none) \u2192 146.00000"}},
       {"channel number no editor shows", [&](AppState& s) { ten(s).Reserved13 = 7; },
        {"Other  CH 10  Reserved13  0 \u2192 7"}},
-      {"option list", [](AppState& s) { s.config.Options.Option1705 = 5; }, {"Options  Squelch level  0 \u2192 5"}},
-      {"option check box", [](AppState& s) { s.config.Options.TailToneElimination = true; },
+      {"option list", [](AppState& s) { s.config.Options->Option1705 = 5; }, {"Options  Squelch level  0 \u2192 5"}},
+      {"option check box", [](AppState& s) { s.config.Options->TailToneElimination = true; },
        {"Options  Tail tone elimination  OFF \u2192 ON"}},
-      {"option text", [](AppState& s) { s.config.Options.PowerOnMessage = FixedText<7>::From("Hello  "); },
+      {"option text", [](AppState& s) { s.config.Options->PowerOnMessage = FixedText<7>::From("Hello  "); },
        {"Options  Power-on message  Welcome \u2192 Hello  "}},
-      {"hidden option", [](AppState& s) { s.config.Options.Option1706 = 4; }, {"Other  Options  Option1706  0 \u2192 4"}},
-      {"option value its list cannot show", [](AppState& s) { s.config.Options.Option1705 = 40; },
+      {"hidden option", [](AppState& s) { s.config.Options->Option1706 = 4; }, {"Other  Options  Option1706  0 \u2192 4"}},
+      {"option value its list cannot show", [](AppState& s) { s.config.Options->Option1705 = 40; },
        {"Other  Options  Option1705  0 \u2192 40"}},
       {"scan mode", [](AppState& s) { s.config.Scan.ScanMode = ScanModeSetting::On; },
        {"Scan  Scan mode  Off \u2192 On"}},
@@ -108,9 +109,9 @@ TEST_F(ConfigurationDiffTest, EveryKindOfFieldGivesItsLine) {
 TEST_F(ConfigurationDiffTest, SectionsInReportOrderOtherLast) {
   AppState changed = base;
   changed.config.Alert.AlarmCycle = 2;
-  changed.config.Options.Option1706 = 1;
+  changed.config.Options->Option1706 = 1;
   Ten(changed).StepIndex = 1;
-  changed.config.Options.Option1714 = 1;
+  changed.config.Options->Option1714 = 1;
   std::vector<std::string> sections;
   for (const auto& d : CompareConfigurations(base, changed, en)) sections.push_back(d.section);
   EXPECT_EQ(sections, (std::vector<std::string>{"Channels", "Options", "Emergency alert", "Other"}));

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/option_settings.h"
 #include "files/default_data.h"
 #include "print/print_list_form.h"
 #include "editors/five_tone_editor.h"
@@ -295,7 +296,7 @@ TEST_F(ReportLayoutTest, PrintingChangesNoData) {
   state.config.FiveTone.Entry[4].Standard = 40;
   state.config.FiveTone.Entry[4].ToneLength = 0;
   state.config.TwoTone.Timing1 = 0;
-  state.config.Options.Option1705 = 40;
+  state.config.Options->Option1705 = 40;
   const ConfigRecord config = state.config;
   const ChannelList channels = state.channels;
   const Report report = Print(PrintSelection::All());

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "core/option_settings.h"
 #include "files/snapshot.h"
 #include "shell/channel_arrange_qt.h"
 #include "shell/main_window.h"
@@ -48,7 +49,7 @@ struct Harness : test::ShellFixture {
     test::AddChannel(state, Named(5, "043820000", "Bravo"));
     state.config.Scan.PriorityChannel1 = 2;
     state.config.Alert.AlarmChannel = 3;
-    state.config.Options.OptionChannel = 4;  // slot 4: Number 5
+    state.config.Options->OptionChannel = 4;  // slot 4: Number 5
     TakeSnapshot(state);
     window = std::make_unique<MainWindow>(state, shell, data, prompt, chooser);
     window->show();
@@ -127,7 +128,7 @@ class ChannelArrangeTest : public QObject {
     h.Key(Qt::Key_Insert);
     QCOMPARE(h.Names(1, 7), QString(",,Kilo,alpha,Mike,,Bravo"));
     QCOMPARE(selected(), (std::pair<int, int>{1, 2}));
-    QCOMPARE(h.state.config.Options.OptionChannel, std::int16_t{6});
+    QCOMPARE(h.state.config.Options->OptionChannel, std::int16_t{6});
     QCOMPARE(h.state.config.Scan.PriorityChannel1, std::uint8_t{4});
     QCOMPARE(h.UndoText(), QString("&Undo Insert empty row"));
 
@@ -135,7 +136,7 @@ class ChannelArrangeTest : public QObject {
     h.Key(Qt::Key_Delete, Qt::ControlModifier);
     QCOMPARE(h.Names(1, 5), QString("alpha,Mike,,Bravo,"));
     QCOMPARE(selected(), (std::pair<int, int>{1, 1}));
-    QCOMPARE(h.state.config.Options.OptionChannel, std::int16_t{3});
+    QCOMPARE(h.state.config.Options->OptionChannel, std::int16_t{3});
     QCOMPARE(h.UndoText(), QString("&Undo Delete rows"));
 
     // A sort with one row selected sorts every channel row.

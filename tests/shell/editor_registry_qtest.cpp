@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "core/option_settings.h"
 #include "print/print_command_qt.h"
 #include "print/print_list_dialog.h"
 #include "print/print_selection.h"
@@ -55,7 +56,7 @@ struct Harness : test::ShellFixture {
 };
 
 // An editor stand-in whose OK changes the settings.
-void ChangeSettings(AppState& state) { state.config.Options.Option1705 = state.config.Options.Option1705 == 5 ? 6 : 5; }
+void ChangeSettings(AppState& state) { state.config.Options->Option1705 = state.config.Options->Option1705 == 5 ? 6 : 5; }
 
 const FeatureFlags kAllFeatures{true, true, true, false};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "testing/scripted_prompt.h"
+#include "text/language_keys.h"
 #include "text/messages.h"
 
 namespace tolvaro {

@@ -30,6 +30,7 @@
 #include "support/shell_fixture.h"
 #include "support/temp_dir.h"
 #include "support/user_folders.h"
+#include "text/language_keys.h"
 
 using namespace tolvaro;
 

@@ -34,6 +34,7 @@
 #include "support/modal_closer.h"
 #include "support/shell_fixture.h"
 #include "support/user_folders.h"
+#include "text/language_keys.h"
 
 using namespace tolvaro;
 

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "core/option_settings.h"
 #include "shell/main_window.h"
 #include "shell/main_window_link_qt.h"
 #include "shell/problems_pane_qt.h"
@@ -22,6 +23,7 @@
 #include "support/shell_fixture.h"
 #include "support/user_folders.h"
 #include "testing/scripted_prompt.h"
+#include "text/language_keys.h"
 
 using namespace tolvaro;
 
@@ -136,7 +138,7 @@ class ProblemsPaneTest : public QObject {
     Harness h;
     int opened = 0;
     h.window->SetCommandHandler(Command::ViewSetMode, [&] { ++opened; });
-    h.window->RunAsStep(StepName(TextKey::MenuOptions), [&] { h.state.config.Options.OptionChannel = 150; });
+    h.window->RunAsStep(StepName(TextKey::MenuOptions), [&] { h.state.config.Options->OptionChannel = 150; });
     QTRY_VERIFY(h.RowWith(3, "Power-on channel") != nullptr);
     QTreeWidgetItem* row = h.RowWith(3, "Power-on channel");
     QCOMPARE(row->text(4), QStringLiteral("Channel 150 does not exist."));
@@ -151,7 +153,7 @@ class ProblemsPaneTest : public QObject {
     QVERIFY(item != nullptr);
     QCOMPARE(item->text(), QStringLiteral("问题(&P)"));
     QVERIFY(item->isCheckable());
-    h.window->RunAsStep(StepName(TextKey::MenuOptions), [&] { h.state.config.Options.OptionChannel = 150; });
+    h.window->RunAsStep(StepName(TextKey::MenuOptions), [&] { h.state.config.Options->OptionChannel = 150; });
     QTRY_VERIFY(h.RowWith(4, QStringLiteral("信道 150 不存在。")) != nullptr);
     QVERIFY(h.pane->windowTitle().startsWith(QStringLiteral("问题")));
     QCOMPARE(h.RowWith(4, QStringLiteral("信道 150 不存在。"))->text(0), QStringLiteral("警告"));
@@ -168,7 +170,7 @@ class ProblemsPaneTest : public QObject {
   void writeShowsProblemsFirst() {
     Harness h;
     h.window->RunAsStep(StepName(TextKey::MenuOptions), [&] {
-      h.state.config.Options.OptionChannel = 150;
+      h.state.config.Options->OptionChannel = 150;
       h.state.config.Scan.PriorityChannel1 = 1;  // a note: kept while scan is off
     });
     int shown = 0;
@@ -204,7 +206,7 @@ class ProblemsPaneTest : public QObject {
     const std::size_t messagesOfAWrite = h.prompt.Texts().size();
 
     // Only the note left: written without a window.
-    h.state.config.Options.OptionChannel = 0;
+    h.state.config.Options->OptionChannel = 0;
     h.prompt.Clear();
     h.window->Action(Command::ProWrite)->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(!h.link->Busy(), 60000);
@@ -215,7 +217,7 @@ class ProblemsPaneTest : public QObject {
   void writeWindowSpeaksChinese() {
     Harness h(LanguageIndex::Chinese);
     h.state.config.Book[0].CallId = FixedText<5>::WithNul("12A");
-    h.state.config.Options.OptionChannel = 150;
+    h.state.config.Options->OptionChannel = 150;
     bool checked = false;
     OnNextModal<WriteCheckDialog>([&checked](WriteCheckDialog* dialog) {
       QCOMPARE(dialog->findChild<QPushButton*>(QStringLiteral("WriteAnyway"))->text(), QStringLiteral("仍然写入"));

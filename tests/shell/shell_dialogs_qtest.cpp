@@ -16,6 +16,7 @@
 #include "shell/password_dialog.h"
 #include "shell/port_dialog.h"
 #include "shell/splash_window.h"
+#include "text/language_keys.h"
 
 using namespace tolvaro;
 

@@ -12,6 +12,7 @@
 #include "shell/small_forms.h"
 #include "shell/startup.h"
 #include "testing/scripted_prompt.h"
+#include "text/language_keys.h"
 
 namespace tolvaro {
 namespace {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/option_settings.h"
 #include "files/data_file_format.h"
 #include "files/snapshot.h"
 #include "shell/data_file_actions.h"
@@ -68,7 +69,7 @@ TEST_F(TextFiles, OpenAndSaveAsOfferDataFilesAndTextConfigurations) {
 }
 
 TEST_F(TextFiles, AConfigurationOpenedFromTextSavesBackToText) {
-  state.config.Options.PowerOnMessage = FixedText<7>::From("Hello");
+  state.config.Options->PowerOnMessage = FixedText<7>::From("Hello");
   state.band.SetDataBand(0x22);
   const std::string path = folder.Path() + "/radio.yaml";
   chooser.answer = path;
@@ -80,7 +81,7 @@ TEST_F(TextFiles, AConfigurationOpenedFromTextSavesBackToText) {
 
   AppState opened;
   ASSERT_TRUE(data.Open(opened, path, prompt));
-  EXPECT_EQ(opened.config.Options.PowerOnMessage.View(), "Hello  ");
+  EXPECT_EQ(opened.config.Options->PowerOnMessage.View(), "Hello  ");
   EXPECT_EQ(opened.band.DataBandCode, 0x22);
   EXPECT_EQ(opened.file.DataFileName, path);
   EXPECT_FALSE(IsDataModified(opened));

@@ -7,13 +7,14 @@
 #include <type_traits>
 
 #include "config/config_record.h"
+#include "core/option_settings.h"
 
 namespace tolvaro::testing {
 
 inline ConfigRecord AsReadersSeeTexts(ConfigRecord c) {
   auto settle = [](auto& text) { text = std::remove_reference_t<decltype(text)>::From(text.Text()); };
-  settle(c.Options.PowerOnMessage);
-  settle(c.Options.PowerOnPassword);
+  settle(c.Options->PowerOnMessage);
+  settle(c.Options->PowerOnPassword);
   for (auto& e : c.Book.entries) settle(e.Name);
   for (auto& e : c.TwoTone.Entry) settle(e.Name);
   for (auto& e : c.FiveTone.Entry) settle(e.Name);

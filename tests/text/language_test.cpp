@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "text/language_keys.h"
 #include "text/messages.h"
+#include "text/option_captions.h"
 
 namespace tolvaro {
 namespace {
@@ -29,7 +31,7 @@ TEST(Language, ShippedFilesHaveTheSameKeysInBothLanguages) {
     EXPECT_FALSE(zh.Text(key).empty()) << static_cast<int>(key);
   }
   EXPECT_EQ(en.Text(TextKey::Blank), "");
-  EXPECT_EQ(en.Text(TextKey::OptionLabel19), "");
+  EXPECT_EQ(en.Text(option_caption::kOptionLabel19), "");
   EXPECT_FALSE(en.Msg(MsgKey::SaveChangesFirst).empty());
 
   // Every key of every section exists in both files and has a text.

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "config/regions.h"
+#include "core/option_settings.h"
 #include "files/data_file_format.h"
 #include "files/default_data.h"
 #include "link/demo_radio.h"
@@ -267,7 +268,7 @@ TEST(ConfigText, WritesOddValuesExactly) {
   r.AuxMode = 3;
   c.channels.records[0] = r;
   c.channels.count = 1;
-  c.config.Options.PowerOnMessage = FixedText<7>::From("Hi");
+  c.config.Options->PowerOnMessage = FixedText<7>::From("Hi");
   std::string text;
   ThroughText(c, text);
   for (const char* line : {"RxFreq: !hex 30 34 41 35 35 30 30 30 30", "Name: !hex 41 42 00 20 20 20 20",

@@ -22,6 +22,7 @@
 #include <memory>
 
 #include "config/app_state.h"
+#include "core/option_settings.h"
 #include "editors/five_tone_editor_dialog.h"
 #include "editors/record_editors_qt.h"
 #include "editors/signalling_editors_qt.h"
@@ -241,8 +242,8 @@ int main(int argc, char** argv) {
     channel.Name = FixedText<7>::WithNul("BASE");
     channel.TxPower = TxPowerLevel::Low;
   }
-  state.config.Options.Option1705 = static_cast<decltype(state.config.Options.Option1705)>(
-      (state.config.Options.Option1705 + 2) % 10);
+  state.config.Options->Option1705 = static_cast<decltype(state.config.Options->Option1705)>(
+      (state.config.Options->Option1705 + 2) % 10);
   window.ShowListByData();
   if (auto* compare = window.findChild<QAction*>(QStringLiteral("mnuProCompare"))) compare->trigger();
   QElapsedTimer comparing;

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "config/problem_text.h"
+#include "text/language_keys.h"
 #include "text/shown_value.h"
 
 namespace tolvaro::cli {
