@@ -38,6 +38,23 @@ bool RunUntil(LinkRig& rig, const std::function<bool()>& until) {
   return true;
 }
 
+// An engine on the rig's radio whose port chunks and steps go to one trace
+// log over `out`, timed by the rig's clock.
+struct TracedEngine {
+  TracedEngine(LinkRig& rig, std::ostream& out)
+      : log(out, [&rig] { return rig.clock.NowMicros(); }),
+        traced(rig.port),
+        engine{LinkContext{rig.app, traced, rig.timer, rig.prompt, rig.language, rig, rig.enteredPassword,
+                           rig.testData},
+               PortSettings{"ttyUSB0", 0, 1}} {
+    traced.SetLog(&log);
+    engine.SetTrace(&log);
+  }
+  SerialTraceLog log;
+  TracingSerialPort traced;
+  LinkEngine engine;
+};
+
 TEST(LinkSearch, RunsAtMostOncePerExchange) {
   // The radio is switched on late, and answers the identity request only
   // right after a wake-up: the search finds it, the exchange goes on with a
@@ -204,16 +221,10 @@ TEST(LinkFactory, UnansweredFactoryWakeUpGoesOutAgainAsTheFactoryWakeUp) {
   LinkRig rig(config);
   rig.app.testModeEnabled = true;
   std::ostringstream out;
-  SerialTraceLog log(out, [&rig] { return rig.clock.NowMicros(); });
-  TracingSerialPort traced(rig.port);
-  traced.SetLog(&log);
-  LinkEngine engine{LinkContext{rig.app, traced, rig.timer, rig.prompt, rig.language, rig, rig.enteredPassword,
-                                rig.testData},
-                    PortSettings{"ttyUSB0", 0, 1}};
-  engine.SetTrace(&log);
-  engine.SetCalibrationPolicy(CalibrationPolicy::KeepRadios);
+  TracedEngine t(rig, out);
+  t.engine.SetCalibrationPolicy(CalibrationPolicy::KeepRadios);
   rig.prompt.Answer(PromptAnswer::Ok);
-  ASSERT_TRUE(engine.StartWrite());
+  ASSERT_TRUE(t.engine.StartWrite());
   EXPECT_TRUE(rig.Run());
   const auto commands = CommandsOf(out.str());
   EXPECT_EQ(commands.rfind("FACTORY FACTORY ID? R0040 R0000 W0000 PROGRAM ID? R0040 W0100 W0110 ", 0), 0U)
@@ -396,15 +407,9 @@ TEST(SerialTrace, OneLinePerChunkWithTimesDirectionsAndNotes) {
   config.dropReply = 2;  // the identity reply: one timer expiry on the way
   LinkRig rig(config);
   std::ostringstream out;
-  SerialTraceLog log(out, [&rig] { return rig.clock.NowMicros(); });
-  TracingSerialPort traced(rig.port);
-  traced.SetLog(&log);
-  LinkEngine engine{LinkContext{rig.app, traced, rig.timer, rig.prompt, rig.language, rig, rig.enteredPassword,
-                                rig.testData},
-                    PortSettings{"ttyUSB0", 0, 1}};
-  engine.SetTrace(&log);
+  TracedEngine t(rig, out);
   rig.prompt.Answer(PromptAnswer::Ok);
-  ASSERT_TRUE(engine.StartEmbeddedInfoRead());
+  ASSERT_TRUE(t.engine.StartEmbeddedInfoRead());
   EXPECT_TRUE(rig.Run());
   const std::string trace = out.str();
   EXPECT_EQ(trace.rfind("# embedded information\n", 0), 0U);
@@ -418,10 +423,10 @@ TEST(SerialTrace, OneLinePerChunkWithTimesDirectionsAndNotes) {
   EXPECT_TRUE(trace.ends_with(" ms  --  " + rig.language.Text(TextKey::InfoReadDone) + "\n")) << trace;
 
   // Without a log the decorator only passes the calls through.
-  traced.SetLog(nullptr);
-  engine.SetTrace(nullptr);
+  t.traced.SetLog(nullptr);
+  t.engine.SetTrace(nullptr);
   const auto before = out.str().size();
-  ASSERT_TRUE(engine.StartEmbeddedInfoRead());
+  ASSERT_TRUE(t.engine.StartEmbeddedInfoRead());
   EXPECT_TRUE(rig.Run());
   EXPECT_EQ(out.str().size(), before);
 }
@@ -433,16 +438,10 @@ std::string TraceWithPassword(bool keepSecrets) {
   rig.radio.SetPassword("4321");
   rig.enteredPassword = "4321";
   std::ostringstream out;
-  SerialTraceLog log(out, [&rig] { return rig.clock.NowMicros(); });
-  log.KeepSecrets(keepSecrets);
-  TracingSerialPort traced(rig.port);
-  traced.SetLog(&log);
-  LinkEngine engine{LinkContext{rig.app, traced, rig.timer, rig.prompt, rig.language, rig, rig.enteredPassword,
-                                rig.testData},
-                    PortSettings{"ttyUSB0", 0, 1}};
-  engine.SetTrace(&log);
+  TracedEngine t(rig, out);
+  t.log.KeepSecrets(keepSecrets);
   rig.prompt.Answer(PromptAnswer::Ok);
-  EXPECT_TRUE(engine.StartEmbeddedInfoRead());
+  EXPECT_TRUE(t.engine.StartEmbeddedInfoRead());
   EXPECT_TRUE(rig.Run());
   return out.str();
 }
@@ -491,21 +490,15 @@ TEST(SerialTrace, AFullDiskIsToldOnceAndTheExchangeGoesOn) {
   LinkRig rig;
   std::ofstream full("/dev/full");
   ASSERT_TRUE(full.is_open());
-  SerialTraceLog log(full, [&rig] { return rig.clock.NowMicros(); });
+  TracedEngine t(rig, full);
   int told = 0;
-  log.SetFailureHandler([&told] { ++told; });
-  TracingSerialPort traced(rig.port);
-  traced.SetLog(&log);
-  LinkEngine engine{LinkContext{rig.app, traced, rig.timer, rig.prompt, rig.language, rig, rig.enteredPassword,
-                                rig.testData},
-                    PortSettings{"ttyUSB0", 0, 1}};
-  engine.SetTrace(&log);
+  t.log.SetFailureHandler([&told] { ++told; });
   rig.prompt.Answer(PromptAnswer::Ok);
-  ASSERT_TRUE(engine.StartRead());
+  ASSERT_TRUE(t.engine.StartRead());
   EXPECT_TRUE(rig.Run());
   EXPECT_EQ(rig.readsCompleted, 1);
   EXPECT_EQ(told, 1);
-  EXPECT_TRUE(log.Failed());
+  EXPECT_TRUE(t.log.Failed());
 }
 
 // A port the system refuses, with the reason its adapter found.
