@@ -77,6 +77,19 @@ const ChannelRecord* Find(const AppState& state, int number) {
   return i < 0 ? nullptr : &state.channels.records[static_cast<std::size_t>(i)];
 }
 
+// Channel `number` made as a user makes one: the grid opens the channel
+// editor on its row, a receive frequency is typed and OK taken. Its record in
+// the list, or null when the editor stored none.
+ChannelRecord* MakeChannelInEditor(Harness& h, int number) {
+  WhenDialogOpens([](QDialog& d) {
+    QTest::keyClicks(Child<QLineEdit>(d, "TextRx"), "145.5");
+    Ok(d);
+  });
+  h.window->OpenChannelEditor(number, 1);
+  const int index = FindChannelIndex(h.state.channels, number);
+  return index < 0 ? nullptr : &h.state.channels.records[static_cast<std::size_t>(index)];
+}
+
 void ClickTreeNode(Harness& h, const char* key) {
   QTreeWidgetItem* root = h.window->Tree()->topLevelItem(0);
   for (int i = 0; i < root->childCount(); ++i)
@@ -130,14 +143,9 @@ class RecordEditorsTest : public QObject {
   // editor, and OK without a change leaves the byte as it was.
   void channelNameBytesFromEightyUpAreShownAndKept() {
     Harness h;
-    WhenDialogOpens([](QDialog& d) {
-      QTest::keyClicks(Child<QLineEdit>(d, "TextRx"), "145.5");
-      Ok(d);
-    });
-    h.window->OpenChannelEditor(10, 1);
-    const int index = FindChannelIndex(h.state.channels, 10);
-    QVERIFY(index >= 0);
-    h.state.channels.records[static_cast<std::size_t>(index)].Name = FixedText<7>::From("Caf\xE9");
+    ChannelRecord* channel = MakeChannelInEditor(h, 10);
+    QVERIFY(channel);
+    channel->Name = FixedText<7>::From("Caf\xE9");
     h.window->ShowListByData();
     QCOMPARE(h.window->Grid()->item(9, 2)->text(), QStringLiteral(u"Caf\u00e9"));
 
@@ -177,14 +185,9 @@ class RecordEditorsTest : public QObject {
   // runs no reaction: the receive tone stays, Dual watch stays on.
   void rePickingTheShownItemChangesNothing() {
     Harness h;
-    WhenDialogOpens([](QDialog& d) {
-      QTest::keyClicks(Child<QLineEdit>(d, "TextRx"), "145.5");
-      Ok(d);
-    });
-    h.window->OpenChannelEditor(10, 1);
-    const int index = FindChannelIndex(h.state.channels, 10);
-    QVERIFY(index >= 0);
-    ChannelRecord& channel = h.state.channels.records[static_cast<std::size_t>(index)];
+    ChannelRecord* made = MakeChannelInEditor(h, 10);
+    QVERIFY(made);
+    ChannelRecord& channel = *made;
     channel.RxToneMode = ToneMode::Ctcss;
     const ComboList tones = CtcssToneList();
     channel.RxCtcssIndex = static_cast<std::uint16_t>(std::find(tones.begin(), tones.end(), "97.4") - tones.begin());
