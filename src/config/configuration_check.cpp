@@ -112,7 +112,7 @@ void Options(const AppState& state, Problems& problems) {
     problems.push_back({level, ProblemArea::Options, std::nullopt, field, text, std::move(values)});
   };
   // Every number the radio holds must fit its place: a byte, or one bit.
-  for (const OptionFieldRow* row : kOptionNumberRows) {
+  for (const OptionFieldRow* row : kOptionRows) {
     const int value = row->value.get(o);
     const int high = row->form == ImageForm::Bit ? 1 : row->form == ImageForm::None ? value : 255;
     if (value < 0 && row->form != ImageForm::None) {

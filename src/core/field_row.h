@@ -86,4 +86,14 @@ constexpr auto ImageFieldsOfRows() {
   }(std::make_index_sequence<Rows.size()>{});
 }
 
+// Two lists of rows as one, the first list's rows first.
+template <typename Row, std::size_t N, std::size_t M>
+constexpr std::array<const Row*, N + M> JoinedRows(const std::array<const Row*, N>& first,
+                                                   const std::array<const Row*, M>& second) {
+  std::array<const Row*, N + M> rows{};
+  for (std::size_t i = 0; i < N; ++i) rows[i] = first[i];
+  for (std::size_t i = 0; i < M; ++i) rows[N + i] = second[i];
+  return rows;
+}
+
 }  // namespace tolvaro

@@ -42,8 +42,8 @@ constexpr auto FlagRowsAt() {
   constexpr auto inByte = [](const OptionFieldRow* row) {
     return row->form == ImageForm::Bit && row->offset == Offset;
   };
-  std::array<const OptionFieldRow*, std::ranges::count_if(kOptionNumberRows, inByte)> rows{};
-  std::ranges::copy_if(kOptionNumberRows, rows.begin(), inByte);
+  std::array<const OptionFieldRow*, std::ranges::count_if(kOptionRows, inByte)> rows{};
+  std::ranges::copy_if(kOptionRows, rows.begin(), inByte);
   return rows;
 }
 template <std::size_t Offset>
@@ -197,7 +197,7 @@ constexpr bool NamesFlag(std::string_view joined, std::string_view name) {
   return false;
 }
 constexpr bool EveryFlagRowPacked() {
-  for (const OptionFieldRow* row : kOptionNumberRows) {
+  for (const OptionFieldRow* row : kOptionRows) {
     if (row->form != ImageForm::Bit) continue;
     const auto field = std::ranges::find(kOptionFields, row->offset, &ImageField<OptionRegion>::offset);
     if (field == kOptionFields.end() || !NamesFlag(field->name, row->name)) return false;

@@ -125,6 +125,17 @@ inline constexpr std::array<const OptionFieldRow*, 23> kOptionNumberRows = {
     &option_field::kScrambler,
 };
 
+// Option numbers the data file has no room for (it is 8586 bytes and its
+// layout is fixed): the radio and the text form of the configuration hold
+// them, a data file does not, so opening one gives them their initial values.
+// A flag among them is packed into its flag byte like the others.
+inline constexpr std::array<const OptionFieldRow*, 0> kOptionRowsOutsideFile = {};
+
+// Every option number: the data file's, then those outside it. The codec,
+// the check, the text form, the listing and the comparison walk these; the
+// data file walks kOptionNumberRows.
+inline constexpr auto kOptionRows = JoinedRows(kOptionNumberRows, kOptionRowsOutsideFile);
+
 // The two DTMF values that the option region carries (+0x10 bit 2 and
 // +0x12). They belong to the DTMF settings; the option codec only moves them, so
 // the caller hands them in when encoding and takes them back when decoding.

@@ -18,7 +18,6 @@
 namespace tolvaro {
 
 inline constexpr int kOptionListCount = 19;
-inline constexpr int kOptionCheckCount = 4;
 inline constexpr std::size_t kPowerOnMessageBoxes = 7;
 inline constexpr std::size_t kPowerOnPasswordDigits = 6;
 
@@ -46,12 +45,13 @@ struct OptionCheckRow {
   TextKey label;
   bool hidden;
 };
-inline constexpr std::array<OptionCheckRow, kOptionCheckCount> kOptionCheckRows = {{
+inline constexpr auto kOptionCheckRows = std::to_array<OptionCheckRow>({
     {&option_field::kFunctionKeyOperation, option_caption::kFunctionKeyOperation, true},
     {&option_field::kInternalFunctionOperation, option_caption::kInternalFunctionOperation, false},
     {&option_field::kInitializationKey, option_caption::kInitializationKey, false},
     {&option_field::kTailToneElimination, option_caption::kTailToneElimination, false},
-}};
+});
+inline constexpr int kOptionCheckCount = static_cast<int>(kOptionCheckRows.size());
 
 // The label key of list i (Blank for the list shown beside the display mode).
 TextKey OptionListLabelKey(int list);

@@ -106,7 +106,7 @@ std::string ConfigurationListing(const AppState& state, const Language& language
     }
     ListItems(out, section.items);
     const auto& c = state.config;
-    if (section.section == ConfigSection::Options) AddHidden(other, section.title, *c.Options, kOptionNumberRows, section.items);
+    if (section.section == ConfigSection::Options) AddHidden(other, section.title, *c.Options, kOptionRows, section.items);
     if (section.section == ConfigSection::Scan) AddHidden(other, section.title, c.Scan, kScanFieldRows, section.items);
     if (section.section == ConfigSection::Alert) AddHidden(other, section.title, c.Alert, kAlertFieldRows, section.items);
   }

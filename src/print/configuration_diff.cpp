@@ -199,7 +199,7 @@ std::vector<ConfigDifference> CompareConfigurations(const AppState& first, const
   const auto title = [&](ConfigSection section) {
     return std::find_if(a.begin(), a.end(), [&](const ShownSection& s) { return s.section == section; })->title;
   };
-  CompareRows(*ca.Options, *cb.Options, kOptionNumberRows, title(ConfigSection::Options),
+  CompareRows(*ca.Options, *cb.Options, kOptionRows, title(ConfigSection::Options),
               named[ConfigSection::Options][{}], other, out);
   CompareRows(*ca.Options, *cb.Options, std::array{&option_field::kPowerOnPasswordEnabled},
               title(ConfigSection::Options), named[ConfigSection::Options][{}], other, out);

@@ -153,7 +153,7 @@ const TextFields<OptionSettings>& OptionTextFields() {
     TextFields<R> f;
     const std::vector<ChannelForm> forms = {
         {option_field::kPowerOnChannel.name, ReferenceForm(ReferenceKind::ChannelSlot)}};
-    AddRows(f, kOptionNumberRows, forms, {});
+    AddRows(f, kOptionRows, forms, {});
     f.push_back(TextOf<R>("PowerOnMessage", [](auto& r) -> auto& { return r.PowerOnMessage.bytes; }, Padding::Spaces));
     f.push_back(IntegerField(option_field::kPowerOnPasswordEnabled.name, option_field::kPowerOnPasswordEnabled.value));
     f.push_back(TextOf<R>("PowerOnPassword", [](auto& r) -> auto& { return r.PowerOnPassword.bytes; },

@@ -84,7 +84,7 @@ TEST(FlagBitRows, EachFlagReachesTheImageAtItsOwnBitAlone) {
       [](const RadioImage& image, OptionSettings& o) { DecodeOptions(image, o); }};
   // The option region holds the flag bytes today; a test over no rows would
   // prove nothing.
-  EXPECT_GT(ExpectEachFlagAtItsBitAlone(kOptionNumberRows, optionCodec, options), 0);
+  EXPECT_GT(ExpectEachFlagAtItsBitAlone(kOptionRows, optionCodec, options), 0);
   EXPECT_TRUE(prompt.Messages().empty());
 
   ScanSettings scan;
