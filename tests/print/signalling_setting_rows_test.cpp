@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 
+#include "config/signalling_fields.h"
 #include "editors/dtmf_editor.h"
 #include "editors/five_tone_editor.h"
 #include "editors/signalling_setting_rows.h"
@@ -167,6 +169,21 @@ TEST_F(SignallingSettingRows, EachFiveToneSettingReachesEveryView) {
       EXPECT_TRUE(form.Accept("", prompt, state.config, state.channels));
     });
   }
+}
+
+// A listed line names the stored setting behind it by its record row's name,
+// the name the text form writes: an editor row must use that name.
+TEST(SignallingSettingRowNames, EveryEditorRowNamesAStoredSetting) {
+  const auto names = [](auto fields) {
+    std::set<std::string_view> all;
+    for (const auto& field : fields) all.insert(field.name);
+    return all;
+  };
+  const auto dtmf = names(DtmfSettingFields()), twoTone = names(TwoToneSettingFields()),
+             fiveTone = names(FiveToneSettingFields());
+  for (const auto& row : DtmfSettingRows()) EXPECT_TRUE(dtmf.contains(row.field)) << row.field;
+  for (const auto& row : TwoToneSettingRows()) EXPECT_TRUE(twoTone.contains(row.field)) << row.field;
+  for (const auto& row : FiveToneSettingRows()) EXPECT_TRUE(fiveTone.contains(row.field)) << row.field;
 }
 
 }  // namespace
