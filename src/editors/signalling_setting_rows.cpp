@@ -49,8 +49,8 @@ Row ChoiceRow(std::string_view field, SettingCaption caption, std::string_view o
 }
 
 template <typename Row, auto Member>
-Row CheckRow(std::string_view field, SettingCaption caption, std::uint8_t listed) {
-  Row row = RowOf<Row>(field, caption, "CheckSideTone", SettingWidget::Check, listed);
+Row CheckRow(std::string_view field, SettingCaption caption, std::string_view object, std::uint8_t listed) {
+  Row row = RowOf<Row>(field, caption, object, SettingWidget::Check, listed);
   row.checked = [](const auto& shown) -> bool { return shown.*Member; };
   row.check = [](auto& shown, bool on) { shown.*Member = on; };
   return row;
@@ -122,7 +122,7 @@ std::span<const DtmfSettingRow> DtmfSettingRows() {
       ListRow<R, &F::postSendDelay>("PostSendDelay", {TextKey::DtmfPostSendDelay}, "ComboPostSendDelay",
                                     &L::postSendDelay, 10),
       ListRow<R, &F::pauseTime>("PauseTime", {TextKey::DtmfPauseTime}, "ComboPauseTime", &L::pauseTime, 11),
-      CheckRow<R, &F::sideTone>("SideTone", {TextKey::DtmfSideTone}, 12),
+      CheckRow<R, &F::sideTone>("SideTone", {TextKey::DtmfSideTone}, "CheckSideTone", 12),
   };
   return rows;
 }
@@ -146,7 +146,7 @@ std::span<const TwoToneSettingRow> TwoToneSettingRows() {
       ChoiceRow<R, &F::resetTime>("ResetTime", {OptionKey::ResetTime}, "ComboResetTime", &L::resetTime, 10),
       ChoiceRow<R, &F::decodeResponse>("DecodeResponse", {OptionKey::DecodeResponse}, "ComboDecodeResponse",
                                        &L::decodeResponse, 1),
-      CheckRow<R, &F::sideTone>("SideTone", {OptionKey::SideTone}, 11),
+      CheckRow<R, &F::sideTone>("SideTone", {OptionKey::SideTone}, "CheckSideTone", 11),
   };
   return rows;
 }
@@ -177,7 +177,7 @@ std::span<const FiveToneSettingRow> FiveToneSettingRows() {
       ListRow<R, &F::pauseCode>("PauseCode", {OptionKey::PauseCode}, "ComboPauseCode", &L::pauseCode, kNotListed),
       ListRow<R, &F::decodeTime>("DecodeTime", {OptionKey::DecodeTime}, "ComboDecodeTime", &L::decodeTime,
                                  kNotListed),
-      CheckRow<R, &F::sideTone>("SideTone", {OptionKey::SideTone}, 10),
+      CheckRow<R, &F::sideTone>("SideTone", {OptionKey::SideTone}, "CheckSideTone", 10),
   };
   return rows;
 }
