@@ -68,10 +68,12 @@ class SettingWidgets {
     }
   }
 
-  // Takes every row's value from its widget.
-  void Take() const {
+  // Takes every row's value from its widget; the text fields only `withTexts`
+  // (an editor that hands its texts to OK as they stand takes them itself).
+  void Take(bool withTexts = true) const {
     for (std::size_t i = 0; i < rows_.size(); ++i) {
       const Row& row = rows_[i];
+      if (row.widget == SettingWidget::Text && !withTexts) continue;
       switch (row.widget) {
         case SettingWidget::List: row.pick(shown_, static_cast<QComboBox*>(widgets_[i])->currentIndex()); break;
         case SettingWidget::Check: row.check(shown_, static_cast<QCheckBox*>(widgets_[i])->isChecked()); break;

@@ -136,7 +136,8 @@ void TwoToneEditorDialog::OnEnterInEditor() {
 void TwoToneEditorDialog::accept() {
   std::array<std::string, 4> texts;
   for (std::size_t i = 0; i < 4; ++i) texts[i] = Utf8Text(tones_[i]->text());
-  settings_->Take();
+  // The tone texts go to OK as typed; OK fits them (or keeps a tone whose text is no number).
+  settings_->Take(false);
   form_.Accept(OpenText(), texts, state_.config, state_.channels);
   EditorDialog::accept();
 }
