@@ -31,6 +31,32 @@ void WaitForClockPhase(long period, long phase) {
   }
 }
 
+// A programming link on the real Qt timer, talking to `port`; `Run` starts an
+// exchange and waits in the event loop (at most 20 s) for its end.
+struct EngineOnQtTimer {
+  struct Host : LinkHost {
+    QEventLoop loop;
+    std::optional<LinkOutcome> outcome;
+    void ExchangeFinished(CommMode, LinkOutcome result) override {
+      outcome = result;
+      loop.quit();
+    }
+  };
+
+  explicit EngineOnQtTimer(SerialPort& port)
+      : engine(LinkContext{app, port, timer, prompt, language, host, password, testData},
+               PortSettings{"virtual", 0, 1}) {}
+
+  Host host;
+  QtTimer timer;
+  AppState app;
+  ScriptedPrompt prompt;
+  Language language;
+  std::string password;
+  std::array<std::uint8_t, 16> testData{};
+  LinkEngine engine;
+};
+
 }  // namespace
 
 class LinkQtTest : public QObject {
@@ -38,61 +64,31 @@ class LinkQtTest : public QObject {
 
  private slots:
   void readThroughTheEventLoop() {
-    struct Host : LinkHost {
-      QEventLoop loop;
-      std::optional<bool> outcome;
-      void ExchangeFinished(CommMode, LinkOutcome result) override {
-        outcome = result == LinkOutcome::Success;
-        loop.quit();
-      }
-    } host;
     SimulatedRadio radio;
     for (std::size_t i = 0x100; i < kImageSize; ++i) radio.Image()[i] = static_cast<std::uint8_t>(i * 31);
     radio.Config().dropReply = 40;  // one timeout of the real timer on the way
     QtVirtualRadioPort port(radio, 0);
-    QtTimer timer;
-    AppState app;
-    ScriptedPrompt prompt;
-    Language language;
-    std::string password;
-    std::array<std::uint8_t, 16> testData{};
-    LinkEngine engine(LinkContext{app, port, timer, prompt, language, host, password, testData},
-                      PortSettings{"virtual", 0, 1});
-    QVERIFY(engine.StartRead());
-    QTimer::singleShot(20000, &host.loop, &QEventLoop::quit);
-    host.loop.exec();
-    QCOMPARE(host.outcome, std::optional<bool>(true));
-    for (std::size_t i = 0x10; i < kImageSize; ++i) QCOMPARE(app.image[i], radio.Image()[i]);
+    EngineOnQtTimer link(port);
+    QVERIFY(link.engine.StartRead());
+    QTimer::singleShot(20000, &link.host.loop, &QEventLoop::quit);
+    link.host.loop.exec();
+    QCOMPARE(link.host.outcome, std::optional<LinkOutcome>(LinkOutcome::Success));
+    for (std::size_t i = 0x10; i < kImageSize; ++i) QCOMPARE(link.app.image[i], radio.Image()[i]);
     QCOMPARE(radio.History().reads.size(), std::size_t{1 + 1023 + 1});  // one block asked twice
   }
 
   // The radio answers the first two commands 10 ms before the link's 300 ms
   // run out, then at once: both replies are taken, nothing is sent twice.
   void linkTakesAReplyJustInsideTheResponseTime() {
-    struct Host : LinkHost {
-      QEventLoop loop;
-      std::optional<LinkOutcome> outcome;
-      void ExchangeFinished(CommMode, LinkOutcome result) override {
-        outcome = result;
-        loop.quit();
-      }
-    } host;
     SimulatedRadio radio;
     QtVirtualRadioPort port(radio, kWaitTimerMs - 10);
-    QtTimer timer;
-    AppState app;
-    ScriptedPrompt prompt;
-    Language language;
-    std::string password;
-    std::array<std::uint8_t, 16> testData{};
-    LinkEngine engine(LinkContext{app, port, timer, prompt, language, host, password, testData},
-                      PortSettings{"virtual", 0, 1});
+    EngineOnQtTimer link(port);
     WaitForClockPhase(100, 40);
-    QVERIFY(engine.StartEmbeddedInfoRead());
-    QTimer::singleShot(kWaitTimerMs - 5, Qt::PreciseTimer, &host.loop, [&port] { port.SetReplyDelay(0); });
-    QTimer::singleShot(20000, &host.loop, &QEventLoop::quit);
-    host.loop.exec();
-    QCOMPARE(host.outcome, std::optional<LinkOutcome>(LinkOutcome::Success));
+    QVERIFY(link.engine.StartEmbeddedInfoRead());
+    QTimer::singleShot(kWaitTimerMs - 5, Qt::PreciseTimer, &link.host.loop, [&port] { port.SetReplyDelay(0); });
+    QTimer::singleShot(20000, &link.host.loop, &QEventLoop::quit);
+    link.host.loop.exec();
+    QCOMPARE(link.host.outcome, std::optional<LinkOutcome>(LinkOutcome::Success));
     QCOMPARE(radio.History().wakeUps, 1);
     QCOMPARE(radio.History().identityRequests, 1);
   }

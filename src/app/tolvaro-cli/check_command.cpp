@@ -31,20 +31,13 @@ int CheckCommand(const QStringList& args, const Environment& env) {
                  QStringLiteral("en|zh"));
   line.AddPositional(QStringLiteral("IN.dat"), QStringLiteral("The data file; its channel file is read from beside it."));
   if (const auto stop = line.Parse(args, 1)) return *stop;
-  LanguageIndex languageIndex = LanguageIndex::English;
-  if (line.IsSet(QStringLiteral("language"))) {
-    const std::string code = line.Value(QStringLiteral("language"));
-    if (code == "zh") {
-      languageIndex = LanguageIndex::Chinese;
-    } else if (code != "en") {
-      return line.UsageError("--language takes en or zh, not " + code);
-    }
-  }
+  const auto languageIndex = line.LanguageChoice();
+  if (!languageIndex) return kUsage;
 
   AppState state;
   if (!OpenConfiguration(state, line.Files()[0], env)) return kTrouble;
   const auto problems = CheckConfiguration(state, kCommandLineScope);
-  PrintProblems(std::cout, problems, Language::Load(env.dataFolder, languageIndex));
+  PrintProblems(std::cout, problems, Language::Load(env.dataFolder, *languageIndex));
   const ProblemCounts counts = CountProblems(problems);
   return counts.errors + counts.warnings == 0 ? kOk : kFailed;
 }

@@ -44,6 +44,16 @@ std::optional<int> CommandLine::ExpectFiles(std::size_t count) {
   return UsageError("takes " + std::to_string(count) + " file name(s), " + std::to_string(given) + " given");
 }
 
+std::optional<LanguageIndex> CommandLine::LanguageChoice() const {
+  const QString option = QStringLiteral("language");
+  if (!IsSet(option)) return LanguageIndex::English;
+  const std::string code = Value(option);
+  if (code == "en") return LanguageIndex::English;
+  if (code == "zh") return LanguageIndex::Chinese;
+  UsageError("--language takes en or zh, not " + code);
+  return std::nullopt;
+}
+
 std::vector<std::string> CommandLine::Files() const {
   std::vector<std::string> files;
   for (const auto& word : parser_.positionalArguments()) files.push_back(PathBytes(word));

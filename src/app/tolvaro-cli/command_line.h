@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "text/language.h"
 #include "text/qstring_text_qt.h"
 
 namespace tolvaro::cli {
@@ -47,6 +48,10 @@ class CommandLine {
   QStringList Values(const QString& option) const {
     return defined_.contains(option) ? parser_.values(option) : QStringList();
   }
+  // The choice of --language: "en" (also when not given) or "zh". Any other
+  // value is a usage error, printed here; nothing is returned then and the
+  // command ends with kUsage.
+  std::optional<LanguageIndex> LanguageChoice() const;
   // The files given, as paths for the file system.
   std::vector<std::string> Files() const;
 

@@ -46,20 +46,13 @@ int PrintCommand(const QStringList& args, const Environment& env) {
     if (!chosen) return line.UsageError(unknown.empty() ? "--sections names no section" : "unknown section: " + unknown);
     selection = *chosen;
   }
-  LanguageIndex languageIndex = LanguageIndex::English;
-  if (line.IsSet(QStringLiteral("language"))) {
-    const std::string code = line.Value(QStringLiteral("language"));
-    if (code == "zh") {
-      languageIndex = LanguageIndex::Chinese;
-    } else if (code != "en") {
-      return line.UsageError("--language takes en or zh, not " + code);
-    }
-  }
+  const auto languageIndex = line.LanguageChoice();
+  if (!languageIndex) return kUsage;
 
   const auto files = line.Files();
   AppState state;
   if (!OpenConfiguration(state, files[0], env)) return kFailed;
-  const Language language = Language::Load(env.dataFolder, languageIndex);
+  const Language language = Language::Load(env.dataFolder, *languageIndex);
   const ReportBuilder build = [&](const ReportContext& context) {
     return BuildReport(state, language, selection, context);
   };

@@ -30,7 +30,7 @@
 #include "shell/startup.h"
 #include "testmode/test_data_dialog.h"
 #include "text/data_folder.h"
-#include "text/licence_text.h"
+#include "text/program_help.h"
 #include "text/qstring_text_qt.h"
 #include "textconfig/config_text_file.h"
 
@@ -47,13 +47,6 @@ constexpr std::string_view kUsage =
     "  -h, --help           show this help\n"
     "Qt's own options, such as -platform NAME, are taken too.\n";
 
-// --help is answered before Qt starts, so it works without a display.
-bool HelpWanted(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i)
-    if (std::string_view arg = argv[i]; arg == "--help" || arg == "-h") return true;
-  return false;
-}
-
 tolvaro::CalendarDate Today() {
   const QDate d = QDate::currentDate();
   return {d.year(), d.month(), d.day()};
@@ -62,11 +55,7 @@ tolvaro::CalendarDate Today() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (HelpWanted(argc, argv)) {
-    std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
-    std::fwrite(tolvaro::kLicenceLine.data(), 1, tolvaro::kLicenceLine.size(), stdout);
-    return 0;
-  }
+  if (tolvaro::AnswerHelp(argc, argv, kUsage)) return 0;
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tolvaro"));
   QApplication::setOrganizationName(QStringLiteral("Tolvaro"));

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QDate>
 #include <QIcon>
-#include <cstdio>
 #include <string_view>
 
 #include "link/serial_port_qt.h"
@@ -12,7 +11,7 @@
 #include "setting/setting_window.h"
 #include "text/data_folder.h"
 #include "text/language.h"
-#include "text/licence_text.h"
+#include "text/program_help.h"
 #include "text/qstring_text_qt.h"
 #include "shell/message_box_prompt_qt.h"
 #include "shell/qt_translations_qt.h"
@@ -27,21 +26,10 @@ constexpr std::string_view kUsage =
     "  -h, --help      show this help\n"
     "Qt's own options, such as -platform NAME, are taken too.\n";
 
-// --help is answered before Qt starts, so it works without a display.
-bool HelpWanted(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i)
-    if (std::string_view arg = argv[i]; arg == "--help" || arg == "-h") return true;
-  return false;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (HelpWanted(argc, argv)) {
-    std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
-    std::fwrite(tolvaro::kLicenceLine.data(), 1, tolvaro::kLicenceLine.size(), stdout);
-    return 0;
-  }
+  if (tolvaro::AnswerHelp(argc, argv, kUsage)) return 0;
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("tolvaro_seto"));
   QApplication::setOrganizationName(QStringLiteral("Tolvaro"));
