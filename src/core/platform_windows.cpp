@@ -287,7 +287,14 @@ int CreateIfMissing(const std::string& path, mode_t mode) {
 }
 
 int OpenToWrite(const std::string& path, mode_t) {
-  return ::_wopen(Wide(path).c_str(), _O_WRONLY | _O_CREAT | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+  // With the right to read the attributes, which _wopen's write-only open
+  // lacks and SetMode needs.
+  Handle file(::CreateFileW(Wide(path).c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES, kShareAll, nullptr,
+                            OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.Valid()) return Failed();
+  const int fd = ::_open_osfhandle(reinterpret_cast<std::intptr_t>(file.Get()), _O_WRONLY | _O_BINARY);
+  if (fd >= 0) file.Release();  // the descriptor owns it now
+  return fd;
 }
 
 int MakeTemporary(char* nameTemplate) {
