@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <string_view>
 
 #include "core/platform_files.h"
@@ -44,7 +43,7 @@ std::string WriteFailureText(const WriteFailure& failure) {
     return failure.path + ": an earlier save of it was cut short and cannot be completed; nothing was written";
   }
   if (failure.notAFile) return failure.path + ": not a regular file (a device, pipe or folder); nothing was written";
-  return failure.path + ": " + std::strerror(failure.error != 0 ? failure.error : EIO);
+  return failure.path + ": " + platform::ErrorText(failure.error != 0 ? failure.error : EIO);
 }
 
 std::optional<std::string> ResolveWriteTarget(const std::string& path, WriteFailure* failure) {

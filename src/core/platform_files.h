@@ -42,6 +42,11 @@ std::optional<std::string> Environment(const char* name);
 // Sets an environment variable of this process, or removes it (nothing).
 int SetEnvironment(const char* name, const std::optional<std::string>& value);
 
+// The system's text for an errno value, as strerror gives it; on Windows
+// also for the POSIX numbers its C runtime has none for (EWOULDBLOCK, ELOOP,
+// EOPNOTSUPP), which the model sets itself.
+std::string ErrorText(int error);
+
 // The local time of `when` (thread-safe).
 std::tm LocalTime(std::time_t when);
 

@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <thread>
@@ -56,6 +57,8 @@ std::optional<std::string> Environment(const char* name) {
 int SetEnvironment(const char* name, const std::optional<std::string>& value) {
   return value ? ::setenv(name, value->c_str(), 1) : ::unsetenv(name);
 }
+
+std::string ErrorText(int error) { return std::strerror(error); }
 
 std::tm LocalTime(std::time_t when) {
   std::tm local{};

@@ -21,6 +21,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <string_view>
 #include <thread>
@@ -220,6 +221,16 @@ std::optional<std::string> Environment(const char* name) {
 int SetEnvironment(const char* name, const std::optional<std::string>& value) {
   // An empty value removes the variable.
   return ::_wputenv_s(Wide(name).c_str(), value ? Wide(*value).c_str() : L"") == 0 ? 0 : -1;
+}
+
+std::string ErrorText(int error) {
+  // The texts Linux gives them, so that a message reads the same.
+  switch (error) {
+    case EWOULDBLOCK: return "Resource temporarily unavailable";
+    case ELOOP: return "Too many levels of symbolic links";
+    case EOPNOTSUPP: return "Operation not supported";
+    default: return std::strerror(error);
+  }
 }
 
 std::tm LocalTime(std::time_t when) {

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cerrno>
-#include <cstring>
 #include <initializer_list>
 #include <string_view>
 
@@ -79,14 +78,14 @@ std::string UnreadableText(const std::string& path, const FileRead& read, bool c
   const auto status = platform::Status(path);
   if (!status) {
     if (errno == ENOENT) return ReasonText(channelFile ? Reason::ChannelFileMissing : Reason::Missing, language);
-    return ReasonText(Reason::NotReadable, language, {std::strerror(errno)});
+    return ReasonText(Reason::NotReadable, language, {platform::ErrorText(errno)});
   }
   if (status->kind != platform::FileKind::Regular) return ReasonText(Reason::NotRegular, language);
   // Why it cannot be read: the system's answer to an open for reading.
   const int fd = platform::OpenForReading(path);
-  if (fd < 0) return ReasonText(Reason::NotReadable, language, {std::strerror(errno)});
+  if (fd < 0) return ReasonText(Reason::NotReadable, language, {platform::ErrorText(errno)});
   platform::CloseFile(fd);
-  return ReasonText(Reason::NotReadable, language, {std::strerror(EIO)});
+  return ReasonText(Reason::NotReadable, language, {platform::ErrorText(EIO)});
 }
 
 std::string OpenFailureLine(const OpenFailure& failure) { return failure.path + ": " + failure.reason; }

@@ -209,6 +209,7 @@ TEST(PlatformFiles, TheFolderLockKeepsASecondHolderOutUntilTheFirstLetsGo) {
   const FileContent content{dir.File("r.dat"), bytes};
   EXPECT_FALSE(WriteFilesAtomically(std::span<const FileContent>(&content, 1), impatient, &failure));
   EXPECT_EQ(failure.error, EWOULDBLOCK);
+  EXPECT_EQ(WriteFailureText(failure), dir.File("r.dat") + ": Resource temporarily unavailable");
   EXPECT_EQ(ReadWholeFile(dir.File("r.dat")), std::vector<std::uint8_t>{1});
 
   // One that waits long enough gets it once the first lets go.
