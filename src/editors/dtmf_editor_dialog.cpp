@@ -67,43 +67,11 @@ DtmfEditorDialog::DtmfEditorDialog(DtmfSettings& live, const Language& language,
   setObjectName(QStringLiteral("FrmDTMF"));
   setWindowTitle(QStringLiteral("DTMF"));
   const DtmfEditorLists lists = MakeDtmfEditorLists(language);
-  const auto& f = form_.Fields();
-
-  ani_ = NewList("ComboANI", lists.ani, f.ani);
-  sendTime_ = NewList("ComboSendTime", lists.sendTime, f.sendTime);
-  pttId_ = NewList("ComboPttId", lists.pttId, f.pttId);
-  selfId_ = new QLineEdit;
-  selfId_->setObjectName(QStringLiteral("TextDTMFID"));
-  ApplyTypingRule(selfId_, DigitKey, 3);
-  separator_ = NewList("ComboSeparator", lists.separator, f.separator);
-  groupCode_ = NewList("ComboGroupCode", lists.groupCode, f.groupCode);
-  decodeResponse_ = NewList("ComboDecodeResponse", lists.decodeResponse, f.decodeResponse);
-  firstDigitDelay_ = NewList("ComboFirstDigitDelay", lists.firstDigitDelay, f.firstDigitDelay);
-  preSendDelay_ = NewList("ComboPreSendDelay", lists.preSendDelay, f.preSendDelay);
-  resetTime_ = NewList("ComboResetTime", lists.resetTime, f.resetTime);
-  postSendDelay_ = NewList("ComboPostSendDelay", lists.postSendDelay, f.postSendDelay);
-  pauseTime_ = NewList("ComboPauseTime", lists.pauseTime, f.pauseTime);
-  sideTone_ = new QCheckBox;
-  sideTone_->setObjectName(QStringLiteral("CheckSideTone"));
-
-  auto* settings = RightAligned();
-  settings->addRow(QText(language.Text(TextKey::DtmfAni)), ani_);
-  settings->addRow(QText(language.Text(TextKey::DtmfSendTime)), sendTime_);
-  settings->addRow(QText(language.Text(TextKey::DtmfPttId)), pttId_);
-  // The PTT ID mode is kept in the record only; its list stays hidden.
-  settings->setRowVisible(pttId_, false);
-  settings->addRow(QText(language.Text(TextKey::DtmfId)), selfId_);
-  settings->addRow(QText(language.Text(TextKey::DtmfSeparator)), separator_);
-  settings->addRow(QText(language.Text(TextKey::DtmfGroupCode)), groupCode_);
-  settings->addRow(QText(language.Text(TextKey::DtmfDecodeResponse)), decodeResponse_);
-  settings->addRow(QText(language.Text(TextKey::DtmfFirstDigitDelay)), firstDigitDelay_);
-  settings->addRow(QText(language.Text(TextKey::DtmfPreSendDelay)), preSendDelay_);
-  settings->addRow(QText(language.Text(TextKey::DtmfResetTime)), resetTime_);
-  settings->addRow(QText(language.Text(TextKey::DtmfPostSendDelay)), postSendDelay_);
-  settings->addRow(QText(language.Text(TextKey::DtmfPauseTime)), pauseTime_);
-  settings->addRow(QText(language.Text(TextKey::DtmfSideTone)), sideTone_);
+  settings_.emplace(DtmfSettingRows(), lists, language, form_.Fields(), this);
+  selfId_ = settings_->Of<QLineEdit>("SelfId");
+  separator_ = settings_->Of<QComboBox>("Separator");
   auto* settingsFrame = new QGroupBox(QText(language.Text(TextKey::DtmfTitle)));
-  settingsFrame->setLayout(settings);
+  settingsFrame->setLayout(settings_->Layout());
 
   auto* codeGrid = new QGridLayout;
   auto addCode = [&](int field, const QString& label, int row, int column) {
@@ -162,27 +130,13 @@ DtmfEditorDialog::DtmfEditorDialog(DtmfSettings& live, const Language& language,
 
 void DtmfEditorDialog::ShowFields() {
   const auto& f = form_.Fields();
-  selfId_->setText(QRecordText(f.selfId));
-  separator_->setCurrentIndex(f.separator);
-  sideTone_->setChecked(f.sideTone);
+  settings_->Show();
   for (int i = 0; i < kDtmfCodeFieldCount; ++i) codes_[static_cast<std::size_t>(i)]->setText(QRecordText(f.codes[static_cast<std::size_t>(i)]));
 }
 
 void DtmfEditorDialog::TakeFields() {
   auto& f = form_.Fields();
-  f.ani = ani_->currentIndex();
-  f.sendTime = sendTime_->currentIndex();
-  f.pttId = pttId_->currentIndex();
-  f.selfId = RecordBytes(selfId_->text());
-  f.separator = separator_->currentIndex();
-  f.groupCode = groupCode_->currentIndex();
-  f.decodeResponse = decodeResponse_->currentIndex();
-  f.firstDigitDelay = firstDigitDelay_->currentIndex();
-  f.preSendDelay = preSendDelay_->currentIndex();
-  f.resetTime = resetTime_->currentIndex();
-  f.postSendDelay = postSendDelay_->currentIndex();
-  f.pauseTime = pauseTime_->currentIndex();
-  f.sideTone = sideTone_->isChecked();
+  settings_->Take();
   for (int i = 0; i < kDtmfCodeFieldCount; ++i) f.codes[static_cast<std::size_t>(i)] = RecordBytes(codes_[static_cast<std::size_t>(i)]->text());
 }
 

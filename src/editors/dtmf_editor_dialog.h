@@ -7,9 +7,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <array>
+#include <optional>
 
 #include "core/prompt.h"
 #include "editors/dtmf_editor.h"
+#include "editors/setting_widgets_qt.h"
 #include "editors/typed_fields_qt.h"
 #include "text/language.h"
 
@@ -57,19 +59,9 @@ class DtmfEditorDialog : public EditorDialog {
   DtmfEditorForm form_;
   const Language& language_;
   Prompt& prompt_;
-  QComboBox* ani_ = nullptr;
-  QComboBox* sendTime_ = nullptr;
-  QComboBox* pttId_ = nullptr;
+  std::optional<SettingWidgets<DtmfEditorFields, DtmfEditorLists>> settings_;
   QLineEdit* selfId_ = nullptr;
   QComboBox* separator_ = nullptr;
-  QComboBox* groupCode_ = nullptr;
-  QComboBox* decodeResponse_ = nullptr;
-  QComboBox* firstDigitDelay_ = nullptr;
-  QComboBox* preSendDelay_ = nullptr;
-  QComboBox* resetTime_ = nullptr;
-  QComboBox* postSendDelay_ = nullptr;
-  QComboBox* pauseTime_ = nullptr;
-  QCheckBox* sideTone_ = nullptr;
   std::array<QLineEdit*, kDtmfCodeFieldCount> codes_{};
   QPushButton* special_ = nullptr;
 };

@@ -48,9 +48,8 @@ FiveToneEditorDialog::FiveToneEditorDialog(AppState& state, const Language& lang
   setWindowTitle(QStringLiteral("5 Tone"));
 
   // Settings.
-  ownId_ = new QLineEdit;
-  ownId_->setObjectName(QStringLiteral("TextOwnId"));
-  ApplyTypingRule(ownId_, DigitKey, 5);
+  settings_.emplace(FiveToneSettingRows(), lists_, language, form_.Fields(), this);
+  ownId_ = settings_->Of<QLineEdit>("SelfId");
   ownId_->setContextMenuPolicy(Qt::NoContextMenu);
   connect(ownId_, &QLineEdit::editingFinished, this, [this] {
     if (closing_ || !isVisible()) return;
@@ -67,41 +66,17 @@ FiveToneEditorDialog::FiveToneEditorDialog(AppState& state, const Language& lang
       ownId_->setFocus();
     }
   });
-  standard_ = NewList(QStringLiteral("ComboStandard"), lists_.standard);
+  standard_ = settings_->Of<QComboBox>("Standard");
+  toneLength_ = settings_->Of<QComboBox>("ToneLength");
   ConnectPicked(standard_, this, [this](int index) {
     TakeFields();
     form_.ChooseStandard(index);
     Select(toneLength_, form_.Fields().toneLength);
     ShowStandard(index);
   });
-  decodeResponse_ = NewList(QStringLiteral("ComboDecodeResponse"), lists_.decodeResponse);
-  toneLength_ = NewList(QStringLiteral("ComboToneLength"), lists_.toneLength);
-  preSendDelay_ = NewList(QStringLiteral("ComboPreSendDelay"), lists_.preSendDelay);
-  resetTime_ = NewList(QStringLiteral("ComboResetTime"), lists_.resetTime);
-  postSendDelay_ = NewList(QStringLiteral("ComboPostSendDelay"), lists_.postSendDelay);
-  pauseTime_ = NewList(QStringLiteral("ComboPauseTime"), lists_.pauseTime);
-  firstDigitDelay_ = NewList(QStringLiteral("ComboFirstDigitDelay"), lists_.firstDigitDelay);
-  pauseLength_ = NewList(QStringLiteral("ComboPauseLength"), lists_.pauseLength);
-  pauseCode_ = NewList(QStringLiteral("ComboPauseCode"), lists_.pauseCode);
+  pauseLength_ = settings_->Of<QComboBox>("PauseCodeTime");
+  pauseCode_ = settings_->Of<QComboBox>("PauseCode");
   ConnectPicked(pauseCode_, this, [this](int index) { pauseLength_->setEnabled(index != 0); });
-  decodeTime_ = NewList(QStringLiteral("ComboDecodeTime"), lists_.decodeTime);
-  sideTone_ = new QCheckBox;
-  sideTone_->setObjectName(QStringLiteral("CheckSideTone"));
-
-  auto* settings = RightAligned();
-  settings->addRow(QText(language.Option(OptionKey::OwnIdentity)), ownId_);
-  settings->addRow(QText(language.Text(TextKey::FiveToneStandard)), standard_);
-  settings->addRow(QText(language.Option(OptionKey::Response)), decodeResponse_);
-  settings->addRow(QText(language.Option(OptionKey::ToneLength)), toneLength_);
-  settings->addRow(QText(language.Option(OptionKey::PreSendDelay)), preSendDelay_);
-  settings->addRow(QText(language.Option(OptionKey::ResetTime)), resetTime_);
-  settings->addRow(QText(language.Option(OptionKey::PostSendDelay)), postSendDelay_);
-  settings->addRow(QText(language.Option(OptionKey::PauseTime)), pauseTime_);
-  settings->addRow(QText(language.Option(OptionKey::FirstDigitDelay)), firstDigitDelay_);
-  settings->addRow(QText(language.Option(OptionKey::PauseLength)), pauseLength_);
-  settings->addRow(QText(language.Option(OptionKey::PauseCode)), pauseCode_);
-  settings->addRow(QText(language.Option(OptionKey::DecodeTime)), decodeTime_);
-  settings->addRow(QText(language.Option(OptionKey::SideTone)), sideTone_);
 
   // PTT ID begin and end frames.
   auto* pttColumn = new QVBoxLayout;
@@ -225,7 +200,7 @@ FiveToneEditorDialog::FiveToneEditorDialog(AppState& state, const Language& lang
   specials_[static_cast<std::size_t>(SpecialCallTarget::DecodeEntry)] = gridSpecial;
 
   auto* top = new QHBoxLayout;
-  top->addLayout(settings);
+  top->addLayout(settings_->Layout());
   top->addLayout(pttColumn);
   top->addWidget(standardInfo_);
   auto* gridRow = new QHBoxLayout;
@@ -253,20 +228,8 @@ void FiveToneEditorDialog::ShowStandard(int standard) {
 
 void FiveToneEditorDialog::ShowFields() {
   const auto& f = form_.Fields();
-  ownId_->setText(QRecordText(f.ownId));
-  Select(standard_, f.standard);
-  Select(decodeResponse_, f.decodeResponse);
-  Select(toneLength_, f.toneLength);
-  Select(preSendDelay_, f.preSendDelay);
-  Select(resetTime_, f.resetTime);
-  Select(postSendDelay_, f.postSendDelay);
-  Select(pauseTime_, f.pauseTime);
-  Select(firstDigitDelay_, f.firstDigitDelay);
-  Select(pauseLength_, f.pauseLength);
-  Select(pauseCode_, f.pauseCode);
+  settings_->Show();
   pauseLength_->setEnabled(form_.PauseLengthEnabled());
-  Select(decodeTime_, f.decodeTime);
-  sideTone_->setChecked(f.sideTone);
   for (std::size_t i = 0; i < 2; ++i) {
     Select(pttStandard_[i], f.ptt[i].standard);
     Select(pttToneLength_[i], f.ptt[i].toneLength);
@@ -314,19 +277,7 @@ void FiveToneEditorDialog::TakeInfo() {
 
 void FiveToneEditorDialog::TakeFields() {
   auto& f = form_.Fields();
-  f.ownId = RecordBytes(ownId_->text());
-  f.standard = standard_->currentIndex();
-  f.decodeResponse = decodeResponse_->currentIndex();
-  f.toneLength = toneLength_->currentIndex();
-  f.preSendDelay = preSendDelay_->currentIndex();
-  f.resetTime = resetTime_->currentIndex();
-  f.postSendDelay = postSendDelay_->currentIndex();
-  f.pauseTime = pauseTime_->currentIndex();
-  f.firstDigitDelay = firstDigitDelay_->currentIndex();
-  f.pauseLength = pauseLength_->currentIndex();
-  f.pauseCode = pauseCode_->currentIndex();
-  f.decodeTime = decodeTime_->currentIndex();
-  f.sideTone = sideTone_->isChecked();
+  settings_->Take();
   for (std::size_t i = 0; i < 2; ++i) {
     f.ptt[i].standard = pttStandard_[i]->currentIndex();
     f.ptt[i].toneLength = pttToneLength_[i]->currentIndex();

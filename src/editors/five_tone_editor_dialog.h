@@ -12,12 +12,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <array>
+#include <optional>
 
 #include "config/app_state.h"
 #include "core/prompt.h"
 #include "editors/five_tone_editor.h"
 #include "editors/call_composer.h"
 #include "editors/grid_table_qt.h"
+#include "editors/setting_widgets_qt.h"
 #include "editors/typed_fields_qt.h"
 #include "text/language.h"
 
@@ -68,19 +70,12 @@ class FiveToneEditorDialog : public EditorDialog {
   Prompt& prompt_;
   FiveToneEditorForm form_;
   bool closing_ = false;
+  std::optional<SettingWidgets<FiveToneEditorFields, FiveToneEditorLists>> settings_;
   QLineEdit* ownId_ = nullptr;
   QComboBox* standard_ = nullptr;
-  QComboBox* decodeResponse_ = nullptr;
   QComboBox* toneLength_ = nullptr;
-  QComboBox* preSendDelay_ = nullptr;
-  QComboBox* resetTime_ = nullptr;
-  QComboBox* postSendDelay_ = nullptr;
-  QComboBox* pauseTime_ = nullptr;
-  QComboBox* firstDigitDelay_ = nullptr;
   QComboBox* pauseLength_ = nullptr;
   QComboBox* pauseCode_ = nullptr;
-  QComboBox* decodeTime_ = nullptr;
-  QCheckBox* sideTone_ = nullptr;
   std::array<QComboBox*, 2> pttStandard_{};
   std::array<QComboBox*, 2> pttToneLength_{};
   std::array<QLineEdit*, 2> pttCode_{};

@@ -15,18 +15,6 @@ namespace {
 
 constexpr int kTwoToneNameColumn = 3;
 
-QComboBox* NewList(const char* name, const ComboList& items, const StoredChoice& choice) {
-  auto* list = new QComboBox;
-  list->setObjectName(QAscii(name));
-  FillList(list, items, choice.position);
-  return list;
-}
-
-void Pick(QComboBox* list, StoredChoice& choice) {
-  ConnectPicked(list, list, [&choice](int index) { choice.Pick(index); });
-}
-
-
 }  // namespace
 
 TwoToneEditorDialog::TwoToneEditorDialog(AppState& state, const Language& language, QWidget* parent)
@@ -35,48 +23,19 @@ TwoToneEditorDialog::TwoToneEditorDialog(AppState& state, const Language& langua
   setWindowTitle(QTitle(language.Option(OptionKey::TwoToneTitle)));
   const TwoToneEditorLists lists = MakeTwoToneEditorLists(language);
 
-  sequence_ = NewList("ComboSequence", lists.sequence, form_.sequence);
-  ConnectPicked(sequence_, this, [this](int index) {
-    form_.ChooseSequence(index);
-    EnableTones();
-  });
-  timing1_ = NewList("ComboTiming1", lists.timing, form_.timing1);
-  timing2_ = NewList("ComboTiming2", lists.timing, form_.timing2);
-  timing3_ = NewList("ComboTiming3", lists.timing, form_.timing3);
-  timing4_ = NewList("ComboTiming4", lists.timing4, form_.timing4);
-  resetTime_ = NewList("ComboResetTime", lists.resetTime, form_.resetTime);
-  decodeResponse_ = NewList("ComboDecodeResponse", lists.decodeResponse, form_.decodeResponse);
-  Pick(timing1_, form_.timing1);
-  Pick(timing2_, form_.timing2);
-  Pick(timing3_, form_.timing3);
-  Pick(timing4_, form_.timing4);
-  Pick(resetTime_, form_.resetTime);
-  Pick(decodeResponse_, form_.decodeResponse);
-  sideTone_ = new QCheckBox;
-  sideTone_->setObjectName(QStringLiteral("CheckSideTone"));
-  sideTone_->setChecked(form_.sideTone);
-
-  auto* settings = RightAligned();
-  settings->addRow(QText(language.Option(OptionKey::SequenceType)), sequence_);
-  for (int i = 0; i < 4; ++i) {
-    auto* field = new QLineEdit(QText(form_.ToneTexts()[static_cast<std::size_t>(i)]));
-    field->setObjectName(QStringLiteral("TextTone%1").arg(QChar('A' + i)));
-    ApplyTypingRule(field, ToneDigitKey, 7);
+  settings_.emplace(TwoToneSettingRows(), lists, language, form_, this);
+  sequence_ = settings_->Of<QComboBox>("Sequence");
+  ConnectPicked(sequence_, this, [this](int) { EnableTones(); });
+  constexpr std::array<std::string_view, 4> kToneFields{"ToneA", "ToneB", "ToneC", "ToneD"};
+  for (std::size_t i = 0; i < 4; ++i) {
+    QLineEdit* field = settings_->Of<QLineEdit>(kToneFields[i]);
     connect(field, &QLineEdit::editingFinished, this, [this, i, field] {
-      field->setText(QText(form_.LeaveToneField(i, Utf8Text(field->text()))));
+      field->setText(QText(form_.LeaveToneField(static_cast<int>(i), Utf8Text(field->text()))));
     });
-    tones_[static_cast<std::size_t>(i)] = field;
-    settings->addRow(QText(language.Option(OptionKey::Tone)) + QStringLiteral(" ") + QChar('A' + i), field);
+    tones_[i] = field;
   }
-  settings->addRow(QText(language.Option(OptionKey::Timing1)), timing1_);
-  settings->addRow(QText(language.Option(OptionKey::Timing2)), timing2_);
-  settings->addRow(QText(language.Option(OptionKey::Timing3)), timing3_);
-  settings->addRow(QText(language.Option(OptionKey::Timing4)), timing4_);
-  settings->addRow(QText(language.Option(OptionKey::ResetTime)), resetTime_);
-  settings->addRow(QText(language.Option(OptionKey::DecodeResponse)), decodeResponse_);
-  settings->addRow(QText(language.Option(OptionKey::SideTone)), sideTone_);
   auto* settingsPage = new QWidget;
-  settingsPage->setLayout(settings);
+  settingsPage->setLayout(settings_->Layout());
   EnableTones();
 
   // Decode table: the form's entries as cells (numbered from 0), tone and
@@ -175,9 +134,10 @@ void TwoToneEditorDialog::OnEnterInEditor() {
 }
 
 void TwoToneEditorDialog::accept() {
-  form_.sideTone = sideTone_->isChecked();
   std::array<std::string, 4> texts;
   for (std::size_t i = 0; i < 4; ++i) texts[i] = Utf8Text(tones_[i]->text());
+  // The tone texts go to OK as typed; OK fits them (or keeps a tone whose text is no number).
+  settings_->Take(false);
   form_.Accept(OpenText(), texts, state_.config, state_.channels);
   EditorDialog::accept();
 }

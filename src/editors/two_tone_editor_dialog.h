@@ -9,9 +9,11 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <array>
+#include <optional>
 
 #include "config/app_state.h"
 #include "editors/grid_table_qt.h"
+#include "editors/setting_widgets_qt.h"
 #include "editors/two_tone_editor.h"
 #include "editors/typed_fields_qt.h"
 #include "text/language.h"
@@ -47,14 +49,8 @@ class TwoToneEditorDialog : public EditorDialog {
   AppState& state_;
   TwoToneEditorForm form_;
   QTabWidget* pages_ = nullptr;
+  std::optional<SettingWidgets<TwoToneEditorForm, TwoToneEditorLists>> settings_;
   QComboBox* sequence_ = nullptr;
-  QComboBox* timing1_ = nullptr;
-  QComboBox* timing2_ = nullptr;
-  QComboBox* timing3_ = nullptr;
-  QComboBox* timing4_ = nullptr;
-  QComboBox* resetTime_ = nullptr;
-  QComboBox* decodeResponse_ = nullptr;
-  QCheckBox* sideTone_ = nullptr;
   std::array<QLineEdit*, 4> tones_{};
   GridTableView* table_ = nullptr;
   GridTableModel* grid_ = nullptr;

@@ -175,6 +175,20 @@ void PrintOptions(PageWriter& out, AppState& state, const Language& lang) {
   out.EndPage();
 }
 
+// ---- Signalling settings ------------------------------------------------
+
+// Two settings a line, each caption followed by its value; an odd last one alone.
+void PrintSettingPairs(PageWriter& out, const ShownFields& lines) {
+  for (std::size_t i = 0; i < lines.size(); i += 2) {
+    std::vector<Cell> cells{{0.10, lines[i].label}, {0.35, lines[i].value}};
+    if (i + 1 < lines.size()) {
+      cells.push_back({0.55, lines[i + 1].label});
+      cells.push_back({0.75, lines[i + 1].value});
+    }
+    out.Line(cells);
+  }
+}
+
 // ---- DTMF -----------------------------------------------------------------
 
 void PrintDtmf(PageWriter& out, AppState& state, const Language& lang) {
@@ -182,25 +196,9 @@ void PrintDtmf(PageWriter& out, AppState& state, const Language& lang) {
   DtmfSettings copy = state.config.Dtmf;
   const DtmfEditorForm form(copy);
   const DtmfEditorFields& f = form.Fields();
-  const DtmfEditorLists lists = MakeDtmfEditorLists(lang);
   out.BeginPage();
   out.SectionTitle("DTMF");
-  const std::vector<std::pair<TextKey, std::string>> settings = {
-      {TextKey::DtmfAni, ItemAt(lists.ani, f.ani)},
-      {TextKey::DtmfSendTime, ItemAt(lists.sendTime, f.sendTime)},
-      {TextKey::DtmfPttId, ItemAt(lists.pttId, f.pttId)},
-      {TextKey::DtmfId, f.selfId},
-      {TextKey::DtmfSeparator, ItemAt(lists.separator, f.separator)},
-      {TextKey::DtmfGroupCode, ItemAt(lists.groupCode, f.groupCode)},
-      {TextKey::DtmfDecodeResponse, ItemAt(lists.decodeResponse, f.decodeResponse)},
-      {TextKey::DtmfFirstDigitDelay, ItemAt(lists.firstDigitDelay, f.firstDigitDelay)},
-      {TextKey::DtmfPreSendDelay, ItemAt(lists.preSendDelay, f.preSendDelay)},
-      {TextKey::DtmfResetTime, ItemAt(lists.resetTime, f.resetTime)},
-      {TextKey::DtmfPostSendDelay, ItemAt(lists.postSendDelay, f.postSendDelay)},
-      {TextKey::DtmfPauseTime, ItemAt(lists.pauseTime, f.pauseTime)},
-  };
-  for (const auto& [key, value] : settings) out.Line({{0.10, lang.Text(key)}, {0.50, value}});
-  out.Line({{0.10, lang.Text(TextKey::DtmfSideTone)}, {0.50, OnOffText(f.sideTone, lang.Index())}});
+  for (const ShownField& line : DtmfSettingLines(f, lang)) out.Line({{0.10, line.label}, {0.50, line.value}});
   for (int field = 0; field < kDtmfCodeFieldCount; ++field) {
     out.Line({{0.10, DtmfCodeFieldLabel(field, lang)}, {0.35, f.codes[static_cast<std::size_t>(field)]}});
   }
@@ -211,31 +209,12 @@ void PrintDtmf(PageWriter& out, AppState& state, const Language& lang) {
 
 void PrintTwoTone(PageWriter& out, AppState& state, const Language& lang) {
   const TwoToneEditorForm form(state.config);
-  const TwoToneEditorLists lists = MakeTwoToneEditorLists(lang);
-  const auto pair = [&](OptionKey leftKey, std::string left, OptionKey rightKey, std::string right) {
-    out.Line({{0.10, lang.Option(leftKey)}, {0.35, std::move(left)}, {0.55, lang.Option(rightKey)},
-              {0.75, std::move(right)}});
-  };
   out.BeginPage();
   out.SectionTitle(lang.Option(OptionKey::TwoToneTitle));
   // The editor keeps the own code and the timings on its settings page and the
   // decode entries on the decode-table page: each part goes under its page's caption.
   out.Line({{0.05, lang.Option(OptionKey::Settings)}});
-  pair(OptionKey::SequenceType, ItemAt(lists.sequence, form.sequence.position), OptionKey::DecodeResponse,
-       ItemAt(lists.decodeResponse, form.decodeResponse.position));
-  const auto toneLabel = [&](int i) {
-    return lang.Option(OptionKey::Tone) + " " + std::string(1, static_cast<char>('A' + i));
-  };
-  const auto& tones = form.ToneTexts();
-  for (int i = 0; i < 4; i += 2)
-    out.Line({{0.10, toneLabel(i)}, {0.35, tones[static_cast<std::size_t>(i)]}, {0.55, toneLabel(i + 1)},
-              {0.75, tones[static_cast<std::size_t>(i + 1)]}});
-  pair(OptionKey::Timing1, ItemAt(lists.timing, form.timing1.position), OptionKey::Timing2,
-       ItemAt(lists.timing, form.timing2.position));
-  pair(OptionKey::Timing3, ItemAt(lists.timing, form.timing3.position), OptionKey::Timing4,
-       ItemAt(lists.timing4, form.timing4.position));
-  pair(OptionKey::ResetTime, ItemAt(lists.resetTime, form.resetTime.position), OptionKey::SideTone,
-       OnOffText(form.sideTone, lang.Index()));
+  PrintSettingPairs(out, TwoToneSettingLines(form, lang));
   // The decode table's rows in use, two entries per line.
   out.Line({{0.05, lang.Option(OptionKey::DecodeTable)}});
   std::vector<int> rows;
@@ -267,26 +246,7 @@ void PrintFiveTone(PageWriter& out, AppState& state, const Language& lang) {
   const FiveToneSettings& record = state.config.FiveTone;
   out.BeginPage();
   out.SectionTitle("5 Tone");
-  out.Line({{0.10, lang.Option(OptionKey::OwnIdentity)},
-            {0.35, f.ownId},
-            {0.55, lang.Text(TextKey::FiveToneStandard)},
-            {0.75, ItemAt(lists.standard, f.standard)}});
-  const std::vector<std::pair<std::string, std::string>> settings = {
-      {lang.Option(OptionKey::Response), ItemAt(lists.decodeResponse, f.decodeResponse)},
-      {lang.Option(OptionKey::ToneLength), ItemAt(lists.toneLength, f.toneLength)},
-      {lang.Option(OptionKey::PreSendDelay), ItemAt(lists.preSendDelay, f.preSendDelay)},
-      {lang.Option(OptionKey::ResetTime), ItemAt(lists.resetTime, f.resetTime)},
-      {lang.Option(OptionKey::PostSendDelay), ItemAt(lists.postSendDelay, f.postSendDelay)},
-      {lang.Option(OptionKey::PauseTime), ItemAt(lists.pauseTime, f.pauseTime)},
-      {lang.Option(OptionKey::FirstDigitDelay), ItemAt(lists.firstDigitDelay, f.firstDigitDelay)},
-      {lang.Option(OptionKey::PauseLength), ItemAt(lists.pauseLength, f.pauseLength)},
-  };
-  for (std::size_t i = 0; i < settings.size(); i += 2)
-    out.Line({{0.10, settings[i].first},
-              {0.35, settings[i].second},
-              {0.55, settings[i + 1].first},
-              {0.75, settings[i + 1].second}});
-  out.Line({{0.10, lang.Option(OptionKey::SideTone)}, {0.35, OnOffText(f.sideTone, lang.Index())}});
+  PrintSettingPairs(out, FiveToneSettingLines(f, lang));
 
   // All eight information codes, as the editor shows each one in turn.
   out.Line({{0.10, lang.Text(TextKey::InformationCode)},

@@ -89,22 +89,8 @@ std::vector<ShownItem> Dtmf(const AppState& state, const Language& lang) {
   DtmfSettings copy = state.config.Dtmf;  // the editor repairs the record it shows
   const DtmfEditorForm form(copy);
   const DtmfEditorFields& f = form.Fields();
-  const DtmfEditorLists lists = MakeDtmfEditorLists(lang);
-  std::vector<ShownItem> items = {
-      {{}, lang.Text(TextKey::DtmfAni), ItemAt(lists.ani, f.ani), {}},
-      {{}, lang.Text(TextKey::DtmfSendTime), ItemAt(lists.sendTime, f.sendTime), {}},
-      {{}, lang.Text(TextKey::DtmfPttId), ItemAt(lists.pttId, f.pttId), {}},
-      {{}, lang.Text(TextKey::DtmfId), RecordBytesAsUtf8(f.selfId), {}},
-      {{}, lang.Text(TextKey::DtmfSeparator), ItemAt(lists.separator, f.separator), {}},
-      {{}, lang.Text(TextKey::DtmfGroupCode), ItemAt(lists.groupCode, f.groupCode), {}},
-      {{}, lang.Text(TextKey::DtmfDecodeResponse), ItemAt(lists.decodeResponse, f.decodeResponse), {}},
-      {{}, lang.Text(TextKey::DtmfFirstDigitDelay), ItemAt(lists.firstDigitDelay, f.firstDigitDelay), {}},
-      {{}, lang.Text(TextKey::DtmfPreSendDelay), ItemAt(lists.preSendDelay, f.preSendDelay), {}},
-      {{}, lang.Text(TextKey::DtmfResetTime), ItemAt(lists.resetTime, f.resetTime), {}},
-      {{}, lang.Text(TextKey::DtmfPostSendDelay), ItemAt(lists.postSendDelay, f.postSendDelay), {}},
-      {{}, lang.Text(TextKey::DtmfPauseTime), ItemAt(lists.pauseTime, f.pauseTime), {}},
-      {{}, lang.Text(TextKey::DtmfSideTone), OnOffText(f.sideTone, lang.Index()), {}},
-  };
+  std::vector<ShownItem> items;
+  AddSettings(items, DtmfSettingLines(f, lang));
   for (int field = 0; field < kDtmfCodeFieldCount; ++field) {
     items.push_back({{}, DtmfCodeFieldLabel(field, lang), RecordBytesAsUtf8(f.codes[static_cast<std::size_t>(field)]), {}});
   }
@@ -113,21 +99,8 @@ std::vector<ShownItem> Dtmf(const AppState& state, const Language& lang) {
 
 std::vector<ShownItem> TwoTone(const AppState& state, const Language& lang) {
   const TwoToneEditorForm form(state.config);
-  const TwoToneEditorLists lists = MakeTwoToneEditorLists(lang);
-  const auto toneLabel = [&](int i) {
-    return lang.Option(OptionKey::Tone) + " " + std::string(1, static_cast<char>('A' + i));
-  };
-  std::vector<ShownItem> items = {
-      {{}, lang.Option(OptionKey::SequenceType), ItemAt(lists.sequence, form.sequence.position), {}},
-      {{}, lang.Option(OptionKey::DecodeResponse), ItemAt(lists.decodeResponse, form.decodeResponse.position), {}},
-  };
-  for (int i = 0; i < 4; ++i) items.push_back({{}, toneLabel(i), form.ToneTexts()[static_cast<std::size_t>(i)], {}});
-  items.push_back({{}, lang.Option(OptionKey::Timing1), ItemAt(lists.timing, form.timing1.position), {}});
-  items.push_back({{}, lang.Option(OptionKey::Timing2), ItemAt(lists.timing, form.timing2.position), {}});
-  items.push_back({{}, lang.Option(OptionKey::Timing3), ItemAt(lists.timing, form.timing3.position), {}});
-  items.push_back({{}, lang.Option(OptionKey::Timing4), ItemAt(lists.timing4, form.timing4.position), {}});
-  items.push_back({{}, lang.Option(OptionKey::ResetTime), ItemAt(lists.resetTime, form.resetTime.position), {}});
-  items.push_back({{}, lang.Option(OptionKey::SideTone), OnOffText(form.sideTone, lang.Index()), {}});
+  std::vector<ShownItem> items;
+  AddSettings(items, TwoToneSettingLines(form, lang));
   // The decode table's rows in use, numbered as the grid numbers them (0..31).
   for (int row = 1; row < kTwoToneGridRows; ++row) {
     if (form.Cell(row, 1).empty()) continue;
@@ -145,19 +118,8 @@ std::vector<ShownItem> FiveTone(const AppState& state, const Language& lang) {
   const FiveToneEditorFields f = form.Fields();
   const FiveToneEditorLists lists = MakeFiveToneEditorLists(lang);
   const FiveToneSettings& record = state.config.FiveTone;
-  std::vector<ShownItem> items = {
-      {{}, lang.Option(OptionKey::OwnIdentity), f.ownId, {}},
-      {{}, lang.Text(TextKey::FiveToneStandard), ItemAt(lists.standard, f.standard), {}},
-      {{}, lang.Option(OptionKey::Response), ItemAt(lists.decodeResponse, f.decodeResponse), {}},
-      {{}, lang.Option(OptionKey::ToneLength), ItemAt(lists.toneLength, f.toneLength), {}},
-      {{}, lang.Option(OptionKey::PreSendDelay), ItemAt(lists.preSendDelay, f.preSendDelay), {}},
-      {{}, lang.Option(OptionKey::ResetTime), ItemAt(lists.resetTime, f.resetTime), {}},
-      {{}, lang.Option(OptionKey::PostSendDelay), ItemAt(lists.postSendDelay, f.postSendDelay), {}},
-      {{}, lang.Option(OptionKey::PauseTime), ItemAt(lists.pauseTime, f.pauseTime), {}},
-      {{}, lang.Option(OptionKey::FirstDigitDelay), ItemAt(lists.firstDigitDelay, f.firstDigitDelay), {}},
-      {{}, lang.Option(OptionKey::PauseLength), ItemAt(lists.pauseLength, f.pauseLength), {}},
-      {{}, lang.Option(OptionKey::SideTone), OnOffText(f.sideTone, lang.Index()), {}},
-  };
+  std::vector<ShownItem> items;
+  AddSettings(items, FiveToneSettingLines(f, lang));
   for (std::size_t frame = 0; frame < 2; ++frame) {
     const PttIdFrame& ptt = f.ptt[frame];
     items.push_back({{}, lang.Option(frame == 0 ? OptionKey::PttIdBegin : OptionKey::PttIdEnd),

@@ -1,6 +1,12 @@
 #include "print/shown_fields.h"
 
+#include <algorithm>
+
 #include "core/frequency.h"
+#include "editors/dtmf_editor.h"
+#include "editors/five_tone_editor.h"
+#include "editors/signalling_setting_rows.h"
+#include "editors/two_tone_editor.h"
 #include "print/print_texts.h"
 #include "text/record_text.h"
 
@@ -14,7 +20,40 @@ std::string ItemAt(const ComboList& list, int position) {
                                                                     : std::string();
 }
 
+// The listed rows' lines, in their listing order.
+template <typename Shown, typename Lists>
+ShownFields SettingLines(std::span<const SettingRow<Shown, Lists>> rows, const Shown& shown, const Lists& lists,
+                         const Language& language) {
+  std::vector<const SettingRow<Shown, Lists>*> listed;
+  for (const auto& row : rows)
+    if (row.listed != kNotListed) listed.push_back(&row);
+  std::ranges::sort(listed, {}, [](const auto* row) { return row->listed; });
+  ShownFields lines;
+  for (const auto* row : listed) {
+    std::string value;
+    switch (row->widget) {
+      case SettingWidget::List: value = ItemAt(lists.*row->items, row->position(shown)); break;
+      case SettingWidget::Check: value = OnOffText(row->checked(shown), language.Index()); break;
+      case SettingWidget::Text: value = RecordBytesAsUtf8(row->text(shown)); break;
+    }
+    lines.push_back({CaptionText(row->caption, language), std::move(value), {row->field}});
+  }
+  return lines;
+}
+
 }  // namespace
+
+ShownFields DtmfSettingLines(const DtmfEditorFields& fields, const Language& language) {
+  return SettingLines(DtmfSettingRows(), fields, MakeDtmfEditorLists(language), language);
+}
+
+ShownFields TwoToneSettingLines(const TwoToneEditorForm& form, const Language& language) {
+  return SettingLines(TwoToneSettingRows(), form, MakeTwoToneEditorLists(language), language);
+}
+
+ShownFields FiveToneSettingLines(const FiveToneEditorFields& fields, const Language& language) {
+  return SettingLines(FiveToneSettingRows(), fields, MakeFiveToneEditorLists(language), language);
+}
 
 ShownFields ChannelLines(const ChannelRecord& r, const ChannelEditorLists& lists, const GridContext& grid) {
   const Language& lang = grid.language;

@@ -19,6 +19,10 @@
 
 namespace tolvaro {
 
+struct DtmfEditorFields;
+class TwoToneEditorForm;
+struct FiveToneEditorFields;
+
 struct ShownField {
   std::string label;
   std::string value;
@@ -47,5 +51,13 @@ ShownFields OptionCheckLines(const OptionEditorForm& form, const Language& langu
 ShownFields ScanLines(const ScanEditorForm& form, const Language& language);
 // The shown alert lists, the lone-worker box and its two lists.
 ShownFields AlertLines(const AlertEditorForm& form, const Language& language);
+
+// The settings of the DTMF, 2-Tone and 5-Tone editors, from their setting
+// rows in the order the listing and the report show them: lists as the item
+// shown, check boxes "ON" or "OFF", texts as UTF-8. Each line names the
+// record member its row edits.
+ShownFields DtmfSettingLines(const DtmfEditorFields& fields, const Language& language);
+ShownFields TwoToneSettingLines(const TwoToneEditorForm& form, const Language& language);
+ShownFields FiveToneSettingLines(const FiveToneEditorFields& fields, const Language& language);
 
 }  // namespace tolvaro

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "config/signalling_fields.h"
 #include "core/value_tables.h"
 
 namespace tolvaro {
@@ -103,6 +104,40 @@ TextField<AlertSettings> AlarmIdCodeField() {
   return field;
 }
 
+// The row of a signalling setting: a text, or a number written as itself
+// unless `forms` gives it another form by name.
+template <typename Record>
+TextField<Record> SettingField(const SignallingField<Record>& setting, const std::vector<ChannelForm>& forms) {
+  if (setting.text != nullptr) {
+    const Padding padding = setting.nulBeforePadding ? Padding::NulThenSpaces : Padding::Spaces;
+    TextField<Record> field;
+    field.name = setting.name;
+    field.keep = setting.kept;
+    field.write = [text = setting.text, padding](const Record& r, const TextContext&) {
+      return TextFieldValue(text(r), padding);
+    };
+    field.read = [bytes = setting.bytes, padding](Record& r, const TextValue& value, const TextContext&) -> std::string {
+      const std::span<char> b = bytes(r);
+      const ParsedBytes parsed = ParseTextField(value, b.size(), padding);
+      if (!parsed.bytes) return parsed.problem;
+      std::copy(parsed.bytes->begin(), parsed.bytes->end(), b.begin());
+      return {};
+    };
+    field.same = [text = setting.text](const Record& a, const Record& b) { return text(a) == text(b); };
+    return field;
+  }
+  const auto form = std::find_if(forms.begin(), forms.end(), [&](const ChannelForm& f) { return f.name == setting.name; });
+  return RangedNumberField<Record>(setting.name, setting.get, setting.set,
+                                   form == forms.end() ? IntegerForm(setting.min, setting.max) : form->form,
+                                   setting.min, setting.max, setting.kept);
+}
+
+template <typename Record>
+void AddSettings(TextFields<Record>& fields, std::span<const SignallingField<Record>> settings,
+                 const std::vector<ChannelForm>& forms) {
+  for (const SignallingField<Record>& setting : settings) fields.push_back(SettingField(setting, forms));
+}
+
 template <auto Member>
 auto Int(std::string_view name, bool keep = false) {
   return IntegerField(name, StoredFieldOf<Member>, keep);
@@ -191,7 +226,7 @@ const TextFields<DtmfSettings>& DtmfTextFields() {
   static const TextFields<DtmfSettings> fields = [] {
     using R = DtmfSettings;
     constexpr Padding nul = Padding::NulThenSpaces;
-    return TextFields<R>{
+    TextFields<R> f{
         TextOf<R>("BeginCode", [](auto& r) -> auto& { return r.BeginCode.bytes; }, nul),
         Int<&R::BeginLen>("BeginLen"),
         TextOf<R>("EndCode", [](auto& r) -> auto& { return r.EndCode.bytes; }, nul),
@@ -200,20 +235,9 @@ const TextFields<DtmfSettings>& DtmfTextFields() {
         Int<&R::KillLen>("KillLen"),
         TextOf<R>("StunCode", [](auto& r) -> auto& { return r.StunCode.bytes; }, nul),
         Int<&R::StunLen>("StunLen"),
-        Int<&R::AniEnabled>("AniEnabled"),
-        Int<&R::SendTimeIndex>("SendTimeIndex"),
-        Int<&R::PttIdMode>("PttIdMode"),
-        TextOf<R>("SelfId", [](auto& r) -> auto& { return r.SelfId.bytes; }, Padding::Spaces),
-        Int<&R::Separator>("Separator"),
-        Int<&R::GroupCode>("GroupCode"),
-        Int<&R::DecodeResponse>("DecodeResponse"),
-        Int<&R::FirstDigitDelay>("FirstDigitDelay"),
-        Int<&R::PreSendDelay>("PreSendDelay"),
-        Int<&R::ResetTime>("ResetTime"),
-        Int<&R::PostSendDelay>("PostSendDelay"),
-        Int<&R::PauseTime>("PauseTime"),
-        Int<&R::SideTone>("SideTone"),
     };
+    AddSettings(f, DtmfSettingFields(), {});
+    return f;
   }();
   return fields;
 }
@@ -228,25 +252,9 @@ const TextFields<DtmfMemory>& DtmfMemoryTextFields() {
 
 const TextFields<TwoToneSettings>& TwoToneTextFields() {
   static const TextFields<TwoToneSettings> fields = [] {
-    using R = TwoToneSettings;
-    return TextFields<R>{
-        Int<&R::FirstTone>("FirstTone"),
-        Int<&R::SecondTone>("SecondTone"),
-        Num<&R::Sequence>("Sequence", ListForm(TwoToneSequenceNames())),
-        Int<&R::FirstToneCount>("FirstToneCount"),
-        Int<&R::SecondToneCount>("SecondToneCount"),
-        Int<&R::ResetTime>("ResetTime"),
-        Int<&R::DecodeResponse>("DecodeResponse"),
-        Int<&R::SideTone>("SideTone"),
-        Int<&R::ToneA>("ToneA"),
-        Int<&R::ToneB>("ToneB"),
-        Int<&R::ToneC>("ToneC"),
-        Int<&R::ToneD>("ToneD"),
-        Int<&R::Timing1>("Timing1"),
-        Int<&R::Timing2>("Timing2"),
-        Int<&R::Timing3>("Timing3"),
-        Int<&R::Timing4>("Timing4"),
-    };
+    TextFields<TwoToneSettings> f;
+    AddSettings(f, TwoToneSettingFields(), {{"Sequence", ListForm(TwoToneSequenceNames())}});
+    return f;
   }();
   return fields;
 }
@@ -268,36 +276,8 @@ const TextFields<TwoToneEntry>& TwoToneEntryTextFields() {
 
 const TextFields<ConfigRecord>& FiveToneTextFields() {
   static const TextFields<ConfigRecord> fields = [] {
-    using R = ConfigRecord;
-    // The 5-Tone settings are a member of the configuration; each row reaches
-    // its field through it.
-    TextFields<R> f;
-    const auto add = [&f](auto row) {
-      TextField<R> field;
-      field.name = row.name;
-      field.keep = row.keep;
-      field.write = [row](const R& r, const TextContext& c) { return row.write(r.FiveTone, c); };
-      field.read = [row](R& r, const TextValue& v, const TextContext& c) { return row.read(r.FiveTone, v, c); };
-      field.same = [row](const R& a, const R& b) { return row.same(a.FiveTone, b.FiveTone); };
-      f.push_back(field);
-    };
-    using F = FiveToneSettings;
-    add(Int<&F::HeaderByte0>("HeaderByte0", true));
-    add(Int<&F::DecodeResponse>("DecodeResponse"));
-    add(Num<&F::Standard>("Standard", ListForm(ToneStandardNames())));
-    add(Int<&F::IdLen>("IdLen"));
-    add(Int<&F::ToneLength>("ToneLength"));
-    add(TextOf<F>("SelfId", [](auto& r) -> auto& { return r.SelfId.bytes; }, Padding::NulThenSpaces));
-    add(Int<&F::ResetTime>("ResetTime"));
-    add(Int<&F::PreSendDelay>("PreSendDelay"));
-    add(Int<&F::PostSendDelay>("PostSendDelay"));
-    add(Int<&F::PauseTime>("PauseTime"));
-    add(Int<&F::FirstDigitDelay>("FirstDigitDelay"));
-    add(Int<&F::PauseCodeTime>("PauseCodeTime"));
-    add(Int<&F::PauseCode>("PauseCode"));
-    add(Int<&F::SideTone>("SideTone"));
-    add(Int<&F::Separator>("Separator"));
-    f.push_back(Int<&R::DecodeTime>("DecodeTime"));
+    TextFields<ConfigRecord> f;
+    AddSettings(f, FiveToneSettingFields(), {{"Standard", ListForm(ToneStandardNames())}});
     return f;
   }();
   return fields;

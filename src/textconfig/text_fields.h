@@ -30,12 +30,10 @@ struct TextField {
 template <typename Record>
 using TextFields = std::vector<TextField<Record>>;
 
-// A number of a record reached through `get`/`set` as its stored integer.
-template <typename Record, typename Int>
-TextField<Record> NumberField(std::string_view name, Int (*get)(const Record&), void (*set)(Record&, Int),
-                              NumberForm form, bool keep = false) {
-  constexpr long kMin = std::numeric_limits<Int>::min();
-  constexpr long kMax = std::numeric_limits<Int>::max();
+// A number of a record reached through `get`/`set` as an integer within min..max.
+template <typename Record, typename Get, typename Set>
+TextField<Record> RangedNumberField(std::string_view name, Get get, Set set, NumberForm form, long min, long max,
+                                    bool keep = false) {
   TextField<Record> field;
   field.name = name;
   field.keep = keep;
@@ -44,19 +42,28 @@ TextField<Record> NumberField(std::string_view name, Int (*get)(const Record&), 
     if (auto value = form.format(stored, context)) return *value;
     return TextValue{std::to_string(stored), ValueStyle::Raw};
   };
-  field.read = [set, form](Record& r, const TextValue& value, const TextContext& context) -> std::string {
+  field.read = [set, form, min, max](Record& r, const TextValue& value, const TextContext& context) -> std::string {
     if (value.style == ValueStyle::Hex) return "a number is not written as !hex bytes";
     const ParsedNumber parsed =
-        value.style == ValueStyle::Raw ? ParseRawNumber(value.text, kMin, kMax) : form.parse(value.text, context);
+        value.style == ValueStyle::Raw ? ParseRawNumber(value.text, min, max) : form.parse(value.text, context);
     if (!parsed.value) return parsed.problem;
-    if (*parsed.value < kMin || *parsed.value > kMax) {
-      return std::to_string(*parsed.value) + " is out of range " + std::to_string(kMin) + ".." + std::to_string(kMax);
+    if (*parsed.value < min || *parsed.value > max) {
+      return std::to_string(*parsed.value) + " is out of range " + std::to_string(min) + ".." + std::to_string(max);
     }
-    set(r, static_cast<Int>(*parsed.value));
+    set(r, *parsed.value);
     return {};
   };
   field.same = [get](const Record& a, const Record& b) { return get(a) == get(b); };
   return field;
+}
+
+// A number of a record reached through `get`/`set` as its stored integer.
+template <typename Record, typename Int>
+TextField<Record> NumberField(std::string_view name, Int (*get)(const Record&), void (*set)(Record&, Int),
+                              NumberForm form, bool keep = false) {
+  return RangedNumberField<Record>(
+      name, get, [set](Record& r, long value) { set(r, static_cast<Int>(value)); }, std::move(form),
+      std::numeric_limits<Int>::min(), std::numeric_limits<Int>::max(), keep);
 }
 
 template <typename Record, typename Int>

@@ -7,6 +7,7 @@
 
 #include "editors/dtmf_editor_dialog.h"
 #include "editor_harness.h"
+#include "setting_rows_check.h"
 
 namespace tolvaro {
 
@@ -14,6 +15,19 @@ class DtmfEditorTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void everySettingRowHasItsCaptionedWidget() {
+    EditorHarness h;
+    bool shown = false;
+    WhenShown<DtmfEditorDialog>(
+        [&h](DtmfEditorDialog* d) {
+          CheckSettingRows(d, DtmfSettingRows(), h.shell.language);
+          d->reject();
+        },
+        &shown);
+    h.window->Action(Command::ViewDtmf)->trigger();
+    QVERIFY(shown);
+  }
+
   void treeNodeOpensTheEditorAndOkWritesTheRecord() {
     EditorHarness h;
     QTreeWidgetItem* node = h.TreeNode(QStringLiteral("N5"));

@@ -8,6 +8,7 @@
 
 #include "editors/five_tone_editor_dialog.h"
 #include "editor_harness.h"
+#include "setting_rows_check.h"
 
 namespace tolvaro {
 
@@ -15,6 +16,19 @@ class FiveToneEditorTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void everySettingRowHasItsCaptionedWidget() {
+    EditorHarness h;
+    bool shown = false;
+    WhenShown<FiveToneEditorDialog>(
+        [&h](FiveToneEditorDialog* d) {
+          CheckSettingRows(d, FiveToneSettingRows(), h.shell.language);
+          d->reject();
+        },
+        &shown);
+    h.window->Action(Command::View5Tone)->trigger();
+    QVERIFY(shown);
+  }
+
   void typedCodeAndOkWriteTheRecord() {
     EditorHarness h;
     bool shown = false;

@@ -7,6 +7,7 @@
 #include "core/value_tables.h"
 #include "editors/two_tone_editor_dialog.h"
 #include "editor_harness.h"
+#include "setting_rows_check.h"
 
 namespace tolvaro {
 
@@ -14,6 +15,19 @@ class TwoToneEditorTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void everySettingRowHasItsCaptionedWidget() {
+    EditorHarness h;
+    bool shown = false;
+    WhenShown<TwoToneEditorDialog>(
+        [&h](TwoToneEditorDialog* d) {
+          CheckSettingRows(d, TwoToneSettingRows(), h.shell.language);
+          d->reject();
+        },
+        &shown);
+    h.window->Action(Command::View2Tone)->trigger();
+    QVERIFY(shown);
+  }
+
   void tableEditAndOkWriteTheRecord() {
     EditorHarness h;
     h.state.channels.count = 1;
