@@ -1,16 +1,8 @@
 #include "core/atomic_write.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <string_view>
-#include <thread>
 
 #include "core/platform_files.h"
 #include "core/save_journal.h"
@@ -19,17 +11,8 @@
 
 namespace tolvaro {
 
-int FileSystemCalls::SetOwner(int fd, uid_t owner, gid_t group) { return ::fchown(fd, owner, group); }
-mode_t FileSystemCalls::CreationMask() {
-  // Linux tells the umask without changing it; elsewhere it is set and put back.
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("Umask:")) return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8)) & 0777;
-  }
-  const mode_t mask = ::umask(022);
-  ::umask(mask);
-  return mask;
-}
+int FileSystemCalls::SetOwner(int fd, const platform::FileOwner& owner) { return platform::SetOwner(fd, owner); }
+mode_t FileSystemCalls::CreationMask() { return platform::CreationMask(); }
 int FileSystemCalls::MakeTemporary(char* nameTemplate) { return platform::MakeTemporary(nameTemplate); }
 ssize_t FileSystemCalls::Write(int fd, const void* bytes, std::size_t size) {
   return platform::WriteSome(fd, bytes, size);
@@ -43,23 +26,9 @@ int FileSystemCalls::Remove(const char* path) { return platform::RemoveFile(path
 int FileSystemCalls::SyncFolder(const char* path) { return platform::SyncFolderOf(path); }
 
 int FileSystemCalls::LockFolder(const char* folder, std::chrono::milliseconds patience) {
-  const int fd = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return -1;
-  const auto until = std::chrono::steady_clock::now() + patience;
-  for (;;) {
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
-    const int cause = errno;
-    if (cause == EINTR) continue;
-    if (cause != EWOULDBLOCK || std::chrono::steady_clock::now() >= until) {
-      ::close(fd);
-      errno = cause;
-      return -1;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  return platform::LockFolder(folder, patience);
 }
-
-void FileSystemCalls::UnlockFolder(int lock) { ::close(lock); }
+void FileSystemCalls::UnlockFolder(int lock) { platform::UnlockFolder(lock); }
 
 FileSystemCalls& SystemCalls() {
   static FileSystemCalls calls;  // stateless: only the real calls
@@ -74,7 +43,7 @@ std::string WriteFailureText(const WriteFailure& failure) {
     return failure.path + ": an earlier save of it was cut short and cannot be completed; nothing was written";
   }
   if (failure.notAFile) return failure.path + ": not a regular file (a device, pipe or folder); nothing was written";
-  return failure.path + ": " + std::strerror(failure.error != 0 ? failure.error : EIO);
+  return failure.path + ": " + platform::ErrorText(failure.error != 0 ? failure.error : EIO);
 }
 
 std::optional<std::string> ResolveWriteTarget(const std::string& path, WriteFailure* failure) {
@@ -131,7 +100,7 @@ bool LinksUnsupported(int error) {
 // What a write keeps of the file it replaces.
 struct Replaced {
   mode_t mode = 0;
-  std::optional<FileOwner> owner;  // none for a new file
+  std::optional<platform::FileOwner> owner;  // none for a new file, and on Windows
 };
 
 }  // namespace
@@ -153,9 +122,8 @@ bool WriteFilesAtomically(std::span<const FileContent> files, FileSystemCalls& c
     // One name for the file however the path was spelled: the journal and
     // the recovery compare these.
     targets.push_back(FileIdentity(*target));
-    struct stat st {};
-    if (::stat(targets.back().c_str(), &st) == 0) {
-      replaced.push_back({static_cast<mode_t>(st.st_mode & 07777), FileOwner{st.st_uid, st.st_gid}});
+    if (const auto status = platform::Status(targets.back())) {
+      replaced.push_back({status->permissions, status->owner});
     } else {
       replaced.push_back({static_cast<mode_t>(files[current].newFileMode & ~mask & 07777), std::nullopt});
     }
@@ -277,10 +245,6 @@ bool FileExists(const std::string& path) {
   return status && status->kind == platform::FileKind::Regular;
 }
 
-bool IsReadOnlyFile(const std::string& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  return (st.st_mode & 0222) == 0 || (::access(path.c_str(), W_OK) != 0 && errno == EACCES);
-}
+bool IsReadOnlyFile(const std::string& path) { return platform::IsReadOnlyFile(path); }
 
 }  // namespace tolvaro

@@ -21,17 +21,22 @@
 
 namespace tolvaro {
 
+namespace platform {
+struct FileOwner;
+}
+
 // The system calls a save makes, one virtual function each, so that a test
 // can make any one of them fail, the disk run full or the program die at any
-// step. SystemCalls() makes the real calls; it holds no state. The calls are
-// POSIX ones; another system puts its own behind the same functions.
+// step. SystemCalls() makes the real calls (platform_files.h); it holds no
+// state. The calls are named after the POSIX ones; on Windows the platform
+// file puts its own behind the same functions.
 class FileSystemCalls {
  public:
   virtual ~FileSystemCalls() = default;
   virtual int MakeTemporary(char* nameTemplate);  // mkstemp
   virtual ssize_t Write(int fd, const void* bytes, std::size_t size);
   virtual int SetMode(int fd, mode_t mode);  // fchmod
-  virtual int SetOwner(int fd, uid_t owner, gid_t group);  // fchown
+  virtual int SetOwner(int fd, const platform::FileOwner& owner);  // fchown
   // The permission bits the process takes away from the files it creates.
   virtual mode_t CreationMask();  // umask
   virtual int Sync(int fd);                  // fdatasync

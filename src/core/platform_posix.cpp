@@ -1,6 +1,7 @@
 // The file calls on Linux and other POSIX systems: paths are bytes, handed
 // over as they are.
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,10 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <thread>
 
 #include "core/platform_files.h"
 
@@ -22,7 +27,8 @@ FileStatus StatusOf(const struct stat& st) {
   else if (S_ISDIR(st.st_mode)) kind = FileKind::Folder;
   else if (S_ISLNK(st.st_mode)) kind = FileKind::Link;
   else if (S_ISCHR(st.st_mode)) kind = FileKind::Device;
-  return {kind, static_cast<std::uint64_t>(st.st_size), static_cast<mode_t>(st.st_mode & 07777)};
+  return {kind, static_cast<std::uint64_t>(st.st_size), static_cast<mode_t>(st.st_mode & 07777),
+          FileOwner{st.st_uid, st.st_gid}};
 }
 
 // An XDG base directory variable's folder; when it is unset, `inHome` under
@@ -51,6 +57,8 @@ std::optional<std::string> Environment(const char* name) {
 int SetEnvironment(const char* name, const std::optional<std::string>& value) {
   return value ? ::setenv(name, value->c_str(), 1) : ::unsetenv(name);
 }
+
+std::string ErrorText(int error) { return std::strerror(error); }
 
 std::tm LocalTime(std::time_t when) {
   std::tm local{};
@@ -102,13 +110,34 @@ ssize_t WriteSome(int fd, const void* bytes, std::size_t size) { return ::write(
 int CloseFile(int fd) { return ::close(fd); }
 
 int CreateIfMissing(const std::string& path, mode_t mode) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, mode);
+  const int fd = OpenToWrite(path, mode);
   if (fd < 0) return -1;
   return ::close(fd);
 }
 
+int OpenToWrite(const std::string& path, mode_t mode) {
+  return ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, mode);
+}
+
 int MakeTemporary(char* nameTemplate) { return ::mkstemp(nameTemplate); }
 int SetMode(int fd, mode_t mode) { return ::fchmod(fd, mode); }
+
+int SetOwner(int fd, FileOwner owner) {
+  return ::fchown(fd, static_cast<uid_t>(owner.user), static_cast<gid_t>(owner.group));
+}
+
+FileOwner ProcessOwner() { return {::geteuid(), ::getegid()}; }
+
+mode_t CreationMask() {
+  // Linux tells the umask without changing it; elsewhere it is set and put back.
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("Umask:")) return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8)) & 0777;
+  }
+  const mode_t mask = ::umask(022);
+  ::umask(mask);
+  return mask;
+}
 int SyncFile(int fd) { return ::fdatasync(fd); }
 
 int SyncFolderOf(const std::string& path) {
@@ -128,6 +157,43 @@ int MakeLink(const std::string& existing, const std::string& newName) {
 }
 int ReplaceFile(const std::string& from, const std::string& to) { return std::rename(from.c_str(), to.c_str()); }
 int RemoveFile(const std::string& path) { return std::remove(path.c_str()); }
+
+bool IsReadOnlyFile(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  return (st.st_mode & 0222) == 0 || (::access(path.c_str(), W_OK) != 0 && errno == EACCES);
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat sa {}, sb {};
+  return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
+}
+
+std::optional<std::string> RealFolder(const std::string& folder) {
+  const std::unique_ptr<char, decltype(&::free)> resolved(::realpath(folder.c_str(), nullptr), &::free);
+  if (!resolved) return std::nullopt;
+  return std::string(resolved.get());
+}
+
+int LockFolder(const std::string& folder, std::chrono::milliseconds patience) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  const auto until = std::chrono::steady_clock::now() + patience;
+  for (;;) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
+    const int cause = errno;
+    if (cause == EINTR) continue;
+    if (cause != EWOULDBLOCK || std::chrono::steady_clock::now() >= until) {
+      ::close(fd);
+      errno = cause;
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+void UnlockFolder(int lock) { ::close(lock); }
 
 int MakeFolder(const std::string& path, mode_t mode) { return ::mkdir(path.c_str(), mode); }
 

@@ -1,9 +1,5 @@
 #include "core/private_files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 
 #include "core/platform_files.h"
@@ -35,15 +31,16 @@ bool MakePrivateFolder(const std::string& folder) {
 }
 
 bool CreatePrivateFile(const std::string& path, bool ownerOnly) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0600);
+  const int fd = platform::OpenToWrite(path, 0600);
   if (fd < 0) return false;
-  struct stat st {};
   bool ok = true;
-  if (ownerOnly && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 077) != 0) {
-    ok = ::fchmod(fd, st.st_mode & 07700) == 0;
+  if (ownerOnly) {
+    const auto status = platform::OpenStatus(fd);
+    if (status && status->kind == platform::FileKind::Regular && (status->permissions & 077) != 0)
+      ok = platform::SetMode(fd, status->permissions & 07700) == 0;
   }
   const int cause = errno;
-  ::close(fd);
+  platform::CloseFile(fd);
   errno = cause;
   return ok;
 }

@@ -1,34 +1,42 @@
 #include "core/save_lock.h"
 
-#include <limits.h>
-#include <stdlib.h>
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cerrno>
-#include <memory>
+#include <string_view>
+
+#include "core/platform_files.h"
 
 namespace tolvaro {
 
-std::string FolderOf(const std::string& path) {
-  const auto slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
+namespace {
+
+// Where the last separator of `path` is, if it has one.
+std::size_t LastSeparator(const std::string& path) {
+  const auto at = std::find_if(path.rbegin(), path.rend(), platform::IsSeparator);
+  return at == path.rend() ? std::string::npos : static_cast<std::size_t>(path.rend() - at) - 1;
 }
 
-bool SameFile(const std::string& a, const std::string& b) {
-  struct stat sa {}, sb {};
-  return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
-         sa.st_ino == sb.st_ino;
+}  // namespace
+
+std::string FolderOf(const std::string& path) {
+  const auto slash = LastSeparator(path);
+  if (slash == std::string::npos) return ".";
+  // A root keeps its separator: "/", and on Windows "\" or "C:\".
+  const bool root = slash == 0 || (slash == 2 && path[1] == ':');
+  if (root && platform::IsAbsolute(std::string_view(path).substr(0, slash + 1))) return path.substr(0, slash + 1);
+  return path.substr(0, slash);
 }
+
+bool SameFile(const std::string& a, const std::string& b) { return platform::SameFile(a, b); }
 
 std::string FileIdentity(const std::string& path) {
-  const auto slash = path.rfind('/');
+  const auto slash = LastSeparator(path);
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  const std::unique_ptr<char, decltype(&::free)> folder(::realpath(FolderOf(path).c_str(), nullptr), &::free);
-  if (!folder || name.empty()) return path;
-  const std::string resolved(folder.get());
-  return resolved == "/" ? "/" + name : resolved + "/" + name;
+  const auto folder = platform::RealFolder(FolderOf(path));
+  if (!folder || folder->empty() || name.empty()) return path;
+  // A root ends in its separator already; below it the system's own joins.
+  if (platform::IsSeparator(folder->back())) return *folder + name;
+  return *folder + (platform::IsWindows() ? '\\' : '/') + name;
 }
 
 FolderLock::FolderLock(std::span<const std::string> files, FileSystemCalls& calls,

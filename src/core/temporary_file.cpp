@@ -1,7 +1,5 @@
 #include "core/temporary_file.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 
 namespace tolvaro {
@@ -12,17 +10,17 @@ namespace {
 // save by another user (root, say) leaves the file to its owner. Only root may
 // give a file away; anyone may give it a group they belong to. Best effort:
 // what the program may not set stays its own.
-void KeepOwner(int fd, const FileOwner& owner, FileSystemCalls& calls) {
-  if (owner.user == ::geteuid() && owner.group == ::getegid()) return;
+void KeepOwner(int fd, const platform::FileOwner& owner, FileSystemCalls& calls) {
+  if (owner == platform::ProcessOwner()) return;
   const int cause = errno;
-  if (calls.SetOwner(fd, owner.user, owner.group) != 0) calls.SetOwner(fd, static_cast<uid_t>(-1), owner.group);
+  if (calls.SetOwner(fd, owner) != 0) calls.SetOwner(fd, {platform::kUnchangedId, owner.group});
   errno = cause;
 }
 
 }  // namespace
 
 std::optional<Temporary> WriteTemporary(std::string nameTemplate, std::span<const std::uint8_t> bytes, mode_t mode,
-                                        FileSystemCalls& calls, std::optional<FileOwner> owner) {
+                                        FileSystemCalls& calls, std::optional<platform::FileOwner> owner) {
   Temporary tmp{std::move(nameTemplate), -1};
   tmp.fd = calls.MakeTemporary(tmp.name.data());
   if (tmp.fd < 0) return std::nullopt;

@@ -11,14 +11,9 @@
 #include <vector>
 
 #include "core/atomic_write.h"
+#include "core/platform_files.h"
 
 namespace tolvaro {
-
-// The owner and group a temporary takes over from the file it replaces.
-struct FileOwner {
-  uid_t user = 0;
-  gid_t group = 0;
-};
 
 struct Temporary {
   std::string name;
@@ -27,10 +22,11 @@ struct Temporary {
 
 // Writes the bytes to a new temporary made from `nameTemplate` (ending in
 // "XXXXXX") with the permission bits `mode` (and `owner` where the program
-// may give it), still open and not yet flushed. Nothing (and no file) on
+// may give it: the owner and group of the file it replaces), still open and
+// not yet flushed. Nothing (and no file) on
 // failure; errno tells why.
 std::optional<Temporary> WriteTemporary(std::string nameTemplate, std::span<const std::uint8_t> bytes, mode_t mode,
-                                        FileSystemCalls& calls, std::optional<FileOwner> owner = std::nullopt);
+                                        FileSystemCalls& calls, std::optional<platform::FileOwner> owner = std::nullopt);
 
 // Flushes and closes every temporary. All are written before the first
 // flush, so the file system can commit them together.

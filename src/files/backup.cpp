@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -86,7 +85,7 @@ std::string WriteBackup(const AppState& state, const std::string& folder, Backup
                         std::string& error, std::size_t keep) {
   // Backups hold the radio's password and dealer data: the owner's only.
   if (!MakePrivateFolder(folder)) {
-    error = folder + ": " + std::strerror(errno);
+    error = folder + ": " + platform::ErrorText(errno);
     return {};
   }
   std::error_code ec;

@@ -2,13 +2,11 @@
 
 #include <array>
 #include <cerrno>
-#include <cstring>
 #include <initializer_list>
 #include <string_view>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "core/channels.h"
+#include "core/platform_files.h"
 #include "text/bilingual_texts.h"
 
 namespace tolvaro {
@@ -77,14 +75,17 @@ std::string FileFaultText(const FileFaultFound& fault, int count, LanguageIndex 
 
 std::string UnreadableText(const std::string& path, const FileRead& read, bool channelFile, LanguageIndex language) {
   if (read.error == FileReadError::TooLarge) return ReasonText(Reason::TooLarge, language, {std::to_string(read.size)});
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) {
+  const auto status = platform::Status(path);
+  if (!status) {
     if (errno == ENOENT) return ReasonText(channelFile ? Reason::ChannelFileMissing : Reason::Missing, language);
-    return ReasonText(Reason::NotReadable, language, {std::strerror(errno)});
+    return ReasonText(Reason::NotReadable, language, {platform::ErrorText(errno)});
   }
-  if (!S_ISREG(st.st_mode)) return ReasonText(Reason::NotRegular, language);
-  if (::access(path.c_str(), R_OK) != 0) return ReasonText(Reason::NotReadable, language, {std::strerror(errno)});
-  return ReasonText(Reason::NotReadable, language, {std::strerror(EIO)});
+  if (status->kind != platform::FileKind::Regular) return ReasonText(Reason::NotRegular, language);
+  // Why it cannot be read: the system's answer to an open for reading.
+  const int fd = platform::OpenForReading(path);
+  if (fd < 0) return ReasonText(Reason::NotReadable, language, {platform::ErrorText(errno)});
+  platform::CloseFile(fd);
+  return ReasonText(Reason::NotReadable, language, {platform::ErrorText(EIO)});
 }
 
 std::string OpenFailureLine(const OpenFailure& failure) { return failure.path + ": " + failure.reason; }

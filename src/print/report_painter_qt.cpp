@@ -8,10 +8,10 @@
 #include <QPdfWriter>
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <span>
 
 #include "core/atomic_write.h"
+#include "core/platform_files.h"
 #include "text/qstring_text_qt.h"
 
 namespace tolvaro {
@@ -125,7 +125,7 @@ bool WriteReportPdf(const ReportBuilder& build, const QString& path, const QPage
   if (!WriteFileAtomically(PathBytes(path), data, &failure)) {
     error = QStringLiteral("Cannot write \"%1\": ").arg(path);
     error += failure.notAFile ? QStringLiteral("it is not a regular file (a device, a pipe or a folder)")
-                              : QSystemText(std::strerror(failure.error != 0 ? failure.error : EIO));
+                              : QSystemText(platform::ErrorText(failure.error != 0 ? failure.error : EIO));
     error += QStringLiteral(".");
     return false;
   }

@@ -1,19 +1,27 @@
 // Files as every system the model runs on must treat them (these run on
 // Linux and, cross-built, on Windows): each byte comes back as written (0x1A,
 // CR LF), a write replaces the file it names, names outside ASCII work,
-// folders split at the system's separators, and the user's folders are where
-// the system keeps them.
+// folders split at the system's separators, one file is known however it is
+// named, the folder lock keeps a second holder out, and the user's folders
+// are where the system keeps them.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <set>
+#include <span>
+#include <thread>
+#include <vector>
 
 #include "core/atomic_write.h"
 #include "core/file_read.h"
 #include "core/platform_files.h"
 #include "core/private_files.h"
+#include "core/save_lock.h"
 #include "files/data_file.h"
 #include "files/file_fixtures.h"
 #include "support/scoped_env.h"
@@ -136,6 +144,88 @@ TEST(PlatformFiles, FoldersSplitAtTheSystemsSeparators) {
     }
     EXPECT_TRUE(fs::is_directory(folder));
   }
+}
+
+TEST(PlatformFiles, TheFolderOfAPathEndsAtTheLastSeparator) {
+  struct Case {
+    const char* path;
+    const char* posix;
+    const char* windows;
+  };
+  for (const auto& c : {Case{"a/b.dat", "a", "a"}, Case{"b.dat", ".", "."}, Case{"/b.dat", "/", "/"},
+                        Case{"/x/y/b.dat", "/x/y", "/x/y"}, Case{"a\\b.dat", ".", "a"},
+                        Case{"a/b\\c.dat", "a", "a/b"}, Case{"C:\\b.dat", ".", "C:\\"},
+                        Case{"C:/b.dat", "C:", "C:/"}, Case{"C:\\x\\b.dat", ".", "C:\\x"},
+                        Case{"\\\\server\\share\\b.dat", ".", "\\\\server\\share"}}) {
+    EXPECT_EQ(FolderOf(c.path), platform::IsWindows() ? c.windows : c.posix) << c.path;
+  }
+}
+
+// One file has one identity however its folder is spelled, and two names of
+// one file (a hard link) are known as one.
+TEST(PlatformFiles, OneFileIsKnownHoweverItIsNamed) {
+  TempDir dir;
+  const std::string file = dir.File("r.dat");
+  testing::WriteBytes(file, {1, 2});
+  testing::WriteBytes(dir.File("other.dat"), {1, 2});
+  ASSERT_TRUE(MakePrivateFolder(dir.File("sub")));
+  ASSERT_EQ(platform::MakeLink(file, dir.File("second.dat")), 0);
+  EXPECT_TRUE(SameFile(file, dir.File("second.dat")));
+  EXPECT_TRUE(SameFile(file, dir.Path() + "/sub/../r.dat"));
+  EXPECT_FALSE(SameFile(file, dir.File("other.dat")));
+  EXPECT_FALSE(SameFile(file, dir.File("missing.dat")));
+
+  const std::string identity = FileIdentity(file);
+  EXPECT_TRUE(platform::IsAbsolute(identity)) << identity;
+  EXPECT_TRUE(identity.ends_with("r.dat")) << identity;
+  std::vector<std::string> spellings{dir.Path() + "/./r.dat", dir.Path() + "/sub/../r.dat"};
+  if (platform::IsWindows()) spellings.push_back(dir.Path() + "\\sub\\..\\r.dat");
+  for (const auto& spelling : spellings) EXPECT_EQ(FileIdentity(spelling), identity) << spelling;
+  // A file not made yet is named the same way.
+  EXPECT_EQ(FolderOf(FileIdentity(dir.Path() + "/sub/../new.dat")), FolderOf(identity));
+}
+
+// The lock of a folder: a second holder (another program, or another handle
+// of this one) waits for the first to let go, and gives up after its
+// patience with EWOULDBLOCK; no file stays behind.
+TEST(PlatformFiles, TheFolderLockKeepsASecondHolderOutUntilTheFirstLetsGo) {
+  using std::chrono::milliseconds;
+  TempDir dir;
+  testing::WriteBytes(dir.File("r.dat"), {1});
+  const int first = platform::LockFolder(dir.Path(), milliseconds(0));
+  ASSERT_GE(first, 0) << std::strerror(errno);
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_EQ(platform::LockFolder(dir.Path(), milliseconds(100)), -1);
+  EXPECT_EQ(errno, EWOULDBLOCK);
+  EXPECT_GE(std::chrono::steady_clock::now() - started, milliseconds(100));
+  // A save of a file in it gives up too, and leaves the file alone.
+  class Impatient : public FileSystemCalls {
+    int LockFolder(const char* folder, std::chrono::milliseconds) override {
+      return FileSystemCalls::LockFolder(folder, std::chrono::milliseconds(20));
+    }
+  } impatient;
+  WriteFailure failure;
+  const std::vector<std::uint8_t> bytes{7, 7};
+  const FileContent content{dir.File("r.dat"), bytes};
+  EXPECT_FALSE(WriteFilesAtomically(std::span<const FileContent>(&content, 1), impatient, &failure));
+  EXPECT_EQ(failure.error, EWOULDBLOCK);
+  EXPECT_EQ(WriteFailureText(failure), dir.File("r.dat") + ": Resource temporarily unavailable");
+  EXPECT_EQ(ReadWholeFile(dir.File("r.dat")), std::vector<std::uint8_t>{1});
+
+  // One that waits long enough gets it once the first lets go.
+  std::thread letGo([first] {
+    std::this_thread::sleep_for(milliseconds(50));
+    platform::UnlockFolder(first);
+  });
+  const int second = platform::LockFolder(dir.Path(), milliseconds(5000));
+  letGo.join();
+  ASSERT_GE(second, 0) << std::strerror(errno);
+  platform::UnlockFolder(second);
+  EXPECT_EQ(NamesIn(dir.Path()), std::set<std::string>{"r.dat"});
+
+  // A folder that is not there takes no lock, and says so with its reason.
+  EXPECT_EQ(platform::LockFolder(dir.File("missing"), milliseconds(0)), -1);
+  EXPECT_EQ(errno, ENOENT);
 }
 
 TEST(UserFolders, SettingsAndDataGoWhereTheSystemKeepsThem) {

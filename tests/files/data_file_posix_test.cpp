@@ -1,8 +1,10 @@
 // Saving a data file pair where POSIX file system objects are involved:
-// symbolic links to the files, and a named pipe in the place of one.
+// symbolic links to the files, and a named pipe in the place of one; and
+// opening one whose permission bits keep its user out.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -18,6 +20,26 @@ namespace {
 
 using testing::FillRandomConfiguration;
 using testing::TempDir;
+
+// A channel file its user may not read is named with the system's reason,
+// and the open changes nothing.
+TEST(DataFileOpen, AnUnreadableChannelFileIsNamedWithItsReason) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads any file";
+  TempDir dir;
+  const std::string dat = dir.File("bad.dat"), fre = dir.File("bad.fre");
+  testing::WriteBytes(dat, testing::RandomDataFile(3, 4, 9));
+  testing::WriteBytes(fre, testing::RandomChannelFile(4, 9));
+  ASSERT_EQ(::chmod(fre.c_str(), 0), 0);
+  AppState state;
+  FillRandomConfiguration(state, 49, 7, 2);
+  const AppState before = state;
+  ScriptedPrompt prompt;
+  EXPECT_FALSE(OpenDataFile(state, dat, prompt, LanguageIndex::English));
+  ASSERT_EQ(prompt.Messages().size(), 1U);
+  EXPECT_EQ(prompt.Messages()[0].details, fre + "\ncannot be read (Permission denied)");
+  EXPECT_EQ(state.config, before.config);
+  EXPECT_EQ(state.channels, before.channels);
+}
 
 // A configuration kept in another folder through links (a synced folder) is
 // saved into the files the links name, and the links stay; a data file name

@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 
@@ -158,12 +155,7 @@ TEST_F(DataFileTest, OpenFailuresShowFileErrorAndChangeNothing) {
   expectRefused("a channel number twice", fre,
                 "the channel file holds channel number " +
                     std::to_string(twice[0] | twice[1] << 8) + " outside 1..203 or twice");
-  if (::geteuid() != 0) {  // root reads any file
-    WriteBytes(fre, goodChannels);
-    ::chmod(fre.c_str(), 0);
-    expectRefused("unreadable channel file", fre, "cannot be read (Permission denied)");
-    ::chmod(fre.c_str(), 0644);
-  }
+  // A file its user may not read: data_file_posix_test.cpp.
   // In Chinese too.
   std::filesystem::remove(fre);
   prompt.Clear();
@@ -262,7 +254,9 @@ TEST_F(DataFileTest, ReadOnlyFilesAreReplacedOnlyWhenTheUserSaysSo) {
   AppState first = Edited(49, 3, 7);
   ASSERT_TRUE(SaveDataFileAs(first, path, prompt, kEnglish));
   const std::string readOnlyFile = dir.File("kept.fre");
-  ::chmod(readOnlyFile.c_str(), 0444);
+  std::filesystem::permissions(platform::NativePath(readOnlyFile), std::filesystem::perms::owner_read |
+                                                                       std::filesystem::perms::group_read |
+                                                                       std::filesystem::perms::others_read);
   const auto before = ReadBytes(readOnlyFile);
   AppState edited = Edited(49, 5, 8);
   struct Case {
@@ -295,6 +289,10 @@ TEST_F(DataFileTest, ReadOnlyFilesAreReplacedOnlyWhenTheUserSaysSo) {
     if (c.saved) edited = Edited(49, 6, 9);
   }
   EXPECT_EQ(ReadOnlyConfigurationFiles(edited, path), std::vector<std::string>{readOnlyFile});
+  // Writable again, so that the test's folder can go (Windows keeps a
+  // read-only file from being removed).
+  std::filesystem::permissions(platform::NativePath(readOnlyFile), std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::add);
 }
 
 TEST_F(DataFileTest, TestModeCarriesTheTestBytesBesideTheDataFile) {

@@ -11,13 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/file.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -474,16 +469,22 @@ TEST(SaveRecovery, AFailedSaveThatCannotGoBackLeavesThePairWholeForTheNextOpen) 
   EXPECT_NE(OpenAfterDeath(scene, saved), Found::Neither);
 }
 
-// The folder lock another program holds while it saves.
+// The folder lock another program holds while it saves (a second holder
+// in one process is kept out as one in another program is).
 class HeldFolderLock {
  public:
-  explicit HeldFolderLock(const std::string& folder) : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY)) {
-    EXPECT_EQ(::flock(fd_, LOCK_EX | LOCK_NB), 0);
+  explicit HeldFolderLock(const std::string& folder)
+      : handle_(SystemCalls().LockFolder(folder.c_str(), std::chrono::milliseconds(0))) {
+    EXPECT_GE(handle_, 0);
   }
-  ~HeldFolderLock() { ::close(fd_); }
+  ~HeldFolderLock() {
+    if (handle_ >= 0) SystemCalls().UnlockFolder(handle_);
+  }
+  HeldFolderLock(const HeldFolderLock&) = delete;
+  HeldFolderLock& operator=(const HeldFolderLock&) = delete;
 
  private:
-  int fd_;
+  int handle_;
 };
 
 class ImpatientCalls : public FileSystemCalls {

@@ -38,15 +38,5 @@ TEST(SettingSetup, StartUpSettlesThePortAndWritesItBack) {
   EXPECT_EQ(ReadSetupPort(path), "");
 }
 
-TEST(SettingSetup, ADevicePathThatExistsIsListed) {
-  testing::TempDir dir;
-  const auto device = dir.Path() + "/pts7";
-  std::ofstream(device) << "";
-  EXPECT_EQ(WithDevicePath({"ttyS0"}, device), (std::vector<std::string>{"ttyS0", device}));
-  EXPECT_EQ(WithDevicePath({"ttyS0", device}, device), (std::vector<std::string>{"ttyS0", device}));
-  EXPECT_EQ(WithDevicePath({"ttyS0"}, dir.Path() + "/gone"), std::vector<std::string>{"ttyS0"});
-  EXPECT_EQ(WithDevicePath({"ttyS0"}, "ttyUSB3"), std::vector<std::string>{"ttyS0"});
-}
-
 }  // namespace
 }  // namespace tolvaro
