@@ -18,7 +18,6 @@
 namespace tolvaro {
 namespace {
 
-constexpr std::array<std::string_view, 3> kPowerWords = {"High", "Middle", "Low"};
 constexpr std::string_view kDefaultTone = "88.5";
 constexpr std::string_view kDefaultCode = "023";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
