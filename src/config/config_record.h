@@ -4,10 +4,8 @@
 
 #include <cstdint>
 
-#include "core/alert_settings.h"
 #include "core/comm_book.h"
 #include "core/indirect.h"
-#include "core/scan_settings.h"
 #include "signalling/dtmf.h"
 #include "signalling/five_tone.h"
 #include "signalling/two_tone.h"
@@ -15,9 +13,12 @@
 namespace tolvaro {
 
 // Held through Indirect, so that this header (which nearly every file sees)
-// does not change when an option field is added: files that read or write
-// options include "core/option_settings.h".
+// does not change when an option, scan or alert field is added: files that
+// read or write them include "core/option_settings.h", "core/scan_settings.h"
+// or "core/alert_settings.h".
 struct OptionSettings;
+struct ScanSettings;
+struct AlertSettings;
 
 struct ConfigRecord {
   std::int16_t DataBandCode = 49;
@@ -25,8 +26,8 @@ struct ConfigRecord {
   TwoToneSettings TwoTone;
   FiveToneSettings FiveTone;
   Indirect<OptionSettings> Options;
-  ScanSettings Scan;
-  AlertSettings Alert;
+  Indirect<ScanSettings> Scan;
+  Indirect<AlertSettings> Alert;
   CommBook Book;
   std::uint8_t DecodeTime = kDefaultDecodeTime;  // 5-Tone decode time, list position 0..200
 

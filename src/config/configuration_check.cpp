@@ -8,8 +8,10 @@
 
 #include "config/channel_problems.h"
 #include "config/regions.h"
+#include "core/alert_settings.h"
 #include "core/channel_codec.h"
 #include "core/option_settings.h"
+#include "core/scan_settings.h"
 #include "core/text_helpers.h"
 #include "text/record_text.h"
 
@@ -43,29 +45,29 @@ struct ReferenceRow {
 constexpr std::optional<RefForm> kChannelNumber(const ConfigRecord&) { return RefForm::ChannelNumber; }
 
 bool ScanWatches(const ConfigRecord& c, PriorityScan one) {
-  return c.Scan.ScanMode == ScanModeSetting::On && (c.Scan.PriorityMode == one || c.Scan.PriorityMode == PriorityScan::Both);
+  return c.Scan->ScanMode == ScanModeSetting::On && (c.Scan->PriorityMode == one || c.Scan->PriorityMode == PriorityScan::Both);
 }
 
-bool AlarmOn(const ConfigRecord& c) { return c.Alert.AlarmMode != 0; }
+bool AlarmOn(const ConfigRecord& c) { return c.Alert->AlarmMode != 0; }
 
 const std::array<ReferenceRow, 5> kReferenceRows = {{
     {ProblemArea::Options, option_field::kPowerOnChannel.name, [](const ConfigRecord& c) { return int{c.Options->OptionChannel}; },
      [](const ConfigRecord&) -> std::optional<RefForm> { return RefForm::ChannelSlot; },
      [](const ConfigRecord&) { return true; }, false},
-    {ProblemArea::Scan, scan_field::kPriorityChannel1.name, [](const ConfigRecord& c) { return int{c.Scan.PriorityChannel1}; },
+    {ProblemArea::Scan, scan_field::kPriorityChannel1.name, [](const ConfigRecord& c) { return int{c.Scan->PriorityChannel1}; },
      kChannelNumber, [](const ConfigRecord& c) { return ScanWatches(c, PriorityScan::Channel1); }, true},
-    {ProblemArea::Scan, scan_field::kPriorityChannel2.name, [](const ConfigRecord& c) { return int{c.Scan.PriorityChannel2}; },
+    {ProblemArea::Scan, scan_field::kPriorityChannel2.name, [](const ConfigRecord& c) { return int{c.Scan->PriorityChannel2}; },
      kChannelNumber, [](const ConfigRecord& c) { return ScanWatches(c, PriorityScan::Channel2); }, true},
-    {ProblemArea::Alert, alert_field::kAlarmIdCode.name, [](const ConfigRecord& c) { return int{c.Alert.AlarmIdCode}; },
+    {ProblemArea::Alert, alert_field::kAlarmIdCode.name, [](const ConfigRecord& c) { return int{c.Alert->AlarmIdCode}; },
      [](const ConfigRecord& c) -> std::optional<RefForm> {
-       if (c.Alert.AlarmIdType == AlarmIdKind::Dtmf) return RefForm::DtmfMemory;
-       if (c.Alert.AlarmIdType == AlarmIdKind::FiveTone) return RefForm::FiveToneEntry;
+       if (c.Alert->AlarmIdType == AlarmIdKind::Dtmf) return RefForm::DtmfMemory;
+       if (c.Alert->AlarmIdType == AlarmIdKind::FiveTone) return RefForm::FiveToneEntry;
        return std::nullopt;
      },
      AlarmOn, false},
-    {ProblemArea::Alert, alert_field::kAlarmChannel.name, [](const ConfigRecord& c) { return int{c.Alert.AlarmChannel}; },
+    {ProblemArea::Alert, alert_field::kAlarmChannel.name, [](const ConfigRecord& c) { return int{c.Alert->AlarmChannel}; },
      kChannelNumber,
-     [](const ConfigRecord& c) { return AlarmOn(c) && c.Alert.AlarmChannelMode == AlarmChannelChoice::Selected; }, false},
+     [](const ConfigRecord& c) { return AlarmOn(c) && c.Alert->AlarmChannelMode == AlarmChannelChoice::Selected; }, false},
 }};
 
 ProblemText MissingText(ItemKind kind) {

@@ -4,6 +4,7 @@
 
 #include "core/byte_store.h"
 #include "core/image_field.h"
+#include "core/indirect_definition.h"
 
 namespace tolvaro {
 namespace {
@@ -11,6 +12,8 @@ namespace {
 constexpr auto kAlertFields = ImageFieldsOfRows<kAlertFieldRows>();
 
 }  // namespace
+
+template class Indirect<AlertSettings>;
 
 void SetDefaultAlert(AlertSettings& alert) { alert = AlertSettings{}; }
 

@@ -8,7 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/alert_settings.h"
 #include "core/option_settings.h"
+#include "core/scan_settings.h"
 #include "core/text_helpers.h"
 
 namespace tolvaro {

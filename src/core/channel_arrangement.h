@@ -16,13 +16,13 @@
 
 #include <optional>
 
-#include "core/alert_settings.h"
 #include "core/channels.h"
-#include "core/scan_settings.h"
 
 namespace tolvaro {
 
+struct AlertSettings;
 struct OptionSettings;
+struct ScanSettings;
 
 // Why an arrangement was not made.
 enum class ArrangeRefusal {

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 
+#include "core/alert_settings.h"
 #include "core/option_settings.h"
+#include "core/scan_settings.h"
 
 namespace tolvaro {
 namespace {

@@ -4,13 +4,13 @@
 
 #include <functional>
 
-#include "core/alert_settings.h"
 #include "core/channels.h"
-#include "core/scan_settings.h"
 
 namespace tolvaro {
 
+struct AlertSettings;
 struct OptionSettings;
+struct ScanSettings;
 
 // Run after the channel list changed: PriorityChannel1, PriorityChannel2 and
 // AlarmChannel again name a listed memory channel or are 0. A reference of 0

@@ -4,6 +4,7 @@
 
 #include "core/byte_store.h"
 #include "core/image_field.h"
+#include "core/indirect_definition.h"
 
 namespace tolvaro {
 namespace {
@@ -11,6 +12,8 @@ namespace {
 constexpr auto kScanFields = ImageFieldsOfRows<kScanFieldRows>();
 
 }  // namespace
+
+template class Indirect<ScanSettings>;
 
 void SetDefaultScan(ScanSettings& scan) { scan = ScanSettings{}; }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/alert_settings.h"
 #include "editors/record_fields.h"
 #include "editors/scan_editor.h"
 #include "text/language_keys.h"

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "config/app_state.h"
+#include "core/alert_settings.h"
 #include "editors/editor_list.h"
 #include "text/language.h"
 #include "text/language_keys.h"

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 
+#include "core/scan_settings.h"
 #include "editors/record_fields.h"
 #include "text/language_keys.h"
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "config/app_state.h"
+#include "core/scan_settings.h"
 #include "editors/editor_list.h"
 #include "text/language.h"
 #include "text/language_keys.h"

@@ -2,8 +2,10 @@
 
 #include <bitset>
 
+#include "core/alert_settings.h"
 #include "core/byte_stream.h"
 #include "core/option_settings.h"
+#include "core/scan_settings.h"
 
 namespace tolvaro {
 

@@ -1,8 +1,10 @@
 #include "files/default_data.h"
 
+#include "core/alert_settings.h"
 #include "core/atomic_write.h"
 #include "core/option_settings.h"
 #include "core/options.h"
+#include "core/scan_settings.h"
 #include "files/data_file.h"
 #include "files/snapshot.h"
 

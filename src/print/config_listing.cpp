@@ -4,9 +4,11 @@
 #include <set>
 #include <sstream>
 
+#include "core/alert_settings.h"
 #include "core/channels.h"
 #include "core/option_settings.h"
 #include "core/options.h"
+#include "core/scan_settings.h"
 #include "print/shown_configuration.h"
 #include "shell/channel_grid.h"
 #include "text/language_keys.h"
@@ -107,8 +109,8 @@ std::string ConfigurationListing(const AppState& state, const Language& language
     ListItems(out, section.items);
     const auto& c = state.config;
     if (section.section == ConfigSection::Options) AddHidden(other, section.title, *c.Options, kOptionRows, section.items);
-    if (section.section == ConfigSection::Scan) AddHidden(other, section.title, c.Scan, kScanFieldRows, section.items);
-    if (section.section == ConfigSection::Alert) AddHidden(other, section.title, c.Alert, kAlertFieldRows, section.items);
+    if (section.section == ConfigSection::Scan) AddHidden(other, section.title, *c.Scan, kScanFieldRows, section.items);
+    if (section.section == ConfigSection::Alert) AddHidden(other, section.title, *c.Alert, kAlertFieldRows, section.items);
   }
   Heading(out, OtherSectionTitle(language.Index()));
   ListItems(out, other);

@@ -6,8 +6,10 @@
 #include <type_traits>
 #include <utility>
 
+#include "core/alert_settings.h"
 #include "core/channels.h"
 #include "core/option_settings.h"
+#include "core/scan_settings.h"
 #include "editors/five_tone_editor.h"
 #include "print/print_texts.h"
 #include "text/language_keys.h"
@@ -203,8 +205,8 @@ std::vector<ConfigDifference> CompareConfigurations(const AppState& first, const
               named[ConfigSection::Options][{}], other, out);
   CompareRows(*ca.Options, *cb.Options, std::array{&option_field::kPowerOnPasswordEnabled},
               title(ConfigSection::Options), named[ConfigSection::Options][{}], other, out);
-  CompareRows(ca.Scan, cb.Scan, kScanFieldRows, title(ConfigSection::Scan), named[ConfigSection::Scan][{}], other, out);
-  CompareRows(ca.Alert, cb.Alert, kAlertFieldRows, title(ConfigSection::Alert), named[ConfigSection::Alert][{}],
+  CompareRows(*ca.Scan, *cb.Scan, kScanFieldRows, title(ConfigSection::Scan), named[ConfigSection::Scan][{}], other, out);
+  CompareRows(*ca.Alert, *cb.Alert, kAlertFieldRows, title(ConfigSection::Alert), named[ConfigSection::Alert][{}],
               other, out);
   // The signalling records and the book: a stored difference no shown field
   // reveals (a reserved byte, a value outside its list) is named by its record.

@@ -1,5 +1,6 @@
 #include "signalling/signal_references.h"
 
+#include "core/alert_settings.h"
 #include "core/value_tables.h"
 
 namespace tolvaro {

@@ -272,9 +272,9 @@ ReadTextResult ReadConfigurationText(std::string_view text) {
   if (const Item* options = item("options")) {
     reader.Record_(options->value, "options", *out.config.Options, OptionTextFields(), context);
   }
-  if (const Item* scan = item("scan")) reader.Record_(scan->value, "scan", out.config.Scan, ScanTextFields(), context);
+  if (const Item* scan = item("scan")) reader.Record_(scan->value, "scan", *out.config.Scan, ScanTextFields(), context);
   if (const Item* alert = item("alert")) {
-    reader.Record_(alert->value, "alert", out.config.Alert, AlertTextFields(), context);
+    reader.Record_(alert->value, "alert", *out.config.Alert, AlertTextFields(), context);
   }
   if (const Item* dtmf = item("dtmf")) {
     const auto rest = reader.Record_(dtmf->value, "dtmf", out.config.Dtmf, DtmfTextFields(), context, {"Memory"});

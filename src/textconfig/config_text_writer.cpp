@@ -128,8 +128,8 @@ std::string ConfigurationText(const ConfigRecord& config, const ChannelList& cha
   out << YAML::EndSeq;
 
   WriteSection(out, "options", *config.Options, *base.Options, OptionTextFields(), context, NoEntries);
-  WriteSection(out, "scan", config.Scan, base.Scan, ScanTextFields(), context, NoEntries);
-  WriteSection(out, "alert", config.Alert, base.Alert, AlertTextFields(), context, NoEntries);
+  WriteSection(out, "scan", *config.Scan, *base.Scan, ScanTextFields(), context, NoEntries);
+  WriteSection(out, "alert", *config.Alert, *base.Alert, AlertTextFields(), context, NoEntries);
   WriteSection(out, "dtmf", config.Dtmf, base.Dtmf, DtmfTextFields(), context, [&] {
     WriteEntries(out, "Memory", config.Dtmf.Memory, base.Dtmf.Memory, DtmfMemoryTextFields(), context, MemoryKey);
   });

@@ -4,7 +4,9 @@
 #include <array>
 
 #include "config/signalling_fields.h"
+#include "core/alert_settings.h"
 #include "core/option_settings.h"
+#include "core/scan_settings.h"
 #include "core/value_tables.h"
 
 namespace tolvaro {

@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "config/config_record.h"
+#include "core/alert_settings.h"
 #include "core/channels.h"
 #include "core/option_settings.h"
+#include "core/scan_settings.h"
 #include "core/stored_field.h"
 #include "textconfig/text_value.h"
 

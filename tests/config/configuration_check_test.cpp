@@ -11,7 +11,9 @@
 #include "config/configuration_check.h"
 #include "config/item_reference.h"
 #include "config/problem_text.h"
+#include "core/alert_settings.h"
 #include "core/option_settings.h"
+#include "core/scan_settings.h"
 #include "files/default_data.h"
 #include "support/channel_records.h"
 #include "text/language_keys.h"
@@ -86,9 +88,9 @@ const std::vector<Case>& Cases() {
   static const std::vector<Case> cases = {
       {"A priority channel that does not exist",
        [](AppState& s) {
-         s.config.Scan.ScanMode = ScanModeSetting::On;
-         s.config.Scan.PriorityMode = PriorityScan::Channel1;
-         s.config.Scan.PriorityChannel1 = 50;
+         s.config.Scan->ScanMode = ScanModeSetting::On;
+         s.config.Scan->PriorityMode = PriorityScan::Channel1;
+         s.config.Scan->PriorityChannel1 = 50;
        },
        {{L::Warning, A::Scan, {}, "PriorityChannel1", T::NoSuchChannel}}},
       {"B 5-Tone entry 50, free",
@@ -117,10 +119,10 @@ const std::vector<Case>& Cases() {
        {{L::Warning, A::Options, {}, "OptionChannel", T::NoSuchChannel}}},
       {"G alarm identification M10 and channel 77",
        [](AppState& s) {
-         s.config.Alert.AlarmMode = 1;
-         s.config.Alert.AlarmIdType = AlarmIdKind::Dtmf;
-         s.config.Alert.AlarmIdCode = 9;
-         s.config.Alert.AlarmChannel = 77;
+         s.config.Alert->AlarmMode = 1;
+         s.config.Alert->AlarmIdType = AlarmIdKind::Dtmf;
+         s.config.Alert->AlarmIdCode = 9;
+         s.config.Alert->AlarmChannel = 77;
        },
        {{L::Warning, A::Alert, {}, "AlarmIdCode", T::EmptyDtmfMemory},
         {L::Warning, A::Alert, {}, "AlarmChannel", T::NoSuchChannel}}},
@@ -206,7 +208,7 @@ const std::vector<Case>& Cases() {
          s.config.Book[1] = s.config.Book[0];
          s.config.FiveTone.Entry[1].Code = s.config.FiveTone.Entry[0].Code;
          s.config.TwoTone.Entry[1] = s.config.TwoTone.Entry[0];
-         s.config.Scan.PriorityChannel1 = 1;
+         s.config.Scan->PriorityChannel1 = 1;
        },
        {{L::Note, A::Scan, {}, "PriorityChannel1", T::InactiveSetting},
         {L::Note, A::TwoTone, ItemRef{ItemKind::TwoToneEntry, 1}, "Tone1", T::DuplicateTonePair},
@@ -243,9 +245,9 @@ TEST(ConfigurationCheck, EachConfigurationGivesExactlyItsProblems) {
 
 TEST(ConfigurationCheck, LinesNameLevelSectionItemFieldAndValuesInBothLanguages) {
   AppState state = Clean();
-  state.config.Scan.ScanMode = ScanModeSetting::On;
-  state.config.Scan.PriorityMode = PriorityScan::Channel1;
-  state.config.Scan.PriorityChannel1 = 50;
+  state.config.Scan->ScanMode = ScanModeSetting::On;
+  state.config.Scan->PriorityMode = PriorityScan::Channel1;
+  state.config.Scan->PriorityChannel1 = 50;
   state.config.Book[0].CallId = FixedText<5>::WithNul("12A");
   Ch(state, 2).RxFreq = FixedText<9>::From("014500000");
   const auto problems = CheckConfiguration(state);
@@ -312,8 +314,8 @@ TEST(ConfigurationCheck, FeatureSwitchesAreLeftOutWhereTheyAreNotKnown) {
   state.features = {};
   Ch(state, 1).OptionalSignal = OptionalSignalling::Dtmf;
   Ch(state, 1).DtmfCode = 10;
-  state.config.Alert.AlarmMode = 1;
-  state.config.Alert.AlarmIdType = AlarmIdKind::FiveTone;
+  state.config.Alert->AlarmMode = 1;
+  state.config.Alert->AlarmIdType = AlarmIdKind::FiveTone;
   const auto known = CheckConfiguration(state);
   const auto unknown = CheckConfiguration(state, {.featureSwitchesKnown = false});
   const auto count = [](const std::vector<Problem>& problems) {

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "core/alert_settings.h"
 #include "core/comm_book.h"
 #include "core/option_settings.h"
+#include "core/scan_settings.h"
 #include "support/random_signalling.h"
 #include "support/settled_texts.h"
 #include "testing/scripted_prompt.h"
@@ -20,8 +22,8 @@ namespace {
 std::unique_ptr<AppState> MarkedState() {
   auto state = std::make_unique<AppState>();
   auto& c = state->config;
-  c.Scan.ScanMode = ScanModeSetting::On;
-  c.Alert.AlarmMode = 2;
+  c.Scan->ScanMode = ScanModeSetting::On;
+  c.Alert->AlarmMode = 2;
   ChannelRecord ch;
   ch.Number = 1;
   ch.InUse = ChannelUse::Defined;

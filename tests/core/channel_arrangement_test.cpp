@@ -11,8 +11,10 @@
 
 #include "config/app_state.h"
 #include "config/regions.h"
+#include "core/alert_settings.h"
 #include "core/channel_arrangement.h"
 #include "core/option_settings.h"
+#include "core/scan_settings.h"
 #include "support/random_image.h"
 #include "testing/scripted_prompt.h"
 
@@ -231,9 +233,9 @@ TEST(ChannelArrangement, InversesGiveEveryByteBack) {
     const auto listedOrNone = [&](int pick) {
       return ChannelExists(state.channels, pick) && pick <= 200 ? pick : 0;
     };
-    state.config.Scan.PriorityChannel1 = static_cast<std::uint8_t>(listedOrNone(row(rng)));
-    state.config.Scan.PriorityChannel2 = static_cast<std::uint8_t>(listedOrNone(row(rng)));
-    state.config.Alert.AlarmChannel = static_cast<std::uint8_t>(listedOrNone(row(rng)));
+    state.config.Scan->PriorityChannel1 = static_cast<std::uint8_t>(listedOrNone(row(rng)));
+    state.config.Scan->PriorityChannel2 = static_cast<std::uint8_t>(listedOrNone(row(rng)));
+    state.config.Alert->AlarmChannel = static_cast<std::uint8_t>(listedOrNone(row(rng)));
     const int optionChannel = listedOrNone(row(rng));
     state.config.Options->OptionChannel = static_cast<std::int16_t>(optionChannel > 0 ? optionChannel - 1 : 0);
     const AppState original = state;

@@ -5,9 +5,11 @@
 
 #include <random>
 
+#include "core/alert_settings.h"
 #include "core/comm_book.h"
 #include "core/option_settings.h"
 #include "core/options.h"
+#include "core/scan_settings.h"
 #include "support/random_image.h"
 #include "testing/scripted_prompt.h"
 

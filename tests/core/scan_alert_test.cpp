@@ -3,7 +3,9 @@
 #include <set>
 #include <string>
 
+#include "core/alert_settings.h"
 #include "core/options.h"
+#include "core/scan_settings.h"
 #include "support/image_bytes.h"
 #include "support/image_round_trip.h"
 

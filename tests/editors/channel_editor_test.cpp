@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/option_settings.h"
+#include "core/scan_settings.h"
 #include "core/value_tables.h"
 #include "editors/text_filter.h"
 #include "testing/scripted_prompt.h"
@@ -308,12 +309,12 @@ TEST_F(ChannelEditorTest, DeleteRepointsOptionScanAndAlertChannels) {
   Add(3, "014500000");
   Add(8, "014500000");
   state.config.Options->OptionChannel = 7;  // channel Number 8
-  state.config.Scan.PriorityChannel1 = 8;
+  state.config.Scan->PriorityChannel1 = 8;
   ChannelEditorForm form(state, en, 8, prompt);
   form.SetRxText("");
   ASSERT_EQ(form.Accept(state, prompt), ChannelEditorForm::Outcome::Deleted);
   EXPECT_EQ(state.config.Options->OptionChannel, 2);
-  EXPECT_EQ(state.config.Scan.PriorityChannel1, 3);
+  EXPECT_EQ(state.config.Scan->PriorityChannel1, 3);
 }
 
 TEST_F(ChannelEditorTest, OutOfBandReceiveIsClampedWithTheWarning) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/alert_settings.h"
 #include "core/value_tables.h"
 #include "editors/call_composer.h"
 #include "testing/scripted_prompt.h"
@@ -259,8 +260,8 @@ TEST(FiveToneEditor, OkReplacesThePlaceholderAndRepairsReferences) {
   ConfigRecord live = WithIdentity("11223");
   live.FiveTone.Entry[3] = InUse("12345DSelfID");
   live.FiveTone.Entry[7] = InUse("E6SelfID");
-  live.Alert.AlarmIdType = AlarmIdKind::FiveTone;
-  live.Alert.AlarmIdCode = 50;  // free
+  live.Alert->AlarmIdType = AlarmIdKind::FiveTone;
+  live.Alert->AlarmIdCode = 50;  // free
   ChannelList channels;
   channels.count = 1;
   channels.records[0].OptionalSignal = OptionalSignalling::FiveTone;
@@ -274,7 +275,7 @@ TEST(FiveToneEditor, OkReplacesThePlaceholderAndRepairsReferences) {
   EXPECT_EQ(live.FiveTone.Entry[7].Code.Text(), "E61E2E3");
   EXPECT_EQ(live.DecodeTime, 9);
   EXPECT_EQ(channels.records[0].FiveToneCode, 3);
-  EXPECT_EQ(live.Alert.AlarmIdCode, 3);
+  EXPECT_EQ(live.Alert->AlarmIdCode, 3);
 }
 
 TEST(FiveToneEditor, CancelLeavesTheDecodeTime) {

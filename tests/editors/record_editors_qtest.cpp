@@ -20,7 +20,9 @@
 #include <QAction>
 #include <functional>
 
+#include "core/alert_settings.h"
 #include "core/option_settings.h"
+#include "core/scan_settings.h"
 #include "core/value_tables.h"
 #include "editors/comm_book_dialog.h"
 #include "editors/record_editors_qt.h"
@@ -257,7 +259,7 @@ class RecordEditorsTest : public QObject {
 
   void scanEditorStoresOnOkAndKeepsOnlyItsNormalisationsOnCancel() {
     Harness h;
-    h.state.config.Scan.ScanEntryTone = 3;  // normalised on opening, even when cancelled
+    h.state.config.Scan->ScanEntryTone = 3;  // normalised on opening, even when cancelled
     WhenDialogOpens([](QDialog& d) {
       QCOMPARE(d.objectName(), QString("FrmScan"));
       QVERIFY(!Child<QComboBox>(d, "Combo1_7")->isEnabled());  // scan off
@@ -268,8 +270,8 @@ class RecordEditorsTest : public QObject {
       Cancel(d);
     });
     h.window->Action(Command::ViewScan)->trigger();
-    QCOMPARE(h.state.config.Scan.ScanMode, ScanModeSetting::Off);
-    QCOMPARE(int(h.state.config.Scan.ScanEntryTone), 0);
+    QCOMPARE(h.state.config.Scan->ScanMode, ScanModeSetting::Off);
+    QCOMPARE(int(h.state.config.Scan->ScanEntryTone), 0);
 
     WhenDialogOpens([](QDialog& d) {
       auto* mode = Child<QComboBox>(d, "Combo1_0");
@@ -279,8 +281,8 @@ class RecordEditorsTest : public QObject {
       Ok(d);
     });
     ClickTreeNode(h, "N10");
-    QCOMPARE(h.state.config.Scan.ScanMode, ScanModeSetting::On);
-    QCOMPARE(int(h.state.config.Scan.ScanEntryTone), 1);
+    QCOMPARE(h.state.config.Scan->ScanMode, ScanModeSetting::On);
+    QCOMPARE(int(h.state.config.Scan->ScanEntryTone), 1);
   }
 
   void alertEditorStoresOnOkOnly() {
@@ -306,9 +308,9 @@ class RecordEditorsTest : public QObject {
       Ok(d);
     });
     h.window->Action(Command::ViewAlert)->trigger();
-    QCOMPARE(int(h.state.config.Alert.AlarmMode), 2);
-    QCOMPARE(h.state.config.Alert.LoneWorker, ByteCheckFlag(true));
-    QCOMPARE(int(h.state.config.Alert.AlarmTime), 0);  // shown as "1", not picked: kept
+    QCOMPARE(int(h.state.config.Alert->AlarmMode), 2);
+    QCOMPARE(h.state.config.Alert->LoneWorker, ByteCheckFlag(true));
+    QCOMPARE(int(h.state.config.Alert->AlarmTime), 0);  // shown as "1", not picked: kept
   }
 
   void commBookEditsACellInPlaceAndSortsOnClose() {

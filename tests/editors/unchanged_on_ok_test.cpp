@@ -21,7 +21,9 @@
 #include "config/configuration_check.h"
 #include "config/problem_text.h"
 #include "config/regions.h"
+#include "core/alert_settings.h"
 #include "core/options.h"
+#include "core/scan_settings.h"
 #include "editors/alert_editor.h"
 #include "editors/channel_editor.h"
 #include "editors/comm_book_editor.h"
@@ -167,7 +169,7 @@ void ConfirmAlert(AppState& state, bool repick) {
 
 // The lone-worker switch above 1 reads as off.
 void RepairAlert(AppState& before, const AppState&) {
-  if (before.config.Alert.LoneWorker.Stored() > 1) before.config.Alert.LoneWorker = false;
+  if (before.config.Alert->LoneWorker.Stored() > 1) before.config.Alert->LoneWorker = false;
 }
 
 // The book's cells are all visited: a visit is no edit.

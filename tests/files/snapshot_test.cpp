@@ -4,7 +4,9 @@
 
 #include <functional>
 
+#include "core/alert_settings.h"
 #include "core/option_settings.h"
+#include "core/scan_settings.h"
 #include "files/file_fixtures.h"
 
 namespace tolvaro {
@@ -34,7 +36,7 @@ TEST(Snapshot, EachKindOfChangeIsDetected) {
       {"5-Tone", [](AppState& s) { s.config.FiveTone = FiveToneSettings{}; }},
       {"options", [](AppState& s) { s.config.Options = OptionSettings{}; }},
       {"book", [](AppState& s) { s.config.Book = CommBook{}; }},
-      {"scan", [](AppState& s) { s.config.Scan.ScanMode = s.config.Scan.ScanMode == ScanModeSetting::On ? ScanModeSetting::Off : ScanModeSetting::On; }},
+      {"scan", [](AppState& s) { s.config.Scan->ScanMode = s.config.Scan->ScanMode == ScanModeSetting::On ? ScanModeSetting::Off : ScanModeSetting::On; }},
       {"alert", [](AppState& s) { s.config.Alert = AlertSettings{}; }},
   };
   for (const auto& c : cases) {

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "core/alert_settings.h"
 #include "core/option_settings.h"
+#include "core/scan_settings.h"
 #include "files/default_data.h"
 #include "support/channel_records.h"
 
@@ -82,11 +84,11 @@ TEST_F(ConfigurationDiffTest, EveryKindOfFieldGivesItsLine) {
       {"hidden option", [](AppState& s) { s.config.Options->Option1706 = 4; }, {"Other  Options  Option1706  0 \u2192 4"}},
       {"option value its list cannot show", [](AppState& s) { s.config.Options->Option1705 = 40; },
        {"Other  Options  Option1705  0 \u2192 40"}},
-      {"scan mode", [](AppState& s) { s.config.Scan.ScanMode = ScanModeSetting::On; },
+      {"scan mode", [](AppState& s) { s.config.Scan->ScanMode = ScanModeSetting::On; },
        {"Scan  Scan mode  Off \u2192 On"}},
-      {"hidden scan number", [](AppState& s) { s.config.Scan.PriorityGroup1 = 3; },
+      {"hidden scan number", [](AppState& s) { s.config.Scan->PriorityGroup1 = 3; },
        {"Other  Scan  PriorityGroup1  0 \u2192 3"}},
-      {"alert box", [](AppState& s) { s.config.Alert.LoneWorker = true; },
+      {"alert box", [](AppState& s) { s.config.Alert->LoneWorker = true; },
        {"Emergency alert  Lone worker on  OFF \u2192 ON"}},
       {"DTMF setting with a unit", [](AppState& s) { s.config.Dtmf.FirstDigitDelay = 30; },
        {"DTMF  First digit delay  200 ms \u2192 300 ms"}},
@@ -108,7 +110,7 @@ TEST_F(ConfigurationDiffTest, EveryKindOfFieldGivesItsLine) {
 // the order of the arguments.
 TEST_F(ConfigurationDiffTest, SectionsInReportOrderOtherLast) {
   AppState changed = base;
-  changed.config.Alert.AlarmCycle = 2;
+  changed.config.Alert->AlarmCycle = 2;
   changed.config.Options->Option1706 = 1;
   Ten(changed).StepIndex = 1;
   changed.config.Options->Option1714 = 1;

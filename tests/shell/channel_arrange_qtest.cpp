@@ -14,7 +14,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include "core/alert_settings.h"
 #include "core/option_settings.h"
+#include "core/scan_settings.h"
 #include "files/snapshot.h"
 #include "shell/channel_arrange_qt.h"
 #include "shell/main_window.h"
@@ -47,8 +49,8 @@ struct Harness : test::ShellFixture {
     test::AddChannel(state, Named(2, "043810000", "alpha"));
     test::AddChannel(state, Named(3, "014552500", "Mike"));
     test::AddChannel(state, Named(5, "043820000", "Bravo"));
-    state.config.Scan.PriorityChannel1 = 2;
-    state.config.Alert.AlarmChannel = 3;
+    state.config.Scan->PriorityChannel1 = 2;
+    state.config.Alert->AlarmChannel = 3;
     state.config.Options->OptionChannel = 4;  // slot 4: Number 5
     TakeSnapshot(state);
     window = std::make_unique<MainWindow>(state, shell, data, prompt, chooser);
@@ -114,8 +116,8 @@ class ChannelArrangeTest : public QObject {
     h.Key(Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(h.Names(1, 5), QString("alpha,Mike,Kilo,,Bravo"));
     QCOMPARE(selected(), (std::pair<int, int>{1, 2}));
-    QCOMPARE(h.state.config.Scan.PriorityChannel1, std::uint8_t{1});
-    QCOMPARE(h.state.config.Alert.AlarmChannel, std::uint8_t{2});
+    QCOMPARE(h.state.config.Scan->PriorityChannel1, std::uint8_t{1});
+    QCOMPARE(h.state.config.Alert->AlarmChannel, std::uint8_t{2});
     QCOMPARE(steps(), std::size_t{1});
     QCOMPARE(h.UndoText(), QString("&Undo Move up"));
 
@@ -129,7 +131,7 @@ class ChannelArrangeTest : public QObject {
     QCOMPARE(h.Names(1, 7), QString(",,Kilo,alpha,Mike,,Bravo"));
     QCOMPARE(selected(), (std::pair<int, int>{1, 2}));
     QCOMPARE(h.state.config.Options->OptionChannel, std::int16_t{6});
-    QCOMPARE(h.state.config.Scan.PriorityChannel1, std::uint8_t{4});
+    QCOMPARE(h.state.config.Scan->PriorityChannel1, std::uint8_t{4});
     QCOMPARE(h.UndoText(), QString("&Undo Insert empty row"));
 
     h.SelectRows(1, 3);
@@ -147,7 +149,7 @@ class ChannelArrangeTest : public QObject {
     QCOMPARE(h.UndoText(), QString("&Undo Sort by frequency"));
     h.window->findChild<QAction*>("mnuEditSortName")->trigger();
     QCOMPARE(h.Names(1, 5), QString("alpha,Bravo,,Mike,"));
-    QCOMPARE(h.state.config.Alert.AlarmChannel, std::uint8_t{4});  // Mike
+    QCOMPARE(h.state.config.Alert->AlarmChannel, std::uint8_t{4});  // Mike
     QCOMPARE(h.UndoText(), QString("&Undo Sort by name"));
     QCOMPARE(steps(), std::size_t{6});
 

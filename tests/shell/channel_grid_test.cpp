@@ -5,8 +5,10 @@
 
 #include <functional>
 
+#include "core/alert_settings.h"
 #include "core/channels.h"
 #include "core/option_settings.h"
+#include "core/scan_settings.h"
 #include "support/channel_records.h"
 #include "text/language_keys.h"
 
@@ -210,24 +212,24 @@ TEST_F(ChannelGrid, KeysThatDeleteAChannelRepointItsReferences) {
     SCOPED_TRACE(c.what);
     AppState s;
     for (const int row : {3, 6, 10}) AddChannel(s, ChannelInUse(row, "043850000"));
-    s.config.Scan.PriorityChannel1 = 6;
-    s.config.Scan.PriorityChannel2 = 10;
-    s.config.Alert.AlarmChannel = 6;
+    s.config.Scan->PriorityChannel1 = 6;
+    s.config.Scan->PriorityChannel2 = 10;
+    s.config.Alert->AlarmChannel = 6;
     s.config.Options->OptionChannel = 5;  // the slot of row 6
     bool filled = false;
     c.keys(s, filled);
     ASSERT_FALSE(ChannelExists(s.channels, 6));
-    EXPECT_EQ(s.config.Scan.PriorityChannel1, 10);  // the last listed memory channel
-    EXPECT_EQ(s.config.Scan.PriorityChannel2, 10);
-    EXPECT_EQ(s.config.Alert.AlarmChannel, 10);
+    EXPECT_EQ(s.config.Scan->PriorityChannel1, 10);  // the last listed memory channel
+    EXPECT_EQ(s.config.Scan->PriorityChannel2, 10);
+    EXPECT_EQ(s.config.Alert->AlarmChannel, 10);
     EXPECT_EQ(s.config.Options->OptionChannel, 2);  // the lowest slot in use
   }
   // A key that deletes nothing they name leaves them, even one that names no
   // channel.
   AppState s;
   for (const int row : {3, 6}) AddChannel(s, ChannelInUse(row, "043850000"));
-  s.config.Scan.PriorityChannel1 = 6;
-  s.config.Scan.PriorityChannel2 = 40;
+  s.config.Scan->PriorityChannel1 = 6;
+  s.config.Scan->PriorityChannel2 = 40;
   s.config.Options->OptionChannel = 5;
   const ConfigRecord before = s.config;
   bool filled = false;

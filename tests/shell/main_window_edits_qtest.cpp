@@ -18,6 +18,7 @@
 #include <fstream>
 
 #include "core/channels.h"
+#include "core/scan_settings.h"
 #include "testing/scripted_prompt.h"
 #include "editors/record_editors_qt.h"
 #include "files/snapshot.h"
@@ -243,7 +244,7 @@ class MainWindowEditsTest : public QObject {
     const QString name = QString::fromStdString(":" + path + "]");
     QVERIFY(saved.endsWith(name));
     const QString marked = QString(saved).replace(name, QString::fromStdString(":*" + path + "]"));
-    h.w().RunAsStep(StepName(TextKey::MenuScan), [&] { h.state.config.Scan.ScanMode = ScanModeSetting::On; });
+    h.w().RunAsStep(StepName(TextKey::MenuScan), [&] { h.state.config.Scan->ScanMode = ScanModeSetting::On; });
     QCOMPARE(h.w().windowTitle(), marked);
     h.w().UndoAction()->trigger();
     QCOMPARE(h.w().windowTitle(), saved);

@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "core/option_settings.h"
+#include "core/scan_settings.h"
 #include "shell/main_window.h"
 #include "shell/main_window_link_qt.h"
 #include "shell/problems_pane_qt.h"
@@ -171,7 +172,7 @@ class ProblemsPaneTest : public QObject {
     Harness h;
     h.window->RunAsStep(StepName(TextKey::MenuOptions), [&] {
       h.state.config.Options->OptionChannel = 150;
-      h.state.config.Scan.PriorityChannel1 = 1;  // a note: kept while scan is off
+      h.state.config.Scan->PriorityChannel1 = 1;  // a note: kept while scan is off
     });
     int shown = 0;
     OnNextModal<WriteCheckDialog>(

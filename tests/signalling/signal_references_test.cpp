@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/alert_settings.h"
+
 namespace tolvaro {
 namespace {
 

@@ -12,7 +12,9 @@
 #include <sstream>
 
 #include "config/regions.h"
+#include "core/alert_settings.h"
 #include "core/option_settings.h"
+#include "core/scan_settings.h"
 #include "files/data_file_format.h"
 #include "files/default_data.h"
 #include "link/demo_radio.h"
@@ -183,9 +185,9 @@ TEST(ConfigText, ValuesAreReadAsTheEditorsShowThem) {
   EXPECT_EQ(c.DtmfCode, 15);
   EXPECT_EQ(c.FiveToneCode, 99);
   EXPECT_EQ(c.Name.View(), "Caf\xE9   ");
-  EXPECT_EQ(read.configuration.config.Scan.PriorityChannel1, kSlotVFO + 1);
-  EXPECT_EQ(read.configuration.config.Scan.PriorityChannel2, 0);
-  EXPECT_EQ(read.configuration.config.Alert.AlarmIdCode, 3);
+  EXPECT_EQ(read.configuration.config.Scan->PriorityChannel1, kSlotVFO + 1);
+  EXPECT_EQ(read.configuration.config.Scan->PriorityChannel2, 0);
+  EXPECT_EQ(read.configuration.config.Alert->AlarmIdCode, 3);
 }
 
 struct Refusal {
