@@ -2,9 +2,10 @@
 // The items of a configuration that its fields point at (channels, DTMF dial
 // memories, 2-Tone and 5-Tone decode entries, communication-book entries),
 // named as the user sees them, and whether the item a stored number names
-// exists. The check of a configuration, the listing of `tolvaro-cli show` and
-// a text form of the configuration all go through here, so a reference means
-// the same everywhere.
+// exists, for the check of a configuration and its messages. The text form
+// of a configuration has keys of its own (textconfig/config_references.h):
+// it writes `none`, numbers 5-Tone entries 1..100 and refuses a value no key
+// names, where the check names even a damaged value.
 
 #include <cstdint>
 #include <optional>

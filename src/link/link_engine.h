@@ -234,6 +234,7 @@ class LinkEngine {
   void SendWakeUp(bool factory);
   void SendReadRequest(std::uint16_t address);
   void SendDataFrame(const frame::DataFrame& frame);
+  void NextBlock();  // ReadNextBlock or WriteNextBlock, as the exchange goes
   void ReadNextBlock();
   void WriteNextBlock();
   void SendTestBlockWrite();

@@ -120,12 +120,7 @@ void LinkEngine::SendStep(StepKind kind) {
     case StepKind::TestBlockRead:
     case StepKind::FactoryBlockRead: SendReadRequest(frame::kTestBlock); return;
     case StepKind::FactoryBlockWrite: SendTestBlockWrite(); return;
-    case StepKind::Blocks:
-      if (Reading())
-        ReadNextBlock();
-      else
-        WriteNextBlock();
-      return;
+    case StepKind::Blocks: NextBlock(); return;
     case StepKind::End:
     case StepKind::RestartEnd: wire_.Send(EndCommand()); return;
     case StepKind::ReadBack: return;  // the read-back's own session sends
@@ -210,6 +205,13 @@ void LinkEngine::SendWakeUp(bool factory) {
 void LinkEngine::SendReadRequest(std::uint16_t address) { wire_.Send(ReadRequestCommand(address)); }
 
 void LinkEngine::SendDataFrame(const frame::DataFrame& f) { wire_.Send(DataFrameCommand(f)); }
+
+void LinkEngine::NextBlock() {
+  if (Reading())
+    ReadNextBlock();
+  else
+    WriteNextBlock();
+}
 
 // The next block of the range, or past its end the next step (END). Each
 // block counts its own sends.
@@ -351,12 +353,7 @@ void LinkEngine::DoNextCommStep() {
         if (!StillRunning(serial)) return;
       }
       break;
-    case StepKind::Blocks:
-      if (Reading())
-        ReadNextBlock();
-      else
-        WriteNextBlock();
-      return;
+    case StepKind::Blocks: NextBlock(); return;
     case StepKind::End:
       TransferFinished();
       return;

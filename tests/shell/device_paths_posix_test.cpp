@@ -9,29 +9,19 @@
 
 #include "config/startup_settings.h"
 #include "shell/port_form.h"
+#include "support/temp_dir.h"
 
 namespace tolvaro {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct TempFolder {
-  fs::path path;
-  TempFolder() {
-    path = fs::temp_directory_path() / ("tolvaro-shell-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                        "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(path);
-    fs::create_directories(path);
-  }
-  ~TempFolder() { fs::remove_all(path); }
-};
-
 // A device given by its full path is kept when it is a character device once
 // links are followed (a pseudo-terminal, a /dev/serial/by-id/ link); a plain
 // file, a missing path or a link to a plain file is not.
 TEST(StartupSettings, PortCheckKeepsDevicePathsAndStableNamesAreListed) {
-  TempFolder temp;
-  const std::string dir = temp.path.string();
+  testing::TempDir temp;
+  const std::string dir = temp.Path();
   const auto plain = dir + "/plain";
   std::ofstream(plain) << "x";
   fs::create_directory(dir + "/by-id");
@@ -57,8 +47,8 @@ TEST(StartupSettings, PortCheckKeepsDevicePathsAndStableNamesAreListed) {
 // the configured port, which stays offered so that the dialog never changes
 // the choice by itself.
 TEST(StartupSettings, AdaptersAreOfferedByTheirStableNames) {
-  TempFolder temp;
-  const std::string byId = temp.path.string() + "/by-id";
+  testing::TempDir temp;
+  const std::string byId = temp.Path() + "/by-id";
   fs::create_directory(byId);
   const std::vector<std::string> system{"null", "ttyS0"};
   EXPECT_EQ(OfferedPorts(system, StableSerialNames(byId), "ttyS0"), system);  // nothing plugged in
